@@ -1,0 +1,30 @@
+// The Chinese code page of the data files (936), read and written as GB18030,
+// its superset, so that no character is lost.  In memory all text is UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tallyro {
+
+// UTF-8 to code-page bytes.  Invalid UTF-8 becomes '?'.
+std::string toCodePage(std::string_view utf8);
+// Code-page bytes to UTF-8.  A byte sequence that is not GB18030 becomes U+FFFD.
+std::string fromCodePage(std::string_view bytes);
+
+// Width of a text in code-page bytes: an ASCII character counts one, a
+// Chinese character two.
+std::size_t byteWidth(std::string_view utf8);
+// The text followed by spaces up to `width` bytes (nothing added when it is
+// already as wide or wider).
+std::string padToWidth(std::string_view utf8, std::size_t width);
+// The longest prefix of the text whose byte width is at most `width`.
+std::string leftBytes(std::string_view utf8, std::size_t width);
+
+// Characters of a UTF-8 text (code points).
+std::size_t charCount(std::string_view utf8);
+// Substring by characters, 0-based start, as Mid$ counts them.
+std::string charMid(std::string_view utf8, std::size_t start, std::size_t count = std::string::npos);
+
+}  // namespace tallyro

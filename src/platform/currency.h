@@ -1,0 +1,49 @@
+// The currency type: a 64-bit fixed-point value with four decimals.  In a
+// product a value takes part as a double and the result is brought back to
+// four decimals, halves to even.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tallyro {
+
+class Currency {
+public:
+    static constexpr int64_t kScale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromUnits(int64_t units) { Currency c; c.units_ = units; return c; }
+    // Rounded to four decimals, halves to even.
+    static Currency fromDouble(double value);
+    // numberOf() of the text, then fromDouble().
+    static Currency fromText(std::string_view text);
+
+    constexpr int64_t units() const { return units_; }
+    double value() const { return static_cast<double>(units_) / kScale; }
+    // The text of the value (numberText of it): "12.5", "0", "-3.25".
+    std::string text() const;
+    // Whole number, halves to even.
+    int64_t rounded() const;
+    // Whole number with the fraction dropped (towards zero).
+    constexpr int64_t truncated() const { return units_ / kScale; }
+
+    friend constexpr Currency operator+(Currency a, Currency b) { return fromUnits(a.units_ + b.units_); }
+    friend constexpr Currency operator-(Currency a, Currency b) { return fromUnits(a.units_ - b.units_); }
+    constexpr Currency operator-() const { return fromUnits(-units_); }
+    Currency& operator+=(Currency b) { units_ += b.units_; return *this; }
+    Currency& operator-=(Currency b) { units_ -= b.units_; return *this; }
+    friend Currency operator*(Currency a, double b) { return fromDouble(a.value() * b); }
+    friend Currency operator*(double a, Currency b) { return fromDouble(a * b.value()); }
+    friend Currency operator*(Currency a, Currency b) { return fromDouble(a.value() * b.value()); }
+    friend Currency operator/(Currency a, double b) { return fromDouble(a.value() / b); }
+
+    friend constexpr auto operator<=>(Currency, Currency) = default;
+
+private:
+    int64_t units_ = 0;
+};
+
+}  // namespace tallyro

@@ -1,0 +1,218 @@
+// RecordFile: the one facility through which every data file is read and
+// written.  A record is a fixed count of items; text items stand in double
+// quotes, numbers bare, items joined by commas, lines ending CR LF, all in
+// the Chinese code page.  Paths are relative to the program folder and begin
+// with a backslash ("\出售资料\出售设定.bat").
+//
+// Every rewrite of a file goes through an atomic replace: the new content is
+// written to a temporary file in the same folder, flushed to disk and renamed
+// over the original, so a crash or a full disk never loses the file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyro {
+
+// ---- Paths and the file system --------------------------------------------
+
+// The program folder plus the relative path, backslashes turned into folder
+// separators.  An absolute local path (already under the folder) is kept.
+std::string fullPath(std::string_view relativePath);
+
+bool fileExists(std::string_view path);      // a plain file; a folder is not
+bool folderExists(std::string_view path);
+bool deleteFile(std::string_view path);      // false when it could not be removed
+bool renameFile(std::string_view oldPath, std::string_view newPath);
+bool createFolder(std::string_view path);    // true when it exists afterwards
+
+// The whole content of a file as it stands on disk (code-page bytes);
+// false when it cannot be read.
+bool readFileBytes(std::string_view path, std::string& bytes);
+
+// Writes `bytes` as the new content of `path` through the atomic replace.
+// On failure a critical message names the file and the original is untouched.
+bool replaceFileContent(std::string_view path, std::string_view bytes);
+
+// Appends `bytes` to `path` (creating it) and flushes; reports a failure.
+bool appendFileContent(std::string_view path, std::string_view bytes);
+
+// ---- Items -----------------------------------------------------------------
+
+enum class ItemKind { Text, Number, Integer, Byte };
+
+struct Item {
+    ItemKind kind = ItemKind::Text;
+    std::string text;      // for Text
+    double number = 0;     // for Number, Integer and Byte
+
+    static Item textItem(std::string_view s) { return Item{ItemKind::Text, std::string(s), 0}; }
+    static Item numberItem(double v) { return Item{ItemKind::Number, {}, v}; }
+    static Item integerItem(int v) { return Item{ItemKind::Integer, {}, static_cast<double>(v)}; }
+    static Item byteItem(int v) { return Item{ItemKind::Byte, {}, static_cast<double>(v)}; }
+};
+
+// Short forms for writers: T("abc"), N(12.5), I(42), B(3).
+inline Item T(std::string_view s) { return Item::textItem(s); }
+inline Item N(double v) { return Item::numberItem(v); }
+inline Item I(int v) { return Item::integerItem(v); }
+inline Item B(int v) { return Item::byteItem(v); }
+
+// One record line without its CR LF, as written: "A1",12.5,42
+std::string recordLine(const std::vector<Item>& items);
+
+// A read past the end of the file, or a value a reader converts strictly and
+// cannot convert.
+class RecordReadError : public std::runtime_error {
+public:
+    explicit RecordReadError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// ---- Reading ---------------------------------------------------------------
+
+class RecordReader {
+public:
+    RecordReader() = default;
+    ~RecordReader();
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    // Opens an existing file for reading from its start; false (and nothing
+    // shown) when it cannot be read.  The file is decoded whole at once.
+    bool openForInput(std::string_view path);
+    // Reads from text already in memory (UTF-8), as a file would be read.
+    void openText(std::string text);
+    bool isOpen() const { return open_; }
+
+    // Reads the next n items; a line end separates items like a comma, so a
+    // record may be spread over lines.  Throws RecordReadError when the file
+    // ends first.
+    std::vector<std::string> readItems(int n);
+    void readItems(int n, std::vector<std::string>& out);
+    // The rest of the current line without its line end.
+    std::string readLine();
+    // True when nothing but line ends (and a trailing Ctrl-Z) remains.
+    bool atEnd() const;
+    void closeFile();
+
+private:
+    bool readItem(std::string& out);
+    void consumeLineEnd();
+
+    std::string text_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool open_ = false;
+};
+
+// ---- Writing ---------------------------------------------------------------
+
+class RecordWriter {
+public:
+    enum class Mode { Output, Append };
+
+    RecordWriter() = default;
+    // An open writer that is neither closed nor committed is discarded:
+    // an Output file keeps its old content, an Append adds nothing.
+    ~RecordWriter();
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
+
+    // Output: the file's new content, put in place when closed.
+    void openForOutput(std::string_view path);
+    // Append: lines added at the file's end (the file is created when missing).
+    void openForAppend(std::string_view path);
+
+    void writeRecord(const std::vector<Item>& items);
+    // Writes a line as given (no quoting), followed by CR LF.
+    void writeLine(std::string_view line);
+
+    // Writes the content to disk (atomic replace for Output); a failure is
+    // reported with a critical message naming the file.  True on success.
+    bool closeFile();
+    // Drops what was written without touching the file.
+    void discard();
+
+    bool isOpen() const { return open_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string buffer_;  // UTF-8
+    Mode mode_ = Mode::Output;
+    bool open_ = false;
+};
+
+// Closes every reader and discards every writer still open (a repair calls
+// it before it reads the damaged file again).
+void closeAllFiles();
+
+// ---- Scratch rewrite -------------------------------------------------------
+
+// Copies `path` record by record (itemsPerRecord items each, counted from 0)
+// into a temporary file, letting `rule` write each record as it is, changed,
+// left out or preceded by another; then the temporary file replaces `path`.
+// A read error propagates as RecordReadError and leaves the file untouched;
+// a write failure is reported and returns false.
+using ScratchRule = std::function<void(long index, const std::vector<std::string>& items,
+                                       RecordWriter& out)>;
+bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const ScratchRule& rule);
+
+// ---- Repair ----------------------------------------------------------------
+
+// Cuts one line into fields the way a repair does: spaces become U+3000,
+// double quotes are removed, commas separate the fields.
+std::vector<std::string> repairSplit(std::string_view line);
+
+struct RepairSpec {
+    std::string path;
+    int fieldCount = 0;
+    long capacity = 0;          // the store's table capacity (kept lines past it are kept too)
+    std::string warning;        // empty: no warning shown
+    std::string completion;
+    // Applied to each kept line before it is written (may be empty).
+    std::function<void(std::vector<std::string>& fields)> fixUp;
+    // The items of a kept line in the store's kinds.
+    std::function<std::vector<Item>(const std::vector<std::string>& fields)> toItems;
+};
+
+enum class RepairOutcome {
+    NothingKept,   // no sound line: the file is left as it is
+    WriteFailed,   // the rewrite failed and was reported; the file is left as it is
+};
+
+// Recovers a damaged store file.  Shows the warning, closes every file,
+// keeps the sound lines, saves a copy of the damaged file beside it, rewrites
+// the file, shows the completion message and ends the program (endProgram()
+// throws ProgramEnded).  Returns only when nothing was rewritten.
+RepairOutcome SelfRepair(const RepairSpec& spec);
+
+// Where a damaged file's copy goes: "<path>.损坏1", ".损坏2", ... the first
+// name not yet taken.
+std::string damagedCopyPath(std::string_view path);
+
+// ---- Save guard ------------------------------------------------------------
+
+// A store whose table may not match its file (a load stopped at a limit, a
+// repair that kept nothing) refuses to save for the rest of the run, so no
+// save overwrites the file from a partial table.
+class SaveGuard {
+public:
+    void refuse(std::string reason) { refused_ = true; reason_ = std::move(reason); }
+    bool refused() const { return refused_; }
+    const std::string& reason() const { return reason_; }
+    // False (after a critical message naming the reason) when saves are refused.
+    bool allowSave(std::string_view fileDescription) const;
+    void reset() { refused_ = false; reason_.clear(); }
+
+private:
+    bool refused_ = false;
+    std::string reason_;
+};
+
+}  // namespace tallyro
