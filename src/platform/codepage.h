@@ -12,6 +12,8 @@ namespace tallyro {
 std::string toCodePage(std::string_view utf8);
 // Code-page bytes to UTF-8.  A byte sequence that is not GB18030 becomes U+FFFD.
 std::string fromCodePage(std::string_view bytes);
+// The same, appended to `out` (which keeps its buffer: no allocation once warm).
+void appendFromCodePage(std::string_view bytes, std::string& out);
 
 // Width of a text in code-page bytes: an ASCII character counts one, a
 // Chinese character two.

@@ -39,6 +39,10 @@ bool readFileBytes(std::string_view path, std::string& bytes);
 // On failure a critical message names the file and the original is untouched.
 bool replaceFileContent(std::string_view path, std::string_view bytes);
 
+// Tests make writes fail on purpose: while set, a write to a path for which
+// the check answers true fails as a full disk would.
+void setWriteFaultForTests(std::function<bool(std::string_view path)> shouldFail);
+
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
 bool appendFileContent(std::string_view path, std::string_view bytes);
 
@@ -83,7 +87,7 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     // Opens an existing file for reading from its start; false (and nothing
-    // shown) when it cannot be read.  The file is decoded whole at once.
+    // shown) when it cannot be read.
     bool openForInput(std::string_view path);
     // Reads from text already in memory (UTF-8), as a file would be read.
     void openText(std::string text);
@@ -103,8 +107,10 @@ public:
 private:
     bool readItem(std::string& out);
     void consumeLineEnd();
+    void decodeInPlace(std::string& s) const;
 
-    std::string text_;
+    std::string text_;      // code-page bytes from a file, or UTF-8 from openText
+    bool inCodePage_ = false;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool open_ = false;
@@ -163,39 +169,6 @@ using ScratchRule = std::function<void(long index, const std::vector<std::string
                                        RecordWriter& out)>;
 bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const ScratchRule& rule);
 
-// ---- Repair ----------------------------------------------------------------
-
-// Cuts one line into fields the way a repair does: spaces become U+3000,
-// double quotes are removed, commas separate the fields.
-std::vector<std::string> repairSplit(std::string_view line);
-
-struct RepairSpec {
-    std::string path;
-    int fieldCount = 0;
-    long capacity = 0;          // the store's table capacity (kept lines past it are kept too)
-    std::string warning;        // empty: no warning shown
-    std::string completion;
-    // Applied to each kept line before it is written (may be empty).
-    std::function<void(std::vector<std::string>& fields)> fixUp;
-    // The items of a kept line in the store's kinds.
-    std::function<std::vector<Item>(const std::vector<std::string>& fields)> toItems;
-};
-
-enum class RepairOutcome {
-    NothingKept,   // no sound line: the file is left as it is
-    WriteFailed,   // the rewrite failed and was reported; the file is left as it is
-};
-
-// Recovers a damaged store file.  Shows the warning, closes every file,
-// keeps the sound lines, saves a copy of the damaged file beside it, rewrites
-// the file, shows the completion message and ends the program (endProgram()
-// throws ProgramEnded).  Returns only when nothing was rewritten.
-RepairOutcome SelfRepair(const RepairSpec& spec);
-
-// Where a damaged file's copy goes: "<path>.损坏1", ".损坏2", ... the first
-// name not yet taken.
-std::string damagedCopyPath(std::string_view path);
-
 // ---- Save guard ------------------------------------------------------------
 
 // A store whose table may not match its file (a load stopped at a limit, a
@@ -214,5 +187,44 @@ private:
     bool refused_ = false;
     std::string reason_;
 };
+
+// ---- Repair ----------------------------------------------------------------
+
+// Cuts one line into fields the way a repair does: spaces become U+3000,
+// double quotes are removed, commas separate the fields.
+std::vector<std::string> repairSplit(std::string_view line);
+
+struct RepairSpec {
+    std::string path;
+    int fieldCount = 0;
+    std::string warning;        // empty: no warning shown
+    std::string completion;
+    // Applied to each kept line before it is written (may be empty).
+    std::function<void(std::vector<std::string>& fields)> fixUp;
+    // The items of a kept line in the store's kinds.
+    std::function<std::vector<Item>(const std::vector<std::string>& fields)> toItems;
+    // When nothing can be kept, this guard refuses the store's saves for the
+    // rest of the run, so no save overwrites the file from a partial table.
+    SaveGuard* guard = nullptr;
+    // A store whose loader counts a row past its table as damage keeps only
+    // this many sound lines (the copy of the damaged file keeps the rest);
+    // 0 keeps every sound line.
+    std::size_t keepAtMost = 0;
+};
+
+enum class RepairOutcome {
+    NothingKept,   // no sound line: the file is left as it is
+    WriteFailed,   // the rewrite failed and was reported; the file is left as it is
+};
+
+// Recovers a damaged store file.  Shows the warning, closes every file,
+// keeps every sound line, saves a copy of the damaged file beside it,
+// rewrites the file, shows the completion message and ends the program
+// (endProgram() throws ProgramEnded).  Returns only when nothing was rewritten.
+RepairOutcome SelfRepair(const RepairSpec& spec);
+
+// Where a damaged file's copy goes: "<path>.损坏1", ".损坏2", ... the first
+// name not yet taken.
+std::string damagedCopyPath(std::string_view path);
 
 }  // namespace tallyro

@@ -1,0 +1,280 @@
+#include "platform/codepage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace tallyro {
+
+namespace {
+
+// One converter per direction and thread, opened on first use.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts the whole input; a sequence the converter rejects is replaced
+    // by `replacement` and one input byte is skipped.
+    std::string convert(std::string_view in, std::string_view replacement) {
+        std::string out;
+        out.resize(in.size() * 2 + 16);
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        std::size_t used = 0;
+        while (srcLeft > 0) {
+            char* dst = out.data() + used;
+            std::size_t dstLeft = out.size() - used;
+            std::size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            used = out.size() - dstLeft;
+            if (r != static_cast<std::size_t>(-1)) break;
+            if (errno == E2BIG) {
+                out.resize(out.size() * 2);
+            } else {  // EILSEQ or EINVAL: a byte that starts no valid character
+                out.resize(std::max(out.size(), used + replacement.size() + in.size() * 2 + 16));
+                out.replace(used, replacement.size(), replacement);
+                used += replacement.size();
+                ++src;
+                --srcLeft;
+                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+        out.resize(used);
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+Converter& encoder() {
+    thread_local Converter c("GB18030", "UTF-8");
+    return c;
+}
+
+Converter& decoder() {
+    thread_local Converter c("UTF-8", "GB18030");
+    return c;
+}
+
+// Conversion tables filled on first use of each character, so the common
+// characters go through one lookup instead of a call into iconv each time.
+// Characters outside the tables (beyond the BMP, four-byte GB18030) still
+// go through iconv.
+class FastTables {
+public:
+    // Code-page bytes of a BMP code point, packed (up to four bytes) with its length.
+    std::string_view encode(char32_t cp, std::string& scratch) {
+        Entry& e = encodeTable_[cp];
+        if (e.length == 0) {
+            char utf8[4];
+            std::size_t n = putUtf8(cp, utf8);
+            std::string bytes = encoder().convert(std::string_view(utf8, n), "?");
+            e.length = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
+            std::memcpy(e.bytes, bytes.data(), e.length);
+        }
+        scratch.assign(e.bytes, e.length);
+        return scratch;
+    }
+
+    // The code point of a two-byte sequence, or 0 when it is not one.
+    char32_t decodePair(unsigned char lead, unsigned char trail) {
+        uint32_t& slot = decodeTable_[(lead << 8) | trail];
+        if (slot == 0) {
+            char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            std::string utf8 = decoder().convert(std::string_view(pair, 2), "\xEF\xBF\xBD");
+            char32_t cp = 0;
+            if (utf8Length(static_cast<unsigned char>(utf8[0])) == utf8.size()) cp = getUtf8(utf8);
+            slot = cp == 0 || cp == 0xFFFD ? kNotAPair : cp;
+        }
+        return slot == kNotAPair ? 0 : slot;
+    }
+
+    static std::size_t putUtf8(char32_t cp, char* out) {
+        if (cp < 0x80) { out[0] = static_cast<char>(cp); return 1; }
+        if (cp < 0x800) {
+            out[0] = static_cast<char>(0xC0 | (cp >> 6));
+            out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            return 2;
+        }
+        if (cp < 0x10000) {
+            out[0] = static_cast<char>(0xE0 | (cp >> 12));
+            out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            return 3;
+        }
+        out[0] = static_cast<char>(0xF0 | (cp >> 18));
+        out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 4;
+    }
+
+    static char32_t getUtf8(std::string_view s) {
+        unsigned char c = static_cast<unsigned char>(s[0]);
+        if (s.size() == 1) return c;
+        char32_t cp = c & (s.size() == 2 ? 0x1F : s.size() == 3 ? 0x0F : 0x07);
+        for (std::size_t k = 1; k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
+        return cp;
+    }
+
+private:
+    struct Entry { char bytes[4]; uint8_t length = 0; };
+    static constexpr uint32_t kNotAPair = 0xFFFFFFFF;
+    std::vector<Entry> encodeTable_ = std::vector<Entry>(0x10000);
+    std::vector<uint32_t> decodeTable_ = std::vector<uint32_t>(0x10000, 0);
+};
+
+FastTables& tables() {
+    thread_local FastTables t;
+    return t;
+}
+
+// A well-formed UTF-8 BMP character at s[pos] (not a surrogate); its code point and length.
+bool bmpCharAt(std::string_view s, std::size_t pos, char32_t& cp, std::size_t& len) {
+    unsigned char c = static_cast<unsigned char>(s[pos]);
+    len = utf8Length(c);
+    if (len < 2 || len > 3 || pos + len > s.size()) return false;
+    for (std::size_t k = 1; k < len; ++k)
+        if ((static_cast<unsigned char>(s[pos + k]) & 0xC0) != 0x80) return false;
+    cp = FastTables::getUtf8(s.substr(pos, len));
+    if (len == 2 && cp < 0x80) return false;
+    if (len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return false;
+    return true;
+}
+
+bool allAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string toCodePage(std::string_view utf8) {
+    if (allAscii(utf8)) return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    std::string scratch;
+    FastTables& t = tables();
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        unsigned char c = static_cast<unsigned char>(utf8[pos]);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++pos;
+            continue;
+        }
+        char32_t cp;
+        std::size_t len;
+        if (bmpCharAt(utf8, pos, cp, len)) {
+            out += t.encode(cp, scratch);
+        } else {
+            len = std::min(utf8Length(c), utf8.size() - pos);
+            out += encoder().convert(utf8.substr(pos, len), "?");
+        }
+        pos += len;
+    }
+    return out;
+}
+
+std::string fromCodePage(std::string_view bytes) {
+    if (allAscii(bytes)) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    appendFromCodePage(bytes, out);
+    return out;
+}
+
+void appendFromCodePage(std::string_view bytes, std::string& out) {
+    FastTables& t = tables();
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        unsigned char c = static_cast<unsigned char>(bytes[pos]);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++pos;
+            continue;
+        }
+        if (pos + 1 < bytes.size()) {
+            if (char32_t cp = t.decodePair(c, static_cast<unsigned char>(bytes[pos + 1]))) {
+                char utf8[4];
+                out.append(utf8, FastTables::putUtf8(cp, utf8));
+                pos += 2;
+                continue;
+            }
+        }
+        // Four-byte sequences and broken bytes: let iconv sort them out.
+        std::size_t take = std::min<std::size_t>(4, bytes.size() - pos);
+        std::string_view chunk = bytes.substr(pos, take);
+        bool fourByte = take == 4 && static_cast<unsigned char>(chunk[1]) >= 0x30 &&
+                        static_cast<unsigned char>(chunk[1]) <= 0x39;
+        if (!fourByte) chunk = chunk.substr(0, 1);
+        out += decoder().convert(chunk, "\xEF\xBF\xBD");
+        pos += chunk.size();
+    }
+}
+
+std::size_t byteWidth(std::string_view utf8) {
+    if (allAscii(utf8)) return utf8.size();
+    return toCodePage(utf8).size();
+}
+
+std::string padToWidth(std::string_view utf8, std::size_t width) {
+    std::string out(utf8);
+    std::size_t w = byteWidth(utf8);
+    if (w < width) out.append(width - w, ' ');
+    return out;
+}
+
+std::string leftBytes(std::string_view utf8, std::size_t width) {
+    std::size_t used = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        std::size_t len = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
+        std::size_t w = len == 1 ? 1 : byteWidth(utf8.substr(pos, len));
+        if (used + w > width) break;
+        used += w;
+        pos += len;
+    }
+    return std::string(utf8.substr(0, pos));
+}
+
+std::size_t charCount(std::string_view utf8) {
+    std::size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string charMid(std::string_view utf8, std::size_t start, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < start && pos < utf8.size(); ++k)
+        pos += utf8Length(static_cast<unsigned char>(utf8[pos]));
+    pos = std::min(pos, utf8.size());
+    std::size_t end = pos;
+    for (std::size_t k = 0; k < count && end < utf8.size(); ++k)
+        end += utf8Length(static_cast<unsigned char>(utf8[end]));
+    end = std::min(end, utf8.size());
+    return std::string(utf8.substr(pos, end - pos));
+}
+
+}  // namespace tallyro

@@ -1,0 +1,466 @@
+#include "stores/record_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/codepage.h"
+#include "platform/number.h"
+#include "platform/services.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+const char* const kIdeographicSpace = "\u3000";
+
+std::set<RecordReader*>& openReaders() {
+    static std::set<RecordReader*> readers;
+    return readers;
+}
+
+std::set<RecordWriter*>& openWriters() {
+    static std::set<RecordWriter*> writers;
+    return writers;
+}
+
+std::function<bool(std::string_view)>& writeFault() {
+    static std::function<bool(std::string_view)> fault;
+    return fault;
+}
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string parentFolder(const std::string& full) {
+    auto slash = full.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : full.substr(0, slash);
+}
+
+void reportWriteFailure(std::string_view path, const std::string& detail) {
+    showCritical("无法写入档案 " + std::string(path) + "\r\n" + detail +
+                     "\r\n原档案保持不变，请检查磁碟空间或档案权限",
+                 "错误提示");
+}
+
+// Writes all bytes to an open descriptor; false on any short or failed write.
+bool writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::string temporaryNameFor(const std::string& full) {
+    static unsigned long counter = 0;
+    return full + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+std::string numberItemText(const Item& item) {
+    switch (item.kind) {
+    case ItemKind::Integer:
+    case ItemKind::Byte:
+        return std::to_string(roundHalfEven(item.number));
+    default:
+        return numberText(item.number);
+    }
+}
+
+}  // namespace
+
+// ---- Paths and the file system --------------------------------------------
+
+std::string fullPath(std::string_view relativePath) {
+    std::string rel(relativePath);
+    for (char& c : rel)
+        if (c == '\\') c = '/';
+    const std::string& base = programFolder();
+    if (!base.empty() && rel.rfind(base + "/", 0) == 0) return rel;
+    if (rel.empty() || rel[0] != '/') rel.insert(rel.begin(), '/');
+    return base + rel;
+}
+
+bool fileExists(std::string_view path) {
+    struct stat st {};
+    return ::stat(fullPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool folderExists(std::string_view path) {
+    struct stat st {};
+    return ::stat(fullPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool deleteFile(std::string_view path) { return ::unlink(fullPath(path).c_str()) == 0; }
+
+bool renameFile(std::string_view oldPath, std::string_view newPath) {
+    return ::rename(fullPath(oldPath).c_str(), fullPath(newPath).c_str()) == 0;
+}
+
+bool createFolder(std::string_view path) {
+    ::mkdir(fullPath(path).c_str(), 0777);
+    return folderExists(path);
+}
+
+bool readFileBytes(std::string_view path, std::string& bytes) {
+    int fd = ::open(fullPath(path).c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    ::close(fd);
+    return true;
+}
+
+void setWriteFaultForTests(std::function<bool(std::string_view path)> shouldFail) {
+    writeFault() = std::move(shouldFail);
+}
+
+bool replaceFileContent(std::string_view path, std::string_view bytes) {
+    const std::string full = fullPath(path);
+    const std::string temp = temporaryNameFor(full);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        reportWriteFailure(path, std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, bytes.substr(0, bytes.size() / 2));
+    if (ok && writeFault() && writeFault()(path)) {
+        errno = ENOSPC;
+        ok = false;
+    }
+    ok = ok && writeAll(fd, bytes.substr(bytes.size() / 2)) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok && ::rename(temp.c_str(), full.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        reportWriteFailure(path, std::strerror(savedErrno));
+        return false;
+    }
+    syncFolder(parentFolder(full));
+    return true;
+}
+
+bool appendFileContent(std::string_view path, std::string_view bytes) {
+    const std::string full = fullPath(path);
+    int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        reportWriteFailure(path, std::strerror(errno));
+        return false;
+    }
+    struct stat before {};
+    ::fstat(fd, &before);
+    bool ok = !(writeFault() && writeFault()(path)) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int savedErrno = ok ? 0 : (errno ? errno : ENOSPC);
+    if (!ok) {
+        // Take back a partly written line so the file keeps whole records.
+        if (::ftruncate(fd, before.st_size) != 0) savedErrno = errno;
+    }
+    ::close(fd);
+    if (!ok) reportWriteFailure(path, std::strerror(savedErrno));
+    return ok;
+}
+
+// ---- Items -----------------------------------------------------------------
+
+std::string recordLine(const std::vector<Item>& items) {
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) line.push_back(',');
+        const Item& item = items[i];
+        if (item.kind == ItemKind::Text) {
+            line.push_back('"');
+            line += item.text;
+            line.push_back('"');
+        } else {
+            line += numberItemText(item);
+        }
+    }
+    return line;
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+RecordReader::~RecordReader() { closeFile(); }
+
+bool RecordReader::openForInput(std::string_view path) {
+    closeFile();
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) return false;
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
+    // Items are cut from the code-page bytes and decoded one by one: the
+    // separators are ASCII and never occur inside a double-byte character.
+    openText(std::move(bytes));
+    inCodePage_ = true;
+    return true;
+}
+
+void RecordReader::openText(std::string text) {
+    closeFile();
+    text_ = std::move(text);
+    pos_ = 0;
+    end_ = text_.size();
+    inCodePage_ = false;
+    open_ = true;
+    openReaders().insert(this);
+}
+
+void RecordReader::closeFile() {
+    if (!open_) return;
+    open_ = false;
+    text_.clear();
+    pos_ = end_ = 0;
+    openReaders().erase(this);
+}
+
+bool RecordReader::atEnd() const {
+    for (std::size_t p = pos_; p < end_; ++p)
+        if (!isLineEnd(text_[p])) return false;
+    return true;
+}
+
+void RecordReader::consumeLineEnd() {
+    if (pos_ < end_ && text_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < end_ && text_[pos_] == '\n') ++pos_;
+    } else if (pos_ < end_ && text_[pos_] == '\n') {
+        ++pos_;
+    }
+}
+
+bool RecordReader::readItem(std::string& out) {
+    const char* p = text_.data() + pos_;
+    const char* const e = text_.data() + end_;
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;
+    if (p >= e) return false;
+    auto isSeparator = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+    if (*p == '"') {
+        auto* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(e - p - 1)));
+        if (!close) close = e;
+        out.assign(p + 1, close);
+        p = close < e ? close + 1 : e;
+        while (p < e && !isSeparator(*p)) ++p;
+    } else {
+        const char* start = p;
+        while (p < e && !isSeparator(*p)) ++p;
+        out.assign(start, p);
+    }
+    pos_ = static_cast<std::size_t>(p - text_.data());
+    if (p < e && *p == ',') ++pos_;
+    else consumeLineEnd();
+    decodeInPlace(out);
+    return true;
+}
+
+void RecordReader::decodeInPlace(std::string& s) const {
+    if (!inCodePage_) return;
+    unsigned char high = 0;
+    for (char c : s) high |= static_cast<unsigned char>(c);
+    if (!(high & 0x80)) return;
+    thread_local std::string decoded;
+    decoded.clear();
+    appendFromCodePage(s, decoded);
+    s.swap(decoded);
+}
+
+void RecordReader::readItems(int n, std::vector<std::string>& out) {
+    out.resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        if (!open_ || !readItem(out[static_cast<std::size_t>(i)]))
+            throw RecordReadError("read past the end of the file");
+}
+
+std::vector<std::string> RecordReader::readItems(int n) {
+    std::vector<std::string> out;
+    readItems(n, out);
+    return out;
+}
+
+std::string RecordReader::readLine() {
+    if (!open_ || pos_ >= end_) throw RecordReadError("read past the end of the file");
+    std::size_t start = pos_;
+    while (pos_ < end_ && !isLineEnd(text_[pos_])) ++pos_;
+    std::string line = text_.substr(start, pos_ - start);
+    consumeLineEnd();
+    decodeInPlace(line);
+    return line;
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+RecordWriter::~RecordWriter() { discard(); }
+
+void RecordWriter::openForOutput(std::string_view path) {
+    discard();
+    path_ = std::string(path);
+    mode_ = Mode::Output;
+    open_ = true;
+    openWriters().insert(this);
+}
+
+void RecordWriter::openForAppend(std::string_view path) {
+    openForOutput(path);
+    mode_ = Mode::Append;
+}
+
+void RecordWriter::writeRecord(const std::vector<Item>& items) {
+    buffer_ += recordLine(items);
+    buffer_ += "\r\n";
+}
+
+void RecordWriter::writeLine(std::string_view line) {
+    buffer_ += line;
+    buffer_ += "\r\n";
+}
+
+bool RecordWriter::closeFile() {
+    if (!open_) return false;
+    std::string bytes = toCodePage(buffer_);
+    bool ok = mode_ == Mode::Output ? replaceFileContent(path_, bytes) : appendFileContent(path_, bytes);
+    discard();
+    return ok;
+}
+
+void RecordWriter::discard() {
+    if (!open_) return;
+    open_ = false;
+    buffer_.clear();
+    openWriters().erase(this);
+}
+
+void closeAllFiles() {
+    for (RecordReader* r : std::set<RecordReader*>(openReaders())) r->closeFile();
+    for (RecordWriter* w : std::set<RecordWriter*>(openWriters())) w->discard();
+}
+
+// ---- Scratch rewrite -------------------------------------------------------
+
+bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const ScratchRule& rule) {
+    RecordReader in;
+    if (!in.openForInput(path)) {
+        showCritical("无法开启档案 " + std::string(path), "错误提示");
+        return false;
+    }
+    RecordWriter out;
+    out.openForOutput(path);
+    std::vector<std::string> items;
+    for (long index = 0; !in.atEnd(); ++index) {
+        in.readItems(itemsPerRecord, items);
+        rule(index, items, out);
+    }
+    in.closeFile();
+    return out.closeFile();
+}
+
+// ---- Save guard ------------------------------------------------------------
+
+bool SaveGuard::allowSave(std::string_view fileDescription) const {
+    if (!refused_) return true;
+    showCritical("无法储存 " + std::string(fileDescription) + "\r\n" + reason_, "错误提示");
+    return false;
+}
+
+// ---- Repair ----------------------------------------------------------------
+
+std::vector<std::string> repairSplit(std::string_view line) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == '"') continue;
+        if (c == ',') fields.emplace_back();
+        else if (c == ' ') fields.back() += kIdeographicSpace;
+        else fields.back().push_back(c);
+    }
+    return fields;
+}
+
+std::string damagedCopyPath(std::string_view path) {
+    for (int n = 1;; ++n) {
+        std::string candidate = std::string(path) + ".损坏" + std::to_string(n);
+        struct stat st {};
+        if (::stat(fullPath(candidate).c_str(), &st) != 0) return candidate;
+    }
+}
+
+namespace {
+
+std::vector<std::vector<std::string>> soundLines(const RepairSpec& spec) {
+    std::vector<std::vector<std::string>> kept;
+    RecordReader in;
+    if (!in.openForInput(spec.path)) return kept;
+    while (!in.atEnd()) {
+        std::string line = in.readLine();
+        if (line.empty()) continue;
+        std::vector<std::string> fields = repairSplit(line);
+        if (static_cast<int>(fields.size()) != spec.fieldCount) continue;
+        if (spec.fixUp) spec.fixUp(fields);
+        kept.push_back(std::move(fields));
+        if (spec.keepAtMost && kept.size() >= spec.keepAtMost) break;
+    }
+    return kept;
+}
+
+}  // namespace
+
+RepairOutcome SelfRepair(const RepairSpec& spec) {
+    if (!spec.warning.empty()) showExclamation(spec.warning, "自动修复提示");
+    closeAllFiles();
+
+    auto kept = soundLines(spec);
+    if (kept.empty()) {
+        if (spec.guard)
+            spec.guard->refuse("档案 " + spec.path + " 已损坏且无法修复，为免资料遗失，本次执行不再写入此档案");
+        return RepairOutcome::NothingKept;
+    }
+
+    std::string damaged;
+    if (!readFileBytes(spec.path, damaged) || !replaceFileContent(damagedCopyPath(spec.path), damaged)) {
+        if (spec.guard) spec.guard->refuse("无法保留损坏档案的备份，档案未修复");
+        return RepairOutcome::WriteFailed;
+    }
+
+    std::string text;
+    for (const auto& fields : kept) {
+        text += recordLine(spec.toItems(fields));
+        text += "\r\n";
+    }
+    if (!replaceFileContent(spec.path, toCodePage(text))) {
+        if (spec.guard) spec.guard->refuse("档案修复失败，为免资料遗失，本次执行不再写入此档案");
+        return RepairOutcome::WriteFailed;
+    }
+    showInformation(spec.completion, "完成修复提示");
+    endProgram();
+}
+
+}  // namespace tallyro

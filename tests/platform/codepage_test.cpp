@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+
+namespace tallyro {
+namespace {
+
+TEST(CodePage, WritesChineseAsGbkBytes) {
+    EXPECT_EQ(toCodePage("出售"), "\xB3\xF6\xCA\xDB");
+    EXPECT_EQ(toCodePage("A1"), "A1");
+    EXPECT_EQ(toCodePage("\u3000"), "\xA1\xA1");
+}
+
+TEST(CodePage, ReadsGbkBytesUnchanged) {
+    EXPECT_EQ(fromCodePage("\xB3\xF6\xCA\xDB"), "出售");
+    EXPECT_EQ(fromCodePage("\xBF\xE2\xB4\xE6\xC9\xCC\xC6\xB7"), "库存商品");
+}
+
+TEST(CodePage, EveryCharacterRoundTrips) {
+    // Characters outside the older code page still come back through GB18030.
+    for (const char* s : {"€", "𠀀", "é", "한국", "商品 ABC", "\u3000"})
+        EXPECT_EQ(fromCodePage(toCodePage(s)), s) << s;
+}
+
+TEST(CodePage, BrokenBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(fromCodePage("A\xFF" "B"), "A\uFFFD" "B");
+    EXPECT_EQ(fromCodePage("\xB3"), "\uFFFD");  // a lead byte cut off at the end
+}
+
+TEST(CodePage, WidthsCountChineseAsTwo) {
+    struct Case { const char* text; std::size_t width; };
+    const Case cases[] = {{"", 0}, {"abc", 3}, {"品名", 4}, {"A品", 3}, {"\u3000", 2}};
+    for (const auto& c : cases) EXPECT_EQ(byteWidth(c.text), c.width) << c.text;
+    EXPECT_EQ(padToWidth("品名", 6), "品名  ");
+    EXPECT_EQ(padToWidth("abcdef", 3), "abcdef");
+    EXPECT_EQ(leftBytes("A品名", 4), "A品");
+    EXPECT_EQ(leftBytes("A品名", 2), "A");
+}
+
+TEST(CodePage, CharactersAreCountedAsCodePoints) {
+    EXPECT_EQ(charCount("A品名"), 3u);
+    EXPECT_EQ(charMid("A品名x", 1, 2), "品名");
+    EXPECT_EQ(charMid("A品名x", 3), "x");
+    EXPECT_EQ(charMid("A品", 5), "");
+}
+
+}  // namespace
+}  // namespace tallyro

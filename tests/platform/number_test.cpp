@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/currency.h"
+#include "platform/number.h"
+
+namespace tallyro {
+namespace {
+
+struct NumberOfCase { const char* text; double value; };
+
+TEST(NumberOf, ReadsLeniently) {
+    const NumberOfCase cases[] = {
+        {"12.5", 12.5},   {"42", 42},        {"1 2", 12},      {" -3", -3},
+        {"- 3", -3},      {"+7", 7},         {"0.8.5", 0.8},   {".5", 0.5},
+        {"5.", 5},        {"1e3", 1000},     {"1E-2", 0.01},   {"2D2", 200},
+        {"1e", 1},        {"1e+", 1},        {"12abc", 12},    {"abc", 0},
+        {"", 0},          {"-", 0},          {".", 0},         {"&H1F", 31},
+        {"&hff", 255},    {"&h", 0},         {"&HZ", 0},       {"3\t4", 34},
+        {"１２", 0},      {"12元", 12},      {"0", 0},         {"-0.25", -0.25},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(numberOf(c.text), c.value) << c.text;
+}
+
+struct NumberTextCase { double value; const char* text; };
+
+TEST(NumberText, WritesShortestPlainDecimal) {
+    const NumberTextCase cases[] = {
+        {0.1 + 0.2, "0.3"},       {33.33 * 0.9, "29.997"}, {0.5, "0.5"},
+        {-0.5, "-0.5"},           {12.5, "12.5"},          {100, "100"},
+        {0, "0"},                 {-0.0, "0"},             {1e15, "1000000000000000"},
+        {1e20, "100000000000000000000"},                   {0.000001, "0.000001"},
+        {1.0 / 3, "0.333333333333333"},                    {123456789.125, "123456789.125"},
+        {-42, "-42"},             {2.675, "2.675"},        {1e-10, "0.0000000001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, ReadsBackTheSameValueOfFifteenDigits) {
+    for (double v : {3.14159, 0.07, 99999.99, -1234.5678, 7.0 / 9})
+        EXPECT_EQ(numberText(numberOf(numberText(v))), numberText(v));
+}
+
+struct RoundCase { double value; int64_t whole; };
+
+TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
+    const RoundCase cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
+                               {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
+    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.whole) << c.value;
+}
+
+TEST(Currency, RoundsToFourDecimalsHalfToEven) {
+    struct Case { double value; int64_t units; };
+    const Case cases[] = {{1.03125, 10312}, {1.09375, 10938}, {0.00025, 2},
+                          {0.00035, 4},     {-0.00025, -2},   {12.5, 125000},
+                          {33.33 * 0.9, 299970}};
+    for (const auto& c : cases) EXPECT_EQ(Currency::fromDouble(c.value).units(), c.units) << c.value;
+}
+
+TEST(Currency, ProductsGoThroughDoubleAndComeBackRounded) {
+    Currency price = Currency::fromText("33.33");
+    EXPECT_EQ((price * 0.9).text(), "29.997");
+    EXPECT_EQ((Currency::fromText("0.1") + Currency::fromText("0.2")).text(), "0.3");
+    EXPECT_EQ((Currency::fromText("10") * Currency::fromText("1.05")).text(), "10.5");
+    EXPECT_EQ(Currency::fromText("-3.25").text(), "-3.25");
+    EXPECT_EQ(Currency::fromText("abc").text(), "0");
+}
+
+TEST(Currency, WholeNumbersRoundHalfToEvenOrDropTheFraction) {
+    struct Case { const char* text; int64_t rounded; int64_t truncated; };
+    const Case cases[] = {{"2.5", 2, 2}, {"3.5", 4, 3}, {"-2.5", -2, -2},
+                          {"-3.5", -4, -3}, {"2.5001", 3, 2}, {"-0.4", 0, 0}};
+    for (const auto& c : cases) {
+        Currency v = Currency::fromText(c.text);
+        EXPECT_EQ(v.rounded(), c.rounded) << c.text;
+        EXPECT_EQ(v.truncated(), c.truncated) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace tallyro

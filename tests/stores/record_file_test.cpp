@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+#include "platform/number.h"
+#include "stores/record_file.h"
+#include "support/test_support.h"
+
+namespace tallyro {
+namespace {
+
+using test::gbk;
+
+class RecordFileTest : public test::StoreTest {};
+
+TEST_F(RecordFileTest, WritesTheExampleLineInItsKinds) {
+    RecordWriter out;
+    out.openForOutput("\\a.txt");
+    out.writeRecord({T("A1"), N(12.5), I(42)});
+    out.writeRecord({T(""), N(-0.5), B(255)});
+    ASSERT_TRUE(out.closeFile());
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "\"A1\",12.5,42\r\n\"\",-0.5,255\r\n");
+}
+
+TEST_F(RecordFileTest, WritesTextInTheCodePage) {
+    RecordWriter out;
+    out.openForOutput("\\a.txt");
+    out.writeRecord({T("出售"), T("品\u3000名")});
+    ASSERT_TRUE(out.closeFile());
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "\"\xB3\xF6\xCA\xDB\",\"\xC6\xB7\xA1\xA1\xC3\xFB\"\r\n");
+}
+
+TEST_F(RecordFileTest, ReadsItemsAsText) {
+    folder.writeBytes("\\a.txt", "\"A1\",12.5,42\r\n\"\",  7 ,\"\xB3\xF6\xCA\xDB\"\r\n");
+    RecordReader in;
+    ASSERT_TRUE(in.openForInput("\\a.txt"));
+    EXPECT_EQ(in.readItems(3), (std::vector<std::string>{"A1", "12.5", "42"}));
+    EXPECT_EQ(in.readItems(3), (std::vector<std::string>{"", "7 ", "出售"}));
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST_F(RecordFileTest, QuotedTextKeepsCommasAndSkipsWhatFollowsTheQuote) {
+    folder.writeBytes("\\a.txt", "\"a,b\"xyz,\"c\"\r\n");
+    RecordReader in;
+    ASSERT_TRUE(in.openForInput("\\a.txt"));
+    EXPECT_EQ(in.readItems(2), (std::vector<std::string>{"a,b", "c"}));
+}
+
+TEST_F(RecordFileTest, LastRecordWithoutLineEndReadsAndThenEnds) {
+    folder.writeBytes("\\a.txt", "\"x\",1\r\n\"y\",2");
+    RecordReader in;
+    ASSERT_TRUE(in.openForInput("\\a.txt"));
+    in.readItems(2);
+    EXPECT_FALSE(in.atEnd());
+    EXPECT_EQ(in.readItems(2), (std::vector<std::string>{"y", "2"}));
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST_F(RecordFileTest, ItemsMovedToTheNextLineReadTheSame) {
+    folder.writeBytes("\\a.txt", "\"a\",1,\"b\"\r\n2\r\n\"c\"\r\n3,\"d\",4\r\n");
+    RecordReader in;
+    ASSERT_TRUE(in.openForInput("\\a.txt"));
+    EXPECT_EQ(in.readItems(4), (std::vector<std::string>{"a", "1", "b", "2"}));
+    EXPECT_EQ(in.readItems(4), (std::vector<std::string>{"c", "3", "d", "4"}));
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST_F(RecordFileTest, OlderLineEndsAndATrailingCtrlZAreAccepted) {
+    for (const char* bytes : {"\"a\",1\n\"b\",2\n", "\"a\",1\r\"b\",2\r", "\"a\",1\r\n\"b\",2\r\n\x1A"}) {
+        folder.writeBytes("\\a.txt", bytes);
+        RecordReader in;
+        ASSERT_TRUE(in.openForInput("\\a.txt"));
+        EXPECT_EQ(in.readItems(2), (std::vector<std::string>{"a", "1"}));
+        EXPECT_EQ(in.readItems(2), (std::vector<std::string>{"b", "2"}));
+        EXPECT_TRUE(in.atEnd());
+    }
+}
+
+TEST_F(RecordFileTest, AMissingItemShowsOnlyWhenTheFileRunsOut) {
+    folder.writeBytes("\\a.txt", "\"a\",1,2\r\n\"b\",3\r\n\"c\",4,5\r\n");
+    RecordReader in;
+    ASSERT_TRUE(in.openForInput("\\a.txt"));
+    EXPECT_EQ(in.readItems(3), (std::vector<std::string>{"a", "1", "2"}));
+    EXPECT_EQ(in.readItems(3), (std::vector<std::string>{"b", "3", "c"}));
+    EXPECT_THROW(in.readItems(3), RecordReadError);
+}
+
+TEST_F(RecordFileTest, ReadLineTakesTheRestOfTheLine) {
+    folder.writeBytes("\\a.txt", "\"a\",1\r\n\r\nlast");
+    RecordReader in;
+    ASSERT_TRUE(in.openForInput("\\a.txt"));
+    EXPECT_EQ(in.readLine(), "\"a\",1");
+    EXPECT_EQ(in.readLine(), "");
+    EXPECT_EQ(in.readLine(), "last");
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_THROW(in.readLine(), RecordReadError);
+}
+
+TEST_F(RecordFileTest, FileSystemOperations) {
+    EXPECT_TRUE(createFolder("\\出售资料"));
+    EXPECT_TRUE(folderExists("\\出售资料"));
+    EXPECT_FALSE(fileExists("\\出售资料"));  // a folder is not a file
+    EXPECT_FALSE(fileExists("\\出售资料\\x.bat"));
+    folder.writeBytes("\\出售资料\\x.bat", "1\r\n");
+    EXPECT_TRUE(fileExists("\\出售资料\\x.bat"));
+    EXPECT_TRUE(renameFile("\\出售资料\\x.bat", "\\出售资料\\y.bat"));
+    EXPECT_FALSE(fileExists("\\出售资料\\x.bat"));
+    EXPECT_TRUE(fileExists("\\出售资料\\y.bat"));
+    EXPECT_TRUE(deleteFile("\\出售资料\\y.bat"));
+    EXPECT_FALSE(fileExists("\\出售资料\\y.bat"));
+    EXPECT_EQ(fullPath("\\出售资料\\y.bat"), folder.path() + "/出售资料/y.bat");
+    RecordReader in;
+    EXPECT_FALSE(in.openForInput("\\missing.bat"));
+}
+
+TEST_F(RecordFileTest, AppendAddsLinesAtTheEndAndCreatesTheFile) {
+    RecordWriter out;
+    out.openForAppend("\\a.txt");
+    out.writeRecord({T("x")});
+    ASSERT_TRUE(out.closeFile());
+    out.openForAppend("\\a.txt");
+    out.writeRecord({T("y"), N(1)});
+    ASSERT_TRUE(out.closeFile());
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "\"x\"\r\n\"y\",1\r\n");
+}
+
+TEST_F(RecordFileTest, AFailedRewriteLeavesTheOriginalByteIdentical) {
+    const std::string original = "\"keep\",1\r\n";
+    folder.writeBytes("\\a.txt", original);
+    setWriteFaultForTests([](std::string_view) { return true; });
+    messages.expect("a.txt");
+    RecordWriter out;
+    out.openForOutput("\\a.txt");
+    out.writeRecord({T("new"), N(2)});
+    EXPECT_FALSE(out.closeFile());
+    setWriteFaultForTests({});
+    EXPECT_EQ(folder.readBytes("\\a.txt"), original);
+    EXPECT_EQ(messages.shown().at(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"a.txt"}));  // no temporary left
+}
+
+TEST_F(RecordFileTest, AFailedAppendAddsNothing) {
+    const std::string original = "\"keep\",1\r\n";
+    folder.writeBytes("\\a.txt", original);
+    setWriteFaultForTests([](std::string_view) { return true; });
+    messages.expect("a.txt");
+    RecordWriter out;
+    out.openForAppend("\\a.txt");
+    out.writeRecord({T("more")});
+    EXPECT_FALSE(out.closeFile());
+    setWriteFaultForTests({});
+    EXPECT_EQ(folder.readBytes("\\a.txt"), original);
+}
+
+TEST_F(RecordFileTest, AWriterNeverClosedChangesNothing) {
+    folder.writeBytes("\\a.txt", "old\r\n");
+    {
+        RecordWriter out;
+        out.openForOutput("\\a.txt");
+        out.writeRecord({T("new")});
+    }
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "old\r\n");
+}
+
+TEST_F(RecordFileTest, ScratchRewriteChangesDropsAndInsertsRecords) {
+    folder.writeBytes("\\s.bat", "\"a\",1\r\n\"b\",2\r\n\"c\",3\r\n");
+    bool ok = RewriteScratchFile("\\s.bat", 2, [](long index, const std::vector<std::string>& items,
+                                                 RecordWriter& out) {
+        if (index == 0) out.writeRecord({T("new"), N(0)});
+        if (index == 1) return;  // dropped
+        out.writeRecord({T(items[0] + "!"), N(numberOf(items[1]) * 10)});
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(folder.readBytes("\\s.bat"), "\"new\",0\r\n\"a!\",10\r\n\"c!\",30\r\n");
+    EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"s.bat"}));
+}
+
+TEST_F(RecordFileTest, ScratchRewriteOfADamagedFileLeavesItUntouched) {
+    const std::string damaged = "\"a\",1\r\n\"b\"\r\n";
+    folder.writeBytes("\\s.bat", damaged);
+    auto copyAll = [](long, const std::vector<std::string>& items, RecordWriter& out) {
+        out.writeRecord({T(items[0]), T(items[1])});
+    };
+    EXPECT_THROW(RewriteScratchFile("\\s.bat", 2, copyAll), RecordReadError);
+    EXPECT_EQ(folder.readBytes("\\s.bat"), damaged);
+    EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"s.bat"}));
+}
+
+TEST(RepairSplit, CutsAtCommasAndKeepsSpacesAsIdeographic) {
+    struct Case { const char* line; std::vector<std::string> fields; };
+    const Case cases[] = {
+        {"\"a b\",12,\"\"", {"a\u3000b", "12", ""}},
+        {"\"x\",,\"y\"", {"x", "", "y"}},
+        {"plain", {"plain"}},
+        {"\"q\"\"q\",1", {"qq", "1"}},
+        {",", {"", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(repairSplit(c.line), c.fields) << c.line;
+}
+
+class SelfRepairTest : public test::StoreTest {
+protected:
+    RepairSpec spec(SaveGuard* guard = nullptr) {
+        RepairSpec s;
+        s.path = "\\出售资料\\x.bat";
+        s.fieldCount = 3;
+        s.warning = "读取 测试档案时 发现错误，程式将自动修复错误";
+        s.completion = "完成 : 测试 档案修复，程式将自动关闭，请重新执行";
+        s.toItems = [](const std::vector<std::string>& f) {
+            return std::vector<Item>{T(f[0]), T(f[1]), I(static_cast<int>(numberOf(f[2])))};
+        };
+        s.guard = guard;
+        return s;
+    }
+};
+
+TEST_F(SelfRepairTest, KeepsExactlyTheSoundLinesAndEndsTheProgram) {
+    const std::string damaged = gbk("\"a b\",\"x\",1\r\n\"broken\",2\r\n\r\n\"c\",\"y\",3\r\n\"d\",\"z\",4,5\r\n");
+    folder.writeBytes("\\出售资料\\x.bat", damaged);
+    messages.expect("发现错误").expect("完成 : 测试");
+    EXPECT_THROW(SelfRepair(spec()), ProgramEnded);
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat"), gbk("\"a\u3000b\",\"x\",1\r\n\"c\",\"y\",3\r\n"));
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat.损坏1"), damaged);
+    EXPECT_EQ(programEnd.count(), 1);
+    EXPECT_EQ(messages.shown()[0].title, "自动修复提示");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages.shown()[1].title, "完成修复提示");
+    EXPECT_EQ(messages.shown()[1].icon, MsgIcon::Information);
+}
+
+TEST_F(SelfRepairTest, EarlierDamagedCopiesAreNeverOverwritten) {
+    folder.writeBytes("\\出售资料\\x.bat.损坏1", "first");
+    folder.writeBytes("\\出售资料\\x.bat", "\"a\",\"b\",1\r\nbad\r\n");
+    messages.expect("").expect("");
+    EXPECT_THROW(SelfRepair(spec()), ProgramEnded);
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat.损坏1"), "first");
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat.损坏2"), "\"a\",\"b\",1\r\nbad\r\n");
+}
+
+TEST_F(SelfRepairTest, NothingKeptLeavesTheFileAndRefusesLaterSaves) {
+    folder.writeBytes("\\出售资料\\x.bat", "bad\r\nworse,1\r\n");
+    SaveGuard guard;
+    messages.expect("发现错误");
+    EXPECT_EQ(SelfRepair(spec(&guard)), RepairOutcome::NothingKept);
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat"), "bad\r\nworse,1\r\n");
+    EXPECT_EQ(programEnd.count(), 0);
+    EXPECT_TRUE(guard.refused());
+    messages.expect("无法储存");
+    EXPECT_FALSE(guard.allowSave("测试档案"));
+}
+
+TEST_F(SelfRepairTest, KeepsSoundLinesBeyondTheStoreCapacity) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += "\"n" + std::to_string(i) + "\",\"v\"," + std::to_string(i) + "\r\n";
+    text += "broken\r\n";
+    folder.writeBytes("\\出售资料\\x.bat", text);
+    messages.expect("").expect("");
+    EXPECT_THROW(SelfRepair(spec()), ProgramEnded);
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat"), text.substr(0, text.size() - 8));
+}
+
+TEST_F(SelfRepairTest, AFailedRewriteKeepsTheDamagedFile) {
+    const std::string damaged = "\"a\",\"b\",1\r\nbad\r\n";
+    folder.writeBytes("\\出售资料\\x.bat", damaged);
+    SaveGuard guard;
+    setWriteFaultForTests([](std::string_view path) { return path == "\\出售资料\\x.bat"; });
+    messages.expect("发现错误").expect("无法写入档案");
+    EXPECT_EQ(SelfRepair(spec(&guard)), RepairOutcome::WriteFailed);
+    setWriteFaultForTests({});
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat"), damaged);
+    EXPECT_TRUE(guard.refused());
+    EXPECT_EQ(programEnd.count(), 0);
+}
+
+}  // namespace
+}  // namespace tallyro

@@ -1,0 +1,96 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+#include "platform/services.h"
+#include "stores/text_routines.h"
+
+namespace tallyro {
+namespace {
+
+TEST(FieldCleaner, RemovesQuotesAndCommasAndWidensSpaces) {
+    struct Case { std::string in, out; };
+    const Case cases[] = {
+        {",\"", ""},
+        {"a  b", "a\u3000\u3000b"},
+        {"品名,\"规格\" x", "品名规格\u3000x"},
+        {"", ""},
+        {"\u3000already", "\u3000already"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(过滤特殊字元(c.in), c.out) << c.in;
+    std::string longText(300, 'a');
+    longText[299] = ',';
+    EXPECT_EQ(过滤特殊字元(longText), std::string(299, 'a'));
+}
+
+TEST(RowHeight, ListedSizesOnly) {
+    struct Case { double size; int height; };
+    const Case cases[] = {{9, 225}, {10, 255}, {11, 285}, {12, 325}, {14, 345}, {16, 405},
+                          {18, 425}, {13, 0}, {15, 0}, {17, 0}, {10.5, 0}, {0, 0}, {8, 0}};
+    for (const auto& c : cases) EXPECT_EQ(换算列印行高(c.size), c.height) << c.size;
+}
+
+TEST(CodeLetters, YearsAndMonths) {
+    struct Case { double value; const char* year; const char* month; };
+    const Case cases[] = {{0, "", ""},     {1, "", "A"},      {2, "", "B"},
+                          {12, "", "L"},   {13, "", ""},      {2006, "", ""},
+                          {2007, "A", ""}, {2008, "B", ""},   {2026, "T", ""},
+                          {2032, "Z", ""}, {2033, "", ""},    {2007.5, "", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(换算年份代码(c.value), c.year) << c.value;
+        EXPECT_EQ(换算月份代码(c.value), c.month) << c.value;
+    }
+}
+
+class Scrambling : public ::testing::Test {
+protected:
+    void TearDown() override { setRandomSource({}); }
+    void setKey(int key) {
+        setRandomSource([key] { return (key - 65 + 0.5) / 26.0; });
+    }
+};
+
+TEST_F(Scrambling, KeyComesFirstThenEachByteShifted) {
+    setKey(65);  // 0x41
+    EXPECT_EQ(加密密码("AB"), "418283");
+    setKey(90);  // 0x5A
+    EXPECT_EQ(加密密码(""), "5A");
+    // B3 C9 plus 0x5A wrap past 255 to 0D and 23.
+    EXPECT_EQ(加密密码("成"), "5A0D23");
+}
+
+TEST_F(Scrambling, EveryKeyAndTextRoundTrips) {
+    for (int key = 65; key <= 90; ++key) {
+        setKey(key);
+        for (const char* password : {"", "1234", "abcXYZ", "密码", "店长A1", "\u3000"}) {
+            std::string stored = 加密密码(password);
+            EXPECT_EQ(stored.size(), 2 + 2 * toCodePage(password).size());
+            EXPECT_EQ(解密密码(stored), password) << key << " " << password;
+        }
+    }
+}
+
+TEST_F(Scrambling, TheRealSourceScramblesDifferentlyButReadsBack) {
+    setRandomSource({});
+    std::string a = 加密密码("secret");
+    EXPECT_EQ(解密密码(a), "secret");
+    std::set<std::string> keys;
+    for (int i = 0; i < 40; ++i) keys.insert(加密密码("x").substr(0, 2));
+    EXPECT_GT(keys.size(), 1u);
+}
+
+TEST(Unscrambling, OddLengthsAndDamagedTexts) {
+    // Key 0x41.  Three characters after the key give two bytes, the third
+    // character alone forming the second: F4 -> B3, A -> 0x0A - 0x41 + 256 = C9.
+    EXPECT_EQ(解密密码("41F4A"), "成");
+    // Five characters give two bytes; the fifth is ignored.
+    EXPECT_EQ(解密密码("4182837"), "AB");
+    EXPECT_EQ(解密密码(""), "");
+    EXPECT_EQ(解密密码("41"), "");
+    EXPECT_EQ(解密密码("4"), "");
+    EXPECT_EQ(解密密码("418"), "");  // one character rounds to no byte
+}
+
+}  // namespace
+}  // namespace tallyro
