@@ -1,0 +1,608 @@
+#include "platform/forms/control.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/events.h"
+#include "platform/forms/form.h"
+
+namespace tallyro::forms {
+
+using detail::Access;
+
+namespace {
+
+std::unordered_set<const Control*>& liveControls() {
+    static std::unordered_set<const Control*> set;
+    return set;
+}
+
+Qt::CursorShape cursorOf(int pointer) {
+    switch (pointer) {
+        case pointer::Cross: return Qt::CrossCursor;
+        case pointer::IBeam: return Qt::IBeamCursor;
+        case pointer::SizeAll: return Qt::SizeAllCursor;
+        case pointer::SizeNESW: return Qt::SizeBDiagCursor;
+        case pointer::SizeNS: return Qt::SizeVerCursor;
+        case pointer::SizeNWSE: return Qt::SizeFDiagCursor;
+        case pointer::SizeWE: return Qt::SizeHorCursor;
+        case pointer::UpArrow: return Qt::UpArrowCursor;
+        case pointer::Hourglass: return Qt::WaitCursor;
+        case pointer::NoDrop: return Qt::ForbiddenCursor;
+        case pointer::ArrowHourglass: return Qt::BusyCursor;
+        case pointer::ArrowQuestion: return Qt::WhatsThisCursor;
+        case pointer::Hand: return Qt::PointingHandCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
+bool alive(const Control* control) { return control && liveControls().count(control) != 0; }
+
+}  // namespace
+
+// ---- Control ------------------------------------------------------------------
+
+Control::Control(Container* parent) : impl_(std::make_unique<detail::ControlImpl>()) {
+    impl_->owner = this;
+    impl_->parent = parent;
+    if (parent) {
+        impl_->font = parent->Font();
+        Access::children(*parent).push_back(this);
+    }
+    liveControls().insert(this);
+}
+
+Control::~Control() {
+    liveControls().erase(this);
+    if (Form* form = ParentForm(); form && form != this && form->ActiveControl() == this)
+        detail::Access::clearFocus(*form);
+    if (impl_->parent) {
+        auto& siblings = Access::children(*impl_->parent);
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    if (QWidget* widget = impl_->widget) {
+        QObject::disconnect(widget, nullptr, nullptr, nullptr);
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+const std::string& Control::Name() const { return impl_->name; }
+void Control::setName(std::string name) { impl_->name = std::move(name); }
+int Control::Index() const { return impl_->index; }
+Container* Control::Parent() const { return impl_->parent; }
+
+Form* Control::ParentForm() const {
+    const Control* top = this;
+    while (top->impl_->parent) top = top->impl_->parent;
+    return dynamic_cast<Form*>(const_cast<Control*>(top));
+}
+
+double Control::Left() const { return impl_->left; }
+double Control::Top() const { return impl_->top; }
+double Control::Width() const { return impl_->width; }
+double Control::Height() const { return impl_->height; }
+void Control::setLeft(double left) { Move(left, impl_->top, impl_->width, impl_->height); }
+void Control::setTop(double top) { Move(impl_->left, top, impl_->width, impl_->height); }
+void Control::setWidth(double width) { Move(impl_->left, impl_->top, width, impl_->height); }
+void Control::setHeight(double height) { Move(impl_->left, impl_->top, impl_->width, height); }
+void Control::Move(double left, double top) { Move(left, top, impl_->width, impl_->height); }
+
+void Control::Move(double left, double top, double width, double height) {
+    bool resized = width != impl_->width || height != impl_->height;
+    bool moved = left != impl_->left || top != impl_->top;
+    if (!resized && !moved) return;
+    impl_->left = left;
+    impl_->top = top;
+    impl_->width = std::max(0.0, width);
+    impl_->height = std::max(0.0, height);
+    Access::applyGeometry(*this);
+    geometryChanged();
+}
+
+void Control::setSizeSilently(double width, double height) {
+    impl_->width = std::max(0.0, width);
+    impl_->height = std::max(0.0, height);
+    Access::applyGeometry(*this);
+}
+
+bool Control::Visible() const { return impl_->visible; }
+
+void Control::setVisible(bool visible) {
+    impl_->visible = visible;
+    if (QWidget* widget = impl_->widget) widget->setVisible(visible);
+    if (!visible) {
+        Form* form = ParentForm();
+        if (form && form != this && form->ActiveControl() && !form->ActiveControl()->isShowing())
+            Access::clearFocus(*form);
+    }
+}
+
+bool Control::isShowing() const {
+    for (const Control* control = this; control; control = control->impl_->parent)
+        if (!control->impl_->visible) return false;
+    return true;
+}
+
+bool Control::Enabled() const { return impl_->enabled; }
+
+void Control::setEnabled(bool enabled) {
+    impl_->enabled = enabled;
+    Access::applyAppearance(*this);
+    appearanceChanged();
+}
+
+const std::string& Control::Tag() const { return impl_->tag; }
+void Control::setTag(std::string tag) { impl_->tag = std::move(tag); }
+const std::string& Control::ToolTipText() const { return impl_->toolTip; }
+
+void Control::setToolTipText(std::string text) {
+    impl_->toolTip = std::move(text);
+    Access::applyAppearance(*this);
+}
+
+int Control::MousePointer() const { return impl_->pointer; }
+
+void Control::setMousePointer(int pointer) {
+    impl_->pointer = pointer;
+    Access::applyAppearance(*this);
+}
+
+void Control::ZOrder(int position) {
+    QWidget* widget = impl_->widget;
+    if (!widget) return;
+    if (position == 0)
+        widget->raise();
+    else
+        widget->lower();
+}
+
+int Control::zIndex() const {
+    QWidget* widget = impl_->widget;
+    if (!widget || !widget->parentWidget()) return 0;
+    int index = 0;
+    for (QObject* sibling : widget->parentWidget()->children()) {
+        if (sibling == widget) return index;
+        if (sibling->isWidgetType()) ++index;
+    }
+    return index;
+}
+
+const forms::Font& Control::Font() const { return impl_->font; }
+
+void Control::setFont(const forms::Font& font) {
+    impl_->font = font;
+    Access::applyAppearance(*this);
+    appearanceChanged();
+}
+
+void Control::setFontName(std::string name) {
+    forms::Font font = impl_->font;
+    font.name = std::move(name);
+    setFont(font);
+}
+void Control::setFontSize(double points) {
+    forms::Font font = impl_->font;
+    font.size = points;
+    setFont(font);
+}
+void Control::setFontBold(bool on) {
+    forms::Font font = impl_->font;
+    font.bold = on;
+    setFont(font);
+}
+void Control::setFontItalic(bool on) {
+    forms::Font font = impl_->font;
+    font.italic = on;
+    setFont(font);
+}
+void Control::setFontUnderline(bool on) {
+    forms::Font font = impl_->font;
+    font.underline = on;
+    setFont(font);
+}
+
+Color Control::ForeColor() const { return impl_->foreColor; }
+void Control::setForeColor(Color color) {
+    impl_->foreColor = color;
+    Access::applyAppearance(*this);
+    appearanceChanged();
+}
+Color Control::BackColor() const { return impl_->backColor; }
+void Control::setBackColor(Color color) {
+    impl_->backColor = color;
+    Access::applyAppearance(*this);
+    appearanceChanged();
+}
+
+bool Control::canTakeFocus() const {
+    if (!focusable() || !impl_->widget) return false;
+    for (const Control* control = this; control; control = control->impl_->parent)
+        if (!control->impl_->visible || !control->impl_->enabled) return false;
+    return true;
+}
+
+void Control::SetFocus() {
+    if (!canTakeFocus()) return;
+    Form* form = ParentForm();
+    if (!form) return;
+    Access::moveFocus(*form, this);
+    if (QWidget* widget = impl_->widget) widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const {
+    Form* form = ParentForm();
+    return form && form->ActiveControl() == this;
+}
+
+void Control::Refresh() {
+    if (QWidget* widget = impl_->widget) widget->repaint();
+}
+
+void Control::copyFrom(const Control& source) {
+    const detail::ControlImpl& from = *source.impl_;
+    impl_->left = from.left;
+    impl_->top = from.top;
+    impl_->width = from.width;
+    impl_->height = from.height;
+    impl_->enabled = from.enabled;
+    impl_->tag = from.tag;
+    impl_->toolTip = from.toolTip;
+    impl_->pointer = from.pointer;
+    impl_->font = from.font;
+    impl_->foreColor = from.foreColor;
+    impl_->backColor = from.backColor;
+    Access::applyGeometry(*this);
+    Access::applyAppearance(*this);
+}
+
+void Control::geometryChanged() {}
+void Control::appearanceChanged() {
+    if (QWidget* widget = impl_->widget) widget->update();
+}
+void Control::paint(detail::Painter&) const {}
+
+void Control::widgetRect(int& x, int& y, int& width, int& height) const {
+    int inset = impl_->parent ? Access::clientInset(*impl_->parent) : 0;
+    x = detail::px(impl_->left) + inset;
+    y = detail::px(impl_->top) + inset;
+    width = detail::px(impl_->width);
+    height = detail::px(impl_->height);
+}
+
+void Control::clickedByUser() { raise(Click); }
+
+Container::~Container() = default;
+
+namespace detail {
+
+void setControlIndex(Control& control, int index) { Access::impl(control).index = index; }
+
+// ---- Access -------------------------------------------------------------------
+
+QWidget* childParentWidget(Container* container) {
+    return container ? Access::widget(*container) : nullptr;
+}
+
+void Access::attach(Control& control, QWidget* widget) {
+    ControlImpl& im = impl(control);
+    im.widget = widget;
+    if (im.parent) widget->setParent(childParentWidget(im.parent));
+    widget->setMouseTracking(true);
+    widget->setFocusPolicy(control.focusable() ? Qt::StrongFocus : Qt::NoFocus);
+    applyGeometry(control);
+    applyAppearance(control);
+    widget->setVisible(im.visible);
+}
+
+void Access::applyGeometry(Control& control) {
+    QWidget* widget = impl(control).widget;
+    if (!widget) return;
+    int x, y, w, h;
+    control.widgetRect(x, y, w, h);
+    widget->setGeometry(x, y, std::max(0, w), std::max(0, h));
+}
+
+void Access::applyAppearance(Control& control) {
+    ControlImpl& im = impl(control);
+    QWidget* widget = im.widget;
+    if (!widget) return;
+    widget->setEnabled(im.enabled);
+    widget->setToolTip(qs(im.toolTip));
+    if (im.pointer == pointer::Default)
+        widget->unsetCursor();
+    else
+        widget->setCursor(cursorOf(im.pointer));
+    widget->setFont(qtFont(im.font, im.font.size * 20.0 / kTwipsPerPixel));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, qcolor(im.foreColor));
+    palette.setColor(QPalette::Text, qcolor(im.foreColor));
+    palette.setColor(QPalette::ButtonText, qcolor(im.foreColor));
+    palette.setColor(QPalette::Base, qcolor(im.backColor));
+    palette.setColor(QPalette::Window, qcolor(im.backColor));
+    widget->setPalette(palette);
+    widget->update();
+}
+
+void Access::focusGained(Control& control) {
+    if (!alive(&control)) return;
+    if (Form* form = control.ParentForm(); form && form->ActiveControl() != &control &&
+                                            control.canTakeFocus())
+        moveFocus(*form, &control);
+}
+
+// ---- Event delivery -------------------------------------------------------------
+
+int buttonMaskOf(Qt::MouseButtons buttons) {
+    int mask = 0;
+    if (buttons & Qt::LeftButton) mask |= kLeftButton;
+    if (buttons & Qt::RightButton) mask |= kRightButton;
+    if (buttons & Qt::MiddleButton) mask |= kMiddleButton;
+    return mask;
+}
+
+int shiftMaskOf(Qt::KeyboardModifiers modifiers) {
+    int mask = 0;
+    if (modifiers & Qt::ShiftModifier) mask |= kShiftMask;
+    if (modifiers & Qt::ControlModifier) mask |= kCtrlMask;
+    if (modifiers & Qt::AltModifier) mask |= kAltMask;
+    return mask;
+}
+
+namespace {
+
+QPointF twipsOf(QMouseEvent* event) { return event->position() * kTwipsPerPixel; }
+
+bool acceptsMouse(Control& control) { return alive(&control) && control.Enabled(); }
+
+}  // namespace
+
+void deliverMousePress(Control& control, QMouseEvent* event) {
+    EventScope scope;
+    if (!acceptsMouse(control)) return;
+    ControlImpl& im = Access::impl(control);
+    im.inDoubleClick = false;
+    if (Access::focusable(control)) control.SetFocus();
+    QPointF at = twipsOf(event);
+    raise(control.MouseDown, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
+          at.y());
+}
+
+void deliverMouseDoubleClick(Control& control, QMouseEvent*) {
+    EventScope scope;
+    if (!acceptsMouse(control)) return;
+    Access::impl(control).inDoubleClick = true;
+    raise(control.DblClick);
+}
+
+void deliverMouseRelease(Control& control, QMouseEvent* event) {
+    EventScope scope;
+    if (!acceptsMouse(control)) return;
+    ControlImpl& im = Access::impl(control);
+    bool afterDoubleClick = im.inDoubleClick;
+    im.inDoubleClick = false;
+    QPointF at = twipsOf(event);
+    raise(control.MouseUp, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
+          at.y());
+    bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < std::max(im.width, kTwipsPerPixel) &&
+                  at.y() < std::max(im.height, kTwipsPerPixel);
+    if (!afterDoubleClick && inside && alive(&control)) Access::clickedByUser(control);
+}
+
+void deliverMouseMove(Control& control, QMouseEvent* event) {
+    EventScope scope;
+    if (!acceptsMouse(control)) return;
+    QPointF at = twipsOf(event);
+    raise(control.MouseMove, buttonMaskOf(event->buttons()), shiftMaskOf(event->modifiers()), at.x(),
+          at.y());
+}
+
+int windowsKeyCode(const QKeyEvent* event) {
+    int key = event->key();
+    bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? key - Qt::Key_0 + key::Numpad0 : key;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return key - Qt::Key_F1 + key::F1;
+    switch (key) {
+        case Qt::Key_Backspace: return key::Back;
+        case Qt::Key_Tab: case Qt::Key_Backtab: return key::Tab;
+        case Qt::Key_Return: case Qt::Key_Enter: return key::Return;
+        case Qt::Key_Shift: return key::Shift;
+        case Qt::Key_Control: return key::Control;
+        case Qt::Key_Alt: return key::Menu;
+        case Qt::Key_Escape: return key::Escape;
+        case Qt::Key_Space: return key::Space;
+        case Qt::Key_PageUp: return key::PageUp;
+        case Qt::Key_PageDown: return key::PageDown;
+        case Qt::Key_End: return key::End;
+        case Qt::Key_Home: return key::Home;
+        case Qt::Key_Left: return key::Left;
+        case Qt::Key_Up: return key::Up;
+        case Qt::Key_Right: return key::Right;
+        case Qt::Key_Down: return key::Down;
+        case Qt::Key_Insert: return key::Insert;
+        case Qt::Key_Delete: return key::Delete;
+        case Qt::Key_Asterisk: return keypad ? key::Multiply : 56;
+        case Qt::Key_Plus: return keypad ? key::Add : 187;
+        case Qt::Key_Minus: return keypad ? key::Subtract : 189;
+        case Qt::Key_Period: return keypad ? key::Decimal : 190;
+        case Qt::Key_Slash: return keypad ? key::Divide : 191;
+        case Qt::Key_Semicolon: return 186;
+        case Qt::Key_Equal: return 187;
+        case Qt::Key_Comma: return 188;
+        case Qt::Key_QuoteLeft: return 192;
+        case Qt::Key_BracketLeft: return 219;
+        case Qt::Key_Backslash: return 220;
+        case Qt::Key_BracketRight: return 221;
+        case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+        default: return event->text().isEmpty() ? 0 : 229;  // composed input
+    }
+}
+
+int keyAsciiOf(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return: case Qt::Key_Enter: return 13;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Delete: return 0;
+        default: break;
+    }
+    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A &&
+        event->key() <= Qt::Key_Z)
+        return event->key() - Qt::Key_A + 1;
+    QList<uint> text = event->text().toUcs4();
+    if (text.isEmpty() || text.front() < 32 || text.front() == 127) return 0;
+    return static_cast<int>(text.front());
+}
+
+int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped) {
+    EventScope scope;
+    dropped = false;
+    if (!alive(&control)) {
+        dropped = true;
+        return 0;
+    }
+    int shift = shiftMaskOf(event->modifiers());
+    if (int code = windowsKeyCode(event); code != 0) {
+        raise(control.KeyDown, code, shift);
+        if (code == 0 || !alive(&control)) {
+            dropped = true;
+            return 0;
+        }
+    }
+    int ascii = keyAsciiOf(event);
+    if (ascii == 0) return 0;
+    raise(control.KeyPress, ascii);
+    if (ascii == 0) dropped = true;
+    return ascii;
+}
+
+void deliverKeyRelease(Control& control, QKeyEvent* event) {
+    EventScope scope;
+    if (!alive(&control)) return;
+    int code = windowsKeyCode(event);
+    if (code != 0) raise(control.KeyUp, code, shiftMaskOf(event->modifiers()));
+}
+
+QString filterCharacters(Control& control, const QString& incoming) {
+    EventScope scope;
+    QString kept;
+    for (uint character : incoming.toUcs4()) {
+        int ascii = character == '\n' ? 10 : static_cast<int>(character);
+        raise(control.KeyPress, ascii);
+        if (ascii != 0) {
+            char32_t out = static_cast<char32_t>(ascii);
+            kept += QString::fromUcs4(&out, 1);
+        }
+    }
+    return kept;
+}
+
+// ---- Widgets --------------------------------------------------------------------
+
+ControlWidget::ControlWidget(Control* owner, QWidget* parent) : QWidget(parent), owner(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ControlWidget::paintEvent(QPaintEvent* event) {
+    if (!alive(owner)) return;
+    QPainter painter(this);
+    Painter face(painter, size(), event->rect());
+    Access::paint(*owner, face);
+}
+
+void ControlWidget::mousePressEvent(QMouseEvent* event) { if (alive(owner)) deliverMousePress(*owner, event); }
+void ControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (alive(owner)) deliverMouseDoubleClick(*owner, event);
+}
+void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (alive(owner)) deliverMouseRelease(*owner, event);
+}
+void ControlWidget::mouseMoveEvent(QMouseEvent* event) { if (alive(owner)) deliverMouseMove(*owner, event); }
+
+void ControlWidget::keyPressEvent(QKeyEvent* event) {
+    if (!alive(owner)) return;
+    EventScope scope;
+    bool dropped = false;
+    int ascii = deliverKeyPress(*owner, event, dropped);
+    if (dropped || !alive(owner)) return;
+    bool isButton = dynamic_cast<CommandButton*>(owner) != nullptr;
+    bool isChoice = dynamic_cast<OptionButton*>(owner) || dynamic_cast<CheckBox*>(owner);
+    if ((isButton && (ascii == 32 || ascii == 13)) || (isChoice && ascii == 32))
+        Access::clickedByUser(*owner);
+}
+
+void ControlWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (alive(owner)) deliverKeyRelease(*owner, event);
+}
+
+void ControlWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (alive(owner)) Access::focusGained(*owner);
+}
+
+void ControlWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (auto* form = dynamic_cast<Form*>(owner); form && alive(owner)) Access::formClosedByUser(*form);
+}
+
+void ControlWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (auto* form = dynamic_cast<Form*>(owner); form && isWindow() && alive(owner))
+        Access::formMovedByUser(*form, pos(), size());
+}
+
+void ControlWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (auto* form = dynamic_cast<Form*>(owner); form && isWindow() && alive(owner))
+        Access::formMovedByUser(*form, pos(), size());
+}
+
+bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
+    if (!alive(owner)) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            deliverMousePress(*owner, static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseButtonDblClick:
+            deliverMouseDoubleClick(*owner, static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            deliverMouseRelease(*owner, static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseMove:
+            deliverMouseMove(*owner, static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::FocusIn:
+            Access::focusGained(*owner);
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            if (!keys) break;
+            EventScope scope;
+            auto* key = static_cast<QKeyEvent*>(event);
+            bool dropped = false;
+            if (event->type() == QEvent::KeyRelease) {
+                deliverKeyRelease(*owner, key);
+            } else {
+                deliverKeyPress(*owner, key, dropped);
+            }
+            if (!dropped && alive(owner)) static_cast<QObject*>(watched)->event(event);
+            event->accept();  // a control's key never reaches its window
+            return true;
+        }
+        default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool isAlive(const Control* control) { return alive(control); }
+
+}  // namespace detail
+
+}  // namespace tallyro::forms

@@ -1,0 +1,430 @@
+// Text boxes and their filtered editors.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBlock>
+
+#include <algorithm>
+
+#include "platform/codepage.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/detail/text_widgets.h"
+#include "platform/forms/events.h"
+
+namespace tallyro::forms {
+
+using detail::Access;
+using detail::qs;
+using detail::ss;
+
+namespace detail {
+
+namespace {
+
+// The shared key handling: KeyDown and KeyPress first; the character that is
+// left is entered by `insert`; other keys go to the editor itself.
+template <class Editor, class Insert, class Base>
+void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool multiLine) {
+    event->accept();  // a box's key never reaches its window
+    if (!isAlive(editor.owner)) return;
+    EventScope scope;
+    bool dropped = false;
+    int ascii = deliverKeyPress(*editor.owner, event, dropped);
+    if (dropped || !isAlive(editor.owner)) return;
+    if (event->matches(QKeySequence::Paste)) {
+        insert(QApplication::clipboard()->text(), false);
+        return;
+    }
+    if (ascii >= 32) {
+        char32_t character = static_cast<char32_t>(ascii);
+        insert(QString::fromUcs4(&character, 1), true);
+        return;
+    }
+    if (ascii == 13) {
+        if (multiLine) insert(QStringLiteral("\n"), true);
+        return;
+    }
+    if (ascii == 27 || ascii == 9) return;
+    base(event);
+    event->accept();  // a box's key never reaches its window
+}
+
+QString singleLine(QString text) {
+    text.remove('\r');
+    text.remove('\n');
+    return text;
+}
+
+}  // namespace
+
+// ---- Single-line editor ----
+
+FilteredLineEdit::FilteredLineEdit(Control* owner, EditRules rules)
+    : QLineEdit(nullptr), owner(owner), rules(std::move(rules)) {
+    setAcceptDrops(true);
+}
+
+void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered) {
+    if (!isAlive(owner) || (rules.locked && rules.locked())) return;
+    QString kept = singleLine(alreadyFiltered ? text : filterCharacters(*owner, text));
+    if (rules.fit) kept = rules.fit(kept);
+    if (!kept.isEmpty()) insert(kept);
+}
+
+void FilteredLineEdit::pasteFiltered() { insertFiltered(QApplication::clipboard()->text(), false); }
+
+void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
+    handleKey(
+        *this, event, [this](const QString& text, bool filtered) { insertFiltered(text, filtered); },
+        [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); }, false);
+}
+
+void FilteredLineEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (isAlive(owner)) deliverKeyRelease(*owner, event);
+}
+
+void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!testAttribute(Qt::WA_InputMethodEnabled)) return;  // a code or number box
+    if (!isAlive(owner) || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QString kept = singleLine(filterCharacters(*owner, event->commitString()));
+    if (rules.fit) kept = rules.fit(kept);
+    if (rules.locked && rules.locked()) kept.clear();
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu;
+    bool writable = !(rules.locked && rules.locked());
+    menu.addAction(QStringLiteral("复原"), this, &QLineEdit::undo)->setEnabled(writable && isUndoAvailable());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("剪下"), this, &QLineEdit::cut)->setEnabled(writable && hasSelectedText());
+    menu.addAction(QStringLiteral("复制"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+    menu.addAction(QStringLiteral("贴上"), this, [this] { pasteFiltered(); })->setEnabled(writable);
+    menu.addAction(QStringLiteral("删除"), this, &QLineEdit::del)->setEnabled(writable && hasSelectedText());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("全选"), this, &QLineEdit::selectAll);
+    menu.exec(event->globalPos());
+}
+
+void FilteredLineEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void FilteredLineEdit::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasText()) return;
+    dropTextAt(event->mimeData()->text(), event->position().toPoint());
+    event->acceptProposedAction();
+}
+
+void FilteredLineEdit::dropTextAt(const QString& text, QPoint position) {
+    EventScope scope;
+    setCursorPosition(cursorPositionAt(position));
+    insertFiltered(text, false);
+}
+
+// ---- Multi-line editor ----
+
+FilteredPlainEdit::FilteredPlainEdit(Control* owner, EditRules rules)
+    : QPlainTextEdit(nullptr), owner(owner), rules(std::move(rules)) {}
+
+void FilteredPlainEdit::insertFiltered(const QString& text, bool alreadyFiltered) {
+    if (!isAlive(owner) || (rules.locked && rules.locked())) return;
+    QString kept = alreadyFiltered ? text : filterCharacters(*owner, text);
+    kept.remove('\r');
+    if (rules.fit) kept = rules.fit(kept);
+    if (!kept.isEmpty()) insertPlainText(kept);
+}
+
+void FilteredPlainEdit::keyPressEvent(QKeyEvent* event) {
+    handleKey(
+        *this, event, [this](const QString& text, bool filtered) { insertFiltered(text, filtered); },
+        [this](QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }, true);
+}
+
+void FilteredPlainEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (isAlive(owner)) deliverKeyRelease(*owner, event);
+}
+
+void FilteredPlainEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!testAttribute(Qt::WA_InputMethodEnabled)) return;  // a code or number box
+    if (!isAlive(owner) || event->commitString().isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QString kept = filterCharacters(*owner, event->commitString());
+    if (rules.fit) kept = rules.fit(kept);
+    if (rules.locked && rules.locked()) kept.clear();
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&filtered);
+}
+
+void FilteredPlainEdit::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText()) insertFiltered(source->text(), false);
+}
+
+void FilteredPlainEdit::dropText(const QString& text) {
+    EventScope scope;
+    QMimeData data;
+    data.setText(text);
+    insertFromMimeData(&data);
+}
+
+// ---- Positions ----
+
+int toQtPosition(const QString& text, int characters) {
+    int position = 0;
+    for (int counted = 0; counted < characters && position < text.size(); ++counted)
+        position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
+    return position;
+}
+
+int fromQtPosition(const QString& text, int position) {
+    int characters = 0;
+    for (int at = 0; at < position && at < text.size(); ++characters)
+        at += text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    return characters;
+}
+
+}  // namespace detail
+
+// ---- TextBox ------------------------------------------------------------------
+
+namespace {
+
+struct Selection {
+    QString text;
+    int start = 0, length = 0;  // Qt positions
+};
+
+Selection selectionOf(QWidget* widget) {
+    Selection result;
+    if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
+        result.text = line->text();
+        result.start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        result.length = static_cast<int>(line->selectedText().size());
+    } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor = plain->textCursor();
+        result.text = plain->toPlainText();
+        result.start = cursor.selectionStart();
+        result.length = cursor.selectionEnd() - cursor.selectionStart();
+    }
+    return result;
+}
+
+void select(QWidget* widget, int start, int length) {
+    if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
+        if (length > 0)
+            line->setSelection(start, length);
+        else
+            line->setCursorPosition(start);
+    } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor = plain->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        plain->setTextCursor(cursor);
+    }
+}
+
+// The text as the box keeps it: line breaks of a multi-line box as CR LF.
+std::string boxText(const QString& widgetText, bool multiLine) {
+    if (!multiLine) return ss(widgetText);
+    QString text = widgetText;
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return ss(text);
+}
+
+QString widgetTextOf(const std::string& text, bool multiLine) {
+    QString result = qs(text);
+    if (multiLine) {
+        result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    } else {
+        result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    }
+    return result;
+}
+
+}  // namespace
+
+TextBox::TextBox(Container* parent, std::string text) : Control(parent), text_(std::move(text)) {
+    impl().foreColor = kWindowText;
+    impl().backColor = kWindowBackground;
+    buildWidget();
+}
+
+TextBox::~TextBox() = default;
+
+void TextBox::buildWidget() {
+    detail::EditRules rules;
+    rules.locked = [this] { return locked_; };
+    rules.fit = [this](const QString& incoming) {
+        if (maxLength_ <= 0) return incoming;
+        Selection current = selectionOf(Access::widget(*this));
+        QString remaining = current.text;
+        remaining.remove(current.start, current.length);
+        auto measure = [this](const QString& text) {
+            std::string utf8 = ss(text);
+            return static_cast<int>(maxLengthInBytes_ ? byteWidth(utf8) : charCount(utf8));
+        };
+        int used = measure(remaining);
+        QString kept;
+        for (uint character : incoming.toUcs4()) {
+            char32_t c = character;
+            QString next = QString::fromUcs4(&c, 1);
+            if (used + measure(next) > maxLength_) break;
+            used += measure(next);
+            kept += next;
+        }
+        return kept;
+    };
+    QWidget* old = Access::widget(*this);
+    QWidget* widget;
+    if (multiLine_) {
+        auto* plain = new detail::FilteredPlainEdit(this, rules);
+        plain->setPlainText(widgetTextOf(text_, true));
+        plain->viewport()->installEventFilter(new detail::EventBridge(this, plain, false));
+        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [this, plain] {
+            Access::setText(*this, boxText(plain->toPlainText(), true), true);
+        });
+        widget = plain;
+    } else {
+        auto* line = new detail::FilteredLineEdit(this, rules);
+        line->setText(widgetTextOf(text_, false));
+        line->setMaxLength(1 << 30);
+        line->installEventFilter(new detail::EventBridge(this, line, false));
+        QObject::connect(line, &QLineEdit::textChanged, line, [this](const QString& text) {
+            Access::setText(*this, ss(text), true);
+        });
+        widget = line;
+    }
+    if (old) {
+        QObject::disconnect(old, nullptr, nullptr, nullptr);
+        old->hide();
+        old->deleteLater();
+    }
+    Access::attach(*this, widget);
+    applyToWidget();
+}
+
+void TextBox::applyToWidget() {
+    QWidget* widget = Access::widget(*this);
+    widget->setAttribute(Qt::WA_InputMethodEnabled, inputMethod_);
+    if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
+        line->setReadOnly(locked_);
+        line->setEchoMode(passwordChar_.empty() ? QLineEdit::Normal : QLineEdit::Password);
+        Qt::Alignment horizontal = alignment_ == forms::Alignment::Right    ? Qt::AlignRight
+                                   : alignment_ == forms::Alignment::Center ? Qt::AlignHCenter
+                                                                            : Qt::AlignLeft;
+        line->setAlignment(horizontal | Qt::AlignVCenter);
+        line->setFrame(borderStyle_ != forms::BorderStyle::None);
+    } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget)) {
+        plain->setReadOnly(locked_);
+        bool horizontal = scrollBars_ == forms::ScrollBars::Horizontal || scrollBars_ == forms::ScrollBars::Both;
+        bool vertical = scrollBars_ == forms::ScrollBars::Vertical || scrollBars_ == forms::ScrollBars::Both;
+        plain->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        plain->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        plain->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        plain->setFrameShape(borderStyle_ == forms::BorderStyle::None ? QFrame::NoFrame : QFrame::StyledPanel);
+    }
+}
+
+void TextBox::appearanceChanged() {
+    applyToWidget();
+    Control::appearanceChanged();
+}
+
+void TextBox::setText(std::string text) { Access::setText(*this, std::move(text), false); }
+
+void detail::Access::setText(TextBox& box, std::string text, bool byUser) {
+    if (text == box.text_) return;
+    box.text_ = std::move(text);
+    if (!byUser) {
+        QWidget* widget = Access::widget(box);
+        QSignalBlocker block(widget);
+        if (auto* line = dynamic_cast<QLineEdit*>(widget))
+            line->setText(widgetTextOf(box.text_, false));
+        else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget))
+            plain->setPlainText(widgetTextOf(box.text_, true));
+    }
+    EventScope scope;
+    raise(box.Change);
+}
+
+int TextBox::SelStart() const {
+    Selection current = selectionOf(Access::widget(*this));
+    return detail::fromQtPosition(current.text, current.start);
+}
+
+int TextBox::SelLength() const {
+    Selection current = selectionOf(Access::widget(*this));
+    return detail::fromQtPosition(current.text, current.start + current.length) -
+           detail::fromQtPosition(current.text, current.start);
+}
+
+std::string TextBox::SelText() const {
+    Selection current = selectionOf(Access::widget(*this));
+    return ss(current.text.mid(current.start, current.length));
+}
+
+void TextBox::setSelStart(int start) {
+    Selection current = selectionOf(Access::widget(*this));
+    int position = detail::toQtPosition(current.text, std::max(0, start));
+    select(Access::widget(*this), position, 0);
+}
+
+void TextBox::setSelLength(int length) {
+    Selection current = selectionOf(Access::widget(*this));
+    int startCharacters = detail::fromQtPosition(current.text, current.start);
+    int end = detail::toQtPosition(current.text, startCharacters + std::max(0, length));
+    select(Access::widget(*this), current.start, end - current.start);
+}
+
+void TextBox::setSelText(std::string_view text) {
+    QWidget* widget = Access::widget(*this);
+    Selection current = selectionOf(widget);
+    QString inserted = widgetTextOf(std::string(text), multiLine_);
+    QString updated = current.text;
+    updated.replace(current.start, current.length, inserted);
+    int caret = current.start + static_cast<int>(inserted.size());
+    Access::setText(*this, boxText(updated, multiLine_), false);
+    select(Access::widget(*this), caret, 0);
+}
+
+void TextBox::setLocked(bool on) { locked_ = on; applyToWidget(); }
+void TextBox::setPasswordChar(std::string character) { passwordChar_ = std::move(character); applyToWidget(); }
+void TextBox::setScrollBars(forms::ScrollBars bars) { scrollBars_ = bars; applyToWidget(); }
+void TextBox::setAlignment(forms::Alignment alignment) { alignment_ = alignment; applyToWidget(); }
+void TextBox::setBorderStyle(forms::BorderStyle style) { borderStyle_ = style; applyToWidget(); }
+void TextBox::setInputMethodEnabled(bool on) { inputMethod_ = on; applyToWidget(); }
+
+void TextBox::setMultiLine(bool on) {
+    if (on == multiLine_) return;
+    multiLine_ = on;
+    buildWidget();
+}
+
+void TextBox::copyFrom(const Control& source) {
+    Control::copyFrom(source);
+    const auto& from = static_cast<const TextBox&>(source);
+    maxLength_ = from.maxLength_;
+    maxLengthInBytes_ = from.maxLengthInBytes_;
+    locked_ = from.locked_;
+    inputMethod_ = from.inputMethod_;
+    passwordChar_ = from.passwordChar_;
+    scrollBars_ = from.scrollBars_;
+    alignment_ = from.alignment_;
+    borderStyle_ = from.borderStyle_;
+    multiLine_ = from.multiLine_;
+    text_ = from.text_;
+    buildWidget();
+}
+
+}  // namespace tallyro::forms

@@ -1,0 +1,206 @@
+#include "platform/forms/desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <optional>
+
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/events.h"
+#include "platform/forms/form.h"
+
+namespace tallyro::forms {
+
+using detail::qs;
+using detail::ss;
+
+// ---- Message boxes ----------------------------------------------------------------
+
+MsgAnswer QtMessageService::show(const MessageRequest& request) {
+    QMessageBox box;
+    box.setWindowTitle(qs(request.title.empty() ? std::string("Tallyro") : request.title));
+    QString text = qs(request.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(text);
+    switch (request.icon) {
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::None: break;
+    }
+    if (request.buttons == MsgButtons::YesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+void QtProgramEnd::programEnding() { QCoreApplication::exit(0); }
+
+// ---- Application -------------------------------------------------------------------
+
+struct Application::Impl {
+    Impl(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+    QtMessageService messages;
+    QtProgramEnd programEnd;
+};
+
+Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    setProgramFolder(ss(QCoreApplication::applicationDirPath()));
+    setMessageService(&impl_->messages);
+    setProgramEndService(&impl_->programEnd);
+    setProgramQuitAction([] { QCoreApplication::exit(0); });
+    installKeyWatch();
+}
+
+Application::~Application() {
+    unloadAllForms();
+    setProgramQuitAction({});
+    setProgramEndService(nullptr);
+    setMessageService(nullptr);
+}
+
+int Application::run() {
+    if (programEndRequested()) return 0;
+    return QApplication::exec();
+}
+
+// ---- Clipboard --------------------------------------------------------------------
+
+void Clipboard::Clear() { QGuiApplication::clipboard()->clear(); }
+void Clipboard::SetText(std::string_view text) { QGuiApplication::clipboard()->setText(qs(text)); }
+std::string Clipboard::GetText() { return ss(QGuiApplication::clipboard()->text()); }
+
+// ---- Screen ----------------------------------------------------------------------------
+
+namespace {
+
+std::optional<QSize> screenOverride;
+
+QSize screenPixels() {
+    if (screenOverride) return *screenOverride;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+double Screen::Width() { return screenPixels().width() * kTwipsPerPixel; }
+double Screen::Height() { return screenPixels().height() * kTwipsPerPixel; }
+double Screen::TwipsPerPixelX() { return kTwipsPerPixel; }
+double Screen::TwipsPerPixelY() { return kTwipsPerPixel; }
+void setScreenPixels(int width, int height) { screenOverride = QSize(width, height); }
+void resetScreenPixels() { screenOverride.reset(); }
+
+// ---- Beep and web addresses ----------------------------------------------------------------
+
+namespace {
+std::function<void()> beepHandler;
+std::function<bool(std::string_view)> webHandler;
+}  // namespace
+
+void beep() {
+    if (beepHandler)
+        beepHandler();
+    else
+        QApplication::beep();
+}
+
+void setBeepHandler(std::function<void()> handler) { beepHandler = std::move(handler); }
+
+bool openWebAddress(std::string_view address) {
+    if (webHandler) return webHandler(address);
+    return QDesktopServices::openUrl(QUrl::fromUserInput(qs(address)));
+}
+
+void setWebAddressHandler(std::function<bool(std::string_view)> handler) { webHandler = std::move(handler); }
+
+// ---- The Esc key -----------------------------------------------------------------------
+
+namespace {
+
+class KeyWatch : public QObject {
+public:
+    bool down = false;
+    bool pressedSinceAsked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // Each key event reaches the filter once per receiver; only widgets count.
+            if (key->key() == Qt::Key_Escape && watched->isWidgetType()) {
+                if (event->type() == QEvent::KeyPress) {
+                    down = true;
+                    pressedSinceAsked = true;
+                } else if (!key->isAutoRepeat()) {
+                    down = false;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+KeyWatch* keyWatch = nullptr;
+
+}  // namespace
+
+void installKeyWatch() {
+    if (keyWatch || !qApp) return;
+    keyWatch = new KeyWatch();
+    keyWatch->setParent(qApp);
+    qApp->installEventFilter(keyWatch);
+}
+
+bool escapeKeyState() {
+    if (!keyWatch) return false;
+    bool state = keyWatch->down || keyWatch->pressedSinceAsked;
+    keyWatch->pressedSinceAsked = false;
+    return state;
+}
+
+// ---- One running instance -------------------------------------------------------------
+
+struct SingleInstanceLock::Impl {
+    std::unique_ptr<QLockFile> lock;
+};
+
+SingleInstanceLock::SingleInstanceLock() : impl_(std::make_unique<Impl>()) {}
+SingleInstanceLock::~SingleInstanceLock() { release(); }
+
+bool SingleInstanceLock::tryClaim() {
+    if (impl_->lock && impl_->lock->isLocked()) return true;
+    impl_->lock = std::make_unique<QLockFile>(qs(programFolder() + "/tallyro.lock"));
+    impl_->lock->setStaleLockTime(0);
+    return impl_->lock->tryLock(0);
+}
+
+void SingleInstanceLock::release() {
+    if (impl_->lock && impl_->lock->isLocked()) impl_->lock->unlock();
+    impl_->lock.reset();
+}
+
+bool claimSingleInstance() {
+    static SingleInstanceLock lock;
+    return lock.tryClaim();
+}
+
+}  // namespace tallyro::forms

@@ -1,0 +1,162 @@
+// Inside the forms layer only: the Qt side of controls.  Never included by
+// windows or their tests.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/drawing.h"
+#include "platform/forms/form.h"
+
+namespace tallyro::forms::detail {
+
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string ss(const QString& text) { return text.toUtf8().toStdString(); }
+
+inline int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline double tw(double pixels) { return pixels * kTwipsPerPixel; }
+
+QColor qcolor(Color color);
+// The Qt font of a font at a pixel size (design metrics, no hinting).
+QFont qtFont(const Font& font, double pixelSize);
+
+// Character positions (code points) and Qt's UTF-16 positions.
+int toQtPosition(const QString& text, int characters);
+int fromQtPosition(const QString& text, int position);
+
+struct PictureData {
+    QImage image;
+};
+Picture makePicture(QImage image);
+const QImage* imageOf(const Picture& picture);
+
+// A painter for a control's face; the control's pixel size is `size`.
+class Painter {
+public:
+    Painter(QPainter& painter, QSize size, QRect exposed)
+        : qt(painter), size(size), exposed(exposed) {}
+    QPainter& qt;
+    QSize size;
+    QRect exposed;
+};
+
+// Paints drawing operations with `scale` device units per twip, skipping
+// those outside `clip` (device units; empty = no clipping).
+void paintOps(QPainter& painter, const std::vector<DrawOp>& ops, double scale, QRect clip);
+void paintPicture(QPainter& painter, const Picture& picture, QRect target, bool stretch);
+
+struct ControlImpl {
+    Control* owner = nullptr;
+    Container* parent = nullptr;
+    QPointer<QWidget> widget;
+    std::string name;
+    int index = -1;
+    double left = 0, top = 0, width = 0, height = 0;
+    bool visible = true, enabled = true;
+    std::string tag, toolTip;
+    int pointer = 0;
+    Font font;
+    Color foreColor = kWindowText, backColor = kButtonFace;
+    bool inDoubleClick = false;
+    int pressedButtons = 0;
+};
+
+// The widget class of custom-drawn controls (and of forms, picture boxes).
+class ControlWidget : public QWidget {
+public:
+    ControlWidget(Control* owner, QWidget* parent);
+    Control* owner;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+};
+
+// Forwards mouse and focus events of a standard Qt widget to its control.
+class EventBridge : public QObject {
+public:
+    // With `keys` the bridge also raises the key events (for widgets that do
+    // not raise them themselves) and keeps handled keys from the window.
+    EventBridge(Control* owner, QObject* parent, bool keys = true)
+        : QObject(parent), owner(owner), keys(keys) {}
+    Control* owner;
+    bool keys;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+struct Access {
+    static ControlImpl& impl(const Control& control) { return *control.impl_; }
+    static QWidget* widget(const Control& control) { return control.impl_->widget; }
+    // Gives the control its widget, parented in its container, and applies
+    // every property to it.
+    static void attach(Control& control, QWidget* widget);
+    static void paint(const Control& control, Painter& painter) { control.paint(painter); }
+    static bool focusable(const Control& control) { return control.focusable(); }
+    static void clickedByUser(Control& control) { control.clickedByUser(); }
+    static int clientInset(const Container& container) { return container.clientInset(); }
+    static std::vector<Control*>& children(Container& container) { return container.children_; }
+    static void focusGained(Control& control);
+    static void moveFocus(Form& form, Control* control) { form.moveFocusTo(control); }
+    static void clearFocus(Form& form) { form.activeControl_ = nullptr; }
+    static void applyGeometry(Control& control);
+    static void applyAppearance(Control& control);
+    static void setText(TextBox& box, std::string text, bool byUser);
+    static void userChoseItem(ListControl& list, int index);
+    static void userScrolled(ScrollBar& bar, int value, bool dragging);
+    static void comboEdited(ComboBox& box, std::string text);
+    static void formClosedByUser(Form& form);
+    static void formMovedByUser(Form& form, QPoint position, QSize size);
+};
+
+// Whether the control still exists (widgets outlive their controls briefly).
+bool isAlive(const Control* control);
+
+// The widget a container's children go into.
+QWidget* childParentWidget(Container* container);
+
+// Common event delivery for every control's widget.
+void deliverMousePress(Control& control, QMouseEvent* event);
+void deliverMouseDoubleClick(Control& control, QMouseEvent* event);
+void deliverMouseRelease(Control& control, QMouseEvent* event);
+void deliverMouseMove(Control& control, QMouseEvent* event);
+// KeyDown then KeyPress.  Returns the character to enter (0: none, or the key
+// was dropped); `dropped` tells whether the widget must ignore the key.
+int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped);
+void deliverKeyRelease(Control& control, QKeyEvent* event);
+
+int windowsKeyCode(const QKeyEvent* event);
+int keyAsciiOf(const QKeyEvent* event);
+int shiftMaskOf(Qt::KeyboardModifiers modifiers);
+int buttonMaskOf(Qt::MouseButtons buttons);
+
+// Passes every character of `incoming` through the control's KeyPress filter
+// and returns what is left.
+QString filterCharacters(Control& control, const QString& incoming);
+
+}  // namespace tallyro::forms::detail

@@ -1,0 +1,58 @@
+// Inside the forms layer only: the Qt editors of text boxes and combo boxes.
+// Every character that would enter them (typed, pasted by key or menu,
+// composed by an input method, dropped) passes the owner's KeyPress filter.
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+#include "platform/forms/detail/qt_bridge.h"
+
+namespace tallyro::forms::detail {
+
+// What an editor needs of its owner beyond the KeyPress filter.
+struct EditRules {
+    // Cuts incoming text to what still fits (the maximum length).
+    std::function<QString(const QString& incoming)> fit;
+    std::function<bool()> locked;
+};
+
+class FilteredLineEdit : public QLineEdit {
+public:
+    FilteredLineEdit(Control* owner, EditRules rules);
+    Control* owner;
+    EditRules rules;
+    // Inserts text as if typed: filtered, cut to fit, over the selection.
+    void insertFiltered(const QString& text, bool alreadyFiltered);
+    void pasteFiltered();
+    // What a drop of text at `position` does.
+    void dropTextAt(const QString& text, QPoint position);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};
+
+class FilteredPlainEdit : public QPlainTextEdit {
+public:
+    FilteredPlainEdit(Control* owner, EditRules rules);
+    Control* owner;
+    EditRules rules;
+    void insertFiltered(const QString& text, bool alreadyFiltered);
+    // What a drop of text does (the drop and paste paths share it).
+    void dropText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+}  // namespace tallyro::forms::detail

@@ -1,0 +1,104 @@
+#include "platform/forms/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/forms/detail/qt_bridge.h"
+
+namespace tallyro::forms {
+
+namespace {
+
+constexpr const char* kMonoCjk = "Noto Sans Mono CJK SC";
+constexpr const char* kSansCjk = "Noto Sans CJK SC";
+constexpr const char* kSerifCjk = "Noto Serif CJK SC";
+
+// Windows faces the windows name, and the installed face each is drawn with.
+const std::map<std::string, std::string, std::less<>>& faceMap() {
+    static const std::map<std::string, std::string, std::less<>> map = {
+        {"宋体", kMonoCjk},         {"新宋体", kMonoCjk},      {"SimSun", kMonoCjk},
+        {"NSimSun", kMonoCjk},      {"细明体", kMonoCjk},      {"細明體", kMonoCjk},
+        {"MingLiU", kMonoCjk},      {"Fixedsys", kMonoCjk},    {"Terminal", kMonoCjk},
+        {"新细明体", kSerifCjk},    {"新細明體", kSerifCjk},   {"PMingLiU", kSerifCjk},
+        {"黑体", kSansCjk},         {"SimHei", kSansCjk},      {"微软雅黑", kSansCjk},
+        {"Microsoft YaHei", kSansCjk}, {"幼圆", kSansCjk},     {"楷体", kSerifCjk},
+        {"楷体_GB2312", kSerifCjk}, {"KaiTi", kSerifCjk},      {"标楷体", "Noto Serif CJK TC"},
+        {"標楷體", "Noto Serif CJK TC"}, {"仿宋", kSerifCjk}, {"仿宋_GB2312", kSerifCjk},
+        {"FangSong", kSerifCjk},    {"隶书", kSerifCjk},       {"Arial", kSansCjk},
+        {"Tahoma", kSansCjk},       {"Verdana", kSansCjk},     {"MS Sans Serif", kSansCjk},
+        {"Microsoft Sans Serif", kSansCjk}, {"System", kSansCjk}, {"Times New Roman", kSerifCjk},
+        {"Courier New", "Noto Sans Mono"}, {"Courier", "Noto Sans Mono"},
+    };
+    return map;
+}
+
+bool isInstalled(const QString& family) { return QFontDatabase::hasFamily(family); }
+
+QFontMetricsF metricsAtTwips(const Font& font) {
+    // One pixel of the measuring font is one twip: an em is size * 20.
+    return QFontMetricsF(detail::qtFont(font, font.size * 20.0));
+}
+
+std::vector<QString> linesOf(std::string_view text) {
+    std::vector<QString> lines;
+    for (const QString& line : detail::qs(text).split('\n')) {
+        QString cleaned = line;
+        if (cleaned.endsWith('\r')) cleaned.chop(1);
+        lines.push_back(cleaned);
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string mappedFontFamily(std::string_view name) {
+    auto found = faceMap().find(name);
+    if (found != faceMap().end()) return found->second;
+    if (!name.empty() && isInstalled(detail::qs(name))) return std::string(name);
+    return kSansCjk;
+}
+
+std::vector<std::string> installedFontFamilies() {
+    std::vector<std::string> families;
+    for (const QString& family : QFontDatabase::families()) families.push_back(detail::ss(family));
+    std::sort(families.begin(), families.end());
+    return families;
+}
+
+double textWidth(const Font& font, std::string_view text) {
+    QFontMetricsF metrics = metricsAtTwips(font);
+    double widest = 0;
+    for (const QString& line : linesOf(text)) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return std::round(widest);
+}
+
+double textHeight(const Font& font, std::string_view text) {
+    QFontMetricsF metrics = metricsAtTwips(font);
+    double lineHeight = std::round(metrics.ascent() + metrics.descent());
+    return lineHeight * static_cast<double>(linesOf(text).size());
+}
+
+namespace detail {
+
+QFont qtFont(const Font& font, double pixelSize) {
+    QFont result;
+    QString family = qs(mappedFontFamily(font.name));
+    result.setFamilies({family, QString(kSansCjk)});
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setStrikeOut(font.strikethrough);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    result.setKerning(false);
+    return result;
+}
+
+}  // namespace detail
+
+}  // namespace tallyro::forms

@@ -1,0 +1,187 @@
+#include "platform/forms/form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <map>
+#include <vector>
+
+#include "platform/forms/desktop.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/events.h"
+
+namespace tallyro::forms {
+
+using detail::Access;
+
+namespace {
+
+std::map<std::type_index, std::unique_ptr<Form>>& registry() {
+    static std::map<std::type_index, std::unique_ptr<Form>> forms;
+    return forms;
+}
+
+// Unloaded forms wait here until the running events are done.
+std::vector<std::unique_ptr<Form>>& released() {
+    static std::vector<std::unique_ptr<Form>> forms;
+    return forms;
+}
+
+void destroyReleased() {
+    auto forms = std::move(released());
+    released().clear();
+    forms.clear();
+}
+
+}  // namespace
+
+Form::Form() : Container(nullptr) {
+    detail::ControlImpl& im = impl();
+    im.visible = false;
+    im.width = 4800;
+    im.height = 3600;
+    im.backColor = kButtonFace;
+    im.foreColor = kWindowText;
+    auto* widget = new detail::ControlWidget(this, nullptr);
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    Access::attach(*this, widget);
+}
+
+Form::~Form() = default;
+
+void Form::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    if (QWidget* widget = impl().widget) widget->setWindowTitle(detail::qs(caption_));
+}
+
+void Form::setPicture(const forms::Picture& picture) {
+    picture_ = picture;
+    if (QWidget* widget = impl().widget) widget->update();
+}
+
+void Form::setBorderStyle(forms::BorderStyle style) {
+    borderStyle_ = style;
+    QWidget* widget = impl().widget;
+    if (!widget) return;
+    bool shown = widget->isVisible();
+    widget->setWindowFlag(Qt::FramelessWindowHint, style == forms::BorderStyle::None);
+    if (shown) widget->show();
+}
+
+void Form::setWindowState(forms::WindowState state) {
+    if (state == windowState_) return;
+    forms::WindowState previous = windowState_;
+    windowState_ = state;
+    if (state == forms::WindowState::Maximized) {
+        normalLeft_ = Left();
+        normalTop_ = Top();
+        normalWidth_ = Width();
+        normalHeight_ = Height();
+        Move(0, 0, Screen::Width(), Screen::Height());
+    } else if (previous == forms::WindowState::Maximized) {
+        Move(normalLeft_, normalTop_, normalWidth_, normalHeight_);
+    }
+    if (QWidget* widget = impl().widget; widget && widget->isVisible()) {
+        if (state == forms::WindowState::Minimized) widget->showMinimized();
+        else widget->showNormal();
+    }
+}
+
+void Form::Show() {
+    Load();
+    setVisible(true);
+    if (QWidget* widget = impl().widget; widget && QGuiApplication::platformName() != "offscreen") {
+        widget->raise();
+        widget->activateWindow();
+    }
+}
+
+void Form::setVisible(bool visible) {
+    Control::setVisible(visible);
+    if (visible && windowState_ == forms::WindowState::Minimized)
+        if (QWidget* widget = impl().widget) widget->showMinimized();
+}
+
+void Form::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    raiseEvent([this] { Form_Load(); });
+}
+
+void Form::Unload() {
+    if (unloading_) return;
+    unloading_ = true;
+    raiseEvent([this] { Form_Unload(); });
+    setVisible(false);
+    loaded_ = false;
+    auto& forms = registry();
+    for (auto entry = forms.begin(); entry != forms.end(); ++entry) {
+        if (entry->second.get() != this) continue;
+        released().push_back(std::move(entry->second));
+        forms.erase(entry);
+        whenEventsSettle(destroyReleased);
+        return;
+    }
+    unloading_ = false;  // a window made by hand stays usable
+}
+
+void Form::moveFocusTo(Control* control) {
+    if (activeControl_ == control) return;
+    Control* previous = activeControl_;
+    activeControl_ = control;
+    if (previous) raise(previous->LostFocus);
+    if (control && activeControl_ == control) raise(control->GotFocus);
+}
+
+void Form::geometryChanged() { raise(Resize); }
+
+void Form::paint(detail::Painter& painter) const {
+    painter.qt.fillRect(QRect(QPoint(0, 0), painter.size), detail::qcolor(BackColor()));
+    detail::paintPicture(painter.qt, picture_, QRect(QPoint(0, 0), painter.size), false);
+    detail::paintOps(painter.qt, drawOps(), 1.0 / kTwipsPerPixel, painter.exposed);
+}
+
+void Form::drawingChanged(const DrawOp*) {
+    if (QWidget* widget = impl().widget) widget->update();
+}
+
+namespace detail {
+
+Form* findForm(std::type_index type) {
+    auto found = registry().find(type);
+    return found == registry().end() ? nullptr : found->second.get();
+}
+
+void adoptForm(std::type_index type, std::unique_ptr<Form> form) {
+    Form& adopted = *form;
+    registry()[type] = std::move(form);
+    adopted.Load();
+}
+
+void Access::formClosedByUser(Form& form) { form.Unload(); }
+
+void Access::formMovedByUser(Form& form, QPoint position, QSize size) {
+    if (form.WindowState() != WindowState::Normal) return;
+    ControlImpl& im = impl(form);
+    // Only a change the user made: a size we set reads back as we set it.
+    if (px(im.left) == position.x() && px(im.top) == position.y() && px(im.width) == size.width() &&
+        px(im.height) == size.height())
+        return;
+    bool resized = px(im.width) != size.width() || px(im.height) != size.height();
+    im.left = tw(position.x());
+    im.top = tw(position.y());
+    im.width = tw(size.width());
+    im.height = tw(size.height());
+    if (resized) raise(form.Resize);
+}
+
+}  // namespace detail
+
+void unloadAllForms() {
+    EventScope scope;
+    std::vector<Form*> loaded;
+    for (auto& entry : registry()) loaded.push_back(entry.second.get());
+    for (Form* form : loaded) form->Unload();
+}
+
+}  // namespace tallyro::forms

@@ -1,0 +1,58 @@
+#include "platform/forms/picture.h"
+
+#include <QImageReader>
+
+#include "platform/forms/detail/qt_bridge.h"
+
+namespace tallyro::forms {
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture&) = default;
+Picture& Picture::operator=(const Picture&) = default;
+Picture::Picture(std::shared_ptr<const detail::PictureData> data) : data_(std::move(data)) {}
+
+Picture Picture::fromFile(std::string_view path) {
+    QString file = detail::qs(path);
+    file.replace('\\', '/');
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) return Picture();
+    return detail::makePicture(std::move(image));
+}
+
+Picture Picture::filled(int widthPixels, int heightPixels, Color color) {
+    QImage image(widthPixels, heightPixels, QImage::Format_RGB32);
+    image.fill(detail::qcolor(color));
+    return detail::makePicture(std::move(image));
+}
+
+bool Picture::isEmpty() const { return !data_ || data_->image.isNull(); }
+int Picture::widthPixels() const { return isEmpty() ? 0 : data_->image.width(); }
+int Picture::heightPixels() const { return isEmpty() ? 0 : data_->image.height(); }
+
+long long Picture::pixel(double x, double y) const {
+    if (isEmpty()) return -1;
+    int px = static_cast<int>(x / kTwipsPerPixel);
+    int py = static_cast<int>(y / kTwipsPerPixel);
+    if (x < 0 || y < 0 || !data_->image.valid(px, py)) return -1;
+    QColor color = data_->image.pixelColor(px, py);
+    return rgb(color.red(), color.green(), color.blue());
+}
+
+namespace detail {
+
+Picture makePicture(QImage image) {
+    auto data = std::make_shared<PictureData>();
+    data->image = std::move(image);
+    return Picture(std::move(data));
+}
+
+const QImage* imageOf(const Picture& picture) {
+    return picture.isEmpty() ? nullptr : &picture.data()->image;
+}
+
+}  // namespace detail
+
+}  // namespace tallyro::forms

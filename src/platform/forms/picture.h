@@ -1,0 +1,46 @@
+// A picture: an image held by value (shared, copy on write), loaded from a
+// file, taken from another control or drawn by the picture store.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/types.h"
+
+namespace tallyro::forms {
+
+namespace detail { struct PictureData; }
+
+class Picture {
+public:
+    Picture();  // the empty picture
+    ~Picture();
+    Picture(const Picture&);
+    Picture& operator=(const Picture&);
+
+    // Loads a BMP, JPG, GIF or PNG file; backslashes are taken as separators.
+    // An unreadable file gives the empty picture.
+    static Picture fromFile(std::string_view path);
+    // A picture of one colour (for tests and placeholders).
+    static Picture filled(int widthPixels, int heightPixels, Color color);
+
+    bool isEmpty() const;
+    int widthPixels() const;
+    int heightPixels() const;
+    double width() const { return widthPixels() * kTwipsPerPixel; }   // twips
+    double height() const { return heightPixels() * kTwipsPerPixel; }  // twips
+    // The RGB colour of the pixel at (x, y) twips; -1 outside the picture.
+    long long pixel(double x, double y) const;
+
+    // Same image data (pictures copied from one another compare equal).
+    bool sameAs(const Picture& other) const { return data_ == other.data_; }
+
+    std::shared_ptr<const detail::PictureData> data() const { return data_; }
+    explicit Picture(std::shared_ptr<const detail::PictureData> data);
+
+private:
+    std::shared_ptr<const detail::PictureData> data_;
+};
+
+}  // namespace tallyro::forms

@@ -1,0 +1,190 @@
+#include "platform/forms/printer.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/fonts.h"
+#include "platform/services.h"
+
+namespace tallyro::forms {
+
+namespace {
+
+struct PaperTwips {
+    double width, height;
+};
+
+PaperTwips portraitPaper(int size) {
+    switch (size) {
+        case paper::Letter: return {12240, 15840};
+        case paper::A3: return {16838, 23811};
+        case paper::A5: return {8391, 11906};
+        case paper::B5: return {10319, 14571};
+        default: return {11906, 16838};
+    }
+}
+
+QPageSize::PageSizeId qtPaper(int size) {
+    switch (size) {
+        case paper::Letter: return QPageSize::Letter;
+        case paper::A3: return QPageSize::A3;
+        case paper::A5: return QPageSize::A5;
+        case paper::B5: return QPageSize::B5;  // JIS B5 is close enough for the dialogs' "B5"
+        default: return QPageSize::A4;
+    }
+}
+
+Printer* installedPrinter = nullptr;
+
+}  // namespace
+
+// ---- Printer --------------------------------------------------------------------
+
+Printer::Printer() = default;
+Printer::~Printer() = default;
+
+void Printer::setOrientation(int orientation) {
+    orientation_ = orientation == kLandscape ? kLandscape : kPortrait;
+}
+
+void Printer::setPaperSize(int size) { paperSize_ = size; }
+
+double Printer::Width() const {
+    PaperTwips paper = portraitPaper(paperSize_);
+    return orientation_ == kLandscape ? paper.height : paper.width;
+}
+
+double Printer::Height() const {
+    PaperTwips paper = portraitPaper(paperSize_);
+    return orientation_ == kLandscape ? paper.width : paper.height;
+}
+
+void Printer::drawingChanged(const DrawOp* added) {
+    if (added) started_ = true;
+}
+
+void Printer::NewPage() {
+    started_ = true;
+    pages_.push_back(PrintedPage{drawOps()});
+    mutableOps().clear();
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+bool Printer::EndDoc() {
+    lastError_.clear();
+    if (!started_) return true;
+    PrintedDocument document;
+    document.pages = pages_;
+    document.pages.push_back(PrintedPage{drawOps()});
+    document.copies = copies_;
+    document.orientation = orientation_;
+    document.paperSize = paperSize_;
+    resetDocument();
+    std::string error;
+    if (deliver(document, error)) return true;
+    lastError_ = error.empty() ? std::string("列印失败") : error;
+    return false;
+}
+
+void Printer::KillDoc() { resetDocument(); }
+
+void Printer::resetDocument() {
+    started_ = false;
+    pages_.clear();
+    mutableOps().clear();
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+std::vector<std::string> Printer::Fonts() const { return installedFontFamilies(); }
+
+Printer& printer() {
+    if (installedPrinter) return *installedPrinter;
+    static QtPrinter qtPrinter;
+    return qtPrinter;
+}
+
+void setPrinter(Printer* printer) { installedPrinter = printer; }
+
+// ---- Recording printer ---------------------------------------------------------------
+
+RecordingPrinter::RecordingPrinter() : previous_(installedPrinter) { installedPrinter = this; }
+RecordingPrinter::~RecordingPrinter() { installedPrinter = previous_; }
+
+bool RecordingPrinter::deliver(const PrintedDocument& document, std::string& error) {
+    if (!failure_.empty()) {
+        error = std::move(failure_);
+        failure_.clear();
+        return false;
+    }
+    documents_.push_back(document);
+    return true;
+}
+
+// ---- Qt printer -------------------------------------------------------------------------
+
+namespace {
+
+std::string newPdfPath() {
+    DateTime t = now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d_%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    std::string base = programFolder() + "/列印文件_" + stamp;
+    std::string path = base + ".pdf";
+    for (int n = 2; QFileInfo::exists(detail::qs(path)); ++n) path = base + "_" + std::to_string(n) + ".pdf";
+    return path;
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter() = default;
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::deliver(const PrintedDocument& document, std::string& error) {
+    QPrinter output(QPrinter::HighResolution);
+    QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    bool toPdf = !pdfFile_.empty() || defaultPrinter.isNull();
+    lastPdf_.clear();
+    if (toPdf) {
+        lastPdf_ = pdfFile_.empty() ? newPdfPath() : pdfFile_;
+        output.setOutputFormat(QPrinter::PdfFormat);
+        output.setOutputFileName(detail::qs(lastPdf_));
+    } else {
+        output.setPrinterName(defaultPrinter.printerName());
+    }
+    output.setFullPage(true);
+    output.setCopyCount(document.copies);
+    output.setPageSize(QPageSize(qtPaper(document.paperSize)));
+    output.setPageOrientation(document.orientation == kLandscape ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&output)) {
+        error = toPdf ? "无法写入列印文件 : " + lastPdf_ : std::string("无法开启印表机");
+        return false;
+    }
+    double scale = output.resolution() / 1440.0;
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        if (page > 0 && !output.newPage()) {
+            error = "列印换页失败";
+            painter.end();
+            return false;
+        }
+        detail::paintOps(painter, document.pages[page].ops, scale, QRect());
+    }
+    if (!painter.end()) {
+        error = "列印失败";
+        return false;
+    }
+    if (toPdf && pdfFile_.empty())
+        showInformation("找不到印表机，列印文件已存成 PDF 档案 :\r\n" + lastPdf_, "列印提示");
+    return true;
+}
+
+}  // namespace tallyro::forms

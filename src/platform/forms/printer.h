@@ -1,0 +1,144 @@
+// The printer.  Output is composed page by page as drawing operations (in
+// twips from the page's top left corner); EndDoc sends the document, KillDoc
+// throws it away.  The program prints through Qt (or, with no printer, into a
+// PDF file in the program folder); tests install a RecordingPrinter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/drawing.h"
+
+namespace tallyro::forms {
+
+// Paper sizes, numbered as the windows set them.
+namespace paper {
+inline constexpr int Letter = 1;
+inline constexpr int A3 = 8;
+inline constexpr int A4 = 9;
+inline constexpr int A5 = 11;
+inline constexpr int B5 = 13;
+}  // namespace paper
+
+inline constexpr int kPortrait = 1;
+inline constexpr int kLandscape = 2;
+
+struct PrintedPage {
+    std::vector<DrawOp> ops;
+};
+
+struct PrintedDocument {
+    std::vector<PrintedPage> pages;
+    int copies = 1;
+    int orientation = kPortrait;
+    int paperSize = paper::A4;
+};
+
+class Printer : public Surface {
+public:
+    Printer();
+    ~Printer() override;
+
+    int Copies() const { return copies_; }
+    void setCopies(int copies) { copies_ = copies < 1 ? 1 : copies; }
+    int Orientation() const { return orientation_; }
+    void setOrientation(int orientation);  // kPortrait or kLandscape
+    int PaperSize() const { return paperSize_; }
+    void setPaperSize(int size);  // paper::A4, ...
+
+    const forms::Font& Font() const { return font_; }
+    void setFont(const forms::Font& font) { font_ = font; }
+    const std::string& FontName() const { return font_.name; }
+    double FontSize() const { return font_.size; }
+    bool FontBold() const { return font_.bold; }
+    bool FontItalic() const { return font_.italic; }
+    bool FontUnderline() const { return font_.underline; }
+    void setFontName(std::string name) { font_.name = std::move(name); }
+    void setFontSize(double points) { font_.size = points; }
+    void setFontBold(bool on) { font_.bold = on; }
+    void setFontItalic(bool on) { font_.italic = on; }
+    void setFontUnderline(bool on) { font_.underline = on; }
+    Color ForeColor() const { return foreColor_; }
+    void setForeColor(Color color) { foreColor_ = color; }
+
+    // The paper size in twips (by paper size and orientation).
+    double Width() const;
+    double Height() const;
+    // The printable area in twips (what a page holds).
+    double ScaleWidth() const { return Width(); }
+    double ScaleHeight() const { return Height(); }
+    // Page number of the page being composed (1 for the first).
+    int Page() const { return static_cast<int>(pages_.size()) + 1; }
+    bool hasDocument() const { return started_; }
+
+    // Starts a new page (the position goes to the top left).
+    void NewPage();
+    // Sends the document.  A failure is reported by the result and lastError().
+    bool EndDoc();
+    // Throws the document away without printing anything.
+    void KillDoc();
+    const std::string& lastError() const { return lastError_; }
+
+    // The fonts the printer can use.
+    std::vector<std::string> Fonts() const;
+
+protected:
+    // Sends a finished document; false with `error` set on failure.
+    virtual bool deliver(const PrintedDocument& document, std::string& error) = 0;
+    forms::Font surfaceFont() const override { return font_; }
+    Color surfaceForeColor() const override { return foreColor_; }
+    void drawingChanged(const DrawOp* added) override;
+
+private:
+    void resetDocument();
+    int copies_ = 1, orientation_ = kPortrait, paperSize_ = paper::A4;
+    forms::Font font_{"宋体", 12};
+    Color foreColor_ = 0;
+    bool started_ = false;
+    std::vector<PrintedPage> pages_;
+    std::string lastError_;
+};
+
+// The printer every window prints on.
+Printer& printer();
+// Installs a printer; nullptr restores the Qt printer.
+void setPrinter(Printer* printer);
+
+// Keeps every document sent, for tests.  It installs itself for its lifetime.
+class RecordingPrinter : public Printer {
+public:
+    RecordingPrinter();
+    ~RecordingPrinter() override;
+    const std::vector<PrintedDocument>& documents() const { return documents_; }
+    // The next EndDoc fails with this error (once).
+    void failNextDocument(std::string error) { failure_ = std::move(error); }
+
+protected:
+    bool deliver(const PrintedDocument& document, std::string& error) override;
+
+private:
+    Printer* previous_;
+    std::vector<PrintedDocument> documents_;
+    std::string failure_;
+};
+
+// Prints through Qt on the default printer; with no printer (or when a PDF
+// file is asked for) the document goes to a PDF file, by default in the
+// program folder, and a message says where.
+class QtPrinter : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+    // Writes every document to this PDF file instead of the printer.
+    void setPdfFile(std::string path) { pdfFile_ = std::move(path); }
+    // The file the last document went to ("" when it went to a printer).
+    const std::string& lastPdfFile() const { return lastPdf_; }
+
+protected:
+    bool deliver(const PrintedDocument& document, std::string& error) override;
+
+private:
+    std::string pdfFile_, lastPdf_;
+};
+
+}  // namespace tallyro::forms

@@ -1,0 +1,158 @@
+// Persistent drawing, text measuring and the picture store.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/forms/forms_testing.h"
+
+namespace tallyro::forms {
+namespace {
+
+using testing::FormsTest;
+
+// A window that draws the four-outline frame of every window.
+class FramedForm : public Form {
+public:
+    FramedForm() {
+        setBorderStyle(BorderStyle::None);
+        Move(0, 0, 12000, 9000);
+    }
+    void drawFrame() {
+        const Color colours[] = {rgb(0, 19, 140), rgb(0, 29, 160), rgb(0, 61, 220), rgb(128, 128, 128)};
+        for (int k = 0; k < 4; ++k)
+            Line(15 * k, 15 * k, Width() - 15 * (k + 1), Height() - 15 * (k + 1), colours[k], LineKind::Box);
+    }
+
+protected:
+    void Form_Load() override { drawFrame(); }
+};
+
+using DrawingTest = FormsTest;
+
+TEST_F(DrawingTest, WindowFrameIsFourOutlinesWithExactRectanglesAndColours) {
+    FramedForm& form = the<FramedForm>();
+    struct Expected {
+        double x1, y1, x2, y2;
+        Color colour;
+    };
+    const std::vector<Expected> expected = {
+        {0, 0, 11985, 8985, rgb(0, 19, 140)},
+        {15, 15, 11970, 8970, rgb(0, 29, 160)},
+        {30, 30, 11955, 8955, rgb(0, 61, 220)},
+        {45, 45, 11940, 8940, rgb(128, 128, 128)},
+    };
+    const std::vector<DrawOp>& ops = form.drawOps();
+    ASSERT_EQ(ops.size(), expected.size());
+    for (size_t k = 0; k < ops.size(); ++k) {
+        EXPECT_EQ(ops[k].kind, DrawOp::Kind::Box) << k;
+        EXPECT_EQ(ops[k].x1, expected[k].x1) << k;
+        EXPECT_EQ(ops[k].y1, expected[k].y1) << k;
+        EXPECT_EQ(ops[k].x2, expected[k].x2) << k;
+        EXPECT_EQ(ops[k].y2, expected[k].y2) << k;
+        EXPECT_EQ(ops[k].color, expected[k].colour) << k;
+        EXPECT_EQ(ops[k].drawWidth, 1) << k;
+    }
+    form.Show();
+    form.Refresh();  // paints without fault
+    form.Cls();
+    EXPECT_TRUE(form.drawOps().empty());
+}
+
+TEST_F(DrawingTest, PrintFollowsTheCurrentPositionAndMovesDown) {
+    FramedForm& form = the<FramedForm>();
+    PictureBox box(&form);
+    box.Move(0, 0, 6000, 3000);
+    box.setFont(Font{"宋体", 12});
+    box.setForeColor(rgb(192, 0, 0));
+    box.setCurrentX(300);
+    box.setCurrentY(150);
+    box.Print("第一行");
+    double lineHeight = box.TextHeight("第一行");
+    EXPECT_EQ(box.CurrentX(), 0);
+    EXPECT_EQ(box.CurrentY(), 150 + lineHeight);
+    box.Print("A", false);
+    EXPECT_EQ(box.CurrentX(), box.TextWidth("A"));
+    box.setDrawWidth(2);
+    box.Line(0, 0, 600, 0);
+    box.Line(100, 100, 200, 200, rgb(0, 0, 255), LineKind::FilledBox);
+    box.PaintPicture(Picture::filled(2, 2, rgb(0, 255, 0)), 30, 30, 300, 300);
+
+    const std::vector<DrawOp>& ops = box.drawOps();
+    ASSERT_EQ(ops.size(), 5u);
+    EXPECT_EQ(ops[0].kind, DrawOp::Kind::Text);
+    EXPECT_EQ(ops[0].text, "第一行");
+    EXPECT_EQ(ops[0].x1, 300);
+    EXPECT_EQ(ops[0].y1, 150);
+    EXPECT_EQ(ops[0].color, rgb(192, 0, 0));
+    EXPECT_EQ(ops[0].font.size, 12);
+    EXPECT_EQ(ops[2].drawWidth, 2);
+    EXPECT_EQ(ops[2].color, rgb(192, 0, 0)) << "no colour given: the ForeColor";
+    EXPECT_EQ(ops[3].kind, DrawOp::Kind::FilledBox);
+    EXPECT_EQ(ops[4].kind, DrawOp::Kind::Picture);
+    EXPECT_EQ(ops[4].x2, 330);
+    form.Show();
+    box.Refresh();
+}
+
+TEST_F(DrawingTest, SongtiMeasuresLatinExactlyHalfOfChinese) {
+    for (double size : {9.0, 10.0, 10.5, 12.0, 14.0}) {
+        Font font{"宋体", size};
+        double latin = textWidth(font, "a");
+        double chinese = textWidth(font, "中");
+        EXPECT_GT(latin, 0) << size;
+        EXPECT_EQ(chinese, 2 * latin) << size;
+        EXPECT_EQ(textWidth(font, "ab  cd"), 6 * latin) << size;
+        EXPECT_EQ(textWidth(font, "中文ab"), 3 * chinese) << size;
+    }
+    EXPECT_EQ(mappedFontFamily("宋体"), "Noto Sans Mono CJK SC");
+}
+
+TEST_F(DrawingTest, InstalledFamiliesAreListed) {
+    std::vector<std::string> families = installedFontFamilies();
+    EXPECT_NE(std::find(families.begin(), families.end(), "Noto Sans Mono CJK SC"), families.end());
+    for (const std::string& name : {std::string("黑体"), std::string("Arial"), std::string("楷体")}) {
+        std::string mapped = mappedFontFamily(name);
+        EXPECT_NE(std::find(families.begin(), families.end(), mapped), families.end()) << name;
+    }
+}
+
+TEST_F(DrawingTest, AutoSizedLabelMeasuresItsCaption) {
+    FramedForm& form = the<FramedForm>();
+    Label measure(&form);
+    measure.setFont(Font{"宋体", 12});
+    measure.setAutoSize(true);
+    measure.setCaption("商品名称  ");
+    double width = measure.Width();
+    measure.setCaption("商品名称abcd");
+    EXPECT_EQ(measure.Width(), width + 2 * textWidth(Font{"宋体", 12}, "a"));
+    EXPECT_EQ(measure.Height(), textHeight(Font{"宋体", 12}, "商"));
+}
+
+TEST_F(DrawingTest, PictureStoreDrawsEveryFaceFromNameAndCaption) {
+    struct Case {
+        std::string name, caption;
+        ButtonFace face;
+    };
+    const std::vector<Case> cases = {
+        {"关闭暗", "关闭", ButtonFace::Normal}, {"关闭亮", "关闭", ButtonFace::Hover},
+        {"关闭凹", "关闭", ButtonFace::Pressed}, {"放大_凸", "放大", ButtonFace::Normal},
+        {"库存图1", "库存", ButtonFace::Normal}, {"库存灰", "库存", ButtonFace::Disabled},
+        {"列印图2", "列印", ButtonFace::Normal},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(图库::captionOf(c.name), c.caption) << c.name;
+        EXPECT_EQ(图库::faceOf(c.name), c.face) << c.name;
+        Picture picture = 图库::picture(c.name);
+        EXPECT_FALSE(picture.isEmpty()) << c.name;
+        EXPECT_TRUE(图库::picture(c.name).sameAs(picture)) << "drawn once";
+    }
+    EXPECT_EQ(图库::picture("关闭暗").width(), 315);
+    EXPECT_EQ(图库::picture("库存图1").width(), 1155);
+    图库::define("列印图2", "列印", ButtonFace::Hover, 735, 855);
+    EXPECT_EQ(图库::faceOf("列印图2"), ButtonFace::Hover);
+    EXPECT_EQ(图库::picture("列印图2").height(), 855);
+    EXPECT_FALSE(图库::picture("关闭亮").sameAs(图库::picture("关闭暗")));
+}
+
+}  // namespace
+}  // namespace tallyro::forms

@@ -1,0 +1,367 @@
+// The event rules windows rely on: values set in code raise their event once
+// and only on change; mouse order; key filters no other way can bypass; focus
+// routing; failures and the program end inside handlers.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/forms/forms_testing.h"
+
+namespace tallyro::forms {
+namespace {
+
+using testing::FormsTest;
+
+class EventForm : public Form {
+public:
+    Label label{this};
+    TextBox text{this};
+    ListBox list{this};
+    ComboBox combo{this};
+    OptionButton optionA{this, "A"}, optionB{this, "B"};
+    CheckBox check{this, "C"};
+    VScrollBar bar{this};
+    std::vector<std::string> log;
+
+    EventForm() {
+        Move(0, 0, 6000, 4000);
+        text.Move(120, 120, 2400, 300);
+        list.Move(120, 600, 2400, 1200);
+        combo.Move(120, 1900, 2400, 300);
+        for (const char* item : {"一", "二", "三"}) {
+            list.AddItem(item);
+            combo.AddItem(item);
+        }
+        bar.setMax(10);
+        label.Change = [this] { log.push_back("label.Change"); };
+        text.Change = [this] { log.push_back("text.Change"); };
+        list.Click = [this] { log.push_back("list.Click"); };
+        combo.Click = [this] { log.push_back("combo.Click"); };
+        combo.Change = [this] { log.push_back("combo.Change"); };
+        optionA.Click = [this] { log.push_back("optionA.Click"); };
+        optionB.Click = [this] { log.push_back("optionB.Click"); };
+        check.Click = [this] { log.push_back("check.Click"); };
+        bar.Change = [this] { log.push_back("bar.Change"); };
+    }
+};
+
+class EventsTest : public FormsTest {
+protected:
+    EventForm form;
+    void SetUp() override {
+        FormsTest::SetUp();
+        form.Show();
+    }
+};
+
+TEST_F(EventsTest, ValuesSetInCodeRaiseTheirEventOnceAndOnlyOnChange) {
+    struct Case {
+        std::string name;
+        std::function<void(EventForm&)> set;
+        std::string event;
+    };
+    const std::vector<Case> cases = {
+        {"caption", [](EventForm& f) { f.label.setCaption("新"); }, "label.Change"},
+        {"text", [](EventForm& f) { f.text.setText("abc"); }, "text.Change"},
+        {"list index", [](EventForm& f) { f.list.setListIndex(1); }, "list.Click"},
+        {"list selected", [](EventForm& f) { f.list.setSelected(2, true); }, "list.Click"},
+        {"list text", [](EventForm& f) { f.list.setText("一"); }, "list.Click"},
+        {"combo index", [](EventForm& f) { f.combo.setListIndex(2); }, "combo.Click"},
+        {"combo text", [](EventForm& f) { f.combo.setText("自由文字"); }, "combo.Change"},
+        {"option", [](EventForm& f) { f.optionB.setValue(true); }, "optionB.Click"},
+        {"check", [](EventForm& f) { f.check.setValue(1); }, "check.Click"},
+        {"check greyed", [](EventForm& f) { f.check.setValue(2); }, "check.Click"},
+        {"scroll value", [](EventForm& f) { f.bar.setValue(7); }, "bar.Change"},
+    };
+    for (const Case& c : cases) {
+        form.log.clear();
+        c.set(form);
+        EXPECT_EQ(form.log, std::vector<std::string>{c.event}) << c.name << ": first set";
+        form.log.clear();
+        c.set(form);
+        EXPECT_TRUE(form.log.empty()) << c.name << ": the same value again raises nothing";
+    }
+}
+
+TEST_F(EventsTest, EventsRaisedInCodeRunSynchronouslyAndReentrantly) {
+    // A handler that sets another control's value sees that control's
+    // handler finish before its own next statement.
+    form.optionA.Click = [this] {
+        form.log.push_back("A start");
+        form.check.setValue(1);
+        form.log.push_back("A end");
+    };
+    form.optionA.setValue(true);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"A start", "check.Click", "A end"}));
+}
+
+TEST_F(EventsTest, OptionGroupAllowsNoneAndKeepsOneChosen) {
+    EXPECT_FALSE(form.optionA.Value());
+    EXPECT_FALSE(form.optionB.Value());
+    form.optionA.setValue(true);
+    form.optionB.setValue(true);
+    EXPECT_FALSE(form.optionA.Value());
+    EXPECT_TRUE(form.optionB.Value());
+    form.optionB.setValue(false);
+    EXPECT_FALSE(form.optionB.Value());
+    // Option buttons of another container form their own group.
+    PictureBox panel(&form);
+    OptionButton other(&panel, "D");
+    other.setValue(true);
+    form.optionA.setValue(true);
+    EXPECT_TRUE(other.Value());
+}
+
+TEST_F(EventsTest, ClickAndDoubleClickOrder) {
+    Image target(&form);
+    target.Move(3000, 120, 600, 600);
+    target.setVisible(true);
+    std::vector<std::string> order;
+    target.MouseDown = [&](int button, int, double, double) { order.push_back("MouseDown " + std::to_string(button)); };
+    target.MouseUp = [&](int, int, double, double) { order.push_back("MouseUp"); };
+    target.Click = [&] { order.push_back("Click"); };
+    target.DblClick = [&] { order.push_back("DblClick"); };
+    testing::click(target, 30, 45);
+    EXPECT_EQ(order, (std::vector<std::string>{"MouseDown 1", "MouseUp", "Click"}));
+    order.clear();
+    testing::doubleClick(target);
+    EXPECT_EQ(order, (std::vector<std::string>{"MouseDown 1", "MouseUp", "Click", "DblClick", "MouseUp"}));
+}
+
+TEST_F(EventsTest, MouseEventsCarryButtonShiftAndTwips) {
+    PictureBox surface(&form);
+    surface.Move(600, 600, 1500, 1500);
+    int seenButton = -1, seenShift = -1;
+    double seenX = -1, seenY = -1;
+    int moveButtons = -1;
+    surface.MouseDown = [&](int button, int shift, double x, double y) {
+        seenButton = button;
+        seenShift = shift;
+        seenX = x;
+        seenY = y;
+    };
+    surface.MouseMove = [&](int buttons, int, double, double) { moveButtons = buttons; };
+    testing::mouseDown(surface, kRightButton, kShiftMask | kCtrlMask, 300, 450);
+    EXPECT_EQ(seenButton, kRightButton);
+    EXPECT_EQ(seenShift, kShiftMask | kCtrlMask);
+    EXPECT_EQ(seenX, 300);
+    EXPECT_EQ(seenY, 450);
+    testing::mouseMove(surface, 0, 0, 30, 30);
+    EXPECT_EQ(moveButtons, 0);
+}
+
+TEST_F(EventsTest, DisabledImageGetsNoMouseEvents) {
+    Image image(&form);
+    image.Move(0, 0, 300, 300);
+    int events = 0;
+    image.MouseDown = [&](int, int, double, double) { ++events; };
+    image.Click = [&] { ++events; };
+    image.setEnabled(false);
+    testing::click(image);
+    EXPECT_EQ(events, 0);
+    image.setEnabled(true);
+    testing::click(image);
+    EXPECT_EQ(events, 2);
+}
+
+TEST_F(EventsTest, KeyAsciiCodesAndZeroingDropsTheCharacter) {
+    std::vector<int> seen;
+    form.text.KeyPress = [&](int& keyAscii) {
+        seen.push_back(keyAscii);
+        if (keyAscii == 34 || keyAscii == 22 || (keyAscii >= 'a' && keyAscii <= 'z')) keyAscii = 0;
+    };
+    testing::typeInto(form.text, "1\"2a");
+    testing::pressKey(form, key::Return);
+    testing::pressKey(form, key::Back);
+    testing::pressKey(form, key::Escape);
+    testing::pressKey(form, key::Delete);
+    testing::pasteWithKeys(form, "x");
+    EXPECT_EQ(seen, (std::vector<int>{'1', 34, '2', 'a', 13, 8, 27, 22}));
+    EXPECT_EQ(form.text.Text(), "1");  // Backspace removed the "2"; Delete reached no KeyPress
+}
+
+TEST_F(EventsTest, NoWayOfEnteringTextBypassesTheKeyFilter) {
+    struct Case {
+        std::string name;
+        std::function<void(EventForm&)> enter;
+    };
+    const std::vector<Case> cases = {
+        {"typed", [](EventForm& f) { testing::typeText(f, "a\"b"); }},
+        {"pasted with Ctrl+V", [](EventForm& f) { testing::pasteWithKeys(f, "a\"b"); }},
+        {"pasted from the menu", [](EventForm& f) { testing::pasteFromMenu(f.text, "a\"b"); }},
+        {"composed", [](EventForm& f) { testing::composeText(f.text, "a\"b"); }},
+        {"dropped", [](EventForm& f) { testing::dropText(f.text, "a\"b"); }},
+    };
+    form.text.KeyPress = [](int& keyAscii) {
+        if (keyAscii == 34) keyAscii = 0;
+    };
+    for (const Case& c : cases) {
+        form.text.setText("");
+        form.text.SetFocus();
+        c.enter(form);
+        EXPECT_EQ(form.text.Text(), "ab") << c.name;
+    }
+}
+
+TEST_F(EventsTest, BoxWithoutInputMethodTakesNoComposedText) {
+    form.text.setInputMethodEnabled(false);
+    testing::composeText(form.text, "中文");
+    EXPECT_EQ(form.text.Text(), "");
+    testing::typeInto(form.text, "123");
+    EXPECT_EQ(form.text.Text(), "123");
+}
+
+TEST_F(EventsTest, ListBoxRaisesKeyEventsAndKeepsThemFromTheWindow) {
+    int formKeys = 0;
+    std::vector<int> codes;
+    form.KeyDown = [&](int&, int) { ++formKeys; };
+    form.list.KeyDown = [&](int& keyCode, int) { codes.push_back(keyCode); };
+    form.list.SetFocus();
+    testing::pressKey(form, key::Delete);
+    testing::pressKey(form, key::F1);
+    EXPECT_EQ(codes, (std::vector<int>{key::Delete, key::F1}));
+    EXPECT_EQ(formKeys, 0);
+}
+
+TEST_F(EventsTest, ChangedKeyAsciiEntersTheNewCharacter) {
+    form.text.KeyPress = [](int& keyAscii) {
+        if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
+    };
+    testing::typeInto(form.text, "ab1");
+    EXPECT_EQ(form.text.Text(), "AB1");
+}
+
+TEST_F(EventsTest, MaximumLengthInCharactersOrCodePageBytes) {
+    form.text.setMaxLength(4);
+    testing::typeInto(form.text, "中文字abc");
+    EXPECT_EQ(form.text.Text(), "中文字a");
+    form.text.setText("");
+    form.text.setMaxLengthInBytes(true);
+    testing::typeInto(form.text, "中文字abc");
+    EXPECT_EQ(form.text.Text(), "中文");
+    form.text.setText("由程式设定的长文字");  // text set by code is not cut
+    EXPECT_EQ(form.text.Text(), "由程式设定的长文字");
+}
+
+TEST_F(EventsTest, KeysGoOnlyToTheFocusedControl) {
+    TextBox second(&form);
+    second.Move(3000, 120, 1200, 300);
+    int formKeys = 0;
+    form.KeyDown = [&](int&, int) { ++formKeys; };
+    std::vector<std::string> focus;
+    form.text.GotFocus = [&] { focus.push_back("text got"); };
+    form.text.LostFocus = [&] { focus.push_back("text lost"); };
+    second.GotFocus = [&] { focus.push_back("second got"); };
+
+    testing::pressKey(form, key::F1);
+    EXPECT_EQ(formKeys, 1) << "no control has the focus: the window gets the key";
+
+    form.text.SetFocus();
+    testing::typeText(form, "x");
+    second.SetFocus();
+    testing::typeText(form, "y");
+    testing::pressKey(form, key::F1);
+    EXPECT_EQ(form.text.Text(), "x");
+    EXPECT_EQ(second.Text(), "y");
+    EXPECT_EQ(formKeys, 1) << "a control has the focus: the window gets nothing";
+    EXPECT_EQ(focus, (std::vector<std::string>{"text got", "text lost", "second got"}));
+}
+
+TEST_F(EventsTest, KeyDownGivesWindowsKeyCodes) {
+    std::vector<int> codes;
+    form.text.KeyDown = [&](int& keyCode, int) { codes.push_back(keyCode); };
+    form.text.SetFocus();
+    for (int code : {key::Left, key::Up, key::Right, key::Down, key::F1, key::Delete, key::Return})
+        testing::pressKey(form, code);
+    EXPECT_EQ(codes, (std::vector<int>{37, 38, 39, 40, 112, 46, 13}));
+}
+
+TEST_F(EventsTest, SetFocusOnHiddenOrDisabledBoxDoesNothing) {
+    form.text.setVisible(false);
+    form.text.SetFocus();
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    form.text.setVisible(true);
+    form.text.setEnabled(false);
+    form.text.SetFocus();
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    form.text.setEnabled(true);
+    form.text.SetFocus();
+    EXPECT_EQ(form.ActiveControl(), &form.text);
+}
+
+TEST_F(EventsTest, ExceptionInHandlerIsShownAndTheProgramGoesOn) {
+    form.check.Click = [] { throw std::runtime_error("磁碟已满"); };
+    messages.expect("磁碟已满");
+    form.check.setValue(1);
+    EXPECT_EQ(form.check.Value(), 1);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Critical);
+    form.optionA.setValue(true);  // later events still run
+    EXPECT_EQ(form.log.back(), "optionA.Click");
+}
+
+TEST_F(EventsTest, ProgramEndStopsTheRunningHandlerAndAllLaterOnes) {
+    std::vector<std::string> steps;
+    form.check.Click = [&] {
+        steps.push_back("check");
+        endProgram();
+    };
+    form.optionA.Click = [&] {
+        steps.push_back("option start");
+        form.check.setValue(1);
+        steps.push_back("option after end");  // never reached
+    };
+    form.optionA.setValue(true);
+    EXPECT_EQ(steps, (std::vector<std::string>{"option start", "check"}));
+    EXPECT_EQ(programEnd.count(), 1);
+    EXPECT_TRUE(programEndRequested());
+    form.optionB.setValue(true);
+    EXPECT_EQ(form.log, std::vector<std::string>{}) << "no handler runs after the end";
+}
+
+TEST_F(EventsTest, ListClickedByTheUserRaisesClick) {
+    testing::clickItem(form.list, 2);
+    EXPECT_EQ(form.list.ListIndex(), 2);
+    EXPECT_EQ(form.log, std::vector<std::string>{"list.Click"});
+}
+
+TEST_F(EventsTest, ComboChosenRaisesClickTypedRaisesChange) {
+    testing::chooseItem(form.combo, 1);
+    EXPECT_EQ(form.combo.Text(), "二");
+    testing::typeInto(form.combo, "x");
+    EXPECT_EQ(form.log, (std::vector<std::string>{"combo.Click", "combo.Change"}));
+}
+
+TEST_F(EventsTest, ComboWhoseKeysAreAllSwallowedKeepsItsText) {
+    form.combo.setText("原文");
+    form.log.clear();
+    form.combo.KeyPress = [](int& keyAscii) { keyAscii = 0; };
+    testing::typeInto(form.combo, "abc");
+    testing::pasteWithKeys(form, "贴上");
+    EXPECT_EQ(form.combo.Text(), "原文");
+    EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(EventsTest, ScrollBarChangesWhenTheThumbIsReleasedNotWhileDragged) {
+    int scrolls = 0;
+    form.bar.Scroll = [&] { ++scrolls; };
+    testing::dragThumb(form.bar, 6);
+    EXPECT_EQ(form.bar.Value(), 6);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(form.log, std::vector<std::string>{"bar.Change"});
+}
+
+TEST_F(EventsTest, SelectionOfATextBox) {
+    form.text.setText("条码1234");
+    form.text.setSelStart(2);
+    form.text.setSelLength(3);
+    EXPECT_EQ(form.text.SelText(), "123");
+    form.text.setSelText("X");
+    EXPECT_EQ(form.text.Text(), "条码X4");
+    EXPECT_EQ(form.text.SelStart(), 3);
+    EXPECT_EQ(form.text.SelLength(), 0);
+}
+
+}  // namespace
+}  // namespace tallyro::forms

@@ -1,0 +1,312 @@
+#include "support/forms/forms_testing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <cstdlib>
+
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/text_widgets.h"
+
+namespace tallyro::forms::testing {
+
+using detail::Access;
+using detail::qs;
+
+namespace {
+
+// The widget that receives a control's keys (an editable combo's editor).
+QWidget* keyWidgetOf(Control& control) {
+    QWidget* widget = Access::widget(control);
+    if (auto* combo = dynamic_cast<QComboBox*>(widget); combo && combo->lineEdit()) return combo->lineEdit();
+    return widget;
+}
+
+// The widget that receives a control's mouse (a scroll area's viewport).
+QWidget* mouseWidgetOf(Control& control) {
+    QWidget* widget = Access::widget(control);
+    if (auto* area = dynamic_cast<QAbstractScrollArea*>(widget)) return area->viewport();
+    return widget;
+}
+
+Qt::KeyboardModifiers modifiersOf(int shift) {
+    Qt::KeyboardModifiers modifiers;
+    if (shift & kShiftMask) modifiers |= Qt::ShiftModifier;
+    if (shift & kCtrlMask) modifiers |= Qt::ControlModifier;
+    if (shift & kAltMask) modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+Qt::MouseButton qtButton(int button) {
+    if (button & kRightButton) return Qt::RightButton;
+    if (button & kMiddleButton) return Qt::MiddleButton;
+    return Qt::LeftButton;
+}
+
+Qt::MouseButtons qtButtons(int buttons) {
+    Qt::MouseButtons result;
+    if (buttons & kLeftButton) result |= Qt::LeftButton;
+    if (buttons & kRightButton) result |= Qt::RightButton;
+    if (buttons & kMiddleButton) result |= Qt::MiddleButton;
+    return result;
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseButton button,
+               Qt::MouseButtons buttons, int shift) {
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons, modifiersOf(shift));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+QPointF pixelsOf(double x, double y) { return QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel); }
+
+QWidget* focusTarget(Form& form) {
+    Control* active = form.ActiveControl();
+    return active ? keyWidgetOf(*active) : Access::widget(form);
+}
+
+void sendKey(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+int qtKeyOf(int keyCode) {
+    if (keyCode >= key::Digit0 && keyCode <= key::Digit0 + 9) return keyCode;
+    if (keyCode >= key::A && keyCode <= key::A + 25) return keyCode;
+    if (keyCode >= key::F1 && keyCode <= key::F1 + 11) return Qt::Key_F1 + keyCode - key::F1;
+    if (keyCode >= key::Numpad0 && keyCode <= key::Numpad0 + 9) return Qt::Key_0 + keyCode - key::Numpad0;
+    switch (keyCode) {
+        case key::Back: return Qt::Key_Backspace;
+        case key::Tab: return Qt::Key_Tab;
+        case key::Return: return Qt::Key_Return;
+        case key::Escape: return Qt::Key_Escape;
+        case key::Space: return Qt::Key_Space;
+        case key::PageUp: return Qt::Key_PageUp;
+        case key::PageDown: return Qt::Key_PageDown;
+        case key::End: return Qt::Key_End;
+        case key::Home: return Qt::Key_Home;
+        case key::Left: return Qt::Key_Left;
+        case key::Up: return Qt::Key_Up;
+        case key::Right: return Qt::Key_Right;
+        case key::Down: return Qt::Key_Down;
+        case key::Insert: return Qt::Key_Insert;
+        case key::Delete: return Qt::Key_Delete;
+        default: return Qt::Key_unknown;
+    }
+}
+
+QString textOfKey(int keyCode, int shift) {
+    if (shift & kCtrlMask) {
+        if (keyCode >= key::A && keyCode <= key::A + 25) return QString(QChar(keyCode - key::A + 1));
+        return {};
+    }
+    if (keyCode >= key::A && keyCode <= key::A + 25)
+        return QString(QChar((shift & kShiftMask) ? keyCode : keyCode + 32));
+    if (keyCode >= key::Digit0 && keyCode <= key::Digit0 + 9) return QString(QChar(keyCode));
+    if (keyCode >= key::Numpad0 && keyCode <= key::Numpad0 + 9) return QString(QChar('0' + keyCode - key::Numpad0));
+    switch (keyCode) {
+        case key::Back: return QStringLiteral("\b");
+        case key::Tab: return QStringLiteral("\t");
+        case key::Return: return QStringLiteral("\r");
+        case key::Escape: return QString(QChar(27));
+        case key::Space: return QStringLiteral(" ");
+        default: return {};
+    }
+}
+
+void putOnClipboard(std::string_view text) { QGuiApplication::clipboard()->setText(qs(text)); }
+
+}  // namespace
+
+void ensureApplication() {
+    if (qApp) return;
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tallyro-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+    QApplication::setQuitOnLastWindowClosed(false);
+    installKeyWatch();
+}
+
+void settle() {
+    unloadAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- Fixture ----
+
+FormsTest::FormsTest() { ensureApplication(); }
+FormsTest::~FormsTest() = default;
+
+void FormsTest::SetUp() {
+    resetProgramEnd();
+    setScreenPixels(1024, 768);
+    setBeepHandler([this] { ++beeps; });
+    setWebAddressHandler([this](std::string_view address) {
+        openedAddresses.emplace_back(address);
+        return true;
+    });
+    escapeKeyState();  // forget an Esc of an earlier test
+}
+
+void FormsTest::TearDown() {
+    settle();
+    EXPECT_EQ(messages.pending(), 0u) << "scripted message boxes that never came";
+    resetScreenPixels();
+    setBeepHandler({});
+    setWebAddressHandler({});
+    resetProgramEnd();
+}
+
+// ---- Mouse ----
+
+void mouseDown(Control& control, int button, int shift, double x, double y) {
+    EventScope scope;
+    sendMouse(mouseWidgetOf(control), QEvent::MouseButtonPress, pixelsOf(x, y), qtButton(button),
+              qtButtons(button), shift);
+}
+
+void mouseUp(Control& control, int button, int shift, double x, double y) {
+    EventScope scope;
+    sendMouse(mouseWidgetOf(control), QEvent::MouseButtonRelease, pixelsOf(x, y), qtButton(button),
+              Qt::NoButton, shift);
+}
+
+void mouseMove(Control& control, int buttons, int shift, double x, double y) {
+    EventScope scope;
+    sendMouse(mouseWidgetOf(control), QEvent::MouseMove, pixelsOf(x, y), Qt::NoButton, qtButtons(buttons),
+              shift);
+}
+
+void click(Control& control, double x, double y, int button, int shift) {
+    EventScope scope;
+    mouseDown(control, button, shift, x, y);
+    if (detail::isAlive(&control)) mouseUp(control, button, shift, x, y);
+}
+
+void doubleClick(Control& control, double x, double y) {
+    EventScope scope;
+    QWidget* widget = mouseWidgetOf(control);
+    QPointF at = pixelsOf(x, y);
+    sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, 0);
+    if (!detail::isAlive(&control)) return;
+    sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
+    if (!detail::isAlive(&control)) return;
+    sendMouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, 0);
+    if (!detail::isAlive(&control)) return;
+    sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
+}
+
+void clickItem(ListBox& list, int index) {
+    EventScope scope;
+    auto* widget = static_cast<QListWidget*>(Access::widget(list));
+    QListWidgetItem* item = widget->item(index);
+    if (!item) return;
+    widget->doItemsLayout();
+    QRect rect = widget->visualItemRect(item);
+    QPointF at = rect.isValid() ? QPointF(rect.center()) : QPointF(1, 1);
+    QWidget* viewport = widget->viewport();
+    sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, 0);
+    if (detail::isAlive(&list) && list.ListIndex() != index) Access::userChoseItem(list, index);
+    if (detail::isAlive(&list)) sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
+}
+
+void chooseItem(ComboBox& combo, int index) {
+    EventScope scope;
+    auto* widget = static_cast<QComboBox*>(Access::widget(combo));
+    widget->setCurrentIndex(index);
+    emit widget->activated(index);
+}
+
+void dragThumb(ScrollBar& bar, int value) {
+    EventScope scope;
+    auto* widget = static_cast<QScrollBar*>(Access::widget(bar));
+    widget->setSliderDown(true);
+    widget->setSliderPosition(value);
+    widget->setSliderDown(false);
+}
+
+// ---- Keyboard ----
+
+void typeText(Form& form, std::string_view text) {
+    EventScope scope;
+    for (uint character : qs(text).toUcs4()) {
+        QWidget* target = focusTarget(form);
+        if (character == '\r' || character == '\n') {
+            sendKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            continue;
+        }
+        char32_t c = character;
+        QString typed = QString::fromUcs4(&c, 1);
+        int qtKey = Qt::Key_unknown;
+        if (character >= 'a' && character <= 'z') qtKey = Qt::Key_A + static_cast<int>(character - 'a');
+        else if (character >= 'A' && character <= 'Z') qtKey = static_cast<int>(character);
+        else if (character >= '0' && character <= '9') qtKey = static_cast<int>(character);
+        else if (character == ' ') qtKey = Qt::Key_Space;
+        else if (character == '"') qtKey = Qt::Key_QuoteDbl;
+        else if (character == '.') qtKey = Qt::Key_Period;
+        else if (character == '-') qtKey = Qt::Key_Minus;
+        Qt::KeyboardModifiers modifiers =
+            (character >= 'A' && character <= 'Z') || character == '"' ? Qt::ShiftModifier : Qt::NoModifier;
+        sendKey(target, qtKey, modifiers, typed);
+    }
+}
+
+void pressKey(Form& form, int keyCode, int shift) {
+    EventScope scope;
+    sendKey(focusTarget(form), qtKeyOf(keyCode), modifiersOf(shift), textOfKey(keyCode, shift));
+}
+
+void typeInto(Control& control, std::string_view text) {
+    EventScope scope;
+    control.SetFocus();
+    if (Form* form = control.ParentForm()) typeText(*form, text);
+}
+
+// ---- Other ways text gets in ----
+
+void pasteWithKeys(Form& form, std::string_view clipboardText) {
+    putOnClipboard(clipboardText);
+    pressKey(form, key::A + ('V' - 'A'), kCtrlMask);
+}
+
+void pasteFromMenu(Control& box, std::string_view clipboardText) {
+    EventScope scope;
+    putOnClipboard(clipboardText);
+    QWidget* widget = keyWidgetOf(box);
+    if (auto* line = dynamic_cast<detail::FilteredLineEdit*>(widget)) line->pasteFiltered();
+    else if (auto* plain = dynamic_cast<detail::FilteredPlainEdit*>(widget)) plain->paste();
+}
+
+void composeText(Control& box, std::string_view text) {
+    EventScope scope;
+    QInputMethodEvent event;
+    event.setCommitString(qs(text));
+    QCoreApplication::sendEvent(keyWidgetOf(box), &event);
+}
+
+void dropText(Control& box, std::string_view text) {
+    EventScope scope;
+    QWidget* widget = keyWidgetOf(box);
+    if (auto* line = dynamic_cast<detail::FilteredLineEdit*>(widget)) line->dropTextAt(qs(text), QPoint(2, 2));
+    else if (auto* plain = dynamic_cast<detail::FilteredPlainEdit*>(widget)) plain->dropText(qs(text));
+}
+
+void pressEscape() {
+    QWidget anywhere;
+    sendKey(&anywhere, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+}
+
+bool widgetShown(const Control& control) {
+    QWidget* widget = Access::widget(control);
+    return widget && widget->isVisible();
+}
+
+}  // namespace tallyro::forms::testing

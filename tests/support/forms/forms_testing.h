@@ -1,0 +1,76 @@
+// Helpers for window tests: the Qt application on the offscreen platform, a
+// fixture with a fresh program folder, scripted message boxes, an observed
+// program end, a manual timer clock and a recording printer, and gestures
+// that go through the same Qt events a user's would.  No Qt here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms.h"
+#include "support/test_support.h"
+
+namespace tallyro::forms::testing {
+
+// Creates the application once (offscreen unless QT_QPA_PLATFORM says otherwise).
+void ensureApplication();
+// Destroys windows and widgets left over from a test.
+void settle();
+
+class FormsTest : public ::testing::Test {
+protected:
+    FormsTest();
+    ~FormsTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    test::TempProgramFolder folder;
+    test::ScriptedMessages messages;
+    test::ObservedProgramEnd programEnd;
+    ManualTimerClock clock;
+    RecordingPrinter printer;
+    int beeps = 0;
+    std::vector<std::string> openedAddresses;
+};
+
+// ---- Mouse (positions in twips relative to the control) ----
+void mouseDown(Control& control, int button = kLeftButton, int shift = 0, double x = 15, double y = 15);
+void mouseUp(Control& control, int button = kLeftButton, int shift = 0, double x = 15, double y = 15);
+void mouseMove(Control& control, int buttons = 0, int shift = 0, double x = 15, double y = 15);
+void click(Control& control, double x = 15, double y = 15, int button = kLeftButton, int shift = 0);
+void doubleClick(Control& control, double x = 15, double y = 15);
+// Clicks item `index` of a list box as the user would.
+void clickItem(ListBox& list, int index);
+// Chooses item `index` from a combo box's drop-down list.
+void chooseItem(ComboBox& combo, int index);
+// Drags a scroll bar's thumb to `value` and lets go.
+void dragThumb(ScrollBar& bar, int value);
+
+// ---- Keyboard (to the control that has the focus, or to the window) ----
+// Types each character (Enter for "\r" or "\n").
+void typeText(Form& form, std::string_view text);
+// A key by its Windows key code, with shift, ctrl and alt as a mask.
+void pressKey(Form& form, int keyCode, int shift = 0);
+// Focuses the control, then types.
+void typeInto(Control& control, std::string_view text);
+
+// ---- Other ways text gets in ----
+// Puts the text on the clipboard and presses Ctrl+V in the focused control.
+void pasteWithKeys(Form& form, std::string_view clipboardText);
+// Puts the text on the clipboard and pastes it from the box's context menu.
+void pasteFromMenu(Control& box, std::string_view clipboardText);
+// Commits text from an input method into the box.
+void composeText(Control& box, std::string_view text);
+// Drops text onto the box.
+void dropText(Control& box, std::string_view text);
+
+// ---- Other ----
+// Esc pressed anywhere in the program.
+void pressEscape();
+// Whether the control's widget is visible on screen right now.
+bool widgetShown(const Control& control);
+
+}  // namespace tallyro::forms::testing
