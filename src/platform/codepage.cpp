@@ -81,8 +81,8 @@ Converter& decoder() {
 // go through iconv.
 class FastTables {
 public:
-    // Code-page bytes of a BMP code point, packed (up to four bytes) with its length.
-    std::string_view encode(char32_t cp, std::string& scratch) {
+    // Appends the code-page bytes of a BMP code point.
+    void encode(char32_t cp, std::string& out) {
         Entry& e = encodeTable_[cp];
         if (e.length == 0) {
             char utf8[4];
@@ -91,8 +91,7 @@ public:
             e.length = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
             std::memcpy(e.bytes, bytes.data(), e.length);
         }
-        scratch.assign(e.bytes, e.length);
-        return scratch;
+        out.append(e.bytes, e.length);
     }
 
     // The code point of a two-byte sequence, or 0 when it is not one.
@@ -161,43 +160,51 @@ bool bmpCharAt(std::string_view s, std::size_t pos, char32_t& cp, std::size_t& l
     return true;
 }
 
-bool allAscii(std::string_view s) {
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
-    return true;
+// Length of the run of ASCII bytes at the start of s.
+std::size_t asciiRun(const char* s, std::size_t n) {
+    std::size_t i = 0;
+    while (i + 8 <= n) {
+        uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        if (word & 0x8080808080808080ULL) break;
+        i += 8;
+    }
+    while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
 }
+
+bool allAscii(std::string_view s) { return asciiRun(s.data(), s.size()) == s.size(); }
 
 }  // namespace
 
 std::string toCodePage(std::string_view utf8) {
-    if (allAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    std::string scratch;
+    appendToCodePage(utf8, out);
+    return out;
+}
+
+void appendToCodePage(std::string_view utf8, std::string& out) {
     FastTables& t = tables();
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        unsigned char c = static_cast<unsigned char>(utf8[pos]);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++pos;
-            continue;
-        }
+        std::size_t run = asciiRun(utf8.data() + pos, utf8.size() - pos);
+        out.append(utf8.data() + pos, run);
+        pos += run;
+        if (pos >= utf8.size()) break;
         char32_t cp;
         std::size_t len;
         if (bmpCharAt(utf8, pos, cp, len)) {
-            out += t.encode(cp, scratch);
+            t.encode(cp, out);
         } else {
-            len = std::min(utf8Length(c), utf8.size() - pos);
+            len = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
             out += encoder().convert(utf8.substr(pos, len), "?");
         }
         pos += len;
     }
-    return out;
 }
 
 std::string fromCodePage(std::string_view bytes) {
-    if (allAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2);
     appendFromCodePage(bytes, out);
@@ -208,12 +215,11 @@ void appendFromCodePage(std::string_view bytes, std::string& out) {
     FastTables& t = tables();
     std::size_t pos = 0;
     while (pos < bytes.size()) {
+        std::size_t run = asciiRun(bytes.data() + pos, bytes.size() - pos);
+        out.append(bytes.data() + pos, run);
+        pos += run;
+        if (pos >= bytes.size()) break;
         unsigned char c = static_cast<unsigned char>(bytes[pos]);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++pos;
-            continue;
-        }
         if (pos + 1 < bytes.size()) {
             if (char32_t cp = t.decodePair(c, static_cast<unsigned char>(bytes[pos + 1]))) {
                 char utf8[4];

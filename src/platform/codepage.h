@@ -10,6 +10,8 @@ namespace tallyro {
 
 // UTF-8 to code-page bytes.  Invalid UTF-8 becomes '?'.
 std::string toCodePage(std::string_view utf8);
+// The same, appended to `out`.
+void appendToCodePage(std::string_view utf8, std::string& out);
 // Code-page bytes to UTF-8.  A byte sequence that is not GB18030 becomes U+FFFD.
 std::string fromCodePage(std::string_view bytes);
 // The same, appended to `out` (which keeps its buffer: no allocation once warm).

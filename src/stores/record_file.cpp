@@ -173,16 +173,31 @@ bool replaceFileContent(std::string_view path, std::string_view bytes) {
     return true;
 }
 
+namespace {
+
+// A file whose last line has no line end (an older copy, a hand edit) would
+// join that line with the first appended one: such a file gets CR LF first.
+std::string missingLineEnd(int fd, off_t size) {
+    if (size <= 0) return {};
+    char last = 0;
+    if (::pread(fd, &last, 1, size - 1) != 1) return {};
+    return last == '\n' || last == '\r' ? std::string() : std::string("\r\n");
+}
+
+}  // namespace
+
 bool appendFileContent(std::string_view path, std::string_view bytes) {
     const std::string full = fullPath(path);
-    int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    int fd = ::open(full.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
         reportWriteFailure(path, std::strerror(errno));
         return false;
     }
     struct stat before {};
     ::fstat(fd, &before);
-    bool ok = !(writeFault() && writeFault()(path)) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string lineEnd = missingLineEnd(fd, before.st_size);
+    bool ok = !(writeFault() && writeFault()(path)) && writeAll(fd, lineEnd) && writeAll(fd, bytes) &&
+              ::fsync(fd) == 0;
     int savedErrno = ok ? 0 : (errno ? errno : ENOSPC);
     if (!ok) {
         // Take back a partly written line so the file keeps whole records.
@@ -220,10 +235,7 @@ bool RecordReader::openForInput(std::string_view path) {
     std::string bytes;
     if (!readFileBytes(path, bytes)) return false;
     while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
-    // Items are cut from the code-page bytes and decoded one by one: the
-    // separators are ASCII and never occur inside a double-byte character.
-    openText(std::move(bytes));
-    inCodePage_ = true;
+    openText(fromCodePage(bytes));
     return true;
 }
 
@@ -232,7 +244,6 @@ void RecordReader::openText(std::string text) {
     text_ = std::move(text);
     pos_ = 0;
     end_ = text_.size();
-    inCodePage_ = false;
     open_ = true;
     openReaders().insert(this);
 }
@@ -266,33 +277,25 @@ bool RecordReader::readItem(std::string& out) {
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
     if (p >= e) return false;
     auto isSeparator = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+    const char* itemStart;
+    const char* itemEnd;
     if (*p == '"') {
         auto* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(e - p - 1)));
         if (!close) close = e;
-        out.assign(p + 1, close);
+        itemStart = p + 1;
+        itemEnd = close;
         p = close < e ? close + 1 : e;
         while (p < e && !isSeparator(*p)) ++p;
     } else {
-        const char* start = p;
+        itemStart = p;
         while (p < e && !isSeparator(*p)) ++p;
-        out.assign(start, p);
+        itemEnd = p;
     }
+    out.assign(itemStart, itemEnd);
     pos_ = static_cast<std::size_t>(p - text_.data());
     if (p < e && *p == ',') ++pos_;
     else consumeLineEnd();
-    decodeInPlace(out);
     return true;
-}
-
-void RecordReader::decodeInPlace(std::string& s) const {
-    if (!inCodePage_) return;
-    unsigned char high = 0;
-    for (char c : s) high |= static_cast<unsigned char>(c);
-    if (!(high & 0x80)) return;
-    thread_local std::string decoded;
-    decoded.clear();
-    appendFromCodePage(s, decoded);
-    s.swap(decoded);
 }
 
 void RecordReader::readItems(int n, std::vector<std::string>& out) {
@@ -314,7 +317,6 @@ std::string RecordReader::readLine() {
     while (pos_ < end_ && !isLineEnd(text_[pos_])) ++pos_;
     std::string line = text_.substr(start, pos_ - start);
     consumeLineEnd();
-    decodeInPlace(line);
     return line;
 }
 
@@ -328,27 +330,44 @@ void RecordWriter::openForOutput(std::string_view path) {
     mode_ = Mode::Output;
     open_ = true;
     openWriters().insert(this);
+    // A rewrite is usually about as long as the file it replaces: room for
+    // that up front spares the growing buffer its copies.
+    struct stat st {};
+    if (::stat(fullPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        buffer_.reserve(static_cast<std::size_t>(st.st_size) + st.st_size / 8 + 256);
 }
 
 void RecordWriter::openForAppend(std::string_view path) {
-    openForOutput(path);
+    discard();
+    path_ = std::string(path);
     mode_ = Mode::Append;
+    open_ = true;
+    openWriters().insert(this);
 }
 
 void RecordWriter::writeRecord(const std::vector<Item>& items) {
-    buffer_ += recordLine(items);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) buffer_.push_back(',');
+        const Item& item = items[i];
+        if (item.kind == ItemKind::Text) {
+            buffer_.push_back('"');
+            appendToCodePage(item.text, buffer_);
+            buffer_.push_back('"');
+        } else {
+            buffer_ += numberItemText(item);
+        }
+    }
     buffer_ += "\r\n";
 }
 
 void RecordWriter::writeLine(std::string_view line) {
-    buffer_ += line;
+    appendToCodePage(line, buffer_);
     buffer_ += "\r\n";
 }
 
 bool RecordWriter::closeFile() {
     if (!open_) return false;
-    std::string bytes = toCodePage(buffer_);
-    bool ok = mode_ == Mode::Output ? replaceFileContent(path_, bytes) : appendFileContent(path_, bytes);
+    bool ok = mode_ == Mode::Output ? replaceFileContent(path_, buffer_) : appendFileContent(path_, buffer_);
     discard();
     return ok;
 }
@@ -356,7 +375,7 @@ bool RecordWriter::closeFile() {
 void RecordWriter::discard() {
     if (!open_) return;
     open_ = false;
-    buffer_.clear();
+    std::string().swap(buffer_);
     openWriters().erase(this);
 }
 

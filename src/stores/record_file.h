@@ -87,7 +87,7 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     // Opens an existing file for reading from its start; false (and nothing
-    // shown) when it cannot be read.
+    // shown) when it cannot be read.  The file is decoded whole at once.
     bool openForInput(std::string_view path);
     // Reads from text already in memory (UTF-8), as a file would be read.
     void openText(std::string text);
@@ -107,10 +107,8 @@ public:
 private:
     bool readItem(std::string& out);
     void consumeLineEnd();
-    void decodeInPlace(std::string& s) const;
 
-    std::string text_;      // code-page bytes from a file, or UTF-8 from openText
-    bool inCodePage_ = false;
+    std::string text_;  // the whole file, decoded
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool open_ = false;
@@ -149,7 +147,7 @@ public:
 
 private:
     std::string path_;
-    std::string buffer_;  // UTF-8
+    std::string buffer_;  // code-page bytes, encoded as each record is written
     Mode mode_ = Mode::Output;
     bool open_ = false;
 };

@@ -123,6 +123,15 @@ TEST_F(RecordFileTest, AppendAddsLinesAtTheEndAndCreatesTheFile) {
     EXPECT_EQ(folder.readBytes("\\a.txt"), "\"x\"\r\n\"y\",1\r\n");
 }
 
+TEST_F(RecordFileTest, AppendAfterALastLineWithoutLineEndStartsANewLine) {
+    folder.writeBytes("\\a.txt", "\"x\",1");
+    RecordWriter out;
+    out.openForAppend("\\a.txt");
+    out.writeRecord({T("y"), N(2)});
+    ASSERT_TRUE(out.closeFile());
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "\"x\",1\r\n\"y\",2\r\n");
+}
+
 TEST_F(RecordFileTest, AFailedRewriteLeavesTheOriginalByteIdentical) {
     const std::string original = "\"keep\",1\r\n";
     folder.writeBytes("\\a.txt", original);
