@@ -1,0 +1,176 @@
+#include "stores/catalogue_store.h"
+
+#include <algorithm>
+
+#include "platform/codepage.h"
+#include "platform/services.h"
+
+namespace tallyro {
+
+std::vector<CatalogueRow> catalogueTable(kCatalogueRows);
+std::vector<CatalogueLinks> catalogueLinks(kCatalogueRows);
+std::vector<ItemKey> catalogueKeys(kCatalogueRows);
+int catalogueCount = 0;
+SaveGuard catalogueSaveGuard;
+
+namespace {
+
+constexpr const char* kLimitMessage =
+    "非常抱歉! 本软体最多只能读取 32500 项出售资料，现在读取资料已满";
+constexpr const char* kLimitReason =
+    "读取出售资料时已达 32500 项上限，档案中其后的资料没有读入，储存会使其遗失";
+constexpr const char* kUnreadableMessage =
+    "无法读取 出售记录档案 \\出售资料\\出售设定.bat，请检查档案后重新执行";
+constexpr const char* kUnreadableReason =
+    "出售资料档案无法读取，储存会以空白资料覆盖档案";
+
+// Fields 1-15 of a row in file order.
+template <typename Row>
+auto rowFields(Row& row) {
+    return std::array{&row.barcode,      &row.category,      &row.productName,
+                      &row.spec,         &row.costPrice,     &row.listPrice,
+                      &row.memberPrice,  &row.offerPrice,    &row.taxAmount,
+                      &row.multiBuyCount, &row.multiBuyPrice, &row.soldQuantity,
+                      &row.saleDeadline, &row.remark,        &row.pictureFile};
+}
+
+void fillRow(std::vector<std::string>& items, CatalogueRow& row, CatalogueLinks& links) {
+    const auto fields = rowFields(row);
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->swap(items[i]);
+    for (int i = 0; i < kCatalogueLinkCount; ++i) links[i].swap(items[15 + i]);
+}
+
+bool hasLink(CatalogueLinks& links) {
+    bool any = false;
+    for (auto& link : links) {
+        if (link == "0") link.clear();
+        if (!link.empty()) any = true;
+    }
+    return any;
+}
+
+bool isRemoved(const CatalogueRow& row) {
+    return row.barcode.empty() && row.category.empty() && row.productName.empty() &&
+           row.spec.empty();
+}
+
+RepairSpec catalogueRepairSpec() {
+    RepairSpec spec;
+    spec.path = kCatalogueFile;
+    spec.fieldCount = kCatalogueFieldCount;
+    spec.guard = &catalogueSaveGuard;
+    spec.warning = "读取 出售记录档案时 发现错误，程式将自动修复错误";
+    spec.completion = "完成 : 出售记录 档案修复，程式将自动关闭，请重新执行";
+    spec.toItems = [](const std::vector<std::string>& fields) {
+        std::vector<Item> items;
+        items.reserve(fields.size());
+        for (const auto& field : fields) items.push_back(T(field));
+        return items;
+    };
+    return spec;
+}
+
+// Reads records until the end or the limit; a read error propagates.
+void loadRecords(RecordReader& in) {
+    std::vector<std::string> items;
+    while (!in.atEnd()) {
+        in.readItems(kCatalogueFieldCount, items);
+        CatalogueRow& row = catalogueTable[catalogueCount];
+        CatalogueLinks& links = catalogueLinks[catalogueCount];
+        fillRow(items, row, links);
+        copyKey(row, catalogueKeys[catalogueCount]);
+        if (hasLink(links)) ++catalogueCount;
+        if (catalogueCount >= kCatalogueLimit) {
+            showCritical(kLimitMessage, "错误提示");
+            catalogueSaveGuard.refuse(kLimitReason);
+            return;
+        }
+    }
+}
+
+void appendText(std::string& line, const std::string& text) {
+    line += '"';
+    line += text;
+    line += '"';
+}
+
+std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
+    std::size_t size = kCatalogueFieldCount * 3 + 1;  // quotes, commas, CR LF
+    for (const auto* field : rowFields(row)) size += field->size();
+    for (const auto& link : links) size += link.size();
+    return size;
+}
+
+// Appends one line of the 30 text items, built directly: the save writes
+// tens of thousands of them.
+void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
+    for (const auto* field : rowFields(row)) {
+        appendText(lines, *field);
+        lines += ',';
+    }
+    for (int i = 0; i < kCatalogueLinkCount; ++i) {
+        if (i > 0) lines += ',';
+        appendText(lines, links[i]);
+    }
+    lines += "\r\n";
+}
+
+}  // namespace
+
+std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& links) {
+    const auto fields = rowFields(row);
+    std::vector<Item> items;
+    items.reserve(kCatalogueFieldCount);
+    for (const auto* field : fields) items.push_back(T(*field));
+    for (const auto& link : links) items.push_back(T(link));
+    return items;
+}
+
+void 读取出售设定() {
+    catalogueCount = 0;
+    RecordReader in;
+    if (!in.openForInput(kCatalogueFile)) {
+        // A missing file is an empty catalogue (callers test first); one that
+        // exists but cannot be read must not be overwritten by an empty save.
+        if (fileExists(kCatalogueFile)) {
+            showCritical(kUnreadableMessage, "错误提示");
+            catalogueSaveGuard.refuse(kUnreadableReason);
+        }
+        return;
+    }
+    try {
+        loadRecords(in);
+        in.closeFile();
+    } catch (const RecordReadError&) {
+        in.closeFile();
+        // Returns only when nothing was rewritten; the guard then refuses
+        // saves, as the table holds just the rows read before the error.
+        SelfRepair(catalogueRepairSpec());
+    }
+}
+
+bool 储存出售设定() {
+    if (!catalogueSaveGuard.allowSave("出售资料")) return false;
+    // Record lines of 30 text items, put together in one buffer of the right
+    // size and written through the atomic replace: the catalogue runs to
+    // tens of thousands of rows.
+    std::size_t size = 0;
+    for (int i = 0; i < catalogueCount; ++i) size += lineSize(catalogueTable[i], catalogueLinks[i]);
+    std::string lines;
+    lines.reserve(size);
+    for (int i = 0; i < catalogueCount; ++i) {
+        const CatalogueRow& row = catalogueTable[i];
+        if (!isRemoved(row)) appendLine(lines, row, catalogueLinks[i]);
+    }
+    return replaceFileContent(kCatalogueFile, toCodePage(lines));
+}
+
+void resetCatalogueStore() {
+    std::fill(catalogueTable.begin(), catalogueTable.end(), CatalogueRow{});
+    std::fill(catalogueLinks.begin(), catalogueLinks.end(), CatalogueLinks{});
+    std::fill(catalogueKeys.begin(), catalogueKeys.end(), ItemKey{});
+    catalogueCount = 0;
+    catalogueSaveGuard.reset();
+}
+
+}  // namespace tallyro

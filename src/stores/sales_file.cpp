@@ -1,0 +1,185 @@
+#include "stores/sales_file.h"
+
+#include "platform/number.h"
+#include "platform/services.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr const char* kReadErrorMessage =
+    "读取交易资料，发现错误，程式将自动修复，交易记录档案，点击 [确定] 进行修复";
+constexpr const char* kRepairCompletion = "完成 : 交易记录 档案修复，程式将自动关闭，请重新执行";
+
+// Field positions (0-based) the edits change.
+enum SaleField : int {
+    fBarcode = 0, fCategory, fProductName, fSpec, fCostPrice, fLineAmount, fQuantity,
+    fPictureFile, fReserved, fSaleDate, fFormatMark = 14
+};
+
+// A line in the form the edits write: goods as text, the three numbers bare,
+// picture and reserved field emptied, date to transaction number as text,
+// mark 50.
+std::vector<Item> editedLineItems(const std::vector<std::string>& fields) {
+    std::vector<Item> items;
+    items.reserve(kSaleLineFieldCount);
+    for (int i = fBarcode; i <= fSpec; ++i) items.push_back(T(fields[i]));
+    for (int i = fCostPrice; i <= fQuantity; ++i) items.push_back(N(numberOf(fields[i])));
+    items.push_back(T(""));
+    items.push_back(T(""));
+    for (int i = fSaleDate; i < fFormatMark; ++i) items.push_back(T(fields[i]));
+    items.push_back(I(kSaleMarkEdited));
+    return items;
+}
+
+std::vector<Item> repairedLineItems(const std::vector<std::string>& fields) {
+    std::vector<Item> items;
+    items.reserve(kSaleLineFieldCount);
+    for (int i = 0; i < fFormatMark; ++i) items.push_back(T(fields[i]));
+    items.push_back(I(kSaleMarkRepaired));
+    return items;
+}
+
+// Runs a line-by-line rewrite of a month's file.  A file that has gone
+// missing is reported; one that no longer reads is handed to the repair.
+bool rewriteMonth(int year, int month, const ScratchRule& rule) {
+    const std::string path = monthlySalesFile(year, month);
+    if (!fileExists(path)) {
+        showCritical("找不到交易记录档案 " + path + "，无法修改交易资料");
+        return false;
+    }
+    try {
+        return RewriteScratchFile(path, kSaleLineFieldCount, rule);
+    } catch (const RecordReadError&) {
+        repairAfterSalesReadError(year, month);
+        return false;
+    }
+}
+
+}  // namespace
+
+// ---- The record -------------------------------------------------------------
+
+SaleLineRecord SaleLineRecord::fromItems(const std::vector<std::string>& items) {
+    SaleLineRecord r;
+    std::string* fields[] = {&r.barcode, &r.category, &r.productName, &r.spec,
+                             &r.costPrice, &r.lineAmount, &r.quantity, &r.pictureFile,
+                             &r.reserved, &r.saleDate, &r.creditCustomer,
+                             &r.settlementStatus, &r.memberKey, &r.transactionNumber,
+                             &r.formatMark};
+    for (std::size_t i = 0; i < items.size() && i < std::size(fields); ++i) *fields[i] = items[i];
+    return r;
+}
+
+std::vector<std::string> SaleLineRecord::texts() const {
+    return {barcode, category, productName, spec, costPrice, lineAmount, quantity,
+            pictureFile, reserved, saleDate, creditCustomer, settlementStatus,
+            memberKey, transactionNumber, formatMark};
+}
+
+Currency SaleLineRecord::income() const { return Currency::fromText(lineAmount); }
+
+Currency SaleLineRecord::cost() const {
+    return Currency::fromText(costPrice) * numberOf(quantity);
+}
+
+Currency SaleLineRecord::unitPrice() const {
+    const double count = numberOf(quantity);
+    if (count == 0) return Currency{};
+    return income() / count;
+}
+
+std::string monthlySalesFile(int year, int month) {
+    return "\\出售资料\\" + std::to_string(year) + "年" + std::to_string(month) + "月出售记录.bat";
+}
+
+// ---- Reading ----------------------------------------------------------------
+
+bool SalesFileReader::open(int year, int month) { return openPath(monthlySalesFile(year, month)); }
+
+bool SalesFileReader::openPath(std::string_view path) {
+    lineIndex_ = -1;
+    if (!fileExists(path)) return false;
+    return reader_.openForInput(path);
+}
+
+bool SalesFileReader::next(SaleLineRecord& line) {
+    if (!reader_.isOpen() || reader_.atEnd()) return false;
+    reader_.readItems(kSaleLineFieldCount, items_);
+    ++lineIndex_;
+    line = SaleLineRecord::fromItems(items_);
+    return true;
+}
+
+SalesFileStatus readMonthlySales(int year, int month, std::vector<SaleLineRecord>& lines) {
+    lines.clear();
+    if (!fileExists(monthlySalesFile(year, month))) return SalesFileStatus::Missing;
+    SalesFileReader reader;
+    if (!reader.open(year, month)) return SalesFileStatus::Damaged;
+    try {
+        SaleLineRecord line;
+        while (reader.next(line)) lines.push_back(line);
+    } catch (const RecordReadError&) {
+        return SalesFileStatus::Damaged;
+    }
+    return SalesFileStatus::Read;
+}
+
+void repairAfterSalesReadError(int year, int month) {
+    closeAllFiles();
+    showExclamation(kReadErrorMessage, "档案需修复提示");
+    修复交易记录(year, month);
+}
+
+// ---- Edits ------------------------------------------------------------------
+
+bool 改写出售记录(std::string& flag, int year, int month, int lineIndex,
+                  const std::string& barcode, const std::string& category,
+                  const std::string& productName, const std::string& spec,
+                  Currency amount, int quantity, Currency keptAmount, int keptQuantity) {
+    std::string newFlag = flag;
+    auto rule = [&](long index, const std::vector<std::string>& items, RecordWriter& out) {
+        if (index != lineIndex) {
+            out.writeRecord(editedLineItems(items));
+            return;
+        }
+        std::vector<std::string> fields = items;
+        if (newFlag == "YES") {
+            fields[fLineAmount] = keptAmount.text();
+            fields[fQuantity] = numberText(keptQuantity);
+            out.writeRecord(editedLineItems(fields));
+            newFlag.clear();
+        }
+        fields[fBarcode] = barcode;
+        fields[fCategory] = category;
+        fields[fProductName] = productName;
+        fields[fSpec] = spec;
+        fields[fLineAmount] = amount.text();
+        fields[fQuantity] = numberText(quantity);
+        out.writeRecord(editedLineItems(fields));
+    };
+    if (!rewriteMonth(year, month, rule)) return false;
+    flag = newFlag;
+    return true;
+}
+
+bool 删除出售记录(int year, int month, int lineIndex) {
+    auto rule = [&](long index, const std::vector<std::string>& items, RecordWriter& out) {
+        if (index != lineIndex) out.writeRecord(editedLineItems(items));
+    };
+    return rewriteMonth(year, month, rule);
+}
+
+// ---- Repair -----------------------------------------------------------------
+
+void 修复交易记录(int year, int month) {
+    RepairSpec spec;
+    spec.path = monthlySalesFile(year, month);
+    if (!fileExists(spec.path)) return;
+    spec.fieldCount = kSaleLineFieldCount;
+    spec.completion = kRepairCompletion;
+    spec.toItems = repairedLineItems;
+    SelfRepair(spec);
+}
+
+}  // namespace tallyro

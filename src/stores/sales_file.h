@@ -1,0 +1,106 @@
+// The monthly sales files: one sold line per record in
+// "\出售资料\<year>年<month>月出售记录.bat", the reader every window that
+// looks back over the sales shares, the edits of a single stored line and
+// the repair of a damaged month.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/currency.h"
+#include "stores/record_file.h"
+
+namespace tallyro {
+
+inline constexpr int kSaleLineFieldCount = 15;
+// The format marks of the writers: the counter, the line edits, the repair.
+inline constexpr int kSaleMarkCounter = 43;
+inline constexpr int kSaleMarkEdited = 50;
+inline constexpr int kSaleMarkRepaired = 42;
+
+// One sold line as every reader takes it back: 15 texts.
+struct SaleLineRecord {
+    std::string barcode;           // 1
+    std::string category;          // 2
+    std::string productName;       // 3
+    std::string spec;              // 4
+    std::string costPrice;         // 5  cost of one unit
+    std::string lineAmount;        // 6  amount charged for the whole line
+    std::string quantity;          // 7
+    std::string pictureFile;       // 8  never read back
+    std::string reserved;          // 9
+    std::string saleDate;          // 10 "2009年3月8日"
+    std::string creditCustomer;    // 11 "" for a cash sale
+    std::string settlementStatus;  // 12 "未结帐" or ""
+    std::string memberKey;         // 13 registration date + member name, or ""
+    std::string transactionNumber; // 14 "C17"
+    std::string formatMark;        // 15
+
+    // From the 15 texts of one record, in file order.
+    static SaleLineRecord fromItems(const std::vector<std::string>& items);
+    std::vector<std::string> texts() const;
+
+    // The values the readers derive from a line.
+    Currency income() const;     // lineAmount
+    Currency cost() const;       // costPrice x quantity
+    Currency unitPrice() const;  // lineAmount / quantity (0 for quantity 0)
+
+    friend bool operator==(const SaleLineRecord&, const SaleLineRecord&) = default;
+};
+
+// "\出售资料\2009年3月出售记录.bat": year and month in plain decimal.
+std::string monthlySalesFile(int year, int month);
+
+// Reads a month's file record by record, 15 items each, counting lines from
+// 0.  A record that cannot be completed throws RecordReadError.
+class SalesFileReader {
+public:
+    // False when the month has no file or it cannot be read.
+    bool open(int year, int month);
+    bool openPath(std::string_view path);
+    // The next line, or false at the end of the file.
+    bool next(SaleLineRecord& line);
+    // Position of the line `next` returned last (-1 before the first).
+    long lineIndex() const { return lineIndex_; }
+    void close() { reader_.closeFile(); }
+
+private:
+    RecordReader reader_;
+    std::vector<std::string> items_;
+    long lineIndex_ = -1;
+};
+
+enum class SalesFileStatus { Missing, Read, Damaged };
+
+// The whole month in file order.  Damaged: the lines before the error are in
+// `lines`; the caller answers with repairAfterSalesReadError.
+SalesFileStatus readMonthlySales(int year, int month, std::vector<SaleLineRecord>& lines);
+
+// What a window does when a month's file fails to read: closes every file,
+// tells the user ("档案需修复提示") and runs 修复交易记录, which ends the
+// program when it rewrote the file and returns when it kept nothing.
+void repairAfterSalesReadError(int year, int month);
+
+// Rewrites line `lineIndex` of the month's file with new goods, amount and
+// quantity.  With flag "YES" the old goods stay on a line of their own with
+// keptAmount and keptQuantity and the new goods follow on the next line;
+// flag then becomes "" (it stays as it was when the file has no such line).
+// Every line of the file is written in the edit form: numbers bare, picture
+// and reserved field empty, mark 50.  False when the file could not be
+// read or written (reported).
+bool 改写出售记录(std::string& flag, int year, int month, int lineIndex,
+                  const std::string& barcode, const std::string& category,
+                  const std::string& productName, const std::string& spec,
+                  Currency amount, int quantity, Currency keptAmount, int keptQuantity);
+
+// Removes line `lineIndex` of the month's file; the other lines are written
+// in the edit form.  Deleting the only line leaves an empty file.
+bool 删除出售记录(int year, int month, int lineIndex);
+
+// Rebuilds a damaged month from its lines that split into 15 fields (texts,
+// mark 42) and ends the program.  Returns when the month has no file or no
+// line could be kept; the file is then unchanged.
+void 修复交易记录(int year, int month);
+
+}  // namespace tallyro

@@ -1,0 +1,7 @@
+#include "stores/shared_state.h"
+
+namespace tallyro {
+
+int selectedRecordIndex = 0;
+
+}  // namespace tallyro

@@ -1,0 +1,208 @@
+#include "stores/stock_store.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
+
+#include "platform/codepage.h"
+#include "platform/number.h"
+#include "platform/services.h"
+#include "stores/options_store.h"
+#include "stores/shared_state.h"
+
+namespace tallyro {
+
+std::vector<StockRow> stockTable(kStockRows);
+std::vector<ItemKey> stockKeys(kStockRows);
+int stockCount = 0;
+bool stockNeedsUpgrade = false;
+SaveGuard stockSaveGuard;
+
+namespace {
+
+constexpr const char* kLimitMessage =
+    "抱歉! 本软体最多只能读取 32500 项库存资料，现在读取资料已满，请删除无用的库存资料";
+constexpr const char* kLimitReason =
+    "读取库存资料时已达 32500 项上限，档案中其后的资料没有读入，储存会使其遗失";
+constexpr const char* kUnreadableMessage =
+    "无法读取 库存记录档案 \\出售资料\\库存商品.bat，请检查档案后重新执行";
+constexpr const char* kUnreadableReason = "库存资料档案无法读取，储存会以空白资料覆盖档案";
+
+// Fields 1-12 and 15 of a row in file order.
+template <typename Row>
+auto rowFields(Row& row) {
+    return std::array{&row.barcode,        &row.category,      &row.productName,
+                      &row.spec,           &row.purchaseDate,  &row.purchasePrice,
+                      &row.quantity,       &row.lowStockLevel, &row.productionDate,
+                      &row.shelfLife,      &row.expiryReminder, &row.supplier,
+                      &row.remark};
+}
+
+constexpr int kRemarkItem = 14;
+constexpr int kMarkItem = 15;
+
+void fillRow(std::vector<std::string>& items, StockRow& row) {
+    const auto fields = rowFields(row);
+    for (std::size_t i = 0; i < 12; ++i) fields[i]->swap(items[i]);
+    row.remark.swap(items[kRemarkItem]);
+}
+
+double formatMarkOf(const std::string& text) {
+    std::optional<double> mark = strictNumber(text);
+    if (!mark) throw RecordReadError("the stock format mark is not a number: " + text);
+    return *mark;
+}
+
+bool isSoldOut(const StockRow& row) { return numberOf(row.quantity) <= 0; }
+
+// A kept line keeps its format mark when that is a number, so a line of an
+// older release still shows as one after the repair.
+std::vector<Item> repairedItems(const std::vector<std::string>& fields) {
+    std::vector<Item> items;
+    items.reserve(kStockFieldCount);
+    for (int i = 0; i < kMarkItem; ++i) items.push_back(T(fields[i]));
+    std::optional<double> mark = strictNumber(fields[kMarkItem]);
+    items.push_back(mark ? N(*mark) : I(kStockFormatMark));
+    return items;
+}
+
+RepairSpec stockRepairSpec() {
+    RepairSpec spec;
+    spec.path = kStockFile;
+    spec.fieldCount = kStockFieldCount;
+    spec.warning = "读取 库存记录档案时 发现错误，程式将自动修复错误";
+    spec.completion = "完成 : 库存记录 档案修复，程式将自动关闭，请重新执行";
+    spec.toItems = repairedItems;
+    spec.guard = &stockSaveGuard;
+    return spec;
+}
+
+void loadRecords(RecordReader& in) {
+    std::vector<std::string> items;
+    while (!in.atEnd()) {
+        in.readItems(kStockFieldCount, items);
+        StockRow& row = stockTable[stockCount];
+        fillRow(items, row);
+        if (formatMarkOf(items[kMarkItem]) < kStockCurrentFormat) stockNeedsUpgrade = true;
+        copyKey(row, stockKeys[stockCount]);
+        if (!(dropSoldOut && isSoldOut(row))) ++stockCount;
+        if (stockCount >= kStockLimit) {
+            showCritical(kLimitMessage, "错误提示");
+            stockSaveGuard.refuse(kLimitReason);
+            return;
+        }
+    }
+}
+
+void appendText(std::string& line, const std::string& text) {
+    line += '"';
+    line += text;
+    line += '"';
+}
+
+std::size_t lineSize(const StockRow& row) {
+    std::size_t size = kStockFieldCount * 3 + 1;  // quotes, commas, CR LF
+    for (const auto* field : rowFields(row)) size += field->size();
+    return size;
+}
+
+// Appends a line of fields 1-12, two empty fields, the remark and the mark 42.
+void appendLine(std::string& lines, const StockRow& row) {
+    const auto fields = rowFields(row);
+    for (std::size_t i = 0; i < 12; ++i) {
+        appendText(lines, *fields[i]);
+        lines += ',';
+    }
+    lines += "\"\",\"\",";
+    appendText(lines, row.remark);
+    static const std::string markAndLineEnd = "," + std::to_string(kStockFormatMark) + "\r\n";
+    lines += markAndLineEnd;
+}
+
+bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) {
+    if (!stockSaveGuard.allowSave("库存资料")) return false;
+    // Record lines put together in one buffer of the right size.
+    std::size_t size = 0;
+    for (int i = 0; i < stockCount; ++i) size += lineSize(stockTable[i]);
+    std::string lines;
+    lines.reserve(size);
+    for (int i = 0; i < stockCount; ++i)
+        if (keep(i, stockTable[i])) appendLine(lines, stockTable[i]);
+    return replaceFileContent(kStockFile, toCodePage(lines));
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<double> strictNumber(std::string_view text) {
+    text = trimBlanks(text);
+    if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
+        long long value = 0;
+        const char* last = text.data() + text.size();
+        auto [end, ec] = std::from_chars(text.data() + 2, last, value, 16);
+        if (ec != std::errc() || end != last) return std::nullopt;
+        return static_cast<double>(value);
+    }
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    // from_chars would also take "inf" and "nan": a number starts with a
+    // digit or a point.
+    if (text.empty() || !(isDigit(text[0]) || text[0] == '.')) return std::nullopt;
+    double value = 0;
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(text.data(), last, value);
+    if (ec != std::errc() || end != last) return std::nullopt;
+    return negative ? -value : value;
+}
+
+void 读取库存商品() {
+    stockNeedsUpgrade = false;
+    stockCount = 0;
+    RecordReader in;
+    if (!in.openForInput(kStockFile)) {
+        if (fileExists(kStockFile)) {
+            showCritical(kUnreadableMessage, "错误提示");
+            stockSaveGuard.refuse(kUnreadableReason);
+        }
+        return;
+    }
+    try {
+        loadRecords(in);
+        in.closeFile();
+    } catch (const RecordReadError&) {
+        in.closeFile();
+        // Returns only when nothing was rewritten; the guard then refuses saves.
+        SelfRepair(stockRepairSpec());
+    }
+}
+
+bool 储存库存商品() {
+    return writeRows([](int, const StockRow& row) { return !(dropSoldOut && isSoldOut(row)); });
+}
+
+bool 删除库存商品() {
+    const int skipped = selectedRecordIndex;
+    return writeRows([skipped](int index, const StockRow&) { return index != skipped; });
+}
+
+void resetStockStore() {
+    std::fill(stockTable.begin(), stockTable.end(), StockRow{});
+    std::fill(stockKeys.begin(), stockKeys.end(), ItemKey{});
+    stockCount = 0;
+    stockNeedsUpgrade = false;
+    stockSaveGuard.reset();
+}
+
+}  // namespace tallyro

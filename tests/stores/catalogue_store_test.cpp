@@ -1,0 +1,211 @@
+#include "stores/catalogue_store.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace tallyro {
+namespace {
+
+using test::gbk;
+
+constexpr const char* kFile = "\\出售资料\\出售设定.bat";
+
+// n empty text items, each preceded by a comma.
+std::string emptyItems(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += ",\"\"";
+    return s;
+}
+
+// A product line of 30 items with the given barcode and first two links.
+std::string productLine(const std::string& barcode, const std::string& link1,
+                        const std::string& link2 = "") {
+    return "\"" + barcode + "\",\"类\",\"品\",\"规\",\"1\",\"2\",\"2\",\"2\",\"0\",\"0\",\"0\",\"0\",\"\",\"\",\"\",\"" +
+           link1 + "\",\"" + link2 + "\"" + emptyItems(13) + "\r\n";
+}
+
+class CatalogueStoreTest : public test::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        resetCatalogueStore();
+    }
+    void TearDown() override {
+        setWriteFaultForTests({});
+        StoreTest::TearDown();
+    }
+};
+
+// Field 5 and 12 bare as the editor appends them, a sale deadline, a link "0".
+const std::string kColaLine =
+    "\"6901\",\"饮料\",\"可乐\",\"罐装\",1.5,\"3\",\"2.8\",\"2.5\",\"0.1\",\"3\",\"8\",12,"
+    "\"2027年1月1日\",\"冰　镇\",\"cola.bmp\",\"饮料可乐罐装\",\"0\",\"饮料吸管\"" +
+    emptyItems(12) + "\r\n";
+
+TEST_F(CatalogueStoreTest, LoadsEveryKeptFieldAndTheLinks) {
+    folder.writeBytes(kFile, gbk(kColaLine));
+    读取出售设定();
+
+    ASSERT_EQ(catalogueCount, 1);
+    const CatalogueRow& row = catalogueTable[0];
+    EXPECT_EQ(row.barcode, "6901");
+    EXPECT_EQ(row.category, "饮料");
+    EXPECT_EQ(row.productName, "可乐");
+    EXPECT_EQ(row.spec, "罐装");
+    EXPECT_EQ(row.costPrice, "1.5");
+    EXPECT_EQ(row.listPrice, "3");
+    EXPECT_EQ(row.memberPrice, "2.8");
+    EXPECT_EQ(row.offerPrice, "2.5");
+    EXPECT_EQ(row.taxAmount, "0.1");
+    EXPECT_EQ(row.multiBuyCount, "3");
+    EXPECT_EQ(row.multiBuyPrice, "8");
+    EXPECT_EQ(row.soldQuantity, "12");
+    EXPECT_EQ(row.saleDeadline, "2027年1月1日");
+    EXPECT_EQ(row.remark, "冰　镇");
+    EXPECT_EQ(row.pictureFile, "cola.bmp");
+    EXPECT_EQ(catalogueLinks[0][0], "饮料可乐罐装");
+    EXPECT_EQ(catalogueLinks[0][1], "");  // stored as "0"
+    EXPECT_EQ(catalogueLinks[0][2], "饮料吸管");
+    EXPECT_EQ(catalogueKeys[0].category, "饮料");
+    EXPECT_EQ(catalogueKeys[0].productName, "可乐");
+    EXPECT_EQ(catalogueKeys[0].spec, "罐装");
+}
+
+TEST_F(CatalogueStoreTest, SaveWritesEveryFieldAsTextKeepingTheDeadline) {
+    folder.writeBytes(kFile, gbk(kColaLine));
+    读取出售设定();
+    ASSERT_TRUE(储存出售设定());
+
+    const std::string expected =
+        "\"6901\",\"饮料\",\"可乐\",\"罐装\",\"1.5\",\"3\",\"2.8\",\"2.5\",\"0.1\",\"3\",\"8\",\"12\","
+        "\"2027年1月1日\",\"冰　镇\",\"cola.bmp\",\"饮料可乐罐装\",\"\",\"饮料吸管\"" +
+        emptyItems(12) + "\r\n";
+    EXPECT_EQ(folder.readBytes(kFile), gbk(expected));
+    EXPECT_EQ(recordLine(catalogueItems(catalogueTable[0], catalogueLinks[0])) + "\r\n", expected)
+        << "lines appended by other windows have the same layout";
+}
+
+TEST_F(CatalogueStoreTest, RowsWithoutAnyLinkAreDroppedOnLoadAndSave) {
+    struct Case {
+        const char* name;
+        std::string link1, link2;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"all empty", "", "", false},
+        {"all zero", "0", "0", false},
+        {"zero and empty", "0", "", false},
+        {"one link", "", "类品规", true},
+        {"zero then link", "0", "类品规", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetCatalogueStore();
+        folder.writeBytes(kFile, gbk(productLine("A", "甲") + productLine("B", c.link1, c.link2) +
+                                     productLine("C", "丙")));
+        读取出售设定();
+        ASSERT_EQ(catalogueCount, c.kept ? 3 : 2);
+        EXPECT_EQ(catalogueTable[1].barcode, c.kept ? "B" : "C");
+        ASSERT_TRUE(储存出售设定());
+        const std::string saved = folder.readBytes(kFile);
+        EXPECT_EQ(saved.find("\"B\"") != std::string::npos, c.kept);
+    }
+}
+
+TEST_F(CatalogueStoreTest, RowsWithBarcodeCategoryNameAndSpecEmptiedAreNotSaved) {
+    folder.writeBytes(kFile, gbk(productLine("A", "甲") + productLine("B", "乙")));
+    读取出售设定();
+    CatalogueRow& row = catalogueTable[0];
+    row.barcode.clear();
+    row.category.clear();
+    row.productName.clear();
+    row.spec.clear();
+    ASSERT_TRUE(储存出售设定());
+    EXPECT_EQ(folder.readBytes(kFile), gbk(productLine("B", "乙")));
+}
+
+TEST_F(CatalogueStoreTest, EmptyOrMissingFileGivesNoRowsAndNoMessage) {
+    catalogueCount = 7;
+    读取出售设定();  // missing
+    EXPECT_EQ(catalogueCount, 0);
+    folder.writeBytes(kFile, "");
+    catalogueCount = 7;
+    读取出售设定();
+    EXPECT_EQ(catalogueCount, 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+std::string productLines(int count) {
+    std::string file;
+    file.reserve(static_cast<std::size_t>(count) * 150);
+    for (int i = 0; i < count; ++i) file += productLine(std::to_string(i), "L" + std::to_string(i));
+    return file;
+}
+
+TEST_F(CatalogueStoreTest, LoadStoppedAtTheLimitRefusesEverySaveAfterwards) {
+    for (int rows : {32500, 32502}) {
+        SCOPED_TRACE(rows);
+        resetCatalogueStore();
+        const std::string bytes = gbk(productLines(rows));
+        folder.writeBytes(kFile, bytes);
+        messages.expect("最多只能读取 32500 项出售资料");
+        读取出售设定();
+        EXPECT_EQ(catalogueCount, 32500);
+        EXPECT_EQ(catalogueTable[32499].barcode, "32499");
+
+        messages.expect("无法储存");
+        EXPECT_FALSE(储存出售设定());
+        EXPECT_EQ(folder.readBytes(kFile), bytes);
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+    }
+}
+
+TEST_F(CatalogueStoreTest, DamagedFileKeepsItsSoundLinesAndEndsTheProgram) {
+    // The second line lacks its last link.
+    std::string shortLine = productLine("B", "乙");
+    shortLine.erase(shortLine.size() - 5, 3);  // drop the last ,""
+    const std::string damaged = gbk(productLine("A", "甲 乙") + shortLine + productLine("C", "丙"));
+    folder.writeBytes(kFile, damaged);
+    messages.expect("读取 出售记录档案时 发现错误").expect("完成 : 出售记录 档案修复");
+
+    EXPECT_THROW(读取出售设定(), ProgramEnded);
+
+    EXPECT_EQ(programEnd.count(), 1);
+    EXPECT_EQ(folder.readBytes(kFile),
+              gbk("\"A\",\"类\",\"品\",\"规\",\"1\",\"2\",\"2\",\"2\",\"0\",\"0\",\"0\",\"0\",\"\",\"\",\"\","
+                  "\"甲　乙\",\"\"" + emptyItems(13) + "\r\n" + productLine("C", "丙")));
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
+}
+
+TEST_F(CatalogueStoreTest, DamagedFileWithNothingSoundStaysAndRefusesSaves) {
+    const std::string damaged = gbk("\"A\",\"类\",\"品\"\r\n\"B\",\"类\"\r\n");
+    folder.writeBytes(kFile, damaged);
+    messages.expect("读取 出售记录档案时 发现错误");
+
+    读取出售设定();
+
+    EXPECT_EQ(programEnd.count(), 0);
+    EXPECT_EQ(catalogueCount, 0);
+    messages.expect("无法储存");
+    EXPECT_FALSE(储存出售设定());
+    EXPECT_EQ(folder.readBytes(kFile), damaged);
+}
+
+TEST_F(CatalogueStoreTest, FailedWriteIsReportedAndLeavesTheFile) {
+    const std::string bytes = gbk(productLine("A", "甲"));
+    folder.writeBytes(kFile, bytes);
+    读取出售设定();
+    catalogueTable[0].remark = "改";
+    setWriteFaultForTests([](std::string_view) { return true; });
+    messages.expect("无法写入档案");
+
+    EXPECT_FALSE(储存出售设定());
+    EXPECT_EQ(folder.readBytes(kFile), bytes);
+}
+
+}  // namespace
+}  // namespace tallyro

@@ -1,0 +1,218 @@
+#include "stores/sales_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace tallyro {
+namespace {
+
+using test::gbk;
+
+// Lines as the counter writes them: 4 texts, 3 bare numbers, 7 texts, 43.
+const std::string kCola =
+    "\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.50,5,\"cola.bmp\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\",43\r\n";
+const std::string kTea =
+    "\"6902\",\"饮料\",\"绿茶\",\"500ml\",1.2,7,2,\"\",\"\",\"2009年3月8日\",\"王五\",\"未结帐\",\"\",\"C18\",43\r\n";
+const std::string kBread =
+    "\"6903\",\"食品\",\"面包\",\"大\",3,4.5,1,\"\",\"\",\"2009年3月9日\",\"\",\"\",\"2008年1月2日张三\",\"C19\",43\r\n";
+
+// The same lines after an edit: numbers bare and shortest, picture and
+// reserved field empty, mark 50.
+const std::string kColaEdited =
+    "\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.5,5,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\",50\r\n";
+const std::string kTeaEdited =
+    "\"6902\",\"饮料\",\"绿茶\",\"500ml\",1.2,7,2,\"\",\"\",\"2009年3月8日\",\"王五\",\"未结帐\",\"\",\"C18\",50\r\n";
+const std::string kBreadEdited =
+    "\"6903\",\"食品\",\"面包\",\"大\",3,4.5,1,\"\",\"\",\"2009年3月9日\",\"\",\"\",\"2008年1月2日张三\",\"C19\",50\r\n";
+
+const char* kMarch = "\\出售资料\\2009年3月出售记录.bat";
+
+class SalesFileTest : public test::StoreTest {
+protected:
+    void writeMarch(const std::string& utf8) { folder.writeBytes(kMarch, gbk(utf8)); }
+    std::string march() const { return folder.readBytes(kMarch); }
+};
+
+TEST(MonthlySalesFile, NamesTheYearAndMonthWithoutLeadingZeros) {
+    struct Case { int year, month; const char* path; };
+    const std::vector<Case> cases = {
+        {2009, 3, "\\出售资料\\2009年3月出售记录.bat"},
+        {2009, 12, "\\出售资料\\2009年12月出售记录.bat"},
+        {2026, 1, "\\出售资料\\2026年1月出售记录.bat"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(monthlySalesFile(c.year, c.month), c.path);
+}
+
+TEST_F(SalesFileTest, ReaderTakesFifteenTextsPerLineAndCountsLines) {
+    writeMarch(kCola + kTea);
+    SalesFileReader reader;
+    ASSERT_TRUE(reader.open(2009, 3));
+    SaleLineRecord line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(reader.lineIndex(), 0);
+    EXPECT_EQ(line.productName, "可乐");
+    EXPECT_EQ(line.lineAmount, "12.50");
+    EXPECT_EQ(line.pictureFile, "cola.bmp");
+    EXPECT_EQ(line.transactionNumber, "C17");
+    EXPECT_EQ(line.formatMark, "43");
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(reader.lineIndex(), 1);
+    EXPECT_EQ(line.creditCustomer, "王五");
+    EXPECT_EQ(line.settlementStatus, "未结帐");
+    EXPECT_FALSE(reader.next(line));
+}
+
+TEST_F(SalesFileTest, ARepairedLineReadsLikeACounterLine) {
+    writeMarch(kCola + "\"6901\",\"饮料\",\"可乐\",\"330ml\",\"2.5\",\"12.50\",\"5\",\"cola.bmp\",\"\","
+                       "\"2009年3月8日\",\"\",\"\",\"\",\"C17\",43\r\n");
+    std::vector<SaleLineRecord> lines;
+    ASSERT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Read);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], lines[1]);
+}
+
+TEST_F(SalesFileTest, DerivedValuesOfALine) {
+    SaleLineRecord line;
+    line.costPrice = "2.5";
+    line.lineAmount = "12.50";
+    line.quantity = "5";
+    EXPECT_EQ(line.income().text(), "12.5");
+    EXPECT_EQ(line.cost().text(), "12.5");
+    EXPECT_EQ(line.unitPrice().text(), "2.5");
+    line.quantity = "0";
+    EXPECT_EQ(line.unitPrice().text(), "0");
+}
+
+TEST_F(SalesFileTest, ReadingAMonthWithoutFileOrWithADamagedLine) {
+    std::vector<SaleLineRecord> lines;
+    EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Missing);
+
+    // The first line lacks its mark: the items shift and the file runs out.
+    writeMarch("\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.5,5,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\"\r\n" +
+               kTea);
+    EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Damaged);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].productName, "可乐");
+}
+
+TEST_F(SalesFileTest, PlainRewriteChangesOneLineAndWritesEveryLineInEditForm) {
+    writeMarch(kCola + kTea + kBread);
+    std::string flag = "NO";
+    ASSERT_TRUE(改写出售记录(flag, 2009, 3, 1, "6909", "饮料", "红茶", "1L", Currency::fromText("3.5"), 1,
+                             Currency{}, 0));
+    EXPECT_EQ(flag, "NO");
+    EXPECT_EQ(march(), gbk(kColaEdited +
+                           "\"6909\",\"饮料\",\"红茶\",\"1L\",1.2,3.5,1,\"\",\"\",\"2009年3月8日\",\"王五\","
+                           "\"未结帐\",\"\",\"C18\",50\r\n" +
+                           kBreadEdited));
+}
+
+TEST_F(SalesFileTest, TwoLineRewriteKeepsTheOldGoodsAndPutsTheNewAfterThem) {
+    writeMarch(kCola);
+    std::string flag = "YES";
+    ASSERT_TRUE(改写出售记录(flag, 2009, 3, 0, "6902", "饮料", "绿茶", "500ml", Currency::fromText("4"), 2,
+                             Currency::fromText("7.5"), 3));
+    EXPECT_EQ(flag, "");
+    EXPECT_EQ(march(),
+              gbk("\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,7.5,3,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\",50\r\n"
+                  "\"6902\",\"饮料\",\"绿茶\",\"500ml\",2.5,4,2,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\",50\r\n"));
+}
+
+TEST_F(SalesFileTest, FlagComesBackByWhetherTheLineExists) {
+    struct Case { const char* flagIn; int lineIndex; const char* flagOut; };
+    const std::vector<Case> cases = {
+        {"YES", 0, ""},
+        {"NO", 0, "NO"},
+        {"YES", 5, "YES"},
+    };
+    for (const auto& c : cases) {
+        writeMarch(kCola);
+        std::string flag = c.flagIn;
+        ASSERT_TRUE(改写出售记录(flag, 2009, 3, c.lineIndex, "1", "2", "3", "4", Currency{}, 1, Currency{}, 1));
+        EXPECT_EQ(flag, c.flagOut) << c.flagIn << " line " << c.lineIndex;
+    }
+    // A line beyond the last changes nothing but the form of the others.
+    EXPECT_EQ(march(), gbk(kColaEdited));
+}
+
+TEST_F(SalesFileTest, DeletingLines) {
+    struct Case { std::string before; int lineIndex; std::string after; };
+    const std::vector<Case> cases = {
+        {kCola, 0, ""},
+        {kCola + kTea + kBread, 1, kColaEdited + kBreadEdited},
+        {kCola + kTea, 7, kColaEdited + kTeaEdited},
+    };
+    for (const auto& c : cases) {
+        writeMarch(c.before);
+        ASSERT_TRUE(删除出售记录(2009, 3, c.lineIndex));
+        EXPECT_TRUE(folder.exists(kMarch));
+        EXPECT_EQ(march(), gbk(c.after)) << "line " << c.lineIndex;
+    }
+}
+
+TEST_F(SalesFileTest, AFailedWriteIsReportedAndLeavesTheFile) {
+    writeMarch(kCola + kTea);
+    setWriteFaultForTests([](std::string_view) { return true; });
+    messages.expect("无法写入档案");
+    EXPECT_FALSE(删除出售记录(2009, 3, 0));
+    setWriteFaultForTests({});
+    EXPECT_EQ(march(), gbk(kCola + kTea));
+    EXPECT_EQ(folder.listFolder("\\出售资料").size(), 1u);
+}
+
+TEST_F(SalesFileTest, EditingAMissingMonthIsReported) {
+    messages.expect("找不到交易记录档案");
+    std::string flag = "NO";
+    EXPECT_FALSE(改写出售记录(flag, 2009, 4, 0, "1", "2", "3", "4", Currency{}, 1, Currency{}, 1));
+    EXPECT_FALSE(folder.exists("\\出售资料\\2009年4月出售记录.bat"));
+}
+
+TEST_F(SalesFileTest, RepairKeepsOnlyLinesOfFifteenTokens) {
+    writeMarch(kCola +
+               "\"6905\",\"饮料\",\"可乐\",2.5\r\n"             // too few
+               "\r\n" +                                          // empty: skipped
+               "\"6902\",\"饮料\",\"绿 茶\",\"500ml\",1.2,7,2,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C18\",43\r\n"
+               "\"6906\",\"饮,料\",\"x\",\"\",1,1,1,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C19\",43\r\n");  // 16
+    messages.expect("完成 : 交易记录 档案修复，程式将自动关闭，请重新执行");
+    EXPECT_THROW(修复交易记录(2009, 3), ProgramEnded);
+    EXPECT_EQ(programEnd.count(), 1);
+    EXPECT_EQ(messages.shown().front().title, "完成修复提示");
+    EXPECT_EQ(march(),
+              gbk("\"6901\",\"饮料\",\"可乐\",\"330ml\",\"2.5\",\"12.50\",\"5\",\"cola.bmp\",\"\",\"2009年3月8日\","
+                  "\"\",\"\",\"\",\"C17\",42\r\n"
+                  "\"6902\",\"饮料\",\"绿\u3000茶\",\"500ml\",\"1.2\",\"7\",\"2\",\"\",\"\",\"2009年3月8日\","
+                  "\"\",\"\",\"\",\"C18\",42\r\n"));
+    // The damaged file is kept beside the repaired one.
+    EXPECT_TRUE(folder.exists(std::string(kMarch) + ".损坏1"));
+}
+
+TEST_F(SalesFileTest, RepairDoesNothingWithoutFileOrSoundLine) {
+    修复交易记录(2009, 3);
+    EXPECT_FALSE(folder.exists(kMarch));
+
+    const std::string damaged = "\"6905\",\"饮料\",\"可乐\",2.5\r\n";
+    writeMarch(damaged);
+    修复交易记录(2009, 3);
+    EXPECT_EQ(march(), gbk(damaged));
+    EXPECT_EQ(programEnd.count(), 0);
+}
+
+TEST_F(SalesFileTest, AReadErrorIsAnsweredByTellingTheUserAndRepairing) {
+    writeMarch(kCola + "\"6905\",\"饮料\"\r\n");
+    messages.expect("读取交易资料，发现错误，程式将自动修复，交易记录档案，点击 [确定] 进行修复")
+        .expect("完成 : 交易记录 档案修复");
+    EXPECT_THROW(repairAfterSalesReadError(2009, 3), ProgramEnded);
+    EXPECT_EQ(messages.shown().front().title, "档案需修复提示");
+    EXPECT_EQ(messages.shown().front().icon, MsgIcon::Exclamation);
+}
+
+TEST_F(SalesFileTest, AnEditThatMeetsADamagedFileRepairsIt) {
+    writeMarch(kCola + "\"6905\",\"饮料\"\r\n");
+    messages.expect("读取交易资料，发现错误").expect("完成 : 交易记录 档案修复");
+    EXPECT_THROW(删除出售记录(2009, 3, 0), ProgramEnded);
+    EXPECT_EQ(programEnd.count(), 1);
+}
+
+}  // namespace
+}  // namespace tallyro
