@@ -184,4 +184,10 @@ void unloadAllForms() {
     for (Form* form : loaded) form->Unload();
 }
 
+std::vector<Form*> loadedForms() {
+    std::vector<Form*> loaded;
+    for (auto& entry : registry()) loaded.push_back(entry.second.get());
+    return loaded;
+}
+
 }  // namespace tallyro::forms

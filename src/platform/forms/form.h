@@ -9,6 +9,7 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/drawing.h"
@@ -107,5 +108,8 @@ void unload() {
 
 // Unloads every window and destroys them (tests call it between tests).
 void unloadAllForms();
+
+// The program-wide instances loaded now, in no particular order.
+std::vector<Form*> loadedForms();
 
 }  // namespace tallyro::forms
