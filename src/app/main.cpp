@@ -1,16 +1,10 @@
-// Until the main window exists the program opens an empty window titled
-// "Tallyro", so the build and the run command can be checked end to end.
-#include <QApplication>
-#include <QWidget>
-
-#include "platform/services.h"
+// Tallyro: the Qt application with the forms layer's services, then the main
+// window, whose load step starts everything else.
+#include "frame/主视窗.h"
+#include "platform/forms/forms.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    tallyro::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    QWidget window;
-    window.setWindowTitle("Tallyro");
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    tallyro::forms::Application app(argc, argv);
+    tallyro::forms::raise([] { tallyro::forms::the<tallyro::主视窗>(); });
+    return app.run();
 }

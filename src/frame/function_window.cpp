@@ -1,0 +1,38 @@
+#include "frame/function_window.h"
+
+#include "frame/主视窗.h"
+
+namespace tallyro {
+
+using forms::rgb;
+
+void setUpFunctionWindow(forms::Form& window, forms::Label& titleStrip, std::string caption) {
+    window.setBorderStyle(forms::BorderStyle::None);
+    window.setBackColor(rgb(142, 171, 255));
+    window.Move(0, 0, kFunctionWindowWidth, kFunctionWindowHeight);
+    titleStrip.Move(120, 90, kFunctionWindowWidth - 240, 360);
+    titleStrip.setBackColor(rgb(0, 29, 160));
+    titleStrip.setForeColor(rgb(255, 255, 255));
+    titleStrip.setFontSize(12);
+    titleStrip.setFontBold(true);
+    titleStrip.setCaption(" " + caption);
+    window.setCaption(std::move(caption));
+}
+
+void placePictureButton(forms::Image& button, std::string_view pictureName, double left,
+                        double top, double width, double height) {
+    button.Move(left, top, width, height);
+    button.setStretch(true);
+    button.setMousePointer(forms::pointer::Hand);
+    button.setPicture(forms::图库::picture(pictureName));
+}
+
+void returnToMainWindow(forms::Form& window, CounterRequests requests) {
+    主视窗& main = forms::the<主视窗>();
+    main.setVisible(true);
+    if (requests.clearCategoryList) main.分类清单.Clear();
+    if (requests.reloadCounterData) main.ReloadCounterData();
+    window.Unload();
+}
+
+}  // namespace tallyro

@@ -1,0 +1,188 @@
+// The main window: the frame of the whole program (title strip with the sign
+// and the nine function buttons, the window buttons, the status line with its
+// notices, the login panel) and the sales counter inside it.  The counter's
+// own panels are created here with their design places; their behaviour is
+// written in the counter's files.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frame/low_stock_notice.h"
+#include "platform/forms/forms.h"
+
+namespace tallyro {
+
+class 主视窗 : public forms::Form {
+public:
+    主视窗();
+    ~主视窗() override;
+
+    // ---- Public operations ----
+    // Lays out the counter's areas for the current window size and draws the frame.
+    void 绘制主视窗();
+    // Places the visible function buttons from the left.
+    void 按钮位置排列();
+    // Reloads the money per point and the discount tiers of the points table.
+    void 读取点数折扣();
+    // Restarts the start-up step (after the agreement or the login).
+    void ResumeStartup() { 调整视窗大小.setEnabled(true); }
+    // Reloads stock and catalogue 150 ms from now.
+    void ReloadCounterData() { 读取档案.setEnabled(true); }
+    // Clears the counter after a sale or when the reprint panel closes.
+    void 恢复出售预设();
+
+    // ---- Title strip ----
+    forms::Image 招牌{this};
+    forms::Image 库存功能{this}, 出售功能{this}, 会员功能{this}, 维修功能{this}, 月结功能{this},
+        进商功能{this}, 通讯功能{this}, 记录查询{this}, 系统功能{this};
+    // Picture holders of the function buttons: normal, pressed and greyed.
+    forms::Image 库存图1{this}, 出售图1{this}, 会员图1{this}, 维修图1{this}, 月结图1{this},
+        进货图1{this}, 通讯图1{this}, 查询图1{this}, 系统图1{this};
+    forms::Image 库存图2{this}, 出售图2{this}, 会员图2{this}, 维修图2{this}, 月结图2{this},
+        进货图2{this}, 通讯图2{this}, 查询图2{this}, 系统图2{this};
+    forms::Image 库存灰{this}, 出售灰{this}, 会员灰{this}, 月结灰{this}, 进货灰{this}, 查询灰{this};
+    forms::Shape 新手闪烁{this, forms::ShapeKind::RoundedRectangle};
+
+    // ---- Window buttons ----
+    forms::PictureBox 关闭区域{this};
+    forms::Image 放大视窗{&关闭区域}, 缩小视窗{&关闭区域};
+
+    // ---- Status strip ----
+    forms::PictureBox 说明框{this};
+    forms::Image 解说底图{&说明框};
+    forms::Label 操纵说明2{&说明框, " 问题解说 "};
+    forms::Label 操纵说明1{&说明框, " 问题解说 "};
+    forms::Label 进货价{&说明框};
+
+    // ---- The counter's areas (behaviour in the counter's files) ----
+    forms::ControlArray<forms::OptionButton> 商品输入方式{this};
+    forms::PictureBox 种类清单框{this};
+    forms::TextBox 条码编号{&种类清单框};
+    forms::ListBox 分类清单{&种类清单框};
+    forms::PictureBox 图形范围{&种类清单框};
+    forms::VScrollBar 上下卷轴{this};
+    forms::PictureBox 商品清单框{this};
+    forms::ListBox 商品清单{&商品清单框};
+    forms::PictureBox 规格清单框{this};
+    forms::ListBox 规格清单{&规格清单框};
+    forms::PictureBox 出售清单框{this};
+    forms::ListBox 出售清单{&出售清单框};
+    forms::ControlArray<forms::Image> 规格倒角{this};
+    forms::Image 产品图形{this};
+    forms::ControlArray<forms::Image> 清单阴影{this};
+    forms::PictureBox 限制范围{this};
+    forms::PictureBox 出售表格{&限制范围};
+    forms::Image 清除表格{&出售表格};
+    forms::ControlArray<forms::Image> 退换货钮{&出售表格};
+    forms::Image 含税选择{this};
+    forms::PictureBox 结算框{this};
+    forms::ControlArray<forms::OptionButton> 金额切换{&结算框};
+    forms::ControlArray<forms::Image> 收费选择{&结算框};
+    forms::PictureBox 查询窗{this};
+    forms::TextBox 兑点金额{&查询窗};
+    forms::PictureBox 数字框{this};
+    forms::PictureBox 重新列印窗{this};
+    forms::ControlArray<forms::CommandButton> 重新列印{&重新列印窗};
+    forms::PictureBox 退换货窗{this};
+    forms::PictureBox 出货测试单{this};
+    // Close buttons: 0 the window, 1 settlement and member panels, 2 the
+    // delivery-note page, 3 the reprint panel, 4 the returns panel.
+    forms::ControlArray<forms::Image> 关闭视窗{this};
+
+    // ---- Login panel ----
+    forms::PictureBox 登入密码窗{this};
+    forms::ControlArray<forms::Label> Label2{&登入密码窗};
+    forms::TextBox 输入密码{&登入密码窗};
+    forms::CommandButton 显示{&登入密码窗, "显示密码"};
+    forms::CommandButton ComEND{&登入密码窗, "关闭程式"};
+
+    // ---- Timers ----
+    forms::Timer 调整视窗大小{this, 250};
+    forms::Timer 读取档案{this, 150};
+    forms::Timer 新手提示{this, 300};
+    forms::Timer 安全保护{this, 350};
+    forms::Timer 库存不足提示{this, 250};
+    forms::Timer 切换文字{this, 2500};
+    forms::Timer 提示闪烁{this, 200};
+
+    // ---- Window state ----
+    std::string loginPassword;           // plain text; "" = no password
+    double dragStartX = 0, dragStartY = 0;
+    LowStockNotice lowStock;
+    int saleLineCount = 0;               // lines of the open sale
+    int memberMode = 0;
+    int reprintPage = 0;
+    std::array<std::array<std::string, 2>, 17> discountTiers{};  // threshold, figure
+    int discountTierCount = 0;
+
+    // The function buttons in their order, with the stems of their pictures.
+    struct FunctionButton {
+        forms::Image* button;
+        forms::Image* normal;
+        forms::Image* pressed;
+    };
+    std::array<FunctionButton, 9> functionButtons();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void createFrameControls();
+    void createCounterControls();
+    void createLoginPanel();
+    void wireEvents();
+
+    // Start-up
+    void 调整视窗大小_Timer();
+    void 新手提示_Timer();
+    void 读取档案_Timer();
+    void Form_Click();
+
+    // Frame
+    void 缩小视窗_MouseDown(int button, int shift, double x, double y);
+    void 缩小视窗_MouseMove(int button, int shift, double x, double y);
+    void 缩小视窗_MouseUp(int button, int shift, double x, double y);
+    void 放大视窗_MouseDown(int button, int shift, double x, double y);
+    void 放大视窗_MouseMove(int button, int shift, double x, double y);
+    void 放大视窗_MouseUp(int button, int shift, double x, double y);
+    void Form_MouseDown(int button, int shift, double x, double y);
+    void Form_MouseMove(int button, int shift, double x, double y);
+    void Form_MouseUp(int button, int shift, double x, double y);
+
+    // Status line
+    void 操纵说明1_Change();
+    void 库存不足提示_Timer();
+    void 切换文字_Timer();
+    void 提示闪烁_Timer();
+    void 关闭区域_MouseMove(int button, int shift, double x, double y);
+    void 关闭视窗_MouseDown(int index, int button, int shift, double x, double y);
+    void 关闭视窗_MouseMove(int index, int button, int shift, double x, double y);
+    void 关闭视窗_MouseUp(int index, int button, int shift, double x, double y);
+
+    // Navigation
+    void wireFunctionButtons();
+    void functionButton_MouseDown(int which);
+    void functionButton_MouseUp(int which);
+
+    // Login panel and screen lock
+    void 输入密码_Change();
+    void 显示_Click();
+    void ComEND_Click();
+    void 登入密码窗_MouseDown(int button, int shift, double x, double y);
+    void 登入密码窗_MouseMove(int button, int shift, double x, double y);
+    void 安全保护_Timer();
+    // Held while the window runs: a second running program is refused.
+    forms::SingleInstanceLock instanceLock_;
+    // Windows the screen lock hid, shown again by the unlock.
+    std::vector<forms::Form*> hiddenByLock_;
+
+public:
+    // Stops the low-stock notice so the hint line is free (product entry).
+    void stopLowStockNotice();
+    // Covers the window with the login panel (start-up with a password, Esc).
+    void showLoginPanel();
+};
+
+}  // namespace tallyro

@@ -1,0 +1,350 @@
+#include "frame/P_列印.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "catalogue/出售设定.h"
+#include "frame/function_window.h"
+#include "frame/list_print.h"
+#include "members/E_1.h"
+#include "members/会员视窗.h"
+#include "monthend/月结视窗.h"
+#include "purchases/进货商窗.h"
+#include "records/查询记录.h"
+#include "repairs/维修视窗.h"
+#include "stock/库存管理.h"
+#include "support/forms/forms_testing.h"
+
+namespace tallyro {
+namespace {
+
+using forms::DrawOp;
+using forms::testing::click;
+
+// Every text drawn on a page, in order.
+std::vector<const DrawOp*> textsOf(const forms::PrintedPage& page) {
+    std::vector<const DrawOp*> texts;
+    for (const DrawOp& op : page.ops)
+        if (op.kind == DrawOp::Kind::Text) texts.push_back(&op);
+    return texts;
+}
+
+double lineHeight(double points) { return forms::textHeight(forms::Font{"宋体", points}, ""); }
+
+class ListPrintTest : public forms::testing::FormsTest {
+protected:
+    // Opens the stock window with these lines in its list and asks for its print.
+    P_列印& requestStockPrint(const std::vector<std::string>& lines) {
+        库存管理& stock = forms::the<库存管理>();
+        stock.Show();
+        stock.查询清单.Clear();
+        for (const std::string& line : lines) stock.查询清单.AddItem(line);
+        click(stock.列印);
+        return forms::the<P_列印>();
+    }
+    // The dialog shown with a code written, as a requesting window leaves it.
+    P_列印& dialogWithCode(std::string code) {
+        showListPrintDialog();
+        writeListPrintCode(code);
+        return forms::the<P_列印>();
+    }
+    void expectFieldsAsAtLoad(const P_列印& dialog) {
+        EXPECT_EQ(dialog.标题.Text(), "");
+        EXPECT_EQ(dialog.标题大小.Text(), "12");
+        EXPECT_EQ(dialog.文字大小.Text(), "10");
+        EXPECT_EQ(dialog.列印份数.Text(), "1");
+        EXPECT_TRUE(dialog.列印方向[0].Value());
+        EXPECT_FALSE(dialog.列印方向[1].Value());
+    }
+};
+
+struct SubjectCase {
+    const char* code;
+    std::function<forms::ListBox&()> openList;  // loads the subject's window
+    const char* emptyMessage;
+};
+
+TEST_F(ListPrintTest, EachSubjectCodeReadsItsWindowsListAndNamesAnEmptyOne) {
+    const std::vector<SubjectCase> cases = {
+        {"1", []() -> forms::ListBox& { return forms::the<出售设定>().查询清单; }, "商品资料是空白_无法列印"},
+        {"2", []() -> forms::ListBox& { return forms::the<月结视窗>().现有客户清单; }, "资料是空白_无法列印"},
+        {"3", []() -> forms::ListBox& { return forms::the<维修视窗>().维修资料清单; }, "资料是空白_无法列印"},
+        {"4", []() -> forms::ListBox& { return forms::the<查询记录>().纪录清单; }, "清单资料是空白_无法列印"},
+        {"6", []() -> forms::ListBox& { return forms::the<会员视窗>().现有客户清单; }, "清单资料是空白_无法列印"},
+        {"7", []() -> forms::ListBox& { return forms::the<会员视窗>().消费清单; }, "清单资料是空白_无法列印"},
+        {"8", []() -> forms::ListBox& { return forms::the<库存管理>().查询清单; }, "库存资料是空白_无法列印"},
+        {"9", []() -> forms::ListBox& { return forms::the<E_1>().话簿清单2; }, "通讯簿资料是空白_无法列印"},
+        {"10", []() -> forms::ListBox& { return forms::the<进货商窗>().进货清单; }, "进货清单空白_无法列印"},
+    };
+    for (const SubjectCase& c : cases) {
+        SCOPED_TRACE(std::string("code ") + c.code);
+        forms::ListBox& list = c.openList();
+        list.Clear();
+        P_列印& dialog = dialogWithCode(c.code);
+        messages.expect(c.emptyMessage);
+        click(dialog.确定列印);
+        ASSERT_EQ(messages.shown().back().text, c.emptyMessage);
+        EXPECT_EQ(messages.shown().back().title, "问题提示");
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(dialog.Visible());
+
+        list.AddItem(std::string("清单 ") + c.code);
+        click(dialog.确定列印);
+        ASSERT_FALSE(printer.documents().empty());
+        auto texts = textsOf(printer.documents().back().pages.at(0));
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text, std::string("清单 ") + c.code);
+        EXPECT_FALSE(dialog.Visible());
+    }
+    EXPECT_EQ(printer.documents().size(), cases.size());
+}
+
+TEST_F(ListPrintTest, NoSubjectPrintsNothingAndCreatesNoWindow) {
+    // Codes that name nothing, and codes whose window is not open.
+    for (const char* code : {"0", "", "abc", "8x", "5", "11", "-1", "1", "3", "7", "8"}) {
+        SCOPED_TRACE(std::string("code '") + code + "'");
+        P_列印& dialog = dialogWithCode(code);
+        dialog.标题.setText("保留的标题");
+        messages.expect(kNoPrintSubject);
+        click(dialog.确定列印);
+        EXPECT_EQ(messages.shown().back().text, kNoPrintSubject);
+        EXPECT_TRUE(dialog.Visible());
+        EXPECT_EQ(dialog.标题.Text(), "保留的标题");
+        EXPECT_EQ(dialog.Tag(), code);
+    }
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_FALSE(forms::isLoaded<出售设定>());
+    EXPECT_FALSE(forms::isLoaded<维修视窗>());
+    EXPECT_FALSE(forms::isLoaded<会员视窗>());
+    EXPECT_FALSE(forms::isLoaded<库存管理>());
+}
+
+TEST_F(ListPrintTest, AWindowClosedWhileTheDialogStaysOpenLeavesNothingToPrint) {
+    P_列印& dialog = requestStockPrint({"一行"});
+    forms::unload<库存管理>();
+    messages.expect(kNoPrintSubject);
+    click(dialog.确定列印);
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_FALSE(forms::isLoaded<库存管理>());
+}
+
+TEST_F(ListPrintTest, AOneLineListPrintsTitleEmptyLineAndLine) {
+    P_列印& dialog = requestStockPrint({"A001  可乐  24"});
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.Tag(), "8");
+    dialog.标题.setText("库存清单");
+    dialog.标题大小.setText("16");
+    dialog.文字大小.setText("9");
+    click(dialog.确定列印);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = printer.documents()[0];
+    ASSERT_EQ(document.pages.size(), 1u);
+    auto texts = textsOf(document.pages[0]);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text, "库存清单");
+    EXPECT_EQ(texts[0]->x1, 300);
+    EXPECT_EQ(texts[0]->y1, 300);
+    EXPECT_EQ(texts[0]->font.size, 16);
+    EXPECT_EQ(texts[1]->text, "A001  可乐  24");
+    EXPECT_EQ(texts[1]->x1, 300);
+    EXPECT_DOUBLE_EQ(texts[1]->y1, 300 + 2 * lineHeight(16));  // title, then the empty line
+    EXPECT_EQ(texts[1]->font.name, "宋体");
+    EXPECT_EQ(texts[1]->font.size, 9);
+    EXPECT_EQ(texts[1]->color, forms::kWindowText);
+    EXPECT_EQ(document.copies, 1);
+    EXPECT_EQ(document.orientation, forms::kPortrait);
+
+    EXPECT_FALSE(dialog.Visible());
+    expectFieldsAsAtLoad(dialog);
+    EXPECT_EQ(dialog.Tag(), "8") << "the code stays after a print";
+}
+
+TEST_F(ListPrintTest, WithoutATitleThePageStartsWithTheEmptyLine) {
+    printer.setFontSize(12);
+    P_列印& dialog = requestStockPrint({"第一行", "第二行"});
+    click(dialog.确定列印);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    auto texts = textsOf(printer.documents()[0].pages.at(0));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_DOUBLE_EQ(texts[0]->y1, lineHeight(12));
+    EXPECT_DOUBLE_EQ(texts[1]->y1, lineHeight(12) + lineHeight(10));
+}
+
+TEST_F(ListPrintTest, ALongListBreaksPagesAtThePageHeightWithTheTitleOnlyOnPageOne) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 150; ++i) lines.push_back("第 " + std::to_string(i) + " 行");
+    P_列印& dialog = requestStockPrint(lines);
+    dialog.标题.setText("长清单");
+    click(dialog.列印方向[1]);
+    click(dialog.确定列印);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = printer.documents()[0];
+    EXPECT_EQ(document.orientation, forms::kLandscape);
+    ASSERT_GE(document.pages.size(), 3u);
+    const double pageHeight = printer.Height();  // still landscape
+    const double height = lineHeight(10);
+    std::vector<std::string> printed;
+    for (std::size_t p = 0; p < document.pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        auto texts = textsOf(document.pages[p]);
+        ASSERT_FALSE(texts.empty());
+        std::size_t first = 0;
+        if (p == 0) {
+            EXPECT_EQ(texts[0]->text, "长清单");
+            first = 1;
+        } else {
+            EXPECT_EQ(texts[0]->y1, 0) << "a new page starts at its top edge";
+        }
+        for (std::size_t i = first; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i]->x1, 300);
+            EXPECT_LE(texts[i]->y2, pageHeight);
+            printed.push_back(texts[i]->text);
+        }
+        if (p + 1 < document.pages.size()) {
+            EXPECT_GT(texts.back()->y2 + height, pageHeight) << "the next line would not have fitted";
+        }
+    }
+    EXPECT_EQ(printed, lines);
+    expectFieldsAsAtLoad(dialog);
+}
+
+TEST_F(ListPrintTest, CopiesGoUpAndDownButNeverBelowOneAndTakeNoLetters) {
+    P_列印& dialog = requestStockPrint({"一行"});
+    click(dialog.按钮下);
+    EXPECT_EQ(dialog.列印份数.Text(), "1");
+    click(dialog.按钮上);
+    click(dialog.按钮上);
+    EXPECT_EQ(dialog.列印份数.Text(), "3");
+    click(dialog.按钮下);
+    EXPECT_EQ(dialog.列印份数.Text(), "2");
+
+    dialog.列印份数.setText("");
+    forms::testing::typeInto(dialog.列印份数, "a1b-2.c");
+    EXPECT_EQ(dialog.列印份数.Text(), "12");
+
+    dialog.列印份数.setText("3");
+    click(dialog.确定列印);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].copies, 3);
+}
+
+TEST_F(ListPrintTest, ARefusedValueIsReportedAndKeepsTheDialogAndItsFields) {
+    struct Case {
+        const char* copies;
+        const char* titleSize;
+        const char* lineSize;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"0", "12", "10", "列印份数必须是"},
+        {"", "12", "10", "列印份数必须是"},
+        {"两份", "12", "10", "列印份数必须是"},
+        {"2", "大", "10", "标题字型大小必须是数字"},
+        {"2", "12", "0", "文件字型大小必须是数字"},
+    };
+    P_列印& dialog = requestStockPrint({"一行"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.copies) + " / " + c.titleSize + " / " + c.lineSize);
+        dialog.标题.setText("标题");
+        dialog.列印份数.setText(c.copies);
+        dialog.标题大小.setText(c.titleSize);
+        dialog.文字大小.setText(c.lineSize);
+        dialog.列印方向[1].setValue(true);
+        messages.expect(c.message);
+        click(dialog.确定列印);
+        EXPECT_TRUE(dialog.Visible());
+        EXPECT_EQ(dialog.标题.Text(), "标题");
+        EXPECT_EQ(dialog.列印份数.Text(), c.copies);
+        EXPECT_EQ(dialog.标题大小.Text(), c.titleSize);
+        EXPECT_EQ(dialog.文字大小.Text(), c.lineSize);
+        EXPECT_TRUE(dialog.列印方向[1].Value());
+    }
+    EXPECT_TRUE(printer.documents().empty());
+}
+
+TEST_F(ListPrintTest, APrinterFailureIsReportedAndTheNextTryPrints) {
+    P_列印& dialog = requestStockPrint({"一行"});
+    dialog.标题.setText("月底库存");
+    dialog.列印份数.setText("2");
+    printer.failNextDocument("印表机没有回应");
+    messages.expect("印表机没有回应");
+    click(dialog.确定列印);
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.标题.Text(), "月底库存");
+    EXPECT_EQ(dialog.列印份数.Text(), "2");
+    EXPECT_EQ(dialog.Tag(), "8");
+
+    click(dialog.确定列印);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].copies, 2);
+    EXPECT_EQ(textsOf(printer.documents()[0].pages.at(0)).size(), 2u);
+    EXPECT_FALSE(dialog.Visible());
+}
+
+TEST_F(ListPrintTest, LeavingResetsTheFieldsAndTheCodeAndOnlyHides) {
+    P_列印& dialog = requestStockPrint({"一行"});
+    dialog.标题.setText("不印了");
+    dialog.列印份数.setText("4");
+    click(dialog.列印方向[1]);
+    click(dialog.离开列印);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_TRUE(forms::isLoaded<P_列印>());
+    expectFieldsAsAtLoad(dialog);
+    EXPECT_EQ(dialog.Tag(), "0");
+
+    showListPrintDialog();  // a request that writes no code
+    messages.expect(kNoPrintSubject);
+    click(dialog.确定列印);
+    EXPECT_TRUE(printer.documents().empty());
+}
+
+TEST_F(ListPrintTest, TheOrientationShowsItsPageAndTheButtonsTheirHoverPictures) {
+    P_列印& dialog = requestStockPrint({"一行"});
+    EXPECT_TRUE(dialog.显示图[0].Visible());
+    EXPECT_FALSE(dialog.显示图[1].Visible());
+    click(dialog.列印方向[1]);
+    EXPECT_FALSE(dialog.显示图[0].Visible());
+    EXPECT_TRUE(dialog.显示图[1].Visible());
+
+    forms::testing::mouseMove(dialog.确定列印);
+    EXPECT_TRUE(dialog.确定列印.Picture().sameAs(forms::图库::picture("列印图2")));
+    EXPECT_EQ(dialog.确定列印.Tag(), "1");
+    forms::testing::mouseMove(dialog, 0, 0, 60, 60);
+    EXPECT_TRUE(dialog.确定列印.Picture().sameAs(forms::图库::picture("列印图")));
+    EXPECT_EQ(dialog.确定列印.Tag(), "0");
+}
+
+TEST(ListPrintRules, SubjectCodesAreWholeNumbers) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"8", 8}, {" 10 ", 10}, {"", 0}, {"abc", 0}, {"8x", 0}, {"-1", 0}, {"2.0", 0}, {"0", 0}};
+    for (const auto& [tag, code] : cases) EXPECT_EQ(printSubjectCode(tag), code) << tag;
+    for (int code : {0, 5, 11}) EXPECT_FALSE(listPrintSubject(code)) << code;
+}
+
+TEST(ListPrintRules, CopyCountsAndFontSizes) {
+    const std::vector<std::pair<std::string, std::optional<int>>> copies = {
+        {"1", 1}, {"3", 3}, {" 12 ", 12}, {"2.6", 3}, {"9999", 9999}, {"10000", std::nullopt},
+        {"0", std::nullopt}, {"0.4", std::nullopt}, {"", std::nullopt}, {"-2", std::nullopt},
+        {"3a", std::nullopt}};
+    for (const auto& [text, count] : copies) EXPECT_EQ(copiesToPrint(text), count) << text;
+
+    const std::vector<std::pair<std::string, std::string>> steps = {
+        {"1", "2"}, {"9", "10"}, {"", "1"}};
+    for (const auto& [from, up] : steps) EXPECT_EQ(oneCopyMore(from), up) << from;
+    const std::vector<std::pair<std::string, std::string>> downs = {
+        {"1", "1"}, {"2", "1"}, {"10", "9"}, {"0", "0"}};
+    for (const auto& [from, down] : downs) EXPECT_EQ(oneCopyFewer(from), down) << from;
+
+    EXPECT_EQ(fontSizeToPrint("12"), 12);
+    EXPECT_EQ(fontSizeToPrint("10.5"), 10.5);
+    EXPECT_FALSE(fontSizeToPrint("0"));
+    EXPECT_FALSE(fontSizeToPrint("大"));
+    EXPECT_FALSE(fontSizeToPrint("401"));
+}
+
+}  // namespace
+}  // namespace tallyro
