@@ -13,7 +13,9 @@ void 主视窗::恢复出售预设() {
     含税选择.setVisible(false);
     退换货钮[0].setVisible(false);
     退换货钮[1].setVisible(false);
+    清除表格.setVisible(false);
     出售表格.Cls();
+    greyButtonsForOpenSale(false);
 }
 
 }  // namespace tallyro

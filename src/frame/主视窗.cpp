@@ -166,6 +166,7 @@ void 主视窗::createCounterControls() {
     清除表格.setTag("0");
     清除表格.setPicture(forms::图库::picture("清除暗"));
     清除表格.setStretch(true);
+    清除表格.setVisible(false);
     for (int i : {0, 1}) {
         forms::Image& b = 退换货钮.add(i);
         b.Move(12690, 60, 690, 300);

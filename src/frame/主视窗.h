@@ -32,6 +32,10 @@ public:
     void ReloadCounterData() { 读取档案.setEnabled(true); }
     // Clears the counter after a sale or when the reprint panel closes.
     void 恢复出售预设();
+    // While a sale is open the stock, catalogue, members, month-end,
+    // supplier and record-query buttons are greyed and disabled; repairs,
+    // address book and settings stay usable.
+    void greyButtonsForOpenSale(bool saleOpen);
 
     // ---- Title strip ----
     forms::Image 招牌{this};

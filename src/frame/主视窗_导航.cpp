@@ -83,4 +83,15 @@ void 主视窗::functionButton_MouseUp(int which) {
     showTarget(which);
 }
 
+void 主视窗::greyButtonsForOpenSale(bool saleOpen) {
+    struct Greyed { forms::Image* button; forms::Image* grey; forms::Image* normal; };
+    const Greyed greyed[] = {{&库存功能, &库存灰, &库存图1}, {&出售功能, &出售灰, &出售图1},
+                             {&会员功能, &会员灰, &会员图1}, {&月结功能, &月结灰, &月结图1},
+                             {&进商功能, &进货灰, &进货图1}, {&记录查询, &查询灰, &查询图1}};
+    for (const Greyed& g : greyed) {
+        g.button->setPicture(saleOpen ? g.grey->Picture() : g.normal->Picture());
+        g.button->setEnabled(!saleOpen);
+    }
+}
+
 }  // namespace tallyro

@@ -78,12 +78,30 @@ TEST_F(NavigationTest, TheStockButtonEndsTheBeginnerHint) {
     EXPECT_FALSE(w.新手闪烁.Visible());
 }
 
-TEST_F(NavigationTest, ADisabledButtonOpensNothing) {
+TEST_F(NavigationTest, WhileASaleIsOpenSixButtonsAreGreyedAndOpenNothing) {
     主视窗& w = start();
-    w.库存功能.setEnabled(false);
-    click(w.库存功能);
-    EXPECT_TRUE(w.Visible());
+    w.greyButtonsForOpenSale(true);
+    for (forms::Image* b : {&w.库存功能, &w.出售功能, &w.会员功能, &w.月结功能, &w.进商功能, &w.记录查询}) {
+        EXPECT_FALSE(b->Enabled());
+        click(*b);
+        EXPECT_TRUE(w.Visible());
+    }
+    EXPECT_TRUE(w.库存功能.Picture().sameAs(w.库存灰.Picture()));
+    EXPECT_TRUE(w.记录查询.Picture().sameAs(w.查询灰.Picture()));
     EXPECT_FALSE(forms::isLoaded<库存管理>());
+    EXPECT_FALSE(forms::isLoaded<查询记录>());
+
+    click(w.维修功能);  // repairs stay usable during a sale
+    EXPECT_FALSE(w.Visible());
+    EXPECT_TRUE(shownAndLoaded<维修视窗>());
+    forms::the<维修视窗>().Unload();
+    w.setVisible(true);
+
+    w.greyButtonsForOpenSale(false);
+    EXPECT_TRUE(w.库存功能.Enabled());
+    EXPECT_TRUE(w.库存功能.Picture().sameAs(w.库存图1.Picture()));
+    click(w.库存功能);
+    EXPECT_TRUE(shownAndLoaded<库存管理>());
 }
 
 }  // namespace
