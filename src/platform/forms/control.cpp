@@ -355,7 +355,18 @@ int shiftMaskOf(Qt::KeyboardModifiers modifiers) {
 
 namespace {
 
-QPointF twipsOf(QMouseEvent* event) { return event->position() * kTwipsPerPixel; }
+// Pixels between a control's widget edge and the area its coordinates start
+// from (a picture box's border).
+int insetOf(const Control& control) {
+    auto* container = dynamic_cast<const Container*>(&control);
+    return container ? Access::clientInset(*container) : 0;
+}
+
+// The mouse position in twips from the control's inner top left corner.
+QPointF twipsOf(const Control& control, QMouseEvent* event) {
+    int inset = insetOf(control);
+    return (event->position() - QPointF(inset, inset)) * kTwipsPerPixel;
+}
 
 bool acceptsMouse(Control& control) { return alive(&control) && control.Enabled(); }
 
@@ -367,7 +378,7 @@ void deliverMousePress(Control& control, QMouseEvent* event) {
     ControlImpl& im = Access::impl(control);
     im.inDoubleClick = false;
     if (Access::focusable(control)) control.SetFocus();
-    QPointF at = twipsOf(event);
+    QPointF at = twipsOf(control, event);
     raise(control.MouseDown, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
           at.y());
 }
@@ -385,18 +396,19 @@ void deliverMouseRelease(Control& control, QMouseEvent* event) {
     ControlImpl& im = Access::impl(control);
     bool afterDoubleClick = im.inDoubleClick;
     im.inDoubleClick = false;
-    QPointF at = twipsOf(event);
+    QPointF at = twipsOf(control, event);
     raise(control.MouseUp, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
           at.y());
-    bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < std::max(im.width, kTwipsPerPixel) &&
-                  at.y() < std::max(im.height, kTwipsPerPixel);
+    QPointF outer = event->position() * kTwipsPerPixel;
+    bool inside = outer.x() >= 0 && outer.y() >= 0 && outer.x() < std::max(im.width, kTwipsPerPixel) &&
+                  outer.y() < std::max(im.height, kTwipsPerPixel);
     if (!afterDoubleClick && inside && alive(&control)) Access::clickedByUser(control);
 }
 
 void deliverMouseMove(Control& control, QMouseEvent* event) {
     EventScope scope;
     if (!acceptsMouse(control)) return;
-    QPointF at = twipsOf(event);
+    QPointF at = twipsOf(control, event);
     raise(control.MouseMove, buttonMaskOf(event->buttons()), shiftMaskOf(event->modifiers()), at.x(),
           at.y());
 }

@@ -114,6 +114,19 @@ void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection()) return;
+    EventScope scope;
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insertFiltered(clipboard->text(QClipboard::Selection), false);
+}
+
 void FilteredLineEdit::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasText()) event->acceptProposedAction();
 }
@@ -169,6 +182,23 @@ void FilteredPlainEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void FilteredPlainEdit::insertFromMimeData(const QMimeData* source) {
     if (source->hasText()) insertFiltered(source->text(), false);
+}
+
+void FilteredPlainEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu;
+    bool writable = !isReadOnly() && !(rules.locked && rules.locked());
+    bool selected = textCursor().hasSelection();
+    menu.addAction(QStringLiteral("复原"), this, &QPlainTextEdit::undo)
+        ->setEnabled(writable && document()->isUndoAvailable());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("剪下"), this, &QPlainTextEdit::cut)->setEnabled(writable && selected);
+    menu.addAction(QStringLiteral("复制"), this, &QPlainTextEdit::copy)->setEnabled(selected);
+    menu.addAction(QStringLiteral("贴上"), this, &QPlainTextEdit::paste)->setEnabled(writable);
+    menu.addAction(QStringLiteral("删除"), this, [this] { textCursor().removeSelectedText(); })
+        ->setEnabled(writable && selected);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("全选"), this, &QPlainTextEdit::selectAll);
+    menu.exec(event->globalPos());
 }
 
 void FilteredPlainEdit::dropText(const QString& text) {
@@ -316,7 +346,6 @@ void TextBox::buildWidget() {
 
 void TextBox::applyToWidget() {
     QWidget* widget = Access::widget(*this);
-    widget->setAttribute(Qt::WA_InputMethodEnabled, inputMethod_);
     if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
         line->setReadOnly(locked_);
         line->setEchoMode(passwordChar_.empty() ? QLineEdit::Normal : QLineEdit::Password);
@@ -334,6 +363,9 @@ void TextBox::applyToWidget() {
         plain->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         plain->setFrameShape(borderStyle_ == forms::BorderStyle::None ? QFrame::NoFrame : QFrame::StyledPanel);
     }
+    // Last: Qt's editors switch the input method back on when they change
+    // their read-only or echo mode.
+    widget->setAttribute(Qt::WA_InputMethodEnabled, inputMethod_);
 }
 
 void TextBox::appearanceChanged() {

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QUrl>
 
 #include <optional>
@@ -55,8 +57,13 @@ void QtProgramEnd::programEnding() { QCoreApplication::exit(0); }
 // ---- Application -------------------------------------------------------------------
 
 struct Application::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : app(argc, argv) {
+        // Qt's own texts (the scroll bars' menus, ...) in Chinese like the rest.
+        if (chinese.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&chinese);
+    }
     QApplication app;
+    QTranslator chinese;
     QtMessageService messages;
     QtProgramEnd programEnd;
 };

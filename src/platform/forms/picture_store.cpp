@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <map>
+#include <vector>
 
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/fonts.h"
@@ -53,7 +55,100 @@ FaceColors colorsOf(ButtonFace face) {
     }
 }
 
+// A key of the keypad face: its rectangle in twips and what is painted on it.
+struct KeyArea {
+    int index;
+    double left, top, width, height;
+};
+
+const std::vector<KeyArea>& keysOf(int keys) {
+    static const std::vector<KeyArea> fourteen = {
+        {7, 90, 90, 400, 375},    {8, 510, 90, 400, 375},    {9, 930, 90, 405, 375},
+        {4, 90, 480, 400, 375},   {5, 510, 480, 400, 375},   {6, 930, 480, 400, 375},
+        {1, 90, 870, 400, 375},   {2, 510, 870, 400, 375},   {3, 930, 870, 405, 375},
+        {0, 90, 1260, 400, 375},  {11, 510, 1260, 400, 375}, {12, 930, 1260, 400, 375},
+        {13, 1350, 1260, 400, 375}, {10, 1360, 105, 405, 1140},
+    };
+    static const std::vector<KeyArea> eighteen = {
+        {7, 100, 90, 375, 365},    {8, 520, 90, 375, 365},    {9, 940, 90, 375, 365},
+        {4, 100, 480, 375, 365},   {5, 520, 480, 375, 365},   {6, 940, 480, 375, 365},
+        {1, 105, 870, 375, 365},   {2, 520, 870, 375, 365},   {3, 940, 870, 375, 365},
+        {0, 105, 1260, 375, 365},  {11, 520, 1260, 375, 365}, {12, 940, 1260, 375, 365},
+        {13, 1360, 1260, 375, 365}, {10, 1365, 90, 405, 1140}, {14, 105, 1650, 375, 375},
+        {15, 520, 1650, 375, 380}, {16, 940, 1650, 375, 380}, {17, 1360, 1650, 375, 380},
+    };
+    return keys == 18 ? eighteen : fourteen;
+}
+
+QRectF pixelRect(const KeyArea& key) {
+    double t = kTwipsPerPixel;
+    return QRectF(key.left / t, key.top / t, key.width / t, key.height / t);
+}
+
+// Text painted white (or in `fill`) with a black outline, centred in `area`.
+void outlinedText(QPainter& painter, const QString& text, QRectF area, QColor fill, int pixelSize) {
+    QFont font = detail::qtFont(Font{"Arial", 12, true}, pixelSize);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    QRectF bounds = path.boundingRect();
+    path.translate(area.center() - bounds.center());
+    painter.setPen(QPen(QColor(0, 0, 0), 1.5));
+    painter.setBrush(fill);
+    painter.drawPath(path);
+}
+
+void paintKeySymbol(QPainter& painter, const KeyArea& key) {
+    QRectF area = pixelRect(key);
+    const QColor white(255, 255, 255);
+    if (key.index <= 9) {
+        outlinedText(painter, QString::number(key.index), area, white, 18);
+    } else if (key.index == 10) {
+        QRectF upper(area.left(), area.top(), area.width(), area.height() / 2);
+        QRectF lower = upper.translated(0, area.height() / 2);
+        upper.translate(0, area.height() / 8);
+        lower.translate(0, -area.height() / 8);
+        outlinedText(painter, QStringLiteral("確"), upper, QColor(255, 150, 200), 18);
+        outlinedText(painter, QStringLiteral("定"), lower, QColor(255, 150, 200), 18);
+    } else if (key.index == 11) {
+        painter.setPen(QPen(QColor(0, 0, 0), 1));
+        painter.setBrush(white);
+        painter.drawEllipse(QPointF(area.center().x(), area.bottom() - 7), 3, 3);
+    } else if (key.index == 12) {
+        QPointF c = area.center();
+        QPolygonF triangle({QPointF(c.x() - 8, c.y()), QPointF(c.x() + 6, c.y() - 7), QPointF(c.x() + 6, c.y() + 7)});
+        painter.setPen(QPen(QColor(0, 0, 0), 1));
+        painter.setBrush(QColor(255, 230, 0));
+        painter.drawPolygon(triangle);
+    } else if (key.index == 13) {
+        outlinedText(painter, QStringLiteral("C"), area, QColor(0, 200, 60), 18);
+    } else {
+        static const std::array<QColor, 4> colours = {QColor(255, 150, 0), QColor(0, 200, 60),
+                                                      QColor(0, 220, 230), QColor(190, 110, 255)};
+        static const std::array<const char*, 4> signs = {"加", "減", "乘", "除"};
+        size_t n = static_cast<size_t>(key.index - 14);
+        outlinedText(painter, QString::fromUtf8(signs[n]), area, colours[n], 16);
+    }
+}
+
 }  // namespace
+
+Picture 图库::keypadFace(int keys) {
+    int height = keys == 18 ? 142 : 115, width = 124;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(96, 113, 191));
+    QPainter painter(&image);
+    // The bevelled edge: light along the top and left, dark along the bottom and right.
+    painter.setPen(QPen(QColor(170, 182, 235), 2));
+    painter.drawLine(QPointF(1, 1), QPointF(width - 1, 1));
+    painter.drawLine(QPointF(1, 1), QPointF(1, height - 1));
+    painter.setPen(QPen(QColor(40, 48, 110), 2));
+    painter.drawLine(QPointF(1, height - 1), QPointF(width - 1, height - 1));
+    painter.drawLine(QPointF(width - 1, 1), QPointF(width - 1, height - 1));
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const KeyArea& key : keysOf(keys)) paintKeySymbol(painter, key);
+    painter.end();
+    return detail::makePicture(std::move(image));
+}
 
 Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height) {
     int w = std::max(1, detail::px(width)), h = std::max(1, detail::px(height));
@@ -105,9 +200,38 @@ std::string 图库::captionOf(std::string_view name) {
         }
     }
     while (!text.isEmpty() && (text.back().isDigit() || text.back() == '_')) text.chop(1);
+    // A letter after "图" names a second set of the same button ("列印图a").
+    if (text.size() > 2 && text.back().isLower() && text.back().unicode() < 128 &&
+        text.at(text.size() - 2) == QChar(0x56FE))
+        text.chop(1);
     if (text.endsWith(QStringLiteral("图")) && text.size() > 1) text.chop(1);
     while (!text.isEmpty() && text.back() == '_') text.chop(1);
     return ss(text);
+}
+
+ButtonFace 图库::faceOf(std::string_view name, int index) {
+    if (name == "删退货图") return ButtonFace::Normal;
+    int face = name == "小离开" ? index - 2 : index;
+    switch (face) {
+        case 1: return ButtonFace::Hover;
+        case 2: return ButtonFace::Pressed;
+        case 3: return ButtonFace::Disabled;
+        default: return ButtonFace::Normal;
+    }
+}
+
+std::string 图库::captionOf(std::string_view name, int index) {
+    if (name == "删退货图") return index == 1 ? "退货" : "删除";
+    return captionOf(name);
+}
+
+Picture 图库::picture(std::string_view name, int index) {
+    std::string key = std::string(name) + "(" + std::to_string(index) + ")";
+    if (definitions().count(key) != 0) return picture(key);
+    if (auto found = drawn().find(key); found != drawn().end()) return found->second;
+    Picture result = drawButton(captionOf(name, index), faceOf(name, index), 1155, 435);
+    drawn().emplace(key, result);
+    return result;
 }
 
 void 图库::define(std::string name, std::string caption, ButtonFace face, double width, double height) {
@@ -117,6 +241,11 @@ void 图库::define(std::string name, std::string caption, ButtonFace face, doub
 
 Picture 图库::picture(std::string_view name) {
     if (auto found = drawn().find(name); found != drawn().end()) return found->second;
+    if (name == "数字图" && definitions().find(name) == definitions().end()) {
+        Picture face = keypadFace(14);
+        drawn().emplace(std::string(name), face);
+        return face;
+    }
     double width = 1155, height = 435;
     if (auto found = definitions().find(name); found != definitions().end()) {
         width = found->second.width;

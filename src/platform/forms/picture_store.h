@@ -21,6 +21,16 @@ public:
     // anything else ("暗", "凸", …) the normal face, and the caption is the
     // name without that character and without "_", "图" or a trailing digit.
     static forms::Picture picture(std::string_view name);
+    // Element `index` of one of the store's picture arrays: (0) normal,
+    // (1) hover, (2) pressed, (3) disabled, except `小离开` whose faces are
+    // (2) to (4) and `删退货图` whose (0) and (1) are the delete and the
+    // return button.
+    static forms::Picture picture(std::string_view name, int index);
+    static ButtonFace faceOf(std::string_view name, int index);
+    static std::string captionOf(std::string_view name, int index);
+    // The keypad face with its keys painted where the key areas lie: 14 keys
+    // (124 x 115 pixels, the picture `数字图`) or 18 keys (124 x 142 pixels).
+    static forms::Picture keypadFace(int keys);
     // Defines how a name is drawn: caption, face and size in twips.
     static void define(std::string name, std::string caption, ButtonFace face, double width,
                        double height);

@@ -154,5 +154,61 @@ TEST_F(DrawingTest, PictureStoreDrawsEveryFaceFromNameAndCaption) {
     EXPECT_FALSE(图库::picture("关闭亮").sameAs(图库::picture("关闭暗")));
 }
 
+TEST_F(DrawingTest, PictureStoreArraysGiveTheirFacesByIndex) {
+    struct Case {
+        std::string name;
+        int index;
+        std::string caption;
+        ButtonFace face;
+    };
+    const std::vector<Case> cases = {
+        {"取消图", 0, "取消", ButtonFace::Normal},   {"取消图", 1, "取消", ButtonFace::Hover},
+        {"取消图", 2, "取消", ButtonFace::Pressed},  {"取消图", 3, "取消", ButtonFace::Disabled},
+        {"离开图", 1, "离开", ButtonFace::Hover},    {"列印图a", 2, "列印", ButtonFace::Pressed},
+        {"小离开", 2, "小离开", ButtonFace::Normal}, {"小离开", 3, "小离开", ButtonFace::Hover},
+        {"小离开", 4, "小离开", ButtonFace::Pressed}, {"删退货图", 0, "删除", ButtonFace::Normal},
+        {"删退货图", 1, "退货", ButtonFace::Normal},
+    };
+    for (const Case& c : cases) {
+        std::string label = c.name + "(" + std::to_string(c.index) + ")";
+        EXPECT_EQ(图库::faceOf(c.name, c.index), c.face) << label;
+        EXPECT_EQ(图库::captionOf(c.name, c.index), c.caption) << label;
+        Picture picture = 图库::picture(c.name, c.index);
+        EXPECT_FALSE(picture.isEmpty()) << label;
+        EXPECT_TRUE(图库::picture(c.name, c.index).sameAs(picture)) << label << ": drawn once";
+    }
+    EXPECT_FALSE(图库::picture("取消图", 0).sameAs(图库::picture("取消图", 1)));
+}
+
+TEST_F(DrawingTest, KeypadFaceIsThePanelSizeWithASymbolOnEveryKey) {
+    struct Case {
+        int keys;
+        double width, height;
+        std::vector<std::vector<double>> keyAreas;  // left, top, width, height in twips
+    };
+    const std::vector<Case> cases = {
+        {14, 1860, 1725, {{90, 90, 400, 375}, {1360, 105, 405, 1140}, {930, 1260, 400, 375},
+                          {1350, 1260, 400, 375}, {510, 1260, 400, 375}}},
+        {18, 1860, 2130, {{100, 90, 375, 365}, {1365, 90, 405, 1140}, {105, 1650, 375, 375},
+                          {1360, 1650, 375, 380}, {520, 1260, 375, 365}}},
+    };
+    const long long ground = rgb(96, 113, 191);
+    for (const Case& c : cases) {
+        Picture face = 图库::keypadFace(c.keys);
+        EXPECT_EQ(face.width(), c.width) << c.keys;
+        EXPECT_EQ(face.height(), c.height) << c.keys;
+        EXPECT_EQ(face.pixel(c.width / 2, 60), ground) << c.keys << ": the blue ground between the keys";
+        for (const auto& area : c.keyAreas) {
+            bool painted = false;
+            for (double x = area[0]; x < area[0] + area[2] && !painted; x += 15)
+                for (double y = area[1]; y < area[1] + area[3] && !painted; y += 15)
+                    painted = face.pixel(x, y) != ground;
+            EXPECT_TRUE(painted) << c.keys << " keys: a symbol on the key at " << area[0] << ", " << area[1];
+        }
+    }
+    EXPECT_EQ(图库::picture("数字图").width(), 1860);
+    EXPECT_EQ(图库::picture("数字图").height(), 1725);
+}
+
 }  // namespace
 }  // namespace tallyro::forms

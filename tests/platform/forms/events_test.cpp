@@ -151,6 +151,25 @@ TEST_F(EventsTest, MouseEventsCarryButtonShiftAndTwips) {
     EXPECT_EQ(moveButtons, 0);
 }
 
+TEST_F(EventsTest, MousePositionInABorderedPictureBoxStartsInsideTheBorder) {
+    // The same origin as the box's drawing and its children: a point drawn
+    // at (300, 450) is hit by the mouse at (300, 450).
+    for (BorderStyle border : {BorderStyle::None, BorderStyle::FixedSingle}) {
+        PictureBox surface(&form);
+        surface.Move(600, 600, 1500, 1500);
+        surface.setBorderStyle(border);
+        double seenX = -1, seenY = -1;
+        surface.MouseDown = [&](int, int, double x, double y) {
+            seenX = x;
+            seenY = y;
+        };
+        int borderPixels = border == BorderStyle::None ? 0 : 2;
+        testing::mouseDownAtOuterPixel(surface, 300 / 15 + borderPixels, 450 / 15 + borderPixels);
+        EXPECT_EQ(seenX, 300) << static_cast<int>(border);
+        EXPECT_EQ(seenY, 450) << static_cast<int>(border);
+    }
+}
+
 TEST_F(EventsTest, DisabledImageGetsNoMouseEvents) {
     Image image(&form);
     image.Move(0, 0, 300, 300);
@@ -210,6 +229,30 @@ TEST_F(EventsTest, BoxWithoutInputMethodTakesNoComposedText) {
     EXPECT_EQ(form.text.Text(), "");
     testing::typeInto(form.text, "123");
     EXPECT_EQ(form.text.Text(), "123");
+}
+
+TEST_F(EventsTest, InputMethodStaysOffWhateverElseTheBoxChanges) {
+    struct Case {
+        std::string name;
+        std::function<void(TextBox&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"locked and unlocked", [](TextBox& box) { box.setLocked(true); box.setLocked(false); }},
+        {"password and back", [](TextBox& box) { box.setPasswordChar("*"); box.setPasswordChar(""); }},
+        {"disabled and enabled", [](TextBox& box) { box.setEnabled(false); box.setEnabled(true); }},
+        {"made multi-line", [](TextBox& box) { box.setMultiLine(true); }},
+    };
+    for (const Case& c : cases) {
+        TextBox box(&form);
+        box.Move(3000, 120, 1200, 300);
+        box.setInputMethodEnabled(false);
+        c.change(box);
+        box.SetFocus();
+        testing::composeText(box, "中文");
+        EXPECT_EQ(box.Text(), "") << c.name;
+        testing::typeText(form, "12");
+        EXPECT_EQ(box.Text(), "12") << c.name;
+    }
 }
 
 TEST_F(EventsTest, ListBoxRaisesKeyEventsAndKeepsThemFromTheWindow) {

@@ -61,7 +61,13 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseBu
     QCoreApplication::sendEvent(widget, &event);
 }
 
-QPointF pixelsOf(double x, double y) { return QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel); }
+// Widget pixels of a point given in twips from the control's inner corner
+// (inside a picture box's border).
+QPointF pixelsOf(const Control& control, double x, double y) {
+    auto* container = dynamic_cast<const Container*>(&control);
+    int inset = container ? Access::clientInset(*container) : 0;
+    return QPointF(x / kTwipsPerPixel + inset, y / kTwipsPerPixel + inset);
+}
 
 QWidget* focusTarget(Form& form) {
     Control* active = form.ActiveControl();
@@ -169,19 +175,24 @@ void FormsTest::TearDown() {
 
 void mouseDown(Control& control, int button, int shift, double x, double y) {
     EventScope scope;
-    sendMouse(mouseWidgetOf(control), QEvent::MouseButtonPress, pixelsOf(x, y), qtButton(button),
+    sendMouse(mouseWidgetOf(control), QEvent::MouseButtonPress, pixelsOf(control, x, y), qtButton(button),
               qtButtons(button), shift);
+}
+
+void mouseDownAtOuterPixel(Control& control, int x, int y) {
+    EventScope scope;
+    sendMouse(mouseWidgetOf(control), QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton, Qt::LeftButton, 0);
 }
 
 void mouseUp(Control& control, int button, int shift, double x, double y) {
     EventScope scope;
-    sendMouse(mouseWidgetOf(control), QEvent::MouseButtonRelease, pixelsOf(x, y), qtButton(button),
+    sendMouse(mouseWidgetOf(control), QEvent::MouseButtonRelease, pixelsOf(control, x, y), qtButton(button),
               Qt::NoButton, shift);
 }
 
 void mouseMove(Control& control, int buttons, int shift, double x, double y) {
     EventScope scope;
-    sendMouse(mouseWidgetOf(control), QEvent::MouseMove, pixelsOf(x, y), Qt::NoButton, qtButtons(buttons),
+    sendMouse(mouseWidgetOf(control), QEvent::MouseMove, pixelsOf(control, x, y), Qt::NoButton, qtButtons(buttons),
               shift);
 }
 
@@ -194,7 +205,7 @@ void click(Control& control, double x, double y, int button, int shift) {
 void doubleClick(Control& control, double x, double y) {
     EventScope scope;
     QWidget* widget = mouseWidgetOf(control);
-    QPointF at = pixelsOf(x, y);
+    QPointF at = pixelsOf(control, x, y);
     sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, 0);
     if (!detail::isAlive(&control)) return;
     sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);

@@ -40,6 +40,8 @@ protected:
 void mouseDown(Control& control, int button = kLeftButton, int shift = 0, double x = 15, double y = 15);
 void mouseUp(Control& control, int button = kLeftButton, int shift = 0, double x = 15, double y = 15);
 void mouseMove(Control& control, int buttons = 0, int shift = 0, double x = 15, double y = 15);
+// A left press at a pixel counted from the control's outer corner (its border included).
+void mouseDownAtOuterPixel(Control& control, int x, int y);
 void click(Control& control, double x = 15, double y = 15, int button = kLeftButton, int shift = 0);
 void doubleClick(Control& control, double x = 15, double y = 15);
 // Clicks item `index` of a list box as the user would.

@@ -37,6 +37,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The middle button pastes the selection where the system has one.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class FilteredPlainEdit : public QPlainTextEdit {
@@ -53,6 +55,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace tallyro::forms::detail
