@@ -48,6 +48,9 @@ std::vector<Item> settingsItems(const std::array<std::string, kSettingsCount>& v
 }
 
 void 读取设定资料() {
+    // Callers test for the file first; without one the settings stay as
+    // they are and nothing is said.
+    if (!fileExists(kSettingsFile) && !folderExists(kSettingsFile)) return;
     RecordReader in;
     if (!in.openForInput(kSettingsFile)) {
         // Nothing is known about the file: leave it exactly as it is.

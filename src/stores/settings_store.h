@@ -38,8 +38,9 @@ inline constexpr int addressBookView = 18;
 
 extern std::array<std::string, kSettingsCount> settings;
 
-// Reads elements 0 to 18 from the first record of the file.  A file that
-// cannot be opened is reported and the program ends, the file untouched; a
+// Reads elements 0 to 18 from the first record of the file.  Without a file
+// the settings stay as they are and nothing is said.  A file that exists
+// but cannot be opened is reported and the program ends, the file untouched; a
 // damaged one is copied aside, rewritten from memory (the elements read
 // before the damage, the rest as they were) and the program ends.
 void 读取设定资料();

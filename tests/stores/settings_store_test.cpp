@@ -74,16 +74,22 @@ TEST_F(SettingsStoreTest, LineOf21ItemsIsRepairedTo22AndTheProgramEnds) {
               std::string::npos);
 }
 
+TEST_F(SettingsStoreTest, AMissingFileLeavesTheSettingsAndSaysNothing) {
+    settings[settingsElement::transactionNumber] = "C17";
+    读取设定资料();
+    EXPECT_EQ(settings[settingsElement::transactionNumber], "C17");
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(programEnd.count(), 0);
+    EXPECT_FALSE(folder.exists(kFile));
+}
+
 TEST_F(SettingsStoreTest, FileThatCannotBeOpenedEndsTheProgramWithoutWriting) {
-    for (bool asFolder : {false, true}) {
-        SCOPED_TRACE(asFolder ? "a folder in its place" : "missing");
-        if (asFolder) std::filesystem::create_directories(folder.abs(kFile));
-        messages.expect("无法开启 设定记录档案");
-        EXPECT_THROW(读取设定资料(), ProgramEnded);
-        EXPECT_EQ(fileExists(kFile), false);
-        EXPECT_EQ(folderExists(kFile), asFolder);
-    }
-    EXPECT_EQ(programEnd.count(), 2);
+    std::filesystem::create_directories(folder.abs(kFile));
+    messages.expect("无法开启 设定记录档案");
+    EXPECT_THROW(读取设定资料(), ProgramEnded);
+    EXPECT_FALSE(fileExists(kFile));
+    EXPECT_TRUE(folderExists(kFile));
+    EXPECT_EQ(programEnd.count(), 1);
 }
 
 TEST_F(SettingsStoreTest, RepairWhoseWriteFailsSaysNoCompletion) {
