@@ -61,7 +61,7 @@ SETUP::SETUP() {
     setCaption("系统设定");
     setBorderStyle(forms::BorderStyle::None);
     setBackColor(kSurface);
-    Move(0, 0, 10560, 6600);
+    centreOnScreen(*this, 10560, 6600);
     createPasswordPanel();
     createColourPanel();
     createPicturePanel();

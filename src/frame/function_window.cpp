@@ -9,7 +9,7 @@ using forms::rgb;
 void setUpFunctionWindow(forms::Form& window, forms::Label& titleStrip, std::string caption) {
     window.setBorderStyle(forms::BorderStyle::None);
     window.setBackColor(rgb(142, 171, 255));
-    window.Move(0, 0, kFunctionWindowWidth, kFunctionWindowHeight);
+    centreOnScreen(window, kFunctionWindowWidth, kFunctionWindowHeight);
     titleStrip.Move(120, 90, kFunctionWindowWidth - 240, 360);
     titleStrip.setBackColor(rgb(0, 29, 160));
     titleStrip.setForeColor(rgb(255, 255, 255));
@@ -17,6 +17,11 @@ void setUpFunctionWindow(forms::Form& window, forms::Label& titleStrip, std::str
     titleStrip.setFontBold(true);
     titleStrip.setCaption(" " + caption);
     window.setCaption(std::move(caption));
+}
+
+void centreOnScreen(forms::Form& window, double width, double height) {
+    window.Move((forms::Screen::Width() - width) / 2, (forms::Screen::Height() - height) / 2, width,
+                height);
 }
 
 void placePictureButton(forms::Image& button, std::string_view pictureName, double left,

@@ -20,6 +20,9 @@ inline constexpr double kFunctionWindowHeight = 9000;
 // of its title strip.
 void setUpFunctionWindow(forms::Form& window, forms::Label& titleStrip, std::string caption);
 
+// Gives a window its size and puts it in the middle of the screen.
+void centreOnScreen(forms::Form& window, double width, double height);
+
 // A picture button of the picture store at its design place.
 void placePictureButton(forms::Image& button, std::string_view pictureName, double left,
                         double top, double width = 1155, double height = 435);

@@ -109,7 +109,7 @@ void 主视窗::createFrameControls() {
         hint->setBackStyle(0);
         hint->setAutoSize(true);
         hint->setFontName("宋体");
-        hint->setFontSize(10.5);
+        hint->setFontSize(9);  // fits the 345-twip strip
     }
     操纵说明2.Move(1575, 90, 9000, 255);
     操纵说明2.setForeColor(rgb(192, 192, 192));
@@ -132,6 +132,7 @@ void 主视窗::createCounterControls() {
     }
     种类清单框.Move(240, 1080, 2535, 1455);
     种类清单框.setBackColor(rgb(214, 224, 255));
+    for (int i : {0, 1, 2, 3}) 种类倒角.add(i, &种类清单框).Move(0, 0, 120, 120);
     条码编号.Move(120, 480, 2295, 330);
     条码编号.setInputMethodEnabled(false);
     条码编号.setVisible(false);

@@ -32,6 +32,8 @@ public:
     void ReloadCounterData() { 读取档案.setEnabled(true); }
     // Clears the counter after a sale or when the reprint panel closes.
     void 恢复出售预设();
+    // Places the entry panel's corners, draws its frame and shows it.
+    void 重绘种类框();
     // While a sale is open the stock, catalogue, members, month-end,
     // supplier and record-query buttons are greyed and disabled; repairs,
     // address book and settings stay usable.
@@ -63,6 +65,7 @@ public:
     // ---- The counter's areas (behaviour in the counter's files) ----
     forms::ControlArray<forms::OptionButton> 商品输入方式{this};
     forms::PictureBox 种类清单框{this};
+    forms::ControlArray<forms::Image> 种类倒角{this};
     forms::TextBox 条码编号{&种类清单框};
     forms::ListBox 分类清单{&种类清单框};
     forms::PictureBox 图形范围{&种类清单框};
@@ -179,14 +182,20 @@ private:
     void 安全保护_Timer();
     // Held while the window runs: a second running program is refused.
     forms::SingleInstanceLock instanceLock_;
-    // Windows the screen lock hid, shown again by the unlock.
+    // Windows the screen lock hid, shown again when the unlocked start-up
+    // step has shown the main window.
     std::vector<forms::Form*> hiddenByLock_;
+    // The window's size before the login panel covered it.
+    double unlockedWidth_ = 0, unlockedHeight_ = 0;
 
 public:
     // Stops the low-stock notice so the hint line is free (product entry).
     void stopLowStockNotice();
     // Covers the window with the login panel (start-up with a password, Esc).
     void showLoginPanel();
+    // Brings back the windows the screen lock hid; when one of them is a
+    // function window the main window steps back behind it again.
+    void restoreWindowsHiddenByLock();
 };
 
 }  // namespace tallyro

@@ -92,6 +92,7 @@ void 主视窗::调整视窗大小_Timer() {
     }
     Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2);
     绘制主视窗();
+    重绘种类框();
 
     if (!fileExists(kAgreementFile)) {
         setVisible(false);
@@ -108,6 +109,7 @@ void 主视窗::调整视窗大小_Timer() {
         if (functionButtonHidden(restriction, flags, i)) buttons[static_cast<std::size_t>(i)].button->setVisible(false);
     按钮位置排列();
     setVisible(true);
+    restoreWindowsHiddenByLock();
 
     if (fileExists(kOlderReceiptsFile)) {
         showInformation("更新提示! 此版后 [月结功能] 将使用新的，收款记录，旧版收款资料将不续用\r\n"
@@ -127,7 +129,13 @@ void 主视窗::调整视窗大小_Timer() {
     调整视窗大小.setEnabled(false);
 }
 
-void 主视窗::新手提示_Timer() { 新手闪烁.setVisible(!新手闪烁.Visible()); }
+// The hint outlines the stock button where it stands now: on a small screen
+// the row starts at the left edge, so the design place would mark another
+// button, and a locked stock button has nothing to point at.
+void 主视窗::新手提示_Timer() {
+    新手闪烁.Move(库存功能.Left(), 库存功能.Top());
+    新手闪烁.setVisible(库存功能.Visible() && !新手闪烁.Visible());
+}
 
 void 主视窗::Form_Click() {
     for (forms::PictureBox* panel : {&商品清单框, &规格清单框, &出售清单框, &结算框, &查询窗})

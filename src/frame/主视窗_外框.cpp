@@ -52,7 +52,7 @@ void 主视窗::绘制主视窗() {
         种类清单框.setHeight(限制范围.Top() - 种类清单框.Top() - 120);
         图形范围.setWidth(种类清单框.Width() - 图形范围.Left() - 120);
         图形范围.setHeight(种类清单框.Height() - 图形范围.Top() - 30);
-        drawPanelFrame(种类清单框, 种类清单框.Width(), 种类清单框.Height());
+        重绘种类框();
         上下卷轴.setLeft(种类清单框.Left() + 种类清单框.Width() + 60);
         上下卷轴.setHeight((种类清单框.Top() + 种类清单框.Height()) - (关闭区域.Top() + 关闭区域.Height()));
     }

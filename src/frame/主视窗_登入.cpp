@@ -2,6 +2,7 @@
 // starts behind the panel, and Esc covers it again at any time.
 #include "frame/主视窗.h"
 
+#include "frame/P_列印.h"
 #include "frame/SETUP.h"
 #include "records/查询记录.h"
 #include "stock/库存管理.h"
@@ -18,12 +19,20 @@ bool stillLoaded(forms::Form* window) {
 
 }  // namespace
 
+// The panel is raised above the counter's controls so that nothing of the
+// window shows beside it, and the window comes to the front so the password
+// can be typed at once (a function window may have been in front of it).
 void 主视窗::showLoginPanel() {
+    if (!登入密码窗.Visible()) {
+        unlockedWidth_ = Width();
+        unlockedHeight_ = Height();
+    }
     登入密码窗.Move(0, 0);
     setWidth(登入密码窗.Width());
     setHeight(登入密码窗.Height());
     登入密码窗.setVisible(true);
-    setVisible(true);
+    登入密码窗.ZOrder(0);
+    Show();
     输入密码.SetFocus();
 }
 
@@ -32,10 +41,22 @@ void 主视窗::输入密码_Change() {
     输入密码.setText("");
     登入密码窗.setVisible(false);
     setVisible(false);
-    for (forms::Form* window : hiddenByLock_)
-        if (stillLoaded(window)) window->setVisible(true);
-    hiddenByLock_.clear();
+    // The start-up step sizes the window only on some screens: give it back
+    // the size it had, or it would stay as small as the panel.
+    setWidth(unlockedWidth_);
+    setHeight(unlockedHeight_);
     ResumeStartup();
+}
+
+void 主视窗::restoreWindowsHiddenByLock() {
+    bool functionWindowBack = false;
+    for (forms::Form* window : hiddenByLock_) {
+        if (!stillLoaded(window)) continue;
+        window->Show();
+        if (!(forms::isLoaded<P_列印>() && window == &forms::the<P_列印>())) functionWindowBack = true;
+    }
+    hiddenByLock_.clear();
+    if (functionWindowBack) setVisible(false);
 }
 
 void 主视窗::显示_Click() {

@@ -4,6 +4,7 @@
 
 #include "catalogue/出售设定.h"
 #include "frame/P_列印.h"
+#include "frame/SETUP.h"
 #include "main_window_fixture.h"
 #include "members/E_1.h"
 #include "members/会员视窗.h"
@@ -93,6 +94,28 @@ TEST_F(FunctionWindowsTest, AWindowDrawsTheFourOutlinesOfItsFrame) {
         EXPECT_EQ(op.y2, w.Height() - 15.0 * (k + 1));
     }
     EXPECT_EQ(w.Caption(), "月结管理");
+}
+
+TEST_F(FunctionWindowsTest, EachWindowOpensInTheMiddleOfTheScreen) {
+    forms::setScreenPixels(1280, 1024);
+    start();  // the settings window stores its colour into the data folder
+    const std::vector<std::pair<const char*, std::function<forms::Form&()>>> windows = {
+        {"stock", [] () -> forms::Form& { return forms::the<库存管理>(); }},
+        {"catalogue", [] () -> forms::Form& { return forms::the<出售设定>(); }},
+        {"members", [] () -> forms::Form& { return forms::the<会员视窗>(); }},
+        {"repairs", [] () -> forms::Form& { return forms::the<维修视窗>(); }},
+        {"month-end", [] () -> forms::Form& { return forms::the<月结视窗>(); }},
+        {"suppliers", [] () -> forms::Form& { return forms::the<进货商窗>(); }},
+        {"address book", [] () -> forms::Form& { return forms::the<E_1>(); }},
+        {"record query", [] () -> forms::Form& { return forms::the<查询记录>(); }},
+        {"settings", [] () -> forms::Form& { return forms::the<SETUP>(); }},
+    };
+    for (const auto& [name, open] : windows) {
+        forms::Form& w = open();
+        EXPECT_EQ(w.Left(), (1280 * 15 - w.Width()) / 2) << name;
+        EXPECT_EQ(w.Top(), (1024 * 15 - w.Height()) / 2) << name;
+    }
+    forms::resetScreenPixels();
 }
 
 TEST_F(FunctionWindowsTest, PrintButtonsShowTheDialogWithTheirSubjectCode) {

@@ -56,6 +56,36 @@ TEST_F(StartupTest, TheFrameIsFourOutlinesInsideEachOther) {
     }
 }
 
+TEST_F(StartupTest, TheStartupStepFramesTheEntryPanel) {
+    主视窗& w = start();
+    std::vector<forms::DrawOp> boxes;
+    for (const auto& op : w.种类清单框.drawOps())
+        if (op.kind == forms::DrawOp::Kind::Box) boxes.push_back(op);
+    ASSERT_EQ(boxes.size(), 2u);
+    const double width = w.种类清单框.Width(), height = w.种类清单框.Height();
+    EXPECT_EQ(boxes[0].color, forms::rgb(0, 48, 166));
+    EXPECT_EQ(boxes[0].x2, width - 15);
+    EXPECT_EQ(boxes[0].y2, height - 15);
+    EXPECT_EQ(boxes[1].color, forms::rgb(128, 128, 255));
+    EXPECT_EQ(boxes[1].x1, 15);
+    EXPECT_EQ(boxes[1].y2, height - 30);
+    EXPECT_EQ(w.种类倒角[1].Left(), width - w.种类倒角[1].Width());
+    EXPECT_EQ(w.种类倒角[2].Top(), height - w.种类倒角[2].Height());
+    EXPECT_EQ(w.种类倒角[3].Left(), width - w.种类倒角[3].Width());
+    EXPECT_EQ(w.种类倒角[3].Top(), height - w.种类倒角[3].Height());
+    EXPECT_TRUE(w.种类清单框.Visible());
+}
+
+// The whole line of the hint stays inside the strip, so no character is cut
+// (its shadow, 15 twips lower, loses at most part of the blank below).
+TEST_F(StartupTest, TheHintLineFitsTheStatusStrip) {
+    主视窗& w = start();
+    w.操纵说明1.setCaption("找不到 库存商品记录，请至 [库存功能] 建立库存商品资料");
+    EXPECT_EQ(w.操纵说明2.Caption(), w.操纵说明1.Caption());
+    EXPECT_LE(w.操纵说明1.Top() + w.操纵说明1.Height(), w.说明框.Height());
+    EXPECT_LE(w.操纵说明2.Top() + w.操纵说明2.Height(), w.说明框.Height() + 15);
+}
+
 TEST_F(StartupTest, SettingsElementsAreNormalisedAtLoad) {
     writeSettings({{16, "00111"}, {17, "9 4 1 1 1 1"}});
     load();
@@ -163,6 +193,41 @@ TEST_F(StartupTest, MissingStockFileStartsTheBeginnerHintWhichBlinks) {
     EXPECT_TRUE(w.新手闪烁.Visible());
     w.新手提示.fire();
     EXPECT_FALSE(w.新手闪烁.Visible());
+}
+
+// The hint marks the stock button wherever the row put it (at the left edge
+// on an 800-pixel screen), and nothing while the lock hides that button.
+TEST_F(StartupTest, TheBeginnerHintOutlinesTheStockButtonWhereItStands) {
+    struct Case { int pixels; bool locked; double left; bool shown; };
+    const Case cases[] = {{1280, false, 3615, true}, {800, false, 120, true}, {1280, true, 0, false}};
+    for (const auto& c : cases) {
+        resetSettingsStore();
+        if (c.locked) writeSettings({{11, 加密密码("boss")}, {12, "01111111"}});
+        else deleteFile("\\出售资料\\设定资料.bat");
+        forms::setScreenPixels(c.pixels, 1024);
+        主视窗& w = start();
+        ASSERT_TRUE(w.新手提示.Enabled()) << c.pixels;
+        w.新手提示.fire();
+        EXPECT_EQ(w.新手闪烁.Visible(), c.shown) << c.pixels;
+        if (c.shown) {
+            EXPECT_EQ(w.新手闪烁.Left(), c.left) << c.pixels;
+            EXPECT_EQ(w.新手闪烁.Top(), w.库存功能.Top());
+        }
+        w.Unload();
+        forms::testing::settle();
+    }
+}
+
+TEST_F(StartupTest, TheOlderReceiptsNoticeComesBeforeTheUpgradeWindow) {
+    folder.writeBytes("\\月结资料\\未结款记录.bat", "x");
+    folder.writeBytes("\\出售商品.bat", "x");
+    messages.expect("更新提示! 此版后 [月结功能]");
+    messages.expect("注意! 确保您的记录资料安全");
+    start();
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].title, "更新提示");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(forms::isLoaded<版本升级>());
 }
 
 TEST_F(StartupTest, OptionsSetTheAfterSaleFlagsByTheirNumber) {
