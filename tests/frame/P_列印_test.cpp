@@ -184,7 +184,7 @@ TEST_F(ListPrintTest, ALongListBreaksPagesAtThePageHeightWithTheTitleOnlyOnPageO
     const forms::PrintedDocument& document = printer.documents()[0];
     EXPECT_EQ(document.orientation, forms::kLandscape);
     ASSERT_GE(document.pages.size(), 3u);
-    const double pageHeight = printer.Height();  // still landscape
+    const double pageHeight = printer.ScaleHeight();  // the printable height, still landscape
     const double height = lineHeight(10);
     std::vector<std::string> printed;
     for (std::size_t p = 0; p < document.pages.size(); ++p) {
@@ -196,7 +196,7 @@ TEST_F(ListPrintTest, ALongListBreaksPagesAtThePageHeightWithTheTitleOnlyOnPageO
             EXPECT_EQ(texts[0]->text, "长清单");
             first = 1;
         } else {
-            EXPECT_EQ(texts[0]->y1, 0) << "a new page starts at its top edge";
+            EXPECT_EQ(texts[0]->y1, 0) << "a new page starts at the top of its printable area";
         }
         for (std::size_t i = first; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i]->x1, 300);

@@ -176,7 +176,11 @@ bool QtPrinter::deliver(const PrintedDocument& document, std::string& error) {
             painter.end();
             return false;
         }
+        painter.save();
+        const double margin = Printer::kUnprintableMargin * scale;
+        painter.translate(margin, margin);
         detail::paintOps(painter, document.pages[page].ops, scale, QRect());
+        painter.restore();
     }
     if (!painter.end()) {
         error = "列印失败";

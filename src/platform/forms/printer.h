@@ -64,9 +64,12 @@ public:
     // The paper size in twips (by paper size and orientation).
     double Width() const;
     double Height() const;
-    // The printable area in twips (what a page holds).
-    double ScaleWidth() const { return Width(); }
-    double ScaleHeight() const { return Height(); }
+    // The printable area in twips (what a page holds).  Positions count from
+    // its top left corner, which lies kUnprintableMargin inside the paper's
+    // edges: a printer cannot put ink right at the edge of the sheet.
+    static constexpr double kUnprintableMargin = 240;
+    double ScaleWidth() const { return Width() - 2 * kUnprintableMargin; }
+    double ScaleHeight() const { return Height() - 2 * kUnprintableMargin; }
     // Page number of the page being composed (1 for the first).
     int Page() const { return static_cast<int>(pages_.size()) + 1; }
     bool hasDocument() const { return started_; }

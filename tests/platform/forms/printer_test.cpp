@@ -62,9 +62,10 @@ TEST_F(PrinterTest, PageSizeAndLineHeightDecideThePageBreaks) {
     Printer& out = forms::printer();
     out.setPaperSize(paper::A4);
     out.setOrientation(kPortrait);
-    EXPECT_EQ(out.ScaleHeight(), 16838);
+    EXPECT_EQ(out.Height(), 16838);
+    EXPECT_EQ(out.ScaleHeight(), 16838 - 2 * Printer::kUnprintableMargin);
     double lineHeight = (out.setFontSize(10), out.TextHeight("行"));
-    int perPage = static_cast<int>(16838 / lineHeight);
+    int perPage = static_cast<int>(out.ScaleHeight() / lineHeight);
     printLines(out, perPage + 5);
     ASSERT_TRUE(out.EndDoc());
     ASSERT_EQ(printer.documents().size(), 1u);
