@@ -128,25 +128,8 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
 
 void 读取出售设定() {
     catalogueCount = 0;
-    RecordReader in;
-    if (!in.openForInput(kCatalogueFile)) {
-        // A missing file is an empty catalogue (callers test first); one that
-        // exists but cannot be read must not be overwritten by an empty save.
-        if (fileExists(kCatalogueFile)) {
-            showCritical(kUnreadableMessage, "错误提示");
-            catalogueSaveGuard.refuse(kUnreadableReason);
-        }
-        return;
-    }
-    try {
-        loadRecords(in);
-        in.closeFile();
-    } catch (const RecordReadError&) {
-        in.closeFile();
-        // Returns only when nothing was rewritten; the guard then refuses
-        // saves, as the table holds just the rows read before the error.
-        SelfRepair(catalogueRepairSpec());
-    }
+    loadStoreFile({kCatalogueFile, &catalogueSaveGuard, kUnreadableMessage, kUnreadableReason},
+                  loadRecords, catalogueRepairSpec);
 }
 
 bool 储存出售设定() {

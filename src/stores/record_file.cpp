@@ -482,4 +482,25 @@ RepairOutcome SelfRepair(const RepairSpec& spec) {
     endProgram();
 }
 
+void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&)>& readRecords,
+                   const std::function<RepairSpec()>& repair) {
+    RecordReader in;
+    if (!in.openForInput(file.path)) {
+        if (fileExists(file.path)) {
+            showCritical(file.unreadableMessage, "错误提示");
+            if (file.guard) file.guard->refuse(file.unreadableReason);
+        }
+        return;
+    }
+    try {
+        readRecords(in);
+        in.closeFile();
+    } catch (const RecordReadError&) {
+        in.closeFile();
+        // Returns only when nothing was rewritten; the spec's guard then
+        // refuses saves, as the table holds just the rows read before the error.
+        SelfRepair(repair());
+    }
+}
+
 }  // namespace tallyro

@@ -221,6 +221,20 @@ enum class RepairOutcome {
 // (endProgram() throws ProgramEnded).  Returns only when nothing was rewritten.
 RepairOutcome SelfRepair(const RepairSpec& spec);
 
+// Loads a store's file: `readRecords` reads its records from the open file.
+// A missing file loads nothing (callers test for it first).  A file that
+// exists but cannot be opened is reported with `unreadableMessage` and the
+// store's saves are refused, so an empty table never overwrites it.  A read
+// error goes to SelfRepair with the store's `repair` spec.
+struct StoreFile {
+    std::string path;
+    SaveGuard* guard = nullptr;
+    std::string unreadableMessage;
+    std::string unreadableReason;
+};
+void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&)>& readRecords,
+                   const std::function<RepairSpec()>& repair);
+
 // Where a damaged file's copy goes: "<path>.损坏1", ".损坏2", ... the first
 // name not yet taken.
 std::string damagedCopyPath(std::string_view path);

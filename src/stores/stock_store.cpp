@@ -170,22 +170,8 @@ std::optional<double> strictNumber(std::string_view text) {
 void 读取库存商品() {
     stockNeedsUpgrade = false;
     stockCount = 0;
-    RecordReader in;
-    if (!in.openForInput(kStockFile)) {
-        if (fileExists(kStockFile)) {
-            showCritical(kUnreadableMessage, "错误提示");
-            stockSaveGuard.refuse(kUnreadableReason);
-        }
-        return;
-    }
-    try {
-        loadRecords(in);
-        in.closeFile();
-    } catch (const RecordReadError&) {
-        in.closeFile();
-        // Returns only when nothing was rewritten; the guard then refuses saves.
-        SelfRepair(stockRepairSpec());
-    }
+    loadStoreFile({kStockFile, &stockSaveGuard, kUnreadableMessage, kUnreadableReason}, loadRecords,
+                  stockRepairSpec);
 }
 
 bool 储存库存商品() {
