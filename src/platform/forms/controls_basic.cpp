@@ -14,6 +14,7 @@
 namespace tallyro::forms {
 
 using detail::Access;
+using detail::penStyle;
 using detail::qcolor;
 using detail::qs;
 
@@ -37,17 +38,6 @@ void drawBorder(QPainter& painter, QSize size) {
 
 QColor textColorOf(const Control& control) {
     return control.Enabled() ? qcolor(control.ForeColor()) : qcolor(kGrayText);
-}
-
-Qt::PenStyle penStyle(DrawStyle style) {
-    switch (style) {
-        case DrawStyle::Dash: return Qt::DashLine;
-        case DrawStyle::Dot: return Qt::DotLine;
-        case DrawStyle::DashDot: return Qt::DashDotLine;
-        case DrawStyle::DashDotDot: return Qt::DashDotDotLine;
-        case DrawStyle::Transparent: return Qt::NoPen;
-        default: return Qt::SolidLine;
-    }
 }
 
 void paintCaption(QPainter& painter, const Control& control, QRect area, const std::string& caption,

@@ -36,17 +36,6 @@ QColor qcolor(Color color) {
 
 namespace {
 
-Qt::PenStyle penStyleOf(DrawStyle style) {
-    switch (style) {
-        case DrawStyle::Dash: return Qt::DashLine;
-        case DrawStyle::Dot: return Qt::DotLine;
-        case DrawStyle::DashDot: return Qt::DashDotLine;
-        case DrawStyle::DashDotDot: return Qt::DashDotDotLine;
-        case DrawStyle::Transparent: return Qt::NoPen;
-        default: return Qt::SolidLine;
-    }
-}
-
 QRectF deviceBounds(const DrawOp& op, double scale) {
     double left = std::min(op.x1, op.x2), right = std::max(op.x1, op.x2);
     double top = std::min(op.y1, op.y2), bottom = std::max(op.y1, op.y2);
@@ -87,7 +76,7 @@ void paintLineOrBox(QPainter& painter, const DrawOp& op, double scale) {
     QPen pen(color);
     pen.setCosmetic(true);
     pen.setWidth(op.drawWidth);
-    pen.setStyle(penStyleOf(op.drawStyle));
+    pen.setStyle(penStyle(op.drawStyle));
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);

@@ -32,6 +32,18 @@ inline int px(double twips) { return static_cast<int>(std::lround(twips / kTwips
 inline double tw(double pixels) { return pixels * kTwipsPerPixel; }
 
 QColor qcolor(Color color);
+
+// The Qt pen style of a line or outline style.
+inline Qt::PenStyle penStyle(DrawStyle style) {
+    switch (style) {
+        case DrawStyle::Dash: return Qt::DashLine;
+        case DrawStyle::Dot: return Qt::DotLine;
+        case DrawStyle::DashDot: return Qt::DashDotLine;
+        case DrawStyle::DashDotDot: return Qt::DashDotDotLine;
+        case DrawStyle::Transparent: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
 // The Qt font of a font at a pixel size (design metrics, no hinting).
 QFont qtFont(const Font& font, double pixelSize);
 
