@@ -88,12 +88,6 @@ void loadRecords(RecordReader& in) {
     }
 }
 
-void appendText(std::string& line, const std::string& text) {
-    line += '"';
-    line += text;
-    line += '"';
-}
-
 std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
     std::size_t size = kCatalogueFieldCount * 3 + 1;  // quotes, commas, CR LF
     for (const auto* field : rowFields(row)) size += field->size();
@@ -105,12 +99,12 @@ std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
 // tens of thousands of them.
 void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
     for (const auto* field : rowFields(row)) {
-        appendText(lines, *field);
+        appendQuoted(lines, *field);
         lines += ',';
     }
     for (int i = 0; i < kCatalogueLinkCount; ++i) {
         if (i > 0) lines += ',';
-        appendText(lines, links[i]);
+        appendQuoted(lines, links[i]);
     }
     lines += "\r\n";
 }

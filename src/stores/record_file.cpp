@@ -216,9 +216,7 @@ std::string recordLine(const std::vector<Item>& items) {
         if (i) line.push_back(',');
         const Item& item = items[i];
         if (item.kind == ItemKind::Text) {
-            line.push_back('"');
-            line += item.text;
-            line.push_back('"');
+            appendQuoted(line, item.text);
         } else {
             line += numberItemText(item);
         }

@@ -70,6 +70,14 @@ inline Item B(int v) { return Item::byteItem(v); }
 // One record line without its CR LF, as written: "A1",12.5,42
 std::string recordLine(const std::vector<Item>& items);
 
+// Appends a text item in its double quotes, for the stores that put a whole
+// file together in one buffer.
+inline void appendQuoted(std::string& line, std::string_view text) {
+    line += '"';
+    line += text;
+    line += '"';
+}
+
 // A read past the end of the file, or a value a reader converts strictly and
 // cannot convert.
 class RecordReadError : public std::runtime_error {

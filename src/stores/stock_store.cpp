@@ -95,12 +95,6 @@ void loadRecords(RecordReader& in) {
     }
 }
 
-void appendText(std::string& line, const std::string& text) {
-    line += '"';
-    line += text;
-    line += '"';
-}
-
 std::size_t lineSize(const StockRow& row) {
     std::size_t size = kStockFieldCount * 3 + 1;  // quotes, commas, CR LF
     for (const auto* field : rowFields(row)) size += field->size();
@@ -111,11 +105,11 @@ std::size_t lineSize(const StockRow& row) {
 void appendLine(std::string& lines, const StockRow& row) {
     const auto fields = rowFields(row);
     for (std::size_t i = 0; i < 12; ++i) {
-        appendText(lines, *fields[i]);
+        appendQuoted(lines, *fields[i]);
         lines += ',';
     }
     lines += "\"\",\"\",";
-    appendText(lines, row.remark);
+    appendQuoted(lines, row.remark);
     static const std::string markAndLineEnd = "," + std::to_string(kStockFormatMark) + "\r\n";
     lines += markAndLineEnd;
 }
