@@ -78,4 +78,59 @@ std::string 解密密码(std::string_view stored) {
     return fromCodePage(bytes);
 }
 
+AlignedColumns::AlignedColumns(std::vector<std::string> header)
+    : widths_(header.size(), 0) {
+    header_ = measured(std::move(header));
+}
+
+AlignedColumns::Row AlignedColumns::measured(std::vector<std::string> cells) {
+    Row row;
+    cells.resize(widths_.size());
+    row.cellWidths.reserve(cells.size());
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        std::size_t w = byteWidth(cells[c]);
+        row.cellWidths.push_back(w);
+        if (w > widths_[c]) widths_[c] = w;
+    }
+    row.cells = std::move(cells);
+    return row;
+}
+
+void AlignedColumns::addRow(std::vector<std::string> cells) { rows_.push_back(measured(std::move(cells))); }
+
+std::string AlignedColumns::joined(const Row& row) const {
+    std::size_t total = 0;
+    for (std::size_t c = 0; c < widths_.size(); ++c)
+        total += row.cells[c].size() + widths_[c] + 2;
+    std::string out;
+    out.reserve(total);
+    for (std::size_t c = 0; c < widths_.size(); ++c) {
+        out += row.cells[c];
+        out.append(widths_[c] + 2 - row.cellWidths[c], ' ');
+    }
+    return out;
+}
+
+std::string AlignedColumns::line(const std::vector<std::string>& cells) const {
+    Row row;
+    row.cells = cells;
+    row.cells.resize(widths_.size());
+    for (const std::string& cell : row.cells) row.cellWidths.push_back(byteWidth(cell));
+    // A cell wider than its column is kept whole, without padding.
+    for (std::size_t c = 0; c < widths_.size(); ++c)
+        if (row.cellWidths[c] > widths_[c] + 2) row.cellWidths[c] = widths_[c] + 2;
+    return joined(row);
+}
+
+std::vector<std::string> AlignedColumns::lines(Order order) const {
+    std::vector<std::string> out;
+    out.reserve(rows_.size() + 1);
+    out.push_back(joined(header_));
+    if (order == Order::NewestFirst)
+        for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) out.push_back(joined(*it));
+    else
+        for (const Row& row : rows_) out.push_back(joined(row));
+    return out;
+}
+
 }  // namespace tallyro

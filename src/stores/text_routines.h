@@ -3,8 +3,10 @@
 // scrambling of the stored passwords.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallyro {
 
@@ -26,5 +28,42 @@ std::string 换算月份代码(double month);
 std::string 加密密码(std::string_view password);
 // The reverse; a damaged or empty text gives "".
 std::string 解密密码(std::string_view stored);
+
+// A table shown in a list box as text columns aligned by code-page byte
+// width: each cell is padded with blanks to its column's widest cell (header
+// included) + 2 bytes and the cells are joined without a separator.  The
+// header line comes first; the rows follow newest first (the last added
+// directly under the header) or in the order added.  Widths are not capped:
+// a 300-byte remark widens its column to 302.
+class AlignedColumns {
+public:
+    enum class Order { NewestFirst, AsAdded };
+
+    explicit AlignedColumns(std::vector<std::string> header);
+
+    // Missing cells count as empty; cells past the header's count are ignored.
+    void addRow(std::vector<std::string> cells);
+    void reserve(std::size_t rows) { rows_.reserve(rows); }
+
+    std::size_t rowCount() const { return rows_.size(); }
+    // Widest cell of each column in code-page bytes, header included.
+    const std::vector<std::size_t>& widths() const { return widths_; }
+    // One row as a list line.
+    std::string line(const std::vector<std::string>& cells) const;
+    // Header line, then every row in the given order.
+    std::vector<std::string> lines(Order order = Order::NewestFirst) const;
+
+private:
+    struct Row {
+        std::vector<std::string> cells;
+        std::vector<std::size_t> cellWidths;
+    };
+    Row measured(std::vector<std::string> cells);
+    std::string joined(const Row& row) const;
+
+    Row header_;
+    std::vector<Row> rows_;
+    std::vector<std::size_t> widths_;
+};
 
 }  // namespace tallyro

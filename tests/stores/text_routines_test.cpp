@@ -94,3 +94,46 @@ TEST(Unscrambling, OddLengthsAndDamagedTexts) {
 
 }  // namespace
 }  // namespace tallyro
+
+namespace tallyro {
+namespace {
+
+TEST(AlignedColumns, PadsByCodePageBytesHeaderFirstNewestFirst) {
+    AlignedColumns table({"分类", "名称"});
+    table.addRow({"饮料", "可乐"});
+    table.addRow({"ab", "雪碧汽水"});
+    EXPECT_EQ(table.widths(), (std::vector<std::size_t>{4, 8}));
+    EXPECT_EQ(table.lines(), (std::vector<std::string>{
+                                 "分类  名称      ",
+                                 "ab    雪碧汽水  ",
+                                 "饮料  可乐      ",
+                             }));
+    EXPECT_EQ(table.lines(AlignedColumns::Order::AsAdded)[1], "饮料  可乐      ");
+}
+
+TEST(AlignedColumns, FourBytesInASixByteColumnGetFourBlanks) {
+    AlignedColumns table({"x"});
+    table.addRow({"规格"});
+    table.addRow({"规格AB"});
+    EXPECT_EQ(table.lines()[2], "规格    ");
+}
+
+TEST(AlignedColumns, MissingCellsAreEmptyAndWideCellsAreNotCapped) {
+    AlignedColumns table({"a", "b", "c"});
+    table.addRow({"1"});
+    std::string remark;
+    for (int i = 0; i < 150; ++i) remark += "备";
+    table.addRow({"", "", remark});
+    EXPECT_EQ(table.widths()[2], 300u);
+    EXPECT_EQ(table.lines()[1], std::string(6, ' ') + remark + "  ");
+    EXPECT_EQ(table.lines()[2], "1  " + std::string(3, ' ') + std::string(302, ' '));
+}
+
+TEST(AlignedColumns, EmptyTableIsTheHeaderAlone) {
+    AlignedColumns table({"定价", "x"});
+    EXPECT_EQ(table.lines(), std::vector<std::string>{"定价  x  "});
+    EXPECT_EQ(table.line({"12.5", "yy"}), "12.5  yy ");
+}
+
+}  // namespace
+}  // namespace tallyro
