@@ -315,6 +315,12 @@ void pressEscape() {
     sendKey(&anywhere, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
 }
 
+void activateWindow(Form& form) {
+    QWidget* widget = Access::widget(form);
+    widget->activateWindow();
+    QCoreApplication::processEvents();
+}
+
 bool widgetShown(const Control& control) {
     QWidget* widget = Access::widget(control);
     return widget && widget->isVisible();

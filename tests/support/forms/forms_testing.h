@@ -72,6 +72,10 @@ void dropText(Control& box, std::string_view text);
 // ---- Other ----
 // Esc pressed anywhere in the program.
 void pressEscape();
+// Makes the window the active one, so that the system's own focus changes
+// (given by a press, taken by another control) reach its controls as they do
+// on a desktop.
+void activateWindow(Form& form);
 // Whether the control's widget is visible on screen right now.
 bool widgetShown(const Control& control);
 
