@@ -48,6 +48,8 @@ void entryField(forms::TextBox& box, double left, double top, double width, doub
     box.setAlignment(forms::Alignment::Center);
     box.setFontName("宋体");
     box.setFontSize(points);
+    // Borderless: the fields are about one line of their face high.
+    box.setBorderStyle(forms::BorderStyle::None);
 }
 
 }  // namespace
@@ -150,7 +152,8 @@ void 维修视窗::createBoard() {
             label.setBackStyle(0);
             return label;
         };
-        rowLabel(兑换字A, 555, 900);
+        // The dates in a smaller face, so that "12月12日" fits before the next column.
+        rowLabel(兑换字A, 555, 900).setFontSize(8);
         rowLabel(兑换字B, 1500, 1050);
         rowLabel(兑换字C, 2595, 1000);
         rowLabel(兑换字D, 3630, 450);
@@ -159,7 +162,7 @@ void 维修视窗::createBoard() {
         collect.Move(4095, 495 + kRowStep * row, 720, 300);
         collect.setVisible(false);
 
-        rowLabel(送修字A, 555, 630);
+        rowLabel(送修字A, 555, 645).setFontSize(8);
         for (auto* array : {&送修字B, &送修字C}) {
             forms::TextBox& box = array->add(row);
             box.setBorderStyle(forms::BorderStyle::None);
@@ -297,6 +300,7 @@ void 维修视窗::createCalendar() {
         caption.Move(240 + 240.0 * i, 600, 210, 195);
         caption.setBackStyle(0);
         caption.setFont({"宋体", 9.75, true});
+        caption.setAutoSize(true);
         caption.setForeColor(columnColour(i));
     }
     for (int i = 0; i < 37; ++i) {
@@ -304,12 +308,14 @@ void 维修视窗::createCalendar() {
         cell.Move(240 + 240.0 * (i % 7), 960 + 240.0 * (i / 7), 195, 195);
         cell.setBackStyle(0);
         cell.setFont({"宋体", 9.75, false});
+        cell.setAutoSize(true);
         cell.setForeColor(columnColour(i % 7));
         cell.setMousePointer(forms::pointer::Hand);
     }
     今天.Move(1200, 2310, 540, 195);
     今天.setBackStyle(0);
     今天.setFont({"宋体", 9.75, true});
+    今天.setAutoSize(true);
     今天.setForeColor(kNavy);
     for (int i = 1; i <= 12; ++i) {
         forms::Label& year = 年字.add(i);
@@ -320,7 +326,8 @@ void 维修视窗::createCalendar() {
         month.setCaption((i < 10 ? " " : "") + std::to_string(i) + "月");
         for (forms::Label* label : {&year, &month}) {
             label->setBackStyle(0);
-            label->setFont({"宋体", 9, true});
+            label->setFont({"宋体", 8, true});
+            label->setAutoSize(true);
             label->setForeColor(kNavy);
             label->setTag("0");
             label->setMousePointer(forms::pointer::Hand);
