@@ -195,6 +195,7 @@ private:
     void fillRowB(int row, int slot);
     void 修选窗A_MouseMove(int button, int shift, double x, double y);
     void 修选窗B_MouseMove(int button, int shift, double x, double y);
+    void redrawPanel(int state, forms::PictureBox& box, forms::Image& up, forms::Image& down);
     void turnPage(forms::PictureBox& box, int step);
     void 确定取走_MouseMove(int index, int button, int shift, double x, double y);
 

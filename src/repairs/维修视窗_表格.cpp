@@ -64,22 +64,27 @@ void 维修视窗::写入表格() {
     if (!维修资料清单.Visible()) showBoard(true);
 }
 
-void 维修视窗::续查维修资料() {
-    for (int row = 0; row < kBoardRows; ++row) clearRowB(row);
-    const int offset = pageOffset(修选窗B);
-    const BoardPage page = boardPage(repairTable, 0, offset);
-    for (std::size_t row = 0; row < page.slots.size(); ++row) fillRowB(static_cast<int>(row), page.slots[row]);
-    B窗下选.setVisible(page.full);
-    B窗上选.setVisible(offset > 0);
-}
+void 维修视窗::续查维修资料() { redrawPanel(0, 修选窗B, B窗上选, B窗下选); }
 
-void 维修视窗::续查修好资料() {
-    for (int row = 0; row < kBoardRows; ++row) clearRowA(row);
-    const int offset = pageOffset(修选窗A);
-    const BoardPage page = boardPage(repairTable, 1, offset);
-    for (std::size_t row = 0; row < page.slots.size(); ++row) fillRowA(static_cast<int>(row), page.slots[row]);
-    A窗下选.setVisible(page.full);
-    A窗上选.setVisible(offset > 0);
+void 维修视窗::续查修好资料() { redrawPanel(1, 修选窗A, A窗上选, A窗下选); }
+
+// One page of a panel: its rows from the page offset in the box's Tag, the
+// up button while a page precedes, the down button while the page is full.
+void 维修视窗::redrawPanel(int state, forms::PictureBox& box, forms::Image& up, forms::Image& down) {
+    const int offset = pageOffset(box);
+    const BoardPage page = boardPage(repairTable, state, offset);
+    for (int row = 0; row < kBoardRows; ++row) {
+        const bool filled = row < static_cast<int>(page.slots.size());
+        if (state == 0) {
+            clearRowB(row);
+            if (filled) fillRowB(row, page.slots[static_cast<std::size_t>(row)]);
+        } else {
+            clearRowA(row);
+            if (filled) fillRowA(row, page.slots[static_cast<std::size_t>(row)]);
+        }
+    }
+    down.setVisible(page.full);
+    up.setVisible(offset > 0);
 }
 
 void 维修视窗::turnPage(forms::PictureBox& box, int step) {
