@@ -27,4 +27,21 @@ void drawPanelFrame(forms::Surface& surface, double width, double height) {
     drawOutlines(surface, width, height, kOutlines, 2);
 }
 
+void placeShadowPieces(forms::ControlArray<forms::Image>& pieces, const forms::Control& framed) {
+    const double top = framed.Top(), left = framed.Left(), width = framed.Width(),
+                 height = framed.Height();
+    forms::Image* p = &pieces[0];
+    p->Move(left - 15, top - p->Height(), width + 15, p->Height());
+    p = &pieces[1];
+    p->Move(left, top + height, width, p->Height());
+    p = &pieces[2];
+    p->Move(left - p->Width(), top - 15, p->Width(), height + 15);
+    p = &pieces[3];
+    p->Move(left + width, top, p->Width(), height);
+    pieces[4].Move(left - 45, top + height);
+    pieces[5].Move(left + width - 60, top + height);
+    pieces[6].Move(left + width, top - pieces[6].Height());
+    for (int k = 0; k <= 6; ++k) pieces[k].setVisible(true);
+}
+
 }  // namespace tallyro

@@ -13,4 +13,9 @@ void drawWindowFrame(forms::Surface& surface, double width, double height);
 // Two outlines: RGB(0, 48, 166) and RGB(128, 128, 255) inside it.
 void drawPanelFrame(forms::Surface& surface, double width, double height);
 
+// Places the seven shadow pieces around `framed` (0 above, 1 below, 2 left,
+// 3 right, 4 and 5 the lower corners, 6 the upper right corner), sizing the
+// four edges to it, and shows them.
+void placeShadowPieces(forms::ControlArray<forms::Image>& pieces, const forms::Control& framed);
+
 }  // namespace tallyro

@@ -79,8 +79,10 @@ std::vector<std::string> SaleLineRecord::texts() const {
 
 Currency SaleLineRecord::income() const { return Currency::fromText(lineAmount); }
 
+// The product of the two numbers as they stand, brought to four places once:
+// a unit cost of 0.33333 for 3 pieces costs 1.
 Currency SaleLineRecord::cost() const {
-    return Currency::fromText(costPrice) * numberOf(quantity);
+    return Currency::fromDouble(numberOf(costPrice) * numberOf(quantity));
 }
 
 Currency SaleLineRecord::unitPrice() const {

@@ -43,7 +43,7 @@ struct SaleLineRecord {
 
     // The values the readers derive from a line.
     Currency income() const;     // lineAmount
-    Currency cost() const;       // costPrice x quantity
+    Currency cost() const;       // costPrice x quantity, to four places
     Currency unitPrice() const;  // lineAmount / quantity (0 for quantity 0)
 
     friend bool operator==(const SaleLineRecord&, const SaleLineRecord&) = default;
