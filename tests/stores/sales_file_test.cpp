@@ -84,6 +84,18 @@ TEST_F(SalesFileTest, DerivedValuesOfALine) {
     EXPECT_EQ(line.unitPrice().text(), "0");
 }
 
+TEST_F(SalesFileTest, ALinesCostIsTheProductBroughtToFourPlacesOnce) {
+    struct Case { const char* cost; const char* quantity; const char* expected; };
+    const Case cases[] = {{"2.5", "3", "7.5"}, {"0.33333", "3", "1"}, {"0.33333", "1", "0.3333"},
+                          {"1.5元", "2件", "3"}, {"", "4", "0"}};
+    for (const auto& c : cases) {
+        SaleLineRecord line;
+        line.costPrice = c.cost;
+        line.quantity = c.quantity;
+        EXPECT_EQ(line.cost().text(), c.expected) << c.cost << " x " << c.quantity;
+    }
+}
+
 TEST_F(SalesFileTest, ReadingAMonthWithoutFileOrWithADamagedLine) {
     std::vector<SaleLineRecord> lines;
     EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Missing);
