@@ -57,6 +57,8 @@ forms::Picture barPicture(int widthPixels, int heightPixels, forms::Color colour
 }  // namespace
 
 出售设定::出售设定() {
+    // The analysis charts' colour strip: a plain band until there is art.
+    forms::图库::define("分析色阶图", "", forms::ButtonFace::Normal, 2400, 240);
     setCaption("商品管理");
     setBorderStyle(forms::BorderStyle::None);
     setBackColor(kSurface);
@@ -136,7 +138,8 @@ void 出售设定::createTabsAndBoard() {
     总项数2.setForeColor(rgb(192, 192, 192));
     总出量2.setForeColor(rgb(192, 192, 192));
     总项数2.setCaption(总项数.Caption());
-    for (forms::Label* total : {&总项数2, &总出量2, &总项数, &总出量}) total->setFontSize(11);
+    // 12 points is a whole number of pixels: an auto-sized caption fits exactly.
+    for (forms::Label* total : {&总项数2, &总出量2, &总项数, &总出量}) total->setFontSize(12);
     transparentLabel(总项数2, 4450, 2530);
     transparentLabel(总出量2, 4450, 2890);
     transparentLabel(总项数, 4440, 2520);

@@ -110,6 +110,10 @@ void 出售设定::排列功能位置() {
     关闭区域.setLeft(W - 关闭区域.Width() - 60);
     关闭区域.ZOrder(0);
 
+    // The shadow follows the open panel to its new size.
+    if (查询清单.Visible()) placeShadowPieces(清单阴影, 查询清单);
+    else if (增加.Visible()) placeShadowPieces(清单阴影, 增加);
+
     Cls();
     drawWindowFrame(*this, W, H);
 }

@@ -139,6 +139,16 @@ TEST_F(CatalogueWindowTest, TheMaximiseButtonStoresTheWindowsStateAsElevenDigits
     }
 }
 
+TEST_F(CatalogueWindowTest, TheShadowFollowsTheOpenListWhenTheWindowIsMaximised) {
+    writeCatalogue({{.barcode = "1", .category = "饮料", .name = "可乐"}});
+    出售设定& w = openList();
+    mouseUp(w.放大视窗);
+    EXPECT_EQ(w.查询清单.Width(), w.Width() - 465);
+    EXPECT_EQ(w.清单阴影[3].Left(), w.查询清单.Left() + w.查询清单.Width());
+    EXPECT_EQ(w.清单阴影[1].Width(), w.查询清单.Width());
+    EXPECT_TRUE(w.清单阴影[3].Visible());
+}
+
 TEST_F(CatalogueWindowTest, TheLaterOfTwoStoredColumnChoicesSetsTheBoxes) {
     const std::pair<const char*, const char*> pairs[] = {
         {"出售勾选", "111111111111"}, {"出售勾选", "000000000011"}, {"出售勾选", "11111111111"}};
