@@ -77,6 +77,18 @@ enum class SalesFileStatus { Missing, Read, Damaged };
 // `lines`; the caller answers with repairAfterSalesReadError.
 SalesFileStatus readMonthlySales(int year, int month, std::vector<SaleLineRecord>& lines);
 
+// A month's income and the cost of its goods, summed line by line as
+// income() and cost() derive them.
+struct MonthlySalesSums {
+    Currency income;
+    Currency cost;
+};
+
+// Sums a month's file from its bytes as they stand: the numbers are all a
+// sum needs, so nothing is decoded or kept.  Damaged: the sums of the lines
+// before the error.
+SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums);
+
 // What a window does when a month's file fails to read: closes every file,
 // tells the user ("档案需修复提示") and runs 修复交易记录, which ends the
 // program when it rewrote the file and returns when it kept nothing.

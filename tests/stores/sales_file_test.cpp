@@ -96,6 +96,30 @@ TEST_F(SalesFileTest, ALinesCostIsTheProductBroughtToFourPlacesOnce) {
     }
 }
 
+TEST_F(SalesFileTest, AMonthsSumsAreTheSumsOfItsLinesIncomeAndCost) {
+    MonthlySalesSums sums;
+    EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Missing);
+    writeMarch(kCola + kTea + kBread +
+               "\"6904\",\"饮料\",\"果汁\",\"1L\",\"0.33333\",\" 1 0\",\"3件\",\"\",\"\",\"2009年3月9日\","
+               "\"\",\"\",\"\",\"C20\",42\r\n");
+    ASSERT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Read);
+    std::vector<SaleLineRecord> lines;
+    ASSERT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Read);
+    Currency income, cost;
+    for (const SaleLineRecord& line : lines) {
+        income += line.income();
+        cost += line.cost();
+    }
+    EXPECT_EQ(sums.income, income);
+    EXPECT_EQ(sums.cost, cost);
+    EXPECT_EQ(sums.income.text(), "34");     // 12.5 + 7 + 4.5 + 10
+    EXPECT_EQ(sums.cost.text(), "18.9");     // 12.5 + 2.4 + 3 + 1
+
+    writeMarch(kCola + "\"6902\",\"饮料\",\"绿茶\",\"500ml\",1.2");
+    EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Damaged);
+    EXPECT_EQ(sums.income.text(), "12.5");  // the lines before the damage
+}
+
 TEST_F(SalesFileTest, ReadingAMonthWithoutFileOrWithADamagedLine) {
     std::vector<SaleLineRecord> lines;
     EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Missing);
