@@ -664,6 +664,17 @@ TEST_F(CatalogueWindowTest, AMarchFileCutMidLineIsRepairedAndTheProgramEnds) {
     EXPECT_FALSE(w.年分析窗.Visible());
 }
 
+TEST_F(CatalogueWindowTest, NumbersOutOfRangeOrUnreadableAreNoDamage) {
+    writeSales(2026, 6, saleLine("1e999", "12abc", "99999999999999999999999") + saleLine("x", "", "2") +
+                            saleLine("2", "10", "1"));
+    出售设定& w = open();
+    click(w.出售分析);  // no box: nothing to repair
+    EXPECT_TRUE(w.年分析窗.Visible());
+    EXPECT_EQ(w.月收入[6].Caption(), "22");
+    EXPECT_EQ(w.月成本[6].Caption(), "2");
+    EXPECT_EQ(w.收入剂量[6].Top(), 360);
+}
+
 TEST_F(CatalogueWindowTest, ADamagedMonthWithNothingToKeepShowsNoChart) {
     writeSales(2026, 4, "\"6902\",\"饮料\",\"绿茶\"");
     messages.expect("读取交易资料，发现错误");
