@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_list.h"
 #include "frame/function_window.h"
+#include "frame/window_frame.h"
 
 namespace tallyro {
 
@@ -292,30 +293,8 @@ void 出售设定::createDesignerHost() {
 }
 
 void 出售设定::createFrameControls() {
-    // The edges take the framed panel's length when they are placed.
-    for (int i = 0; i < 7; ++i) {
-        forms::Image& piece = 清单阴影.add(i);
-        piece.Move(0, 0, 60, 60);
-        piece.setStretch(true);
-        piece.setPicture(forms::Picture::filled(4, 4, rgb(90, 110, 190)));
-        piece.setVisible(false);
-    }
-
-    说明框.Move(40, kDesignHeight - 390, kDesignWidth - 90, 345);
-    说明框.setBackColor(rgb(192, 192, 255));
-    解说底图.Move(1440, 0, 说明框.Width() - 1440, 345);
-    解说底图.setStretch(true);
-    解说底图.setPicture(forms::Picture::filled(689, 23, rgb(214, 214, 255)));
-    for (forms::Label* hint : {&操纵说明2, &操纵说明1}) {
-        hint->setBackStyle(0);
-        hint->setAutoSize(true);
-        hint->setFontName("宋体");
-        hint->setFontSize(9);
-    }
-    操纵说明2.Move(1575, 90, 9000, 255);
-    操纵说明2.setForeColor(rgb(192, 192, 192));
-    操纵说明1.Move(1560, 75, 9000, 255);
-    操纵说明1.setForeColor(rgb(192, 0, 0));
+    createShadowPieces(清单阴影);
+    setUpHintStrip(说明框, 解说底图, 操纵说明2, 操纵说明1, kDesignHeight - 390, kDesignWidth - 90);
 
     关闭区域.Move(11280, 120, 420, 1155);
     关闭区域.setBackColor(kSurface);
