@@ -50,6 +50,7 @@ CatalogueListing buildCatalogueListing(const std::array<bool, kCatalogueListColu
         heading.emplace_back(kCatalogueListHeadings[static_cast<std::size_t>(k)]);
     }
     AlignedColumns table(std::move(heading));
+    table.reserve(static_cast<std::size_t>(catalogueCount));
     CatalogueListing listing;
     const bool everyCategory = filter == kAllCategories;
     for (int i = 0; i < catalogueCount; ++i) {

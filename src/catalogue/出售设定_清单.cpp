@@ -75,9 +75,9 @@ void 出售设定::自动排列_Timer() {
         shown[static_cast<std::size_t>(k)] = 显示选项[k].Value() == 1;
     CatalogueListing listing = buildCatalogueListing(shown, 显示种类.Text(), multiBuyTexts);
     查询清单.Clear();
+    查询清单.setHorizontalExtent(1300);  // while the list is empty: nothing to re-measure
     for (std::string& line : listing.lines) 查询清单.AddItem(std::move(line));
     listRows = std::move(listing.rows);
-    查询清单.setHorizontalExtent(1300);
     if (查询清单.ListCount() > 1) 列印.setEnabled(true);
     选项框.setVisible(true);
 }

@@ -79,7 +79,7 @@ bool readPlainDecimal(std::string_view text, double& value) {
 double numberOf(std::string_view text) {
     double plain = 0;
     if (readPlainDecimal(text, plain)) return plain;
-    // Most texts hold no blank and are read where they stand.
+    // A text without blanks is read where it stands.
     std::string stripped;
     std::string_view s = text;
     for (char c : text) {
