@@ -7,11 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "bench_application.h"
 #include "catalogue/catalogue_list.h"
 #include "catalogue/出售设定.h"
 #include "platform/codepage.h"
@@ -28,29 +28,6 @@ using namespace tallyro;
 constexpr int kProducts = 32500;
 constexpr int kSaleLines = 30000;
 constexpr int kYear = 2009;
-
-// The windows need the forms layer's application; it runs offscreen.
-std::unique_ptr<forms::Application>& application() {
-    static std::unique_ptr<forms::Application> app;
-    return app;
-}
-
-void ensureApplication() {
-    if (application()) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "tallyro_bench";
-    static char* argv[] = {name, nullptr};
-    application() = std::make_unique<forms::Application>(argc, argv);
-}
-
-// Windows go before the application, while everything they use still stands.
-void closeWindowsAtExit() {
-    std::atexit([] {
-        forms::unloadAllForms();
-        application().reset();
-    });
-}
 
 // A program folder of its own, made once.
 const std::string& benchFolder() {
@@ -89,12 +66,11 @@ void fillCatalogue() {
 
 // The catalogue window with the catalogue loaded and every column shown.
 出售设定& catalogueWindow() {
-    ensureApplication();
+    bench::ensureApplication();
     benchFolder();
     static 出售设定* window = [] {
         fillCatalogue();
         出售设定& w = forms::the<出售设定>();
-        closeWindowsAtExit();
         w.multiBuyTexts.clear();
         for (int i = 0; i < kProducts; ++i) w.multiBuyTexts.push_back(multiBuyText(catalogueTable[static_cast<std::size_t>(i)]));
         w.显示种类.AddItem(kAllCategories);

@@ -534,4 +534,70 @@ void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&
     }
 }
 
+// ---- One record per line ---------------------------------------------------
+
+namespace {
+
+bool isLineEndByte(char c) { return c == '\r' || c == '\n'; }
+
+// Reads the items of the line starting at `pos`, as RecordReader::readItem
+// reads them, and leaves `pos` behind the line's end.
+std::vector<std::string> lineItems(std::string_view bytes, std::size_t& pos) {
+    std::vector<std::string> items;
+    const std::size_t end = bytes.size();
+    for (;;) {
+        while (pos < end && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
+        std::size_t itemStart = pos, itemEnd;
+        if (pos < end && bytes[pos] == '"') {
+            std::size_t close = bytes.find('"', pos + 1);
+            if (close == std::string_view::npos) close = end;
+            itemStart = pos + 1;
+            itemEnd = close;
+            pos = close < end ? close + 1 : end;
+            while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
+        } else {
+            while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
+            itemEnd = pos;
+        }
+        items.push_back(fromCodePage(bytes.substr(itemStart, itemEnd - itemStart)));
+        if (pos < end && bytes[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        break;
+    }
+    if (pos < end && bytes[pos] == '\r') ++pos;
+    if (pos < end && bytes[pos] == '\n') ++pos;
+    return items;
+}
+
+}  // namespace
+
+std::vector<RecordLine> splitRecordLines(std::string_view bytes) {
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
+    std::vector<RecordLine> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (isLineEndByte(bytes[pos])) {
+            ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
+        RecordLine line;
+        line.items = lineItems(bytes, pos);
+        std::size_t stop = pos;
+        while (stop > start && isLineEndByte(bytes[stop - 1])) --stop;
+        line.bytes.assign(bytes.substr(start, stop - start));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines) {
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) return false;
+    lines = splitRecordLines(bytes);
+    return true;
+}
+
 }  // namespace tallyro

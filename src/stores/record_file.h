@@ -257,4 +257,21 @@ void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&
 // name not yet taken.
 std::string damagedCopyPath(std::string_view path);
 
+// ---- One record per line ---------------------------------------------------
+
+// A line of a file read one record per line: its bytes as they stand on disk
+// (so a line a store cannot use can be written back unchanged) and its items.
+struct RecordLine {
+    std::string bytes;               // code-page bytes, without the line end
+    std::vector<std::string> items;  // as RecordReader reads them, in UTF-8
+};
+
+// Cuts code-page bytes into record lines.  A line ends at a line end (CR LF,
+// CR or LF) outside a quoted text, so a text may hold line ends; a damaged
+// line therefore never shifts the items of the lines after it.  Empty lines
+// and a trailing Ctrl-Z are skipped.
+std::vector<RecordLine> splitRecordLines(std::string_view bytes);
+// The lines of a whole file; false (nothing shown) when it cannot be read.
+bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines);
+
 }  // namespace tallyro
