@@ -5,6 +5,7 @@
 #include "catalogue/catalogue_list.h"
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
+#include "platform/codepage.h"
 
 namespace tallyro {
 
@@ -29,11 +30,9 @@ void transparentLabel(forms::Label& label, double left, double top, bool autoSiz
     label.setAutoSize(autoSize);
 }
 
+// A window or close button: 315 twips square.
 void pictureButton(forms::Image& button, const char* picture, double left, double top) {
-    button.Move(left, top, 315, 315);
-    button.setStretch(true);
-    button.setMousePointer(forms::pointer::Hand);
-    button.setPicture(forms::图库::picture(picture));
+    placePictureButton(button, picture, left, top, 315, 315);
 }
 
 // A panel's close button in its top right corner.
@@ -49,10 +48,6 @@ forms::PictureBox& hiddenPanel(forms::PictureBox& panel, double left, double top
     panel.setBackColor(kPanel);
     panel.setVisible(false);
     return panel;
-}
-
-forms::Picture barPicture(int widthPixels, int heightPixels, forms::Color colour) {
-    return forms::Picture::filled(widthPixels, heightPixels, colour);
 }
 
 }  // namespace
@@ -160,7 +155,7 @@ void 出售设定::createListControls() {
     for (int k = 0; k < kCatalogueListColumns; ++k) {
         forms::CheckBox& box = 显示选项.add(k);
         const std::string caption = kColumnBoxCaptions[k];
-        const double width = caption.size() > 6 ? 840 : 660;  // three characters or two
+        const double width = charCount(caption) > 2 ? 840 : 660;
         box.setCaption(caption);
         box.Move(left, 60, width, 255);
         box.setBackColor(kPanel);
@@ -227,9 +222,9 @@ void 出售设定::createChart() {
 
     // Index 0 of the bar pieces holds their pictures, copied to the months
     // at every computation.
-    收入剂量.add(0).setPicture(barPicture(31, 7, rgb(0, 61, 220)));
-    中间.add(0).setPicture(barPicture(31, 8, rgb(128, 160, 255)));
-    底座.add(0).setPicture(barPicture(30, 6, rgb(96, 96, 96)));
+    收入剂量.add(0).setPicture(forms::Picture::filled(31, 7, rgb(0, 61, 220)));
+    中间.add(0).setPicture(forms::Picture::filled(31, 8, rgb(128, 160, 255)));
+    底座.add(0).setPicture(forms::Picture::filled(30, 6, rgb(96, 96, 96)));
     for (forms::ControlArray<forms::Image>* pieces : {&收入剂量, &中间, &底座}) {
         (*pieces)[0].setStretch(true);
         (*pieces)[0].setVisible(false);
