@@ -263,8 +263,9 @@ void 出售设定::增加_MouseMove(int, int, double, double) { showFace(关闭�
 
 // ---- Entry form hand-over ----
 
-// The entry form's reset; with the form itself only the timer's stop is
-// here so far.
+// The entry form and the product saving fill these three: the form's
+// reset (until then the one-shot timer only stops itself), loading the
+// chosen product and the stock categories of the material picker.
 void 出售设定::恢复预设_Timer() { 恢复预设.setEnabled(false); }
 
 void 出售设定::写入修改资料() {}
