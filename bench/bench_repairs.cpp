@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_application.h"
 #include "platform/forms/forms.h"
 #include "platform/services.h"
 #include "repairs/goods_picker.h"
@@ -21,20 +22,6 @@ using namespace tallyro;
 
 constexpr int kRows = kStockLimit;
 
-// The Qt application on the offscreen platform, made once; the program
-// folder stays what the other benchmarks set.
-void ensureApplication() {
-    static forms::Application* app = nullptr;
-    if (app) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "tallyro_bench";
-    static char* argv[] = {name, nullptr};
-    const std::string folder = programFolder();
-    app = new forms::Application(argc, argv);
-    if (!folder.empty()) setProgramFolder(folder);
-}
-
 void fillStock(int categories) {
     for (int i = 0; i < kRows; ++i) {
         ItemKey& key = stockKeys[static_cast<std::size_t>(i)];
@@ -46,7 +33,7 @@ void fillStock(int categories) {
 }
 
 维修视窗& pickerWindow(int categories) {
-    ensureApplication();
+    bench::ensureApplication();
     fillStock(categories);
     return forms::the<维修视窗>();
 }
