@@ -33,6 +33,11 @@ std::function<bool(std::string_view)>& writeFault() {
     return fault;
 }
 
+std::function<bool(std::string_view)>& readFault() {
+    static std::function<bool(std::string_view)> fault;
+    return fault;
+}
+
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string parentFolder(const std::string& full) {
@@ -117,6 +122,7 @@ bool createFolder(std::string_view path) {
 }
 
 bool readFileBytes(std::string_view path, std::string& bytes) {
+    if (readFault() && readFault()(path)) return false;
     int fd = ::open(fullPath(path).c_str(), O_RDONLY);
     if (fd < 0) return false;
     struct stat st {};
@@ -139,6 +145,10 @@ bool readFileBytes(std::string_view path, std::string& bytes) {
 
 void setWriteFaultForTests(std::function<bool(std::string_view path)> shouldFail) {
     writeFault() = std::move(shouldFail);
+}
+
+void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail) {
+    readFault() = std::move(shouldFail);
 }
 
 bool replaceFileContent(std::string_view path, std::string_view bytes) {
@@ -269,7 +279,7 @@ void RecordReader::consumeLineEnd() {
     }
 }
 
-bool RecordReader::readItem(std::string& out) {
+bool RecordReader::readItem(std::string_view& out) {
     const char* p = text_.data() + pos_;
     const char* const e = text_.data() + end_;
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
@@ -289,7 +299,7 @@ bool RecordReader::readItem(std::string& out) {
         while (p < e && !isSeparator(*p)) ++p;
         itemEnd = p;
     }
-    out.assign(itemStart, itemEnd);
+    out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
     pos_ = static_cast<std::size_t>(p - text_.data());
     if (p < e && *p == ',') ++pos_;
     else consumeLineEnd();
@@ -297,6 +307,15 @@ bool RecordReader::readItem(std::string& out) {
 }
 
 void RecordReader::readItems(int n, std::vector<std::string>& out) {
+    out.resize(static_cast<std::size_t>(std::max(n, 0)));
+    std::string_view item;
+    for (int i = 0; i < n; ++i) {
+        if (!open_ || !readItem(item)) throw RecordReadError("read past the end of the file");
+        out[static_cast<std::size_t>(i)].assign(item);
+    }
+}
+
+void RecordReader::readItems(int n, std::vector<std::string_view>& out) {
     out.resize(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         if (!open_ || !readItem(out[static_cast<std::size_t>(i)]))

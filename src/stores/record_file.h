@@ -43,6 +43,11 @@ bool replaceFileContent(std::string_view path, std::string_view bytes);
 // the check answers true fails as a full disk would.
 void setWriteFaultForTests(std::function<bool(std::string_view path)> shouldFail);
 
+// Tests make reads fail on purpose: while set, a file for which the check
+// answers true cannot be opened for reading, as a file without read
+// permission cannot.
+void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail);
+
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
 bool appendFileContent(std::string_view path, std::string_view bytes);
 
@@ -106,6 +111,10 @@ public:
     // ends first.
     std::vector<std::string> readItems(int n);
     void readItems(int n, std::vector<std::string>& out);
+    // The same, each item as a view into the decoded text: valid until the
+    // reader is closed or opened again.  Spares the copies of a reader that
+    // converts only some of the items.
+    void readItems(int n, std::vector<std::string_view>& out);
     // The rest of the current line without its line end.
     std::string readLine();
     // True when nothing but line ends (and a trailing Ctrl-Z) remains.
@@ -113,7 +122,7 @@ public:
     void closeFile();
 
 private:
-    bool readItem(std::string& out);
+    bool readItem(std::string_view& out);
     void consumeLineEnd();
 
     std::string text_;  // the whole file, decoded
