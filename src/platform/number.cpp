@@ -1,6 +1,7 @@
 #include "platform/number.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <charconv>
@@ -38,9 +39,49 @@ double readHex(std::string_view digits) {
     return value;
 }
 
+// The common case read in place: a number without blanks, sign "+" or
+// exponent ("12.5", "-3", "7元").  False leaves it to the full reading.
+bool readPlainNumber(std::string_view text, double& value) {
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative) ++i;
+    int digits = 0, decimals = 0;
+    std::uint64_t mantissa = 0;
+    auto takeDigits = [&](bool afterPoint) {
+        while (i < text.size() && isDigit(text[i])) {
+            if (digits < 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            ++digits;
+            if (afterPoint) ++decimals;
+            ++i;
+        }
+    };
+    takeDigits(false);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        takeDigits(true);
+    }
+    if (digits == 0) return false;
+    if (i < text.size()) {
+        const char next = text[i];
+        if (isBlank(next) || next == 'E' || next == 'e' || next == 'D' || next == 'd') return false;
+    }
+    // Up to 15 digits the mantissa and the power of ten are exact doubles,
+    // so one division gives the correctly rounded value.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (digits <= 15) {
+        value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+        if (negative) value = -value;
+        return true;
+    }
+    return std::from_chars(text.data(), text.data() + i, value).ec == std::errc();
+}
+
 }  // namespace
 
 double numberOf(std::string_view text) {
+    double plain = 0;
+    if (readPlainNumber(text, plain)) return plain;
     std::string s = withoutBlanks(text);
     if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h'))
         return readHex(std::string_view(s).substr(2));

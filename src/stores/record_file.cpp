@@ -1,5 +1,6 @@
 #include "stores/record_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -279,20 +280,26 @@ void RecordReader::consumeLineEnd() {
     }
 }
 
-bool RecordReader::readItem(std::string_view& out) {
-    const char* p = text_.data() + pos_;
-    const char* const e = text_.data() + end_;
+namespace {
+
+bool isSeparator(char c) {
+    // Every separator lies below '-': most characters are told apart at once.
+    return static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
+}
+
+// Reads the item that starts at p (blanks first skipped) and returns where
+// the next one starts: past its comma or its one line end.  Nullptr when
+// only blanks remain.
+const char* scanItem(const char* p, const char* e, std::string_view& out) {
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
-    if (p >= e) return false;
-    auto isSeparator = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+    if (p >= e) return nullptr;
     const char* itemStart;
     const char* itemEnd;
     if (*p == '"') {
-        auto* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(e - p - 1)));
-        if (!close) close = e;
         itemStart = p + 1;
-        itemEnd = close;
-        p = close < e ? close + 1 : e;
+        itemEnd = static_cast<const char*>(std::memchr(itemStart, '"', static_cast<std::size_t>(e - itemStart)));
+        if (!itemEnd) itemEnd = e;
+        p = itemEnd < e ? itemEnd + 1 : e;
         while (p < e && !isSeparator(*p)) ++p;
     } else {
         itemStart = p;
@@ -300,9 +307,21 @@ bool RecordReader::readItem(std::string_view& out) {
         itemEnd = p;
     }
     out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
-    pos_ = static_cast<std::size_t>(p - text_.data());
-    if (p < e && *p == ',') ++pos_;
-    else consumeLineEnd();
+    if (p < e) {
+        if (*p == ',') return p + 1;
+        if (*p == '\r') ++p;
+        else if (*p == '\n') return p + 1;
+        if (p < e && *p == '\n') ++p;
+    }
+    return p;
+}
+
+}  // namespace
+
+bool RecordReader::readItem(std::string_view& out) {
+    const char* next = scanItem(text_.data() + pos_, text_.data() + end_, out);
+    if (!next) return false;
+    pos_ = static_cast<std::size_t>(next - text_.data());
     return true;
 }
 
@@ -317,9 +336,14 @@ void RecordReader::readItems(int n, std::vector<std::string>& out) {
 
 void RecordReader::readItems(int n, std::vector<std::string_view>& out) {
     out.resize(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 0; i < n; ++i)
-        if (!open_ || !readItem(out[static_cast<std::size_t>(i)]))
-            throw RecordReadError("read past the end of the file");
+    if (n > 0 && !open_) throw RecordReadError("read past the end of the file");
+    const char* p = text_.data() + pos_;
+    const char* const e = text_.data() + end_;
+    for (std::string_view& item : out) {
+        p = scanItem(p, e, item);
+        if (!p) throw RecordReadError("read past the end of the file");
+        pos_ = static_cast<std::size_t>(p - text_.data());
+    }
 }
 
 std::vector<std::string> RecordReader::readItems(int n) {

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/currency.h"
@@ -19,6 +22,21 @@ TEST(NumberOf, ReadsLeniently) {
         {"１２", 0},      {"12元", 12},      {"0", 0},         {"-0.25", -0.25},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(numberOf(c.text), c.value) << c.text;
+}
+
+TEST(NumberOf, PlainDecimalsReadExactlyAsTheCLibraryReadsThem) {
+    // Plain numbers take a quicker way than the rest: it must give the same value.
+    const char* samples[] = {"0.1", "0.3", "2.675", "19.99", "-1234.5678", "999999999999999",
+                             "0.000000000000001", "12345678901234567", "3.14159265358979",
+                             "00012.50", "7.", "-0", "1234567.891"};
+    for (const char* text : samples) EXPECT_EQ(numberOf(text), std::strtod(text, nullptr)) << text;
+    unsigned seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int whole = static_cast<int>(seed % 100000), part = static_cast<int>((seed >> 8) % 10000);
+        const std::string text = std::to_string(whole) + "." + std::to_string(part);
+        ASSERT_EQ(numberOf(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
 }
 
 struct NumberTextCase { double value; const char* text; };
