@@ -1,7 +1,11 @@
 #include "records/monthly_income.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_set>
 
+#include "platform/dates.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -71,19 +75,50 @@ SaleFigures saleFigures(const SaleLineView& line, bool excludeOnAccount) {
     return figures;
 }
 
+namespace {
+
+// Mixes the length with the first and the last eight bytes: quick for the
+// short names categories have; the table's probing sorts out collisions.
+std::size_t hashOf(std::string_view text) {
+    std::uint64_t head = 0, tail = 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), 8);
+    if (n > 0) {
+        std::memcpy(&head, text.data(), n);
+        std::memcpy(&tail, text.data() + text.size() - n, n);
+    }
+    std::uint64_t hash = (head * 0x9E3779B97F4A7C15ULL) ^ (tail + text.size()) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+}  // namespace
+
 MonthlyIncome::MonthlyIncome(std::vector<std::string> categories, IncomePeriod period)
     : categories_(std::move(categories)), period_(period), sums_(categories_.size()) {
-    rowOf_.reserve(categories_.size());
-    for (std::size_t i = 0; i < categories_.size(); ++i) rowOf_.emplace(categories_[i], static_cast<int>(i));
+    std::size_t capacity = 16;
+    while (capacity < categories_.size() * 2) capacity *= 2;
+    slots_.assign(capacity, -1);
+    slotMask_ = capacity - 1;
+    for (std::size_t row = 0; row < categories_.size(); ++row) {
+        std::size_t slot = hashOf(categories_[row]) & slotMask_;
+        while (slots_[slot] >= 0) slot = (slot + 1) & slotMask_;
+        slots_[slot] = static_cast<int>(row);
+    }
+}
+
+int MonthlyIncome::rowOf(std::string_view category) const {
+    for (std::size_t slot = hashOf(category) & slotMask_;; slot = (slot + 1) & slotMask_) {
+        const int row = slots_[slot];
+        if (row < 0 || categories_[static_cast<std::size_t>(row)] == category) return row;
+    }
 }
 
 void MonthlyIncome::add(int period, std::string_view category, const SaleFigures& figures) {
     if (period < 1 || period > kMostPeriods) return;
     ++lines_;
     if (period > lastPeriod_) lastPeriod_ = period;
-    auto found = rowOf_.find(category);
-    if (found == rowOf_.end()) return;
-    CategorySums& sums = sums_[static_cast<std::size_t>(found->second)];
+    const int row = rowOf(category);
+    if (row < 0) return;
+    CategorySums& sums = sums_[static_cast<std::size_t>(row)];
     sums.income[period] += figures.income;
     sums.sold[period] = true;
     sums.cost += figures.cost;
@@ -139,6 +174,27 @@ void MonthlyIncome::fill(DisplayTable& table, int& lastRow, int& lastColumn) con
 
     lastRow = profitTotal;
     lastColumn = labels;
+}
+
+IncomeReading readMonthlyIncome(int year, int month, std::vector<std::string> categories,
+                                bool excludeOnAccount) {
+    const bool byDay = month != 0;
+    IncomeReading reading{MonthlyIncome(std::move(categories), byDay ? IncomePeriod::Day : IncomePeriod::Month),
+                          {}, 0};
+    auto count = [&](const SaleLineView& line) {
+        int period = line.month;
+        if (byDay) {
+            auto date = parseDate(line.saleDate());
+            if (!date) {
+                ++reading.undated;
+                return;
+            }
+            period = date->day;
+        }
+        reading.income.add(period, line.category(), saleFigures(line, excludeOnAccount));
+    };
+    reading.end = byDay ? walkMonthSales(year, month, count) : walkYearSales(year, count);
+    return reading;
 }
 
 }  // namespace tallyro

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "records/display_table.h"
@@ -63,19 +62,32 @@ private:
         double quantity = 0;
         bool anySale = false;
     };
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
+    // The row of a category, or -1: an open-addressing table of row numbers,
+    // as every sale line looks its category up.
+    int rowOf(std::string_view category) const;
 
     std::vector<std::string> categories_;
     IncomePeriod period_;
-    std::unordered_map<std::string, int, TextHash, std::equal_to<>> rowOf_;
+    std::vector<int> slots_;  // -1: empty
+    std::size_t slotMask_ = 0;
     std::vector<CategorySums> sums_;
     double periodCost_[kMostPeriods + 1] = {};
     bool periodCostMet_[kMostPeriods + 1] = {};
     long lines_ = 0;
     int lastPeriod_ = 0;
 };
+
+// A reading of the sales files into the cross table.
+struct IncomeReading {
+    MonthlyIncome income;
+    SalesWalkEnd end;   // Damaged or Unreadable: where the reading stopped
+    long undated = 0;   // day by day: lines whose sale date is no date, left out
+};
+
+// Reads the year's files month by month (month 0), each line in the month
+// of its file, or one month's file day by day, each line on the day of its
+// sale date.  Every line is read, however many.
+IncomeReading readMonthlyIncome(int year, int month, std::vector<std::string> categories,
+                                bool excludeOnAccount);
 
 }  // namespace tallyro

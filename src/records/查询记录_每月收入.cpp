@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dates.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "records/monthly_income.h"
@@ -17,7 +16,6 @@ namespace tallyro {
 namespace {
 
 constexpr const char* kWholeYear = "查询月份";
-constexpr const char* kNoYear = "查询年份";
 constexpr const char* kErrorTitle = "储存错误提示";
 
 }  // namespace
@@ -60,25 +58,10 @@ void 查询记录::查询档案_Timer() {
     std::vector<std::string> categories;
     if (catalogueExists) categories = incomeCategories(catalogueKeys, catalogueCount);
 
-    MonthlyIncome income(categories, dayMode ? IncomePeriod::Day : IncomePeriod::Month);
-    long undated = 0;
-    auto count = [&](const SaleLineView& line) {
-        int period = line.month;
-        if (dayMode) {
-            auto date = parseDate(line.saleDate());
-            if (!date) {
-                ++undated;
-                return;
-            }
-            period = date->day;
-        }
-        income.add(period, line.category(), saleFigures(line, excludeOnAccount));
-    };
-    SalesWalkEnd end;
-    if (dayMode)
-        end = walkMonthSales(year, static_cast<int>(numberOf(每天月份.Text())), count);
-    else if (每天年份.Text() != kNoYear)
-        end = walkYearSales(year, count);
+    // Before a year is chosen ("查询年份") the year reads as 0, which has no file.
+    const int month = dayMode ? static_cast<int>(numberOf(每天月份.Text())) : 0;
+    IncomeReading reading = readMonthlyIncome(year, month, categories, excludeOnAccount);
+    const SalesWalkEnd& end = reading.end;
     if (end.status == SalesFileStatus::Damaged) {
         repairAfterSalesReadError(end.year, end.month);
         return;
@@ -87,6 +70,7 @@ void 查询记录::查询档案_Timer() {
         reportUnreadableSalesFile(end.year, end.month);
         return;
     }
+    const MonthlyIncome& income = reading.income;
     fileLineNo = income.lineCount();
     displayLimit = income.lastPeriod() + 4;
 
@@ -94,8 +78,6 @@ void 查询记录::查询档案_Timer() {
         分类清单.Clear();
         for (const std::string& category : categories) 分类清单.AddItem(category);
     }
-    const std::string undatedNote =
-        "有 " + std::to_string(undated) + " 笔交易记录的出售日期无法辨识，未列入统计";
     if (categories.empty()) {
         showCritical("找不到商品分类资料档案、无法统计", kErrorTitle);
     } else if (fileLineNo == 0) {
@@ -107,7 +89,9 @@ void 查询记录::查询档案_Timer() {
         else
             绘出表格();
     }
-    if (undated > 0) showExclamation(undatedNote, "问题提示");
+    if (reading.undated > 0)
+        showExclamation("有 " + std::to_string(reading.undated) + " 笔交易记录的出售日期无法辨识，未列入统计",
+                        "问题提示");
 }
 
 // ---- Orientation buttons ------------------------------------------------------
