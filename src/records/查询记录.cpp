@@ -150,7 +150,7 @@ void 查询记录::createSelectorPanels() {
     每笔查法.setVisible(false);
 
     panel(每天功能, 120, 120, 10455, 375, kViewport);
-    每天说明.Move(120, 75, 2880, 255);
+    每天说明.Move(120, 15, 2880, 360);
     每天说明.setFont(forms::Font{"宋体", 12, true});
     每天说明.setForeColor(rgb(255, 255, 255));
     每天说明.setBackStyle(0);

@@ -52,6 +52,15 @@ public:
     // ---- The viewport of the statistics modes ----
     forms::PictureBox 列印范围{this};
     forms::PictureBox 区域图{&列印范围};
+    // The drawing surface and what lies on it, behind the selectors: a table
+    // scrolled up passes under them
+    forms::PictureBox 统计表格{&列印范围};
+    forms::Label 长度记录{&统计表格};  // measures a cell; tag: widest of the column
+    forms::ControlArray<forms::Label> 月份文字{&统计表格};   // 0-13
+    forms::ControlArray<forms::Label> 移除商品{&统计表格};   // 0-100
+    forms::PictureBox 走势图{&列印范围};
+    forms::Label 分析内容说明{&列印范围};
+    forms::PictureBox Picture2{&列印范围};  // the print page
     // Product sales statistics selectors
     forms::PictureBox 已售查法{&列印范围};
     forms::ComboBox 查询年份{&已售查法};
@@ -75,14 +84,6 @@ public:
     forms::ControlArray<forms::Image> 直排图{this};  // normal, pressed; never shown
     forms::ControlArray<forms::Image> 横排图{this};
     forms::Timer 查询档案{this, 50};
-    // The drawing surface and what lies on it
-    forms::PictureBox 统计表格{&列印范围};
-    forms::Label 长度记录{&统计表格};  // measures a cell; tag: widest of the column
-    forms::ControlArray<forms::Label> 月份文字{&统计表格};   // 0-13
-    forms::ControlArray<forms::Label> 移除商品{&统计表格};   // 0-100
-    forms::PictureBox 走势图{&列印范围};
-    forms::Label 分析内容说明{&列印范围};
-    forms::PictureBox Picture2{&列印范围};  // the print page
     forms::PictureBox 删除或退货{&列印范围};
     forms::Image 确定删除{&删除或退货};
     forms::Image 确定退货{&删除或退货};

@@ -1,7 +1,9 @@
 #include "stores/record_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
@@ -287,19 +289,40 @@ bool isSeparator(char c) {
     return static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
 }
 
+// The closing quote of a text item, or e, looked for eight bytes at a time.
+inline const char* closingQuote(const char* p, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+        constexpr std::uint64_t kQuotes = kOnes * static_cast<unsigned char>('"');
+        for (; e - p >= 8; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t x = word ^ kQuotes;  // a quote becomes a zero byte
+            const std::uint64_t zeros = (x - kOnes) & ~x & kHighBits;
+            if (zeros) return p + (std::countr_zero(zeros) >> 3);
+        }
+    }
+    while (p < e && *p != '"') ++p;
+    return p;
+}
+
 // Reads the item that starts at p (blanks first skipped) and returns where
 // the next one starts: past its comma or its one line end.  Nullptr when
-// only blanks remain.
-const char* scanItem(const char* p, const char* e, std::string_view& out) {
+// only blanks remain.  Inlined in the record loop, as it runs for every item.
+[[gnu::always_inline]] inline const char* scanItem(const char* p, const char* e, std::string_view& out) {
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
     if (p >= e) return nullptr;
     const char* itemStart;
     const char* itemEnd;
     if (*p == '"') {
         itemStart = p + 1;
-        itemEnd = static_cast<const char*>(std::memchr(itemStart, '"', static_cast<std::size_t>(e - itemStart)));
-        if (!itemEnd) itemEnd = e;
+        itemEnd = closingQuote(itemStart, e);
         p = itemEnd < e ? itemEnd + 1 : e;
+        if (p < e && *p == ',') {
+            out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
+            return p + 1;
+        }
         while (p < e && !isSeparator(*p)) ++p;
     } else {
         itemStart = p;
@@ -340,10 +363,14 @@ void RecordReader::readItems(int n, std::vector<std::string_view>& out) {
     const char* p = text_.data() + pos_;
     const char* const e = text_.data() + end_;
     for (std::string_view& item : out) {
-        p = scanItem(p, e, item);
-        if (!p) throw RecordReadError("read past the end of the file");
-        pos_ = static_cast<std::size_t>(p - text_.data());
+        const char* next = scanItem(p, e, item);
+        if (!next) {
+            pos_ = static_cast<std::size_t>(p - text_.data());
+            throw RecordReadError("read past the end of the file");
+        }
+        p = next;
     }
+    pos_ = static_cast<std::size_t>(p - text_.data());
 }
 
 std::vector<std::string> RecordReader::readItems(int n) {

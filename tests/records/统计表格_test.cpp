@@ -303,6 +303,8 @@ TEST_F(ScrollingTest, AStepMovesTheTableAndThePageWithoutDrawing) {
 
     forms::testing::dragThumb(w->卷轴上下, 1);
     EXPECT_EQ(w->统计表格.Top(), 240);
+    for (forms::Control* selectors : std::vector<forms::Control*>{&w->已售查法, &w->每笔查法, &w->每天功能})
+        EXPECT_GT(selectors->zIndex(), w->统计表格.zIndex()) << "a scrolled table passes under the selectors";
 }
 
 TEST_F(ScrollingTest, ADrawingStartsAtRest) {
