@@ -6,12 +6,11 @@
 // table's size.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "bench_application.h"
 #include "platform/codepage.h"
 #include "platform/forms/forms.h"
 #include "platform/services.h"
@@ -44,25 +43,17 @@ std::string saleLine(int month, int i) {
     return line;
 }
 
-// A program folder with a year of month files and the Qt application,
-// made once for all benchmarks.
+// A program folder with a year of month files, made once for all benchmarks.
 struct StatisticsFixture {
     std::string folder;
     std::vector<std::string> monthBytes;
     std::vector<std::string> categories;
-    std::unique_ptr<forms::Application> application;
 
     StatisticsFixture() {
         folder = (std::filesystem::temp_directory_path() /
                   ("tallyro-bench-statistics-" + std::to_string(::getpid())))
                      .string();
         std::filesystem::create_directories(folder + "/出售资料");
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "tallyro_bench";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<forms::Application>(argc, argv);
-        forms::loadedForms();  // the window registry outlives this fixture
         setProgramFolder(folder);
         for (int month = 1; month <= 12; ++month) {
             std::string text;
@@ -72,10 +63,7 @@ struct StatisticsFixture {
         }
         for (int i = 0; i < kCategories; ++i) categories.push_back(categoryName(i));
     }
-    ~StatisticsFixture() {
-        application.reset();  // unloads the windows first
-        std::filesystem::remove_all(folder);
-    }
+    ~StatisticsFixture() { std::filesystem::remove_all(folder); }
 };
 
 StatisticsFixture& statistics() {
@@ -112,6 +100,7 @@ void BM_StatisticsMonthlyIncomeOfAYear(benchmark::State& state) {
 // The window with a 5,000 x 17 table to draw.
 查询记录& windowWithLargeTable() {
     statistics();
+    bench::ensureApplication();
     查询记录& w = forms::the<查询记录>();
     if (w.displayLastRow != kTableRows - 1) {
         w.Show();

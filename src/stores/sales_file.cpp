@@ -17,6 +17,14 @@ enum SaleField : int {
     fPictureFile, fReserved, fSaleDate, fFormatMark = 14
 };
 
+Currency lineIncome(std::string_view lineAmount) { return Currency::fromText(lineAmount); }
+
+// The product of the two numbers as they stand, brought to four places once:
+// a unit cost of 0.33333 for 3 pieces costs 1.
+Currency lineCost(std::string_view costPrice, std::string_view quantity) {
+    return Currency::fromDouble(numberOf(costPrice) * numberOf(quantity));
+}
+
 // A line in the form the edits write: goods as text, the three numbers bare,
 // picture and reserved field emptied, date to transaction number as text,
 // mark 50.
@@ -77,11 +85,9 @@ std::vector<std::string> SaleLineRecord::texts() const {
             memberKey, transactionNumber, formatMark};
 }
 
-Currency SaleLineRecord::income() const { return Currency::fromText(lineAmount); }
+Currency SaleLineRecord::income() const { return lineIncome(lineAmount); }
 
-Currency SaleLineRecord::cost() const {
-    return Currency::fromText(costPrice) * numberOf(quantity);
-}
+Currency SaleLineRecord::cost() const { return lineCost(costPrice, quantity); }
 
 Currency SaleLineRecord::unitPrice() const {
     const double count = numberOf(quantity);
@@ -142,7 +148,7 @@ SalesFileStatus walkFile(int year, int month, const SaleLineVisitor& visit) {
     line.month = month;
     for (line.lineIndex = 0; !in.atEnd(); ++line.lineIndex) {
         try {
-            in.readItems(kSaleLineFieldCount, line.items);
+            in.readItemViews(kSaleLineFieldCount, line.items);
         } catch (const RecordReadError&) {
             return SalesFileStatus::Damaged;
         }
@@ -170,6 +176,25 @@ SalesWalkEnd walkYearSales(int year, const SaleLineVisitor& visit) {
 
 void reportUnreadableSalesFile(int year, int month) {
     showCritical("无法开启交易记录档案 : " + monthlySalesFile(year, month), "错误提示");
+}
+
+SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums) {
+    sums = {};
+    const std::string path = monthlySalesFile(year, month);
+    if (!fileExists(path)) return SalesFileStatus::Missing;
+    RecordReader reader;
+    if (!reader.openBytesForInput(path)) return SalesFileStatus::Damaged;
+    std::vector<std::string_view> items;
+    try {
+        while (!reader.atEnd()) {
+            reader.readItemViews(kSaleLineFieldCount, items);
+            sums.income += lineIncome(items[fLineAmount]);
+            sums.cost += lineCost(items[fCostPrice], items[fQuantity]);
+        }
+    } catch (const RecordReadError&) {
+        return SalesFileStatus::Damaged;
+    }
+    return SalesFileStatus::Read;
 }
 
 void repairAfterSalesReadError(int year, int month) {

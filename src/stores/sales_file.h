@@ -44,7 +44,7 @@ struct SaleLineRecord {
 
     // The values the readers derive from a line.
     Currency income() const;     // lineAmount
-    Currency cost() const;       // costPrice x quantity
+    Currency cost() const;       // costPrice x quantity, to four places
     Currency unitPrice() const;  // lineAmount / quantity (0 for quantity 0)
 
     friend bool operator==(const SaleLineRecord&, const SaleLineRecord&) = default;
@@ -81,6 +81,18 @@ enum class SalesFileStatus { Missing, Read, Damaged, Unreadable };
 // `lines`; the caller answers with repairAfterSalesReadError.  Unreadable:
 // `lines` is empty; the caller answers with reportUnreadableSalesFile.
 SalesFileStatus readMonthlySales(int year, int month, std::vector<SaleLineRecord>& lines);
+
+// A month's income and the cost of its goods, summed line by line as
+// income() and cost() derive them.
+struct MonthlySalesSums {
+    Currency income;
+    Currency cost;
+};
+
+// Sums a month's file from its bytes as they stand: the numbers are all a
+// sum needs, so nothing is decoded or kept.  Damaged: the sums of the lines
+// before the error.
+SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums);
 
 // The months (1 to 12, in order) of `year` that have a sales file.
 std::vector<int> salesMonthsOfYear(int year);
