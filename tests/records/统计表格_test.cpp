@@ -288,17 +288,19 @@ TEST_F(ScrollingTest, AStepMovesTheTableAndThePageWithoutDrawing) {
     const std::size_t drawn = w->统计表格.drawOps().size();
     w->卷轴上下.setValue(3);
     EXPECT_EQ(w->统计表格.Top(), -480);
+    EXPECT_EQ(w->Picture2.Top(), 240) << "a hidden page stays";
     w->Picture2.setVisible(true);
-    w->卷轴上下.setValue(2);
+    w->卷轴上下.setValue(0);
+    w->卷轴上下.setValue(3);
     w->卷轴左右.setValue(2);
-    EXPECT_EQ(w->统计表格.Top(), -120);
-    EXPECT_EQ(w->Picture2.Top(), -120);
+    EXPECT_EQ(w->统计表格.Top(), -480);
+    EXPECT_EQ(w->Picture2.Top(), -480);
     EXPECT_EQ(w->统计表格.Left(), -480);
     EXPECT_EQ(w->Picture2.Left(), -480);
     EXPECT_EQ(w->统计表格.drawOps().size(), drawn);
 
     w->统计表格.setTop(100);
-    w->卷轴上下.setValue(2);  // no change of value, nothing moves
+    w->卷轴上下.setValue(3);  // no change of value, nothing moves
     EXPECT_EQ(w->统计表格.Top(), 100);
 
     forms::testing::dragThumb(w->卷轴上下, 1);
