@@ -194,6 +194,9 @@ void 维修视窗::createBoard() {
         // Right-aligned under its heading, so that counts of three digits fit.
         rowLabel(送修字D, 5400, 1035).setAlignment(forms::Alignment::Right);
     }
+    // The frames lie over the rows, so that no row control hides them.
+    亮起框.ZOrder(0);
+    位置框.ZOrder(0);
 
     修选窗A.Move(4200, 1200, 975, 435);
     修选窗B.Move(10800, 1200, 975, 435);

@@ -23,31 +23,26 @@ constexpr double kPieceStep = 240;   // between the printed lines of a text box
 
 struct TicketLabel {
     const char* text;
-    double left, top, width, height, points;
-    forms::Alignment alignment;
+    double left, top, points;
 };
-
-constexpr forms::Alignment kLeft = forms::Alignment::Left;
-constexpr forms::Alignment kCentre = forms::Alignment::Center;
-constexpr forms::Alignment kRight = forms::Alignment::Right;
 
 // The built-in texts; the order's lines (6 to 9, 11 to 13) are filled at every opening.
 constexpr TicketLabel kTicketLabels[kLabelCount] = {
-    {"维修单", 4935, 240, 2235, 720, 36, kCentre},
-    {"电话:000-00000000", 480, 1200, 3180, 315, 15.75, kLeft},
-    {"手机:000-0000-0000", 4440, 1200, 3195, 315, 15.75, kCentre},
-    {"传真:000-00000000", 8385, 1200, 3180, 315, 15.75, kRight},
-    {"地址:", 5520, 1680, 1095, 405, 20.25, kCentre},
-    {"维修人资料", 840, 2400, 2100, 405, 20.25, kLeft},
-    {"", 3480, 2460, 2010, 315, 15.75, kLeft},
-    {"", 5760, 2460, 2775, 300, 15, kLeft},
-    {"", 8760, 2460, 1500, 315, 15.75, kLeft},
-    {"", 720, 3120, 1680, 315, 15.75, kLeft},
-    {"维 修 资 料", 720, 3720, 2355, 405, 20.25, kLeft},
-    {"", 3480, 3765, 3930, 315, 15.75, kLeft},
-    {"", 7560, 3765, 3930, 315, 15.75, kLeft},
-    {"", 600, 4440, 1530, 285, 14.25, kLeft},
-    {"备  注", 720, 5040, 1290, 405, 20.25, kLeft},
+    {"维修单", 4935, 240, 36},
+    {"电话:000-00000000", 480, 1200, 15.75},
+    {"手机:000-0000-0000", 4440, 1200, 15.75},
+    {"传真:000-00000000", 8385, 1200, 15.75},
+    {"地址:", 5520, 1680, 20.25},
+    {"维修人资料", 840, 2400, 20.25},
+    {"", 3480, 2460, 15.75},
+    {"", 5760, 2460, 15},
+    {"", 8760, 2460, 15.75},
+    {"", 720, 3120, 15.75},
+    {"维 修 资 料", 720, 3720, 20.25},
+    {"", 3480, 3765, 15.75},
+    {"", 7560, 3765, 15.75},
+    {"", 600, 4440, 14.25},
+    {"备  注", 720, 5040, 20.25},
 };
 
 struct Rule {
@@ -90,11 +85,13 @@ void 维修视窗::createTicket() {
     for (int i = 0; i < kLabelCount; ++i) {
         const TicketLabel& design = kTicketLabels[i];
         forms::Label& label = 格式标签.add(i);
-        label.Move(design.left, design.top, design.width, design.height);
+        label.Move(design.left, design.top);
         label.setFont({"宋体", design.points, true});
-        label.setAlignment(design.alignment);
         label.setBackStyle(0);
         label.setForeColor(kBlack);
+        // Sized to its text from its Left and Top, where the printer puts it,
+        // so the sheet shows what the paper will.
+        label.setAutoSize(true);
         label.setCaption(design.text);
     }
     sheetTextBox(列印备注, 2280, 5040, 9135, 1440);
@@ -148,11 +145,7 @@ void 维修视窗::格式标签_Click(int index) {
     修改区.setText(格式标签[index].Caption());
 }
 
-// A label keeps its design width, and its alignment there, while its text
-// fits; a longer text widens it, so nothing is cut off on the sheet.
 void 维修视窗::格式标签_Change(int index) {
-    forms::Label& label = 格式标签[index];
-    label.setWidth(std::max(kTicketLabels[index].width, forms::textWidth(label.Font(), label.Caption())));
     if (index < kHeaderLines) 储存标签.setEnabled(true);
 }
 

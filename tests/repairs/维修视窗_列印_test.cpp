@@ -165,13 +165,14 @@ TEST_F(RepairTicketTest, SavingCreatesTheFolderAndAFailedWriteKeepsTheButtonAndT
     EXPECT_FALSE(w.储存标签.Enabled());
 }
 
-TEST_F(RepairTicketTest, LongerTextWidensALabelAndShorterTextKeepsItsDesignWidth) {
+TEST_F(RepairTicketTest, LabelsSizeToTheirTextFromWhereTheyPrint) {
     维修视窗& w = openTicket();
-    EXPECT_EQ(w.格式标签[3].Width(), 3180);
-    EXPECT_EQ(w.格式标签[3].Alignment(), forms::Alignment::Right);
+    const double left = w.格式标签[3].Left();
+    const double width = w.格式标签[3].Width();
     editLabel(w, 3, "传真:1");
-    EXPECT_EQ(w.格式标签[3].Width(), 3180);
-    EXPECT_GT(w.格式标签[9].Width(), 1680);  // "送修商品 : 手机" is wider than its design
+    EXPECT_EQ(w.格式标签[3].Left(), left);
+    EXPECT_LT(w.格式标签[3].Width(), width);
+    EXPECT_GE(w.格式标签[0].Height(), forms::textHeight(w.格式标签[0].Font(), "维修单"));
 }
 
 // ---- Printing ----
