@@ -36,6 +36,18 @@ protected:
         collected.customer = "张三";
         writeOrders({rewrittenLine(inRepair), rewrittenLine(repaired), rewrittenLine(collected)});
     }
+    // Orders in repair numbered from 0: customer "客户i", goods "gi", fault "fi".
+    void writeNumberedOrders(int count) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < count; ++i) {
+            Order o;
+            o.customer = "客户" + std::to_string(i);
+            o.goods = "g" + std::to_string(i);
+            o.fault = "f" + std::to_string(i);
+            lines.push_back(rewrittenLine(o));
+        }
+        writeOrders(lines);
+    }
     static std::vector<forms::TextBox*> twelveFields(维修视窗& w) {
         return {&w.送修人, &w.电话, &w.购买日期, &w.送修商品, &w.商品金额, &w.故障现象,
                 &w.备注,   &w.登记日期, &w.修好日期, &w.维修费, &w.手续费, &w.修理位置};
@@ -293,14 +305,7 @@ TEST_F(RepairOpeningTest, FeeFieldsKeepTheirKeyRulesAndEveryKeyHidesTheKeypad) {
 // ---- Pointer tracking ----
 
 TEST_F(RepairOpeningTest, TheInRepairFrameFollowsThePointerRowByRow) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 6; ++i) {
-        Order o;
-        o.goods = "g" + std::to_string(i);
-        o.fault = "f" + std::to_string(i);
-        lines.push_back(rewrittenLine(o));
-    }
-    writeOrders(lines);
+    writeNumberedOrders(6);
     维修视窗& w = open();
     EXPECT_EQ(w.送修区.Tag(), "99");
     EXPECT_EQ(w.位置框.Tag(), "0");
@@ -361,14 +366,7 @@ TEST_F(RepairOpeningTest, TheRepairedHighlightShowsGoodsAndPlaceOfItsRow) {
 }
 
 TEST_F(RepairOpeningTest, AGoodsBoxOpensItsOwnRowWhateverRowTheFrameMarks) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 7; ++i) {
-        Order o;
-        o.customer = "客户" + std::to_string(i);
-        o.goods = "g" + std::to_string(i);
-        lines.push_back(rewrittenLine(o));
-    }
-    writeOrders(lines);
+    writeNumberedOrders(7);
     维修视窗& w = open();
     mouseMove(w.送修区, 0, 0, 600, 3 * 300 + 30);
     ASSERT_EQ(w.位置框.Tag(), "3");
