@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_application.h"
 #include "platform/forms/forms.h"
 #include "platform/services.h"
 #include "repairs/collected_list.h"
@@ -24,20 +25,6 @@ using namespace tallyro;
 
 constexpr int kRows = kStockLimit;
 
-// The Qt application on the offscreen platform, made once; the program
-// folder stays what the other benchmarks set.
-void ensureApplication() {
-    static forms::Application* app = nullptr;
-    if (app) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "tallyro_bench";
-    static char* argv[] = {name, nullptr};
-    const std::string folder = programFolder();
-    app = new forms::Application(argc, argv);
-    if (!folder.empty()) setProgramFolder(folder);
-}
-
 void fillStock(int categories) {
     for (int i = 0; i < kRows; ++i) {
         ItemKey& key = stockKeys[static_cast<std::size_t>(i)];
@@ -49,7 +36,7 @@ void fillStock(int categories) {
 }
 
 维修视窗& pickerWindow(int categories) {
-    ensureApplication();
+    bench::ensureApplication();
     fillStock(categories);
     return forms::the<维修视窗>();
 }
@@ -95,7 +82,7 @@ void fillCollected(RepairTable& table) {
 }
 
 void BM_CollectedListBuild(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     维修视窗& w = forms::the<维修视窗>();
     fillCollected(w.repairTable);
     for (auto _ : state) {
@@ -107,7 +94,7 @@ void BM_CollectedListBuild(benchmark::State& state) {
 
 // The baseline: the finished lines put into the same list, each measured once.
 void BM_FillCollectedLines(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     维修视窗& w = forms::the<维修视窗>();
     fillCollected(w.repairTable);
     const std::vector<std::string> lines = collectedList(w.repairTable).lines;

@@ -241,7 +241,11 @@ void appendFromCodePage(std::string_view bytes, std::string& out) {
 
 std::size_t byteWidth(std::string_view utf8) {
     if (allAscii(utf8)) return utf8.size();
-    return toCodePage(utf8).size();
+    // Lists measure every cell: the conversion reuses one buffer.
+    thread_local std::string converted;
+    converted.clear();
+    appendToCodePage(utf8, converted);
+    return converted.size();
 }
 
 std::string padToWidth(std::string_view utf8, std::size_t width) {

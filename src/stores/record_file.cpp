@@ -1,5 +1,6 @@
 #include "stores/record_file.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -237,6 +238,15 @@ bool RecordReader::openForInput(std::string_view path) {
     return true;
 }
 
+bool RecordReader::openBytesForInput(std::string_view path) {
+    closeFile();
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) return false;
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
+    openText(std::move(bytes));
+    return true;
+}
+
 void RecordReader::openText(std::string text) {
     closeFile();
     text_ = std::move(text);
@@ -270,16 +280,32 @@ void RecordReader::consumeLineEnd() {
 }
 
 bool RecordReader::readItem(std::string& out) {
+    std::string_view item;
+    if (!nextItem(item)) return false;
+    out.assign(item);
+    return true;
+}
+
+bool RecordReader::nextItem(std::string_view& item) {
     const char* p = text_.data() + pos_;
     const char* const e = text_.data() + end_;
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
     if (p >= e) return false;
-    auto isSeparator = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+    auto isSeparator = [](char c) {
+        static constexpr auto kSeparators = [] {
+            std::array<bool, 256> table{};
+            table[','] = table['\r'] = table['\n'] = true;
+            return table;
+        }();
+        return kSeparators[static_cast<unsigned char>(c)];
+    };
     const char* itemStart;
     const char* itemEnd;
     if (*p == '"') {
-        auto* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(e - p - 1)));
-        if (!close) close = e;
+        // Items are short: a plain loop finds the closing quote sooner
+        // than a library search would start.
+        const char* close = p + 1;
+        while (close < e && *close != '"') ++close;
         itemStart = p + 1;
         itemEnd = close;
         p = close < e ? close + 1 : e;
@@ -289,7 +315,7 @@ bool RecordReader::readItem(std::string& out) {
         while (p < e && !isSeparator(*p)) ++p;
         itemEnd = p;
     }
-    out.assign(itemStart, itemEnd);
+    item = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
     pos_ = static_cast<std::size_t>(p - text_.data());
     if (p < e && *p == ',') ++pos_;
     else consumeLineEnd();
@@ -300,6 +326,13 @@ void RecordReader::readItems(int n, std::vector<std::string>& out) {
     out.resize(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         if (!open_ || !readItem(out[static_cast<std::size_t>(i)]))
+            throw RecordReadError("read past the end of the file");
+}
+
+void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
+    out.resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        if (!open_ || !nextItem(out[static_cast<std::size_t>(i)]))
             throw RecordReadError("read past the end of the file");
 }
 

@@ -99,6 +99,12 @@ public:
     bool openForInput(std::string_view path);
     // Reads from text already in memory (UTF-8), as a file would be read.
     void openText(std::string text);
+    // Opens an existing file as it stands, without decoding it: the items
+    // are the file's own code-page bytes.  Commas, quotes, blanks and line
+    // ends are bytes below 0x30, which no Chinese character contains, so
+    // the items split as in the decoded text; a reader that needs only the
+    // numbers of a file spares the decoding.
+    bool openBytesForInput(std::string_view path);
     bool isOpen() const { return open_; }
 
     // Reads the next n items; a line end separates items like a comma, so a
@@ -106,6 +112,9 @@ public:
     // ends first.
     std::vector<std::string> readItems(int n);
     void readItems(int n, std::vector<std::string>& out);
+    // The same items as views into the reader's text, valid until the
+    // reader is opened again or closed.
+    void readItemViews(int n, std::vector<std::string_view>& out);
     // The rest of the current line without its line end.
     std::string readLine();
     // True when nothing but line ends (and a trailing Ctrl-Z) remains.
@@ -114,6 +123,7 @@ public:
 
 private:
     bool readItem(std::string& out);
+    bool nextItem(std::string_view& item);
     void consumeLineEnd();
 
     std::string text_;  // the whole file, decoded

@@ -38,6 +38,28 @@ TEST_F(RecordFileTest, ReadsItemsAsText) {
     EXPECT_TRUE(in.atEnd());
 }
 
+TEST_F(RecordFileTest, ReadingTheBytesAsTheyStandSplitsTheItemsAsTheDecodedText) {
+    // 出售 and 柒 (\xC6\xE2) and a four-byte character whose second and
+    // fourth bytes are digits, next to quotes, commas and line ends.
+    const std::string bytes = "\"\xB3\xF6\xCA\xDB\",12.5,\"\xC6\xE2,x\"\r\n"
+                              "\x81\x30\x81\x30, 7 ,\"\"\r\n\"a\"\r\n";
+    folder.writeBytes("\\a.txt", bytes + "\x1A");
+    RecordReader decoded, raw;
+    ASSERT_TRUE(decoded.openForInput("\\a.txt"));
+    ASSERT_TRUE(raw.openBytesForInput("\\a.txt"));
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+    for (int record = 0; record < 2; ++record) {
+        decoded.readItems(3, texts);
+        raw.readItemViews(3, views);
+        ASSERT_EQ(views.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(std::string(views[k]), gbk(texts[k])) << record << k;
+    }
+    EXPECT_EQ(views[1], "7 ");
+    EXPECT_FALSE(raw.atEnd());
+    EXPECT_THROW(raw.readItemViews(2, views), RecordReadError);
+}
+
 TEST_F(RecordFileTest, QuotedTextKeepsCommasAndSkipsWhatFollowsTheQuote) {
     folder.writeBytes("\\a.txt", "\"a,b\"xyz,\"c\"\r\n");
     RecordReader in;
