@@ -211,6 +211,7 @@ private:
     RepairRecord panelFields() const;
     bool isLoadedOrder(int recordIndex) const;
     void disableDelete();  // with its grey picture
+    void enableDelete();
     void showBoard(bool visible);
     bool damageReported_ = false;
 

@@ -72,8 +72,7 @@ void 维修视窗::showOpenedOrder(double height) {
     新增维修窗.ZOrder(0);
     新增维修窗.setHeight(height);
     绘制资料表();
-    删除.setEnabled(true);
-    删除.setPicture(删除图1.Picture());
+    enableDelete();
 }
 
 void 维修视窗::修好商品资料() {

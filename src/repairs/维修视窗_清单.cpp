@@ -82,8 +82,7 @@ void 维修视窗::维修资料清单_Click() {
         return;
     }
     selectedRepair = recordIndex;
-    删除.setEnabled(true);
-    删除.setPicture(删除图1.Picture());
+    enableDelete();
     setHint("点击清单二下可对记录进行修改");
 }
 

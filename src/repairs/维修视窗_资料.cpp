@@ -130,6 +130,11 @@ void 维修视窗::disableDelete() {
     删除.setPicture(删除灰.Picture());
 }
 
+void 维修视窗::enableDelete() {
+    删除.setEnabled(true);
+    删除.setPicture(删除图1.Picture());
+}
+
 void 维修视窗::删除_MouseDown(int, int, double, double) { 删除.setPicture(删除图2.Picture()); }
 
 void 维修视窗::删除_MouseUp(int, int, double, double) { 删除.setPicture(删除图1.Picture()); }
