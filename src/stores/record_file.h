@@ -43,6 +43,11 @@ bool replaceFileContent(std::string_view path, std::string_view bytes);
 // the check answers true fails as a full disk would.
 void setWriteFaultForTests(std::function<bool(std::string_view path)> shouldFail);
 
+// Tests make reads fail on purpose: while set, a file for which the check
+// answers true cannot be opened for reading, as a file without read
+// permission cannot.
+void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail);
+
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
 bool appendFileContent(std::string_view path, std::string_view bytes);
 

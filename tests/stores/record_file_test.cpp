@@ -67,6 +67,31 @@ TEST_F(RecordFileTest, QuotedTextKeepsCommasAndSkipsWhatFollowsTheQuote) {
     EXPECT_EQ(in.readItems(2), (std::vector<std::string>{"a,b", "c"}));
 }
 
+TEST_F(RecordFileTest, ItemsAsViewsReadAsItemsAsText) {
+    // Quoted texts of every length around eight bytes, text after a quote,
+    // blanks, bare numbers, items spread over lines, a quote never closed.
+    std::string content;
+    for (int n = 0; n < 20; ++n) content += "\"" + std::string(n, 'x') + "\"," + std::to_string(n) + ",\r\n";
+    content += "\"a,b\"tail, 7 ,\"出售记录商品\"\n\"last\",9,\"open";
+    folder.writeBytes("\\a.txt", gbk(content));
+    RecordReader asText, asViews;
+    ASSERT_TRUE(asText.openForInput("\\a.txt"));
+    ASSERT_TRUE(asViews.openForInput("\\a.txt"));
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+    int records = 0;
+    while (!asText.atEnd()) {
+        asText.readItems(3, texts);
+        asViews.readItemViews(3, views);
+        ASSERT_EQ(std::vector<std::string>(views.begin(), views.end()), texts) << "record " << records;
+        ++records;
+    }
+    EXPECT_TRUE(asViews.atEnd());
+    EXPECT_EQ(records, 22);
+    EXPECT_EQ(texts, (std::vector<std::string>{"last", "9", "open"}));
+    EXPECT_THROW(asViews.readItemViews(1, views), RecordReadError);
+}
+
 TEST_F(RecordFileTest, LastRecordWithoutLineEndReadsAndThenEnds) {
     folder.writeBytes("\\a.txt", "\"x\",1\r\n\"y\",2");
     RecordReader in;

@@ -200,6 +200,8 @@ private:
 
 enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
 
+// Choosing an item from the drop-down list raises Click, also when it is the
+// item already chosen.
 class ComboBox : public ListControl {
 public:
     explicit ComboBox(Container* parent, ComboStyle style = ComboStyle::DropdownCombo);

@@ -282,7 +282,9 @@ ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), s
     Access::attach(*this, combo);
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo, [this](int index) {
         EventScope scope;
-        Access::userChoseItem(*this, index);
+        // Choosing the chosen item again from the list is a choice too.
+        if (index >= 0 && index == listIndex_) raise(Click);
+        else Access::userChoseItem(*this, index);
     });
 }
 

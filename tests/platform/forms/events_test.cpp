@@ -376,6 +376,15 @@ TEST_F(EventsTest, ComboChosenRaisesClickTypedRaisesChange) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"combo.Click", "combo.Change"}));
 }
 
+TEST_F(EventsTest, ComboChosenAgainFromItsListRaisesClickAgain) {
+    testing::chooseItem(form.combo, 1);
+    testing::chooseItem(form.combo, 1);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"combo.Click", "combo.Click"}));
+    form.log.clear();
+    form.combo.setListIndex(1);  // set in code to the same item: no change, no event
+    EXPECT_TRUE(form.log.empty());
+}
+
 TEST_F(EventsTest, ComboWhoseKeysAreAllSwallowedKeepsItsText) {
     form.combo.setText("原文");
     form.log.clear();
