@@ -52,6 +52,16 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
     event->accept();  // a box's key never reaches its window
 }
 
+// A paste from the menu or the middle button asks the key filter first, as
+// Ctrl+V does: a box that swallows Ctrl+V (22) takes no paste by any route.
+bool pasteAccepted(Control* owner) {
+    if (!isAlive(owner)) return false;
+    EventScope scope;
+    int ascii = 22;
+    raise(owner->KeyPress, ascii);
+    return ascii != 0 && isAlive(owner);
+}
+
 QString singleLine(QString text) {
     text.remove('\r');
     text.remove('\n');
@@ -74,7 +84,9 @@ void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered)
     if (!kept.isEmpty()) insert(kept);
 }
 
-void FilteredLineEdit::pasteFiltered() { insertFiltered(QApplication::clipboard()->text(), false); }
+void FilteredLineEdit::pasteFiltered() {
+    if (pasteAccepted(owner)) insertFiltered(QApplication::clipboard()->text(), false);
+}
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
     handleKey(
@@ -123,6 +135,7 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     EventScope scope;
+    if (!pasteAccepted(owner)) return;
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     insertFiltered(clipboard->text(QClipboard::Selection), false);
 }
@@ -193,12 +206,16 @@ void FilteredPlainEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction(QStringLiteral("剪下"), this, &QPlainTextEdit::cut)->setEnabled(writable && selected);
     menu.addAction(QStringLiteral("复制"), this, &QPlainTextEdit::copy)->setEnabled(selected);
-    menu.addAction(QStringLiteral("贴上"), this, &QPlainTextEdit::paste)->setEnabled(writable);
+    menu.addAction(QStringLiteral("贴上"), this, [this] { pasteFiltered(); })->setEnabled(writable);
     menu.addAction(QStringLiteral("删除"), this, [this] { textCursor().removeSelectedText(); })
         ->setEnabled(writable && selected);
     menu.addSeparator();
     menu.addAction(QStringLiteral("全选"), this, &QPlainTextEdit::selectAll);
     menu.exec(event->globalPos());
+}
+
+void FilteredPlainEdit::pasteFiltered() {
+    if (pasteAccepted(owner)) paste();
 }
 
 void FilteredPlainEdit::dropText(const QString& text) {

@@ -28,6 +28,13 @@ Picture Picture::filled(int widthPixels, int heightPixels, Color color) {
     return detail::makePicture(std::move(image));
 }
 
+Picture Picture::scaled(int widthPixels, int heightPixels) const {
+    if (isEmpty() || widthPixels < 1 || heightPixels < 1) return *this;
+    if (data_->image.width() == widthPixels && data_->image.height() == heightPixels) return *this;
+    return detail::makePicture(
+        data_->image.scaled(widthPixels, heightPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 bool Picture::isEmpty() const { return !data_ || data_->image.isNull(); }
 int Picture::widthPixels() const { return isEmpty() ? 0 : data_->image.width(); }
 int Picture::heightPixels() const { return isEmpty() ? 0 : data_->image.height(); }

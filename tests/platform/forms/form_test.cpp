@@ -183,6 +183,17 @@ TEST_F(LifecycleTest, ImagePicturesFromFilesOtherControlsOrEmptied) {
     EXPECT_TRUE(Picture::fromFile(folder.abs("missing.bmp")).isEmpty());
 }
 
+TEST_F(LifecycleTest, AScaledPictureHasTheNewSizeAndTheSameColours) {
+    Picture red = Picture::filled(4, 3, rgb(255, 0, 0));
+    Picture cell = red.scaled(100, 100);
+    EXPECT_EQ(cell.widthPixels(), 100);
+    EXPECT_EQ(cell.heightPixels(), 100);
+    EXPECT_EQ(cell.pixel(99 * 15, 99 * 15), rgb(255, 0, 0));
+    EXPECT_EQ(red.widthPixels(), 4);
+    EXPECT_TRUE(red.scaled(4, 3).sameAs(red));
+    EXPECT_TRUE(Picture().scaled(10, 10).isEmpty());
+}
+
 // ---- List boxes ----
 
 TEST_F(LifecycleTest, ListBoxTextLookupIgnoresLetterCase) {

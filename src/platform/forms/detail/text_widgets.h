@@ -26,6 +26,7 @@ public:
     EditRules rules;
     // Inserts text as if typed: filtered, cut to fit, over the selection.
     void insertFiltered(const QString& text, bool alreadyFiltered);
+    // The menu's paste: refused when the key filter swallows Ctrl+V.
     void pasteFiltered();
     // What a drop of text at `position` does.
     void dropTextAt(const QString& text, QPoint position);
@@ -47,6 +48,8 @@ public:
     Control* owner;
     EditRules rules;
     void insertFiltered(const QString& text, bool alreadyFiltered);
+    // The menu's paste: refused when the key filter swallows Ctrl+V.
+    void pasteFiltered();
     // What a drop of text does (the drop and paste paths share it).
     void dropText(const QString& text);
 
