@@ -1,0 +1,170 @@
+// Entering products from the category, name and spec lists, and the pick
+// list that shows the matching products and adds the one clicked.
+#include "frame/主视窗.h"
+
+#include <unordered_set>
+
+#include "frame/window_frame.h"
+#include "platform/number.h"
+#include "stores/catalogue_store.h"
+
+namespace tallyro {
+
+namespace {
+
+// The entry panel keeps the place it was designed with, below the input
+// mode options.
+constexpr double kEntryPanelLeft = 240;
+constexpr double kEntryPanelTop = 1080;
+// Lines of the list boxes, 宋体 at 12 points.
+constexpr double kListLine = 240;
+
+void placeCorners(forms::ControlArray<forms::Image>& corners, double width, double height) {
+    corners[1].setLeft(width - corners[1].Width());
+    corners[2].Move(0, height - corners[2].Height());
+    corners[3].Move(width - corners[3].Width(), height - corners[3].Height());
+}
+
+}  // namespace
+
+// The widest name or spec so far, in twips, kept in the measuring label's tag.
+void 主视窗::measureListText(const std::string& text) {
+    const double width = forms::textWidth(清单长度.Font(), text);
+    if (width > numberOf(清单长度.Tag())) 清单长度.setTag(numberText(width));
+}
+
+void 主视窗::分类清单_MouseUp(int, int, double, double) {
+    stopLowStockNotice();
+    for (forms::PictureBox* panel : {&结算框, &查询窗, &商品清单框, &规格清单框}) panel->setVisible(false);
+    清单长度.setTag("0");
+    商品清单.Clear();
+    商品清单.setVisible(false);
+    const std::string category = 分类清单.Text();
+    std::unordered_set<std::string> listed;
+    for (int r = 0; r < catalogueCount; ++r) {
+        const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(r)];
+        if (row.productName.empty() || row.category != category) continue;
+        if (!listed.insert(row.productName).second) continue;
+        商品清单.AddItem(row.productName);
+        measureListText(row.productName);
+    }
+    商品清单.setListIndex(-1);
+    商品清单.setVisible(true);
+    if (商品清单.ListCount() > 0) 重排商品框();
+    出售清单.setTag("1");
+    出售排列();
+    显示出售清单();
+}
+
+void 主视窗::商品清单_MouseUp(int, int, double, double) {
+    stopLowStockNotice();
+    清单长度.setTag("0");
+    规格清单框.setVisible(false);
+    规格清单.Clear();
+    const std::string category = 分类清单.Text(), name = 商品清单.Text();
+    std::unordered_set<std::string> listed;
+    for (int r = 0; r < catalogueCount; ++r) {
+        const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(r)];
+        if (row.spec.empty() || row.category != category || row.productName != name) continue;
+        if (!listed.insert(row.spec).second) continue;
+        规格清单.AddItem(row.spec);
+        measureListText(row.spec);
+    }
+    if (规格清单.ListCount() > 0) 重排规格框();
+    出售清单.setTag("2");
+    出售排列();
+    显示出售清单();
+}
+
+void 主视窗::规格清单_MouseUp(int, int, double, double) {
+    stopLowStockNotice();
+    出售清单.setTag("3");
+    出售排列();
+}
+
+// The lines are made in their final order (header, then the last matching
+// product first) and added in one pass; a single product is added at once.
+void 主视窗::出售排列() {
+    数字框.setVisible(false);
+    pickRowCount = 0;
+    出售清单.Clear();
+    const PickSelection selection{出售清单.Tag(), 分类清单.Text(), 商品清单.Text(), 规格清单.Text(),
+                                  条码编号.Text()};
+    pickRows = pickListRows(selection);
+    pickRowCount = static_cast<int>(pickRows.size());
+    std::vector<std::string> lines = pickListLines(pickRows, &pickColumnWidths);
+    出售清单.setVisible(false);
+    for (std::string& line : lines) 出售清单.AddItem(std::move(line));
+    出售清单.setVisible(true);
+    if (出售清单.ListCount() == 2) 出售清单.setListIndex(1);
+}
+
+void 主视窗::出售清单_Click() {
+    产品图形.setPicture(forms::Picture());
+    产品图形.setVisible(false);
+    const int row = pickRowOfLine(出售清单.ListIndex(), 出售清单.ListCount());
+    if (row < 0 || row >= pickRowCount) return;
+    pickedCatalogueIndex = static_cast<int>(
+        numberOf(pickRows[static_cast<std::size_t>(row)][kPickRowCatalogueColumn]));
+    增加出售商品(pickedCatalogueIndex);
+    今天出售记录();
+}
+
+void 主视窗::显示出售清单() {
+    forms::PictureBox* beside = 规格清单框.Visible() ? &规格清单框 : 商品清单框.Visible() ? &商品清单框 : nullptr;
+    if (beside) 出售清单框.Move(beside->Left() + beside->Width() + 120, 种类清单框.Top());
+    const double height = 出售清单框.Height();
+    规格倒角[6].Move(0, height - 规格倒角[6].Height());
+    规格倒角[7].Move(出售清单框.Width() - 规格倒角[7].Width(), height - 规格倒角[7].Height());
+    出售清单框.ZOrder(0);
+    出售清单框.setVisible(true);
+}
+
+// ---- Panel sizes ----
+
+void 主视窗::重排种类框() {
+    种类清单框.Move(kEntryPanelLeft, kEntryPanelTop);
+    分类清单.setHeight((分类清单.ListCount() + 1) * kListLine);
+    if (种类清单框.Top() + 分类清单.Top() + 分类清单.Height() > Height() - 585)
+        分类清单.setHeight(Height() - (分类清单.Top() + 种类清单框.Top()) - 585);
+    种类清单框.setHeight(分类清单.Top() + 分类清单.Height() + 160);
+    重绘种类框();
+}
+
+void 主视窗::重排商品框() {
+    sizeListPanel(商品清单框, 商品清单, 种类清单框.Left() + 种类清单框.Width() + 120, 名称倒角,
+                  "请点选 要出售的 商品名称");
+}
+
+void 主视窗::重排规格框() {
+    sizeListPanel(规格清单框, 规格清单, 商品清单框.Left() + 商品清单框.Width() + 120, 规格倒角,
+                  "请点选 要出售的 商品规格");
+}
+
+// A list panel beside the one before it, as wide as the widest text and as
+// tall as the list (cut at the window's foot, with room for a scroll bar).
+void 主视窗::sizeListPanel(forms::PictureBox& panel, forms::ListBox& list, double left,
+                           forms::ControlArray<forms::Image>& corners, const char* hint) {
+    panel.Move(left, 种类清单框.Top());
+    double width = numberOf(清单长度.Tag()) + 240;
+    double height = (list.ListCount() + 1) * kListLine;
+    if (panel.Top() + list.Top() + height > Height() - 585) {
+        height = Height() - (panel.Top() + list.Top()) - 585;
+        width += 240;
+    }
+    list.setWidth(width);
+    list.setHeight(height);
+    panel.setWidth(width + 240);
+    panel.setHeight(list.Top() + height + 160);
+    placeCorners(corners, panel.Width(), panel.Height());
+    panel.setAutoRedraw(true);
+    panel.Cls();
+    drawPanelFrame(panel, panel.Width(), panel.Height());
+    panel.setAutoRedraw(false);
+    panel.setVisible(true);
+    panel.ZOrder(0);
+    操纵说明1.setCaption(hint);
+    显示出售清单();
+}
+
+}  // namespace tallyro
