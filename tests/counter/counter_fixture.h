@@ -20,7 +20,7 @@ namespace tallyro::test {
 class CounterTest : public MainWindowTest {
 protected:
     struct Product {
-        std::string barcode, category, name, spec;
+        std::string barcode, category, name, spec = "";
         std::string list = "10", offer = "", member = "", tax = "", multiCount = "", multiPrice = "";
         std::string picture = "", cost = "5";
     };
