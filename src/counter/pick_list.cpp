@@ -1,5 +1,7 @@
 #include "counter/pick_list.h"
 
+#include <array>
+
 #include "stores/catalogue_store.h"
 #include "stores/text_routines.h"
 
@@ -16,6 +18,12 @@ bool matches(const PickSelection& s, const CatalogueRow& row) {
     return false;
 }
 
+// One row's cells as the first pass measured them.
+struct MeasuredRow {
+    std::array<std::string_view, 8> cells;
+    std::array<std::size_t, 8> widths;
+};
+
 }  // namespace
 
 std::string multiBuyText(std::string_view count, std::string_view price) {
@@ -28,24 +36,33 @@ std::string multiBuyText(std::string_view count, std::string_view price) {
     return text;
 }
 
-std::vector<PickRow> pickListRows(const PickSelection& selection) {
-    std::vector<PickRow> rows;
-    for (int r = 0; r < catalogueCount; ++r) {
-        const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(r)];
-        if (!matches(selection, row)) continue;
-        rows.push_back({row.category, row.productName, row.spec, row.listPrice, row.memberPrice,
-                        row.offerPrice, row.taxAmount, multiBuyText(row.multiBuyCount, row.multiBuyPrice),
-                        std::to_string(r)});
-    }
+std::vector<int> pickListRows(const PickSelection& selection) {
+    std::vector<int> rows;
+    for (int r = 0; r < catalogueCount; ++r)
+        if (matches(selection, catalogueTable[static_cast<std::size_t>(r)])) rows.push_back(r);
     return rows;
 }
 
-std::vector<std::string> pickListLines(const std::vector<PickRow>& rows, std::vector<std::size_t>* widths) {
+// Measured in a first pass and written in a second, so a category of
+// 32,000 products is neither copied cell by cell nor measured twice.
+std::vector<std::string> pickListLines(const std::vector<int>& rows, std::vector<std::size_t>* widths) {
     AlignedColumns table({"分类", "名称", "规格", "定价", "会员价", "优惠价", "税金", "多件价"});
-    table.reserve(rows.size());
-    for (const PickRow& row : rows) table.addRow({row.begin(), row.begin() + kPickRowCatalogueColumn});
+    std::vector<std::string> multiBuy(rows.size());
+    std::vector<MeasuredRow> measured(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(rows[i])];
+        multiBuy[i] = multiBuyText(row.multiBuyCount, row.multiBuyPrice);
+        MeasuredRow& m = measured[i];
+        m.cells = {row.category,    row.productName, row.spec,      row.listPrice,
+                   row.memberPrice, row.offerPrice,  row.taxAmount, multiBuy[i]};
+        table.widen(m.cells, m.widths.data());
+    }
     if (widths) *widths = table.widths();
-    return table.lines(AlignedColumns::Order::NewestFirst);
+    std::vector<std::string> lines;
+    lines.reserve(rows.size() + 1);
+    lines.push_back(table.headerLine());
+    for (auto m = measured.rbegin(); m != measured.rend(); ++m) lines.push_back(table.lineOf(m->cells, m->widths.data()));
+    return lines;
 }
 
 int pickRowOfLine(int line, int lineCount) {

@@ -3,17 +3,11 @@
 // share), as an aligned table with a header line.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tallyro {
-
-// Cells of one product row: category, name, spec, list, member and offer
-// price, tax, the multi-buy text and the catalogue row as decimal text.
-using PickRow = std::array<std::string, 9>;
-inline constexpr int kPickRowCatalogueColumn = 8;
 
 // What the list shows, by the list's tag: "1" the chosen category, "2" also
 // the chosen name, "3" also the chosen spec, "4" the barcode; any other tag
@@ -27,16 +21,18 @@ struct PickSelection {
 // "购买3件100元" when both the count and the price texts are set, else "".
 std::string multiBuyText(std::string_view count, std::string_view price);
 
-// The matching catalogue rows, in catalogue order.
-std::vector<PickRow> pickListRows(const PickSelection& selection);
+// The catalogue rows that match, in catalogue order.
+std::vector<int> pickListRows(const PickSelection& selection);
 
 // The list's lines: the header first, then the rows newest first (the last
-// matching catalogue row directly under the header), each cell padded to
-// its column's widest cell + 2 code-page bytes.  `widths` gets the widths.
-std::vector<std::string> pickListLines(const std::vector<PickRow>& rows,
+// matching catalogue row directly under the header).  Columns: category,
+// name, spec, list, member and offer price, tax and the multi-buy text, each
+// cell padded to its column's widest cell + 2 code-page bytes; `widths`
+// gets the widths.
+std::vector<std::string> pickListLines(const std::vector<int>& rows,
                                        std::vector<std::size_t>* widths = nullptr);
 
-// The row of `rows` that list line `line` shows; -1 for the header.
+// The index into the rows of list line `line`; -1 for the header.
 int pickRowOfLine(int line, int lineCount);
 
 }  // namespace tallyro

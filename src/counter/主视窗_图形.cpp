@@ -35,6 +35,7 @@ void 主视窗::buildPictureGrid() {
     const int pixels = static_cast<int>(roundHalfEven(gridSize.cell / forms::kTwipsPerPixel));
     PictureFolder folder;
     std::map<std::string, forms::Picture> scaled;
+    显示区.setVisible(false);  // the cells appear together, not one by one
     for (int n = 1; n <= static_cast<int>(gridCells.size()); ++n) {
         const GridCellKey& product = gridCells[static_cast<std::size_t>(n - 1)];
         const GridPlace& place = places[static_cast<std::size_t>(n)];
@@ -50,6 +51,7 @@ void 主视窗::buildPictureGrid() {
         cell.setTag(std::to_string(product.row));
         显示区.setTag("1");
     }
+    显示区.setVisible(true);
     if (显示区.Height() > 图形范围.Height()) {
         上下卷轴.setMax(gridScrollMaximum(显示区.Height(), settings[settingsElement::pictureSize]));
         上下卷轴.setVisible(true);

@@ -104,8 +104,7 @@ void 主视窗::出售清单_Click() {
     产品图形.setVisible(false);
     const int row = pickRowOfLine(出售清单.ListIndex(), 出售清单.ListCount());
     if (row < 0 || row >= pickRowCount) return;
-    pickedCatalogueIndex = static_cast<int>(
-        numberOf(pickRows[static_cast<std::size_t>(row)][kPickRowCatalogueColumn]));
+    pickedCatalogueIndex = pickRows[static_cast<std::size_t>(row)];
     增加出售商品(pickedCatalogueIndex);
     今天出售记录();
 }

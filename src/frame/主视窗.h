@@ -164,7 +164,7 @@ public:
     Currency priceBeforeEdit;
 
     // ---- The pick list and the picture grid ----
-    std::vector<PickRow> pickRows;       // the rows the pick list shows, in catalogue order
+    std::vector<int> pickRows;           // catalogue rows the pick list shows, in catalogue order
     int pickRowCount = 0;
     std::vector<std::size_t> pickColumnWidths;
     std::vector<GridCellKey> gridCells;  // cell n + 1 shows gridCells[n]

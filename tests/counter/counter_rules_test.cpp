@@ -118,21 +118,20 @@ TEST_F(CounterRulesTest, PickRowsFollowTheTagExactly) {
     add("9", "Food", "Bread", "a");
     add("9", "FOOD", "Rice", "b");
     add("8", "FOOD", "Rice", "c").multiBuyCount = "3";
-    struct Case { PickSelection selection; std::vector<std::string> rows; };
+    struct Case { PickSelection selection; std::vector<int> rows; };
     const Case cases[] = {
-        {{"1", "FOOD", "", "", ""}, {"1", "2"}},
+        {{"1", "FOOD", "", "", ""}, {1, 2}},
         {{"1", "food", "", "", ""}, {}},
-        {{"2", "FOOD", "Rice", "", ""}, {"1", "2"}},
-        {{"3", "FOOD", "Rice", "c", ""}, {"2"}},
-        {{"4", "", "", "", "9"}, {"0", "1"}},
+        {{"2", "FOOD", "Rice", "", ""}, {1, 2}},
+        {{"3", "FOOD", "Rice", "c", ""}, {2}},
+        {{"4", "", "", "", "9"}, {0, 1}},
         {{"5", "FOOD", "", "", "9"}, {}},
     };
-    for (const Case& c : cases) {
-        std::vector<std::string> rows;
-        for (const PickRow& row : pickListRows(c.selection)) rows.push_back(row[kPickRowCatalogueColumn]);
-        EXPECT_EQ(rows, c.rows) << c.selection.tag << " " << c.selection.category;
-    }
-    EXPECT_EQ(pickListRows({"3", "FOOD", "Rice", "c", ""}).at(0)[7], "") << "a count without a price";
+    for (const Case& c : cases)
+        EXPECT_EQ(pickListRows(c.selection), c.rows) << c.selection.tag << " " << c.selection.category;
+    std::vector<std::size_t> widths;
+    pickListLines({2}, &widths);
+    EXPECT_EQ(widths[7], 6u) << "a count without a price shows no multi-buy text";
 }
 
 TEST_F(CounterRulesTest, AListLineNamesItsRowFromTheEnd) {

@@ -191,6 +191,9 @@ TEST_F(LifecycleTest, AScaledPictureHasTheNewSizeAndTheSameColours) {
     EXPECT_EQ(cell.pixel(99 * 15, 99 * 15), rgb(255, 0, 0));
     EXPECT_EQ(red.widthPixels(), 4);
     EXPECT_TRUE(red.scaled(4, 3).sameAs(red));
+    Picture shrunk = Picture::filled(400, 300, rgb(0, 0, 255)).scaled(100, 100);
+    EXPECT_EQ(shrunk.widthPixels(), 100);
+    EXPECT_EQ(shrunk.pixel(50 * 15, 50 * 15), rgb(0, 0, 255));
     EXPECT_TRUE(Picture().scaled(10, 10).isEmpty());
 }
 
