@@ -34,11 +34,15 @@ void 主视窗::createSaleControls() {
     forms::Image& templateCell = 图形框.add(0);
     templateCell.Move(kGridMargin, kGridMargin, 1500, 1500);
     templateCell.setStretch(true);
+    templateCell.setBorderStyle(forms::BorderStyle::FixedSingle);  // a cell without a picture still shows
     templateCell.setMousePointer(forms::pointer::Hand);
     templateCell.setVisible(false);
     上下卷轴.setSmallChange(1);
     上下卷轴.setLargeChange(3);
     for (int i : {0, 1, 2, 3}) 名称倒角.add(i).Move(0, 0, 120, 120);
+
+    // The product picture reaches under the window buttons; they stay usable.
+    关闭区域.ZOrder(0);
 
     designMeasuringLabel(清单长度);
     清单长度.setTag("0");

@@ -2,6 +2,7 @@
 // list that shows the matching products and adds the one clicked.
 #include "frame/主视窗.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "frame/window_frame.h"
@@ -16,8 +17,7 @@ namespace {
 // mode options.
 constexpr double kEntryPanelLeft = 240;
 constexpr double kEntryPanelTop = 1080;
-// Lines of the list boxes, 宋体 at 12 points.
-constexpr double kListLine = 240;
+constexpr double kPickListLeastWidth = 2415;
 
 void placeCorners(forms::ControlArray<forms::Image>& corners, double width, double height) {
     corners[1].setLeft(width - corners[1].Width());
@@ -96,7 +96,23 @@ void 主视窗::出售排列() {
     出售清单.setVisible(false);
     for (std::string& line : lines) 出售清单.AddItem(std::move(line));
     出售清单.setVisible(true);
+    fitPickListPanel();
     if (出售清单.ListCount() == 2) 出售清单.setListIndex(1);
+}
+
+// The pick-list panel as wide as its lines (its design width at least), but
+// not past the window's right edge; framed again at that width.
+void 主视窗::fitPickListPanel() {
+    const double lines = forms::textWidth(出售清单.Font(), 出售清单.List(0)) + 480;
+    const double room = Width() - 出售清单框.Left() - 240;
+    const double width = std::max(kPickListLeastWidth, std::min(lines, room));
+    出售清单框.setWidth(width);
+    出售清单.setWidth(width - 出售清单.Left() - 120);
+    const double height = 出售清单框.Height();
+    规格倒角[6].Move(0, height - 规格倒角[6].Height());
+    规格倒角[7].Move(width - 规格倒角[7].Width(), height - 规格倒角[7].Height());
+    出售清单框.Cls();
+    drawPanelFrame(出售清单框, width, height);
 }
 
 void 主视窗::出售清单_Click() {
@@ -112,9 +128,7 @@ void 主视窗::出售清单_Click() {
 void 主视窗::显示出售清单() {
     forms::PictureBox* beside = 规格清单框.Visible() ? &规格清单框 : 商品清单框.Visible() ? &商品清单框 : nullptr;
     if (beside) 出售清单框.Move(beside->Left() + beside->Width() + 120, 种类清单框.Top());
-    const double height = 出售清单框.Height();
-    规格倒角[6].Move(0, height - 规格倒角[6].Height());
-    规格倒角[7].Move(出售清单框.Width() - 规格倒角[7].Width(), height - 规格倒角[7].Height());
+    fitPickListPanel();
     出售清单框.ZOrder(0);
     出售清单框.setVisible(true);
 }
@@ -123,7 +137,7 @@ void 主视窗::显示出售清单() {
 
 void 主视窗::重排种类框() {
     种类清单框.Move(kEntryPanelLeft, kEntryPanelTop);
-    分类清单.setHeight((分类清单.ListCount() + 1) * kListLine);
+    分类清单.setHeight((分类清单.ListCount() + 1) * 分类清单.lineHeight());
     if (种类清单框.Top() + 分类清单.Top() + 分类清单.Height() > Height() - 585)
         分类清单.setHeight(Height() - (分类清单.Top() + 种类清单框.Top()) - 585);
     种类清单框.setHeight(分类清单.Top() + 分类清单.Height() + 160);
@@ -146,7 +160,7 @@ void 主视窗::sizeListPanel(forms::PictureBox& panel, forms::ListBox& list, do
                            forms::ControlArray<forms::Image>& corners, const char* hint) {
     panel.Move(left, 种类清单框.Top());
     double width = numberOf(清单长度.Tag()) + 240;
-    double height = (list.ListCount() + 1) * kListLine;
+    double height = (list.ListCount() + 1) * list.lineHeight();
     if (panel.Top() + list.Top() + height > Height() - 585) {
         height = Height() - (panel.Top() + list.Top()) - 585;
         width += 240;

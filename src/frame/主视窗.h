@@ -302,6 +302,7 @@ private:
     void 规格清单_MouseUp(int button, int shift, double x, double y);
     void 出售清单_Click();
     void measureListText(const std::string& text);
+    void fitPickListPanel();
     void sizeListPanel(forms::PictureBox& panel, forms::ListBox& list, double left,
                        forms::ControlArray<forms::Image>& corners, const char* hint);
 

@@ -32,7 +32,7 @@ TEST_F(ListsTest, ACategoryShowsItsNamesAndAPickListOfItsProducts) {
     EXPECT_TRUE(w.商品清单框.Visible());
     EXPECT_EQ(w.商品清单框.Top(), w.种类清单框.Top());
     EXPECT_EQ(w.商品清单框.Left(), w.种类清单框.Left() + w.种类清单框.Width() + 120);
-    EXPECT_EQ(w.商品清单.Height(), 3 * 240);
+    EXPECT_EQ(w.商品清单.Height(), 3 * w.商品清单.lineHeight());
     EXPECT_EQ(w.商品清单.Width(), numberOf(w.清单长度.Tag()) + 240);
     EXPECT_EQ(w.商品清单.Width(), forms::textWidth(w.清单长度.Font(), "可乐") + 240);
     EXPECT_EQ(w.商品清单框.Width(), w.商品清单.Width() + 240);
@@ -41,6 +41,9 @@ TEST_F(ListsTest, ACategoryShowsItsNamesAndAPickListOfItsProducts) {
     EXPECT_TRUE(w.出售清单框.Visible());
     EXPECT_EQ(w.出售清单框.Left(), w.商品清单框.Left() + w.商品清单框.Width() + 120);
     ASSERT_EQ(w.出售清单.ListCount(), 4);  // the header and three products, last first
+    EXPECT_EQ(w.出售清单框.Width(), std::min(forms::textWidth(w.出售清单.Font(), w.出售清单.List(0)) + 480,
+                                             w.Width() - w.出售清单框.Left() - 240))
+        << "as wide as its lines, within the window";
     EXPECT_NE(w.出售清单.List(1).find("绿茶"), std::string::npos);
     EXPECT_NE(w.出售清单.List(1).find("购买3件40元"), std::string::npos);
     EXPECT_NE(w.出售清单.List(3).find("600ml"), std::string::npos);

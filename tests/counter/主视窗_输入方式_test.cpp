@@ -44,7 +44,7 @@ TEST_F(InputModeTest, TheStoredModeIsChosenByItsNumber) {
         if (c.mode == 1) {
             EXPECT_EQ(w.分类清单.Top(), 810);
             EXPECT_EQ(w.种类清单框.Width(), 2535);
-            EXPECT_EQ(w.分类清单.Height(), (w.分类清单.ListCount() + 1) * 240);
+            EXPECT_EQ(w.分类清单.Height(), (w.分类清单.ListCount() + 1) * w.分类清单.lineHeight());
             EXPECT_EQ(w.种类清单框.Height(), 810 + w.分类清单.Height() + 160);
         }
         w.Unload();

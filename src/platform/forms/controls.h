@@ -177,6 +177,9 @@ public:
     // First item shown at the top.
     int TopIndex() const { return topIndex_; }
     void setTopIndex(int index);
+    // The height of one line of the list in its font, in twips: the step by
+    // which a list sized to its lines grows.
+    double lineHeight() const;
     // Horizontal scroll range in pixels (0: none).
     int horizontalExtent() const { return horizontalExtent_; }
     void setHorizontalExtent(int pixels);

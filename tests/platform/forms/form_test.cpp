@@ -199,6 +199,19 @@ TEST_F(LifecycleTest, AScaledPictureHasTheNewSizeAndTheSameColours) {
 
 // ---- List boxes ----
 
+TEST_F(LifecycleTest, AListLineIsAsTallAsItsFontNeeds) {
+    OtherForm& form = the<OtherForm>();
+    ListBox list(&form);
+    list.setFontName("宋体");
+    list.setFontSize(12);
+    const double empty = list.lineHeight();
+    list.AddItem("饮料");
+    EXPECT_EQ(list.lineHeight(), empty);
+    EXPECT_GE(list.lineHeight(), textHeight(list.Font(), "饮料"));
+    list.setFontSize(9);
+    EXPECT_LT(list.lineHeight(), empty);
+}
+
 TEST_F(LifecycleTest, ListBoxTextLookupIgnoresLetterCase) {
     OtherForm& form = the<OtherForm>();
     ListBox list(&form);
