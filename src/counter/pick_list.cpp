@@ -1,6 +1,7 @@
 #include "counter/pick_list.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "stores/catalogue_store.h"
 #include "stores/text_routines.h"
@@ -16,6 +17,19 @@ bool matches(const PickSelection& s, const CatalogueRow& row) {
         return row.category == s.category && row.productName == s.productName && row.spec == s.spec;
     if (s.tag == "4") return row.barcode == s.barcode;
     return false;
+}
+
+// The distinct non-empty texts of one field among the rows `wanted` takes.
+template <class Wanted>
+std::vector<std::string> distinctTexts(std::string CatalogueRow::*field, Wanted wanted) {
+    std::vector<std::string> texts;
+    std::unordered_set<std::string_view> seen;
+    for (int r = 0; r < catalogueCount; ++r) {
+        const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(r)];
+        const std::string& text = row.*field;
+        if (!text.empty() && wanted(row) && seen.insert(text).second) texts.push_back(text);
+    }
+    return texts;
 }
 
 // One row's cells as the first pass measured them.
@@ -34,6 +48,17 @@ std::string multiBuyText(std::string_view count, std::string_view price) {
     text += price;
     text += "元";
     return text;
+}
+
+std::vector<std::string> namesInCategory(std::string_view category) {
+    return distinctTexts(&CatalogueRow::productName,
+                         [category](const CatalogueRow& row) { return row.category == category; });
+}
+
+std::vector<std::string> specsOfProduct(std::string_view category, std::string_view productName) {
+    return distinctTexts(&CatalogueRow::spec, [category, productName](const CatalogueRow& row) {
+        return row.category == category && row.productName == productName;
+    });
 }
 
 std::vector<int> pickListRows(const PickSelection& selection) {

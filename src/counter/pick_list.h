@@ -21,6 +21,11 @@ struct PickSelection {
 // "购买3件100元" when both the count and the price texts are set, else "".
 std::string multiBuyText(std::string_view count, std::string_view price);
 
+// The product names of a category and the specs of one of its products:
+// each non-empty text once, exactly as spelt, in catalogue order.
+std::vector<std::string> namesInCategory(std::string_view category);
+std::vector<std::string> specsOfProduct(std::string_view category, std::string_view productName);
+
 // The catalogue rows that match, in catalogue order.
 std::vector<int> pickListRows(const PickSelection& selection);
 

@@ -3,11 +3,9 @@
 #include "frame/主视窗.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "frame/window_frame.h"
 #include "platform/number.h"
-#include "stores/catalogue_store.h"
 
 namespace tallyro {
 
@@ -27,10 +25,14 @@ void placeCorners(forms::ControlArray<forms::Image>& corners, double width, doub
 
 }  // namespace
 
-// The widest name or spec so far, in twips, kept in the measuring label's tag.
-void 主视窗::measureListText(const std::string& text) {
-    const double width = forms::textWidth(清单长度.Font(), text);
-    if (width > numberOf(清单长度.Tag())) 清单长度.setTag(numberText(width));
+// Fills a name or spec list; the widest text so far, in twips, is kept in
+// the measuring label's tag.
+void 主视窗::addMeasured(forms::ListBox& list, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        list.AddItem(text);
+        const double width = forms::textWidth(清单长度.Font(), text);
+        if (width > numberOf(清单长度.Tag())) 清单长度.setTag(numberText(width));
+    }
 }
 
 void 主视窗::分类清单_MouseUp(int, int, double, double) {
@@ -39,15 +41,7 @@ void 主视窗::分类清单_MouseUp(int, int, double, double) {
     清单长度.setTag("0");
     商品清单.Clear();
     商品清单.setVisible(false);
-    const std::string category = 分类清单.Text();
-    std::unordered_set<std::string> listed;
-    for (int r = 0; r < catalogueCount; ++r) {
-        const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(r)];
-        if (row.productName.empty() || row.category != category) continue;
-        if (!listed.insert(row.productName).second) continue;
-        商品清单.AddItem(row.productName);
-        measureListText(row.productName);
-    }
+    addMeasured(商品清单, namesInCategory(分类清单.Text()));
     商品清单.setListIndex(-1);
     商品清单.setVisible(true);
     if (商品清单.ListCount() > 0) 重排商品框();
@@ -61,15 +55,7 @@ void 主视窗::商品清单_MouseUp(int, int, double, double) {
     清单长度.setTag("0");
     规格清单框.setVisible(false);
     规格清单.Clear();
-    const std::string category = 分类清单.Text(), name = 商品清单.Text();
-    std::unordered_set<std::string> listed;
-    for (int r = 0; r < catalogueCount; ++r) {
-        const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(r)];
-        if (row.spec.empty() || row.category != category || row.productName != name) continue;
-        if (!listed.insert(row.spec).second) continue;
-        规格清单.AddItem(row.spec);
-        measureListText(row.spec);
-    }
+    addMeasured(规格清单, specsOfProduct(分类清单.Text(), 商品清单.Text()));
     if (规格清单.ListCount() > 0) 重排规格框();
     出售清单.setTag("2");
     出售排列();

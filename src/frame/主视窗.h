@@ -301,7 +301,7 @@ private:
     void 商品清单_MouseUp(int button, int shift, double x, double y);
     void 规格清单_MouseUp(int button, int shift, double x, double y);
     void 出售清单_Click();
-    void measureListText(const std::string& text);
+    void addMeasured(forms::ListBox& list, const std::vector<std::string>& texts);
     void fitPickListPanel();
     void sizeListPanel(forms::PictureBox& panel, forms::ListBox& list, double left,
                        forms::ControlArray<forms::Image>& corners, const char* hint);

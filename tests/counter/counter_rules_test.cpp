@@ -134,6 +134,19 @@ TEST_F(CounterRulesTest, PickRowsFollowTheTagExactly) {
     EXPECT_EQ(widths[7], 6u) << "a count without a price shows no multi-buy text";
 }
 
+TEST_F(CounterRulesTest, NamesAndSpecsAreListedOnceByExactText) {
+    add("1", "FOOD", "Rice", "b");
+    add("2", "FOOD", "rice", "B");
+    add("3", "FOOD", "Rice", "B");
+    add("4", "FOOD", "Rice", "b");
+    add("5", "Food", "Bread", "");
+    add("6", "FOOD", "", "x");
+    EXPECT_EQ(namesInCategory("FOOD"), (std::vector<std::string>{"Rice", "rice"}));
+    EXPECT_EQ(namesInCategory("food"), std::vector<std::string>{});
+    EXPECT_EQ(specsOfProduct("FOOD", "Rice"), (std::vector<std::string>{"b", "B"}));
+    EXPECT_EQ(specsOfProduct("Food", "Bread"), std::vector<std::string>{});
+}
+
 TEST_F(CounterRulesTest, AListLineNamesItsRowFromTheEnd) {
     EXPECT_EQ(pickRowOfLine(0, 3), -1);
     EXPECT_EQ(pickRowOfLine(1, 3), 1);

@@ -134,6 +134,18 @@ TEST_F(SaleTableTest, AHundredthLineIsRefusedAndLeavesNothing) {
     EXPECT_EQ(w.saleLineQuantities[98], 1);
 }
 
+TEST_F(SaleTableTest, ATableNoTallerThanItsAreaHidesTheBarAndStandsAtTheTop) {
+    主视窗& w = openInMode("0");
+    addLines(w, 20);
+    ASSERT_TRUE(w.卷轴上下.Visible());
+    forms::testing::dragThumb(w.卷轴上下, 3);
+    EXPECT_EQ(w.出售表格.Top(), -3 * 360 - 15);
+    while (w.saleLineCount > 5) click(w.移除商品[0]);
+    EXPECT_FALSE(w.卷轴上下.Visible());
+    EXPECT_EQ(w.卷轴上下.Value(), 0);
+    EXPECT_EQ(w.出售表格.Top(), 0);
+}
+
 TEST_F(SaleTableTest, ASchemeOutsideZeroToFourDrawsNoBands) {
     主视窗& w = open({{2, "0"}, {3, "7"}});
     scan(w, "1");
