@@ -9,13 +9,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <unistd.h>
 
+#include "bench_application.h"
 #include "frame/主视窗.h"
 #include "platform/codepage.h"
 #include "platform/services.h"
@@ -108,17 +108,8 @@ struct CounterFixture {
     }
 };
 
-forms::Application& application() {
-    static int argc = 1;
-    static char name[] = "tallyro-bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static forms::Application app(argc, argv);
-    return app;
-}
-
 CounterFixture& counterFixture() {
-    application();
+    bench::ensureApplication();
     static CounterFixture f;
     setProgramFolder(f.folder);
     return f;

@@ -22,6 +22,7 @@ void designMeasuringLabel(forms::Label& label) {
 }  // namespace
 
 void 主视窗::createSaleControls() {
+    条码编号.setPasteAccepted(false);  // codes are scanned or typed, never pasted
     文字框.Move(条码编号.Left() - 45, 条码编号.Top() - 45, 条码编号.Width() + 90, 条码编号.Height() + 90);
     文字框.setBorderColor(rgb(0, 61, 220));
     文字框.setBorderWidth(2);

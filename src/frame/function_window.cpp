@@ -1,5 +1,7 @@
 #include "frame/function_window.h"
 
+#include <exception>
+
 #include "frame/主视窗.h"
 
 namespace tallyro {
@@ -30,6 +32,13 @@ void placePictureButton(forms::Image& button, std::string_view pictureName, doub
     button.setStretch(true);
     button.setMousePointer(forms::pointer::Hand);
     button.setPicture(forms::图库::picture(pictureName));
+}
+
+void ignoringErrors(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
 }
 
 void returnToMainWindow(forms::Form& window, CounterRequests requests) {

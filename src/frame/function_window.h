@@ -3,6 +3,7 @@
 // print one of their lists.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ struct CounterRequests {
 // Makes the main window visible, passes the requests on to it and unloads
 // `window` (its program-wide instance is released).
 void returnToMainWindow(forms::Form& window, CounterRequests requests);
+
+// Runs a handler's step so that a failing one is skipped and the handler
+// goes on with its next step (the end of the program still unwinds).
+void ignoringErrors(const std::function<void()>& step);
 
 // Writes a print subject code into the list-print dialog without showing it.
 void writeListPrintCode(std::string_view code);

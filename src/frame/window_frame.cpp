@@ -27,4 +27,50 @@ void drawPanelFrame(forms::Surface& surface, double width, double height) {
     drawOutlines(surface, width, height, kOutlines, 2);
 }
 
+void setUpHintStrip(forms::PictureBox& strip, forms::Image& background, forms::Label& shadow,
+                    forms::Label& hint, double top, double width) {
+    strip.Move(40, top, width, 345);
+    strip.setBackColor(rgb(192, 192, 255));
+    background.Move(1440, 0, width - 1440, 345);
+    background.setStretch(true);
+    background.setPicture(forms::Picture::filled(689, 23, rgb(214, 214, 255)));
+    for (forms::Label* label : {&shadow, &hint}) {
+        label->setBackStyle(0);
+        label->setAutoSize(true);
+        label->setFontName("宋体");
+        label->setFontSize(9);  // fits the 345-twip strip
+    }
+    shadow.Move(1575, 90, 9000, 255);
+    shadow.setForeColor(rgb(192, 192, 192));
+    hint.Move(1560, 75, 9000, 255);
+    hint.setForeColor(rgb(192, 0, 0));
+}
+
+void createShadowPieces(forms::ControlArray<forms::Image>& pieces) {
+    for (int k = 0; k <= 6; ++k) {
+        forms::Image& piece = pieces.add(k);
+        piece.Move(0, 0, 60, 60);  // the edges take the panel's length when placed
+        piece.setStretch(true);
+        piece.setPicture(forms::Picture::filled(4, 4, rgb(90, 110, 190)));
+        piece.setVisible(false);
+    }
+}
+
+void placeShadowPieces(forms::ControlArray<forms::Image>& pieces, const forms::Control& framed) {
+    const double top = framed.Top(), left = framed.Left(), width = framed.Width(),
+                 height = framed.Height();
+    forms::Image* p = &pieces[0];
+    p->Move(left - 15, top - p->Height(), width + 15, p->Height());
+    p = &pieces[1];
+    p->Move(left, top + height, width, p->Height());
+    p = &pieces[2];
+    p->Move(left - p->Width(), top - 15, p->Width(), height + 15);
+    p = &pieces[3];
+    p->Move(left + width, top, p->Width(), height);
+    pieces[4].Move(left - 45, top + height);
+    pieces[5].Move(left + width - 60, top + height);
+    pieces[6].Move(left + width, top - pieces[6].Height());
+    for (int k = 0; k <= 6; ++k) pieces[k].setVisible(true);
+}
+
 }  // namespace tallyro

@@ -13,4 +13,19 @@ void drawWindowFrame(forms::Surface& surface, double width, double height);
 // Two outlines: RGB(0, 48, 166) and RGB(128, 128, 255) inside it.
 void drawPanelFrame(forms::Surface& surface, double width, double height);
 
+// The hint strip at a window's bottom: the strip at (40, top), its
+// background picture from 1440 twips on, the hint line in dark red and its
+// light grey shadow 15 twips right of and below it, both sized to their
+// text.
+void setUpHintStrip(forms::PictureBox& strip, forms::Image& background, forms::Label& shadow,
+                    forms::Label& hint, double top, double width);
+
+// The seven shadow pieces of a window's open panel, hidden until placed.
+void createShadowPieces(forms::ControlArray<forms::Image>& pieces);
+
+// Places the seven shadow pieces around `framed` (0 above, 1 below, 2 left,
+// 3 right, 4 and 5 the lower corners, 6 the upper right corner), sizing the
+// four edges to it, and shows them.
+void placeShadowPieces(forms::ControlArray<forms::Image>& pieces, const forms::Control& framed);
+
 }  // namespace tallyro

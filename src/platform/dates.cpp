@@ -108,6 +108,9 @@ Date addMonths(const Date& date, int months) {
 
 long daysBetween(const Date& from, const Date& to) { return toDayNumber(to) - toDayNumber(from); }
 
+// Day 0, 1 January of year 1, was a Monday.
+int weekday(const Date& date) { return static_cast<int>((toDayNumber(date) + 1) % 7); }
+
 Date today() {
     DateTime t = now();
     return {t.year, t.month, t.day};

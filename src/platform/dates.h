@@ -28,6 +28,8 @@ Date addDays(const Date& date, long days);
 Date addMonths(const Date& date, int months);
 // Days from `from` to `to` (negative when `to` is earlier).
 long daysBetween(const Date& from, const Date& to);
+// The day of the week, 0 for Sunday to 6 for Saturday.
+int weekday(const Date& date);
 
 // Today by the program's clock (see services.h).
 Date today();

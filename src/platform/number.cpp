@@ -38,37 +38,94 @@ double readHex(std::string_view digits) {
     return value;
 }
 
+// The common case read in one pass: [sign] digits [. digits], at most 15
+// digits, ended by the text's end or by a character that is neither a
+// blank nor an exponent letter.  Its digits as a whole number over a power
+// of ten are both exact doubles, so one division gives the correctly
+// rounded value, as from_chars would.  False sends the text the long way.
+bool readPlainDecimal(std::string_view text, double& value) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    int64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool afterPoint = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            if (++count > 15) return false;
+            digits = digits * 10 + (c - '0');
+            if (afterPoint) ++decimals;
+        } else if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0) return false;
+    if (i < text.size()) {
+        const char c = text[i];
+        if (isBlank(c) || c == 'E' || c == 'e' || c == 'D' || c == 'd') return false;
+    }
+    value = static_cast<double>(digits) / kPowers[decimals];
+    if (negative) value = -value;
+    return true;
+}
+
 }  // namespace
 
 double numberOf(std::string_view text) {
-    std::string s = withoutBlanks(text);
-    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h'))
-        return readHex(std::string_view(s).substr(2));
+    double plain = 0;
+    if (readPlainDecimal(text, plain)) return plain;
+    // A text without blanks is read where it stands.
+    std::string stripped;
+    std::string_view s = text;
+    for (char c : text) {
+        if (isBlank(c)) {
+            stripped = withoutBlanks(text);
+            s = stripped;
+            break;
+        }
+    }
+    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h')) return readHex(s.substr(2));
 
     // Take the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].
-    std::string number;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number.push_back(s[i++]);
+    std::size_t i = 0, begin = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '+') begin = 1;
+        ++i;
+    }
     bool anyDigit = false;
-    while (i < s.size() && isDigit(s[i])) { number.push_back(s[i++]); anyDigit = true; }
+    while (i < s.size() && isDigit(s[i])) { ++i; anyDigit = true; }
     if (i < s.size() && s[i] == '.') {
-        number.push_back(s[i++]);
-        while (i < s.size() && isDigit(s[i])) { number.push_back(s[i++]); anyDigit = true; }
+        ++i;
+        while (i < s.size() && isDigit(s[i])) { ++i; anyDigit = true; }
     }
     if (!anyDigit) return 0;
+    std::size_t end = i;
+    bool exponentD = false;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         bool expDigit = false;
-        while (j < s.size() && isDigit(s[j])) { exponent.push_back(s[j++]); expDigit = true; }
-        if (expDigit) number += exponent;
+        while (j < s.size() && isDigit(s[j])) { ++j; expDigit = true; }
+        if (expDigit) {
+            exponentD = s[i] == 'D' || s[i] == 'd';
+            end = j;
+        }
     }
-    const char* begin = number.data();
-    if (*begin == '+') ++begin;
+    std::string_view number = s.substr(begin, end - begin);
+    std::string copy;
+    if (exponentD) {  // from_chars knows only E
+        copy.assign(number);
+        copy[i - begin] = 'e';
+        number = copy;
+    }
     double value = 0;
-    auto result = std::from_chars(begin, number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) value = std::strtod(begin, nullptr);
+    auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) value = std::strtod(std::string(number).c_str(), nullptr);
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "stores/record_file.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -237,6 +238,15 @@ bool RecordReader::openForInput(std::string_view path) {
     return true;
 }
 
+bool RecordReader::openBytesForInput(std::string_view path) {
+    closeFile();
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) return false;
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
+    openText(std::move(bytes));
+    return true;
+}
+
 void RecordReader::openText(std::string text) {
     closeFile();
     text_ = std::move(text);
@@ -270,16 +280,32 @@ void RecordReader::consumeLineEnd() {
 }
 
 bool RecordReader::readItem(std::string& out) {
+    std::string_view item;
+    if (!nextItem(item)) return false;
+    out.assign(item);
+    return true;
+}
+
+bool RecordReader::nextItem(std::string_view& item) {
     const char* p = text_.data() + pos_;
     const char* const e = text_.data() + end_;
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
     if (p >= e) return false;
-    auto isSeparator = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+    auto isSeparator = [](char c) {
+        static constexpr auto kSeparators = [] {
+            std::array<bool, 256> table{};
+            table[','] = table['\r'] = table['\n'] = true;
+            return table;
+        }();
+        return kSeparators[static_cast<unsigned char>(c)];
+    };
     const char* itemStart;
     const char* itemEnd;
     if (*p == '"') {
-        auto* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(e - p - 1)));
-        if (!close) close = e;
+        // Items are short: a plain loop finds the closing quote sooner
+        // than a library search would start.
+        const char* close = p + 1;
+        while (close < e && *close != '"') ++close;
         itemStart = p + 1;
         itemEnd = close;
         p = close < e ? close + 1 : e;
@@ -289,7 +315,7 @@ bool RecordReader::readItem(std::string& out) {
         while (p < e && !isSeparator(*p)) ++p;
         itemEnd = p;
     }
-    out.assign(itemStart, itemEnd);
+    item = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
     pos_ = static_cast<std::size_t>(p - text_.data());
     if (p < e && *p == ',') ++pos_;
     else consumeLineEnd();
@@ -300,6 +326,13 @@ void RecordReader::readItems(int n, std::vector<std::string>& out) {
     out.resize(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         if (!open_ || !readItem(out[static_cast<std::size_t>(i)]))
+            throw RecordReadError("read past the end of the file");
+}
+
+void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
+    out.resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        if (!open_ || !nextItem(out[static_cast<std::size_t>(i)]))
             throw RecordReadError("read past the end of the file");
 }
 
@@ -505,6 +538,72 @@ void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&
         // refuses saves, as the table holds just the rows read before the error.
         SelfRepair(repair());
     }
+}
+
+// ---- One record per line ---------------------------------------------------
+
+namespace {
+
+bool isLineEndByte(char c) { return c == '\r' || c == '\n'; }
+
+// Reads the items of the line starting at `pos`, as RecordReader::readItem
+// reads them, and leaves `pos` behind the line's end.
+std::vector<std::string> lineItems(std::string_view bytes, std::size_t& pos) {
+    std::vector<std::string> items;
+    const std::size_t end = bytes.size();
+    for (;;) {
+        while (pos < end && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
+        std::size_t itemStart = pos, itemEnd;
+        if (pos < end && bytes[pos] == '"') {
+            std::size_t close = bytes.find('"', pos + 1);
+            if (close == std::string_view::npos) close = end;
+            itemStart = pos + 1;
+            itemEnd = close;
+            pos = close < end ? close + 1 : end;
+            while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
+        } else {
+            while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
+            itemEnd = pos;
+        }
+        items.push_back(fromCodePage(bytes.substr(itemStart, itemEnd - itemStart)));
+        if (pos < end && bytes[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        break;
+    }
+    if (pos < end && bytes[pos] == '\r') ++pos;
+    if (pos < end && bytes[pos] == '\n') ++pos;
+    return items;
+}
+
+}  // namespace
+
+std::vector<RecordLine> splitRecordLines(std::string_view bytes) {
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
+    std::vector<RecordLine> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (isLineEndByte(bytes[pos])) {
+            ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
+        RecordLine line;
+        line.items = lineItems(bytes, pos);
+        std::size_t stop = pos;
+        while (stop > start && isLineEndByte(bytes[stop - 1])) --stop;
+        line.bytes.assign(bytes.substr(start, stop - start));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines) {
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) return false;
+    lines = splitRecordLines(bytes);
+    return true;
 }
 
 }  // namespace tallyro

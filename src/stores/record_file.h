@@ -105,6 +105,12 @@ public:
     bool openForInput(std::string_view path);
     // Reads from text already in memory (UTF-8), as a file would be read.
     void openText(std::string text);
+    // Opens an existing file as it stands, without decoding it: the items
+    // are the file's own code-page bytes.  Commas, quotes, blanks and line
+    // ends are bytes below 0x30, which no Chinese character contains, so
+    // the items split as in the decoded text; a reader that needs only the
+    // numbers of a file spares the decoding.
+    bool openBytesForInput(std::string_view path);
     bool isOpen() const { return open_; }
 
     // Reads the next n items; a line end separates items like a comma, so a
@@ -112,6 +118,9 @@ public:
     // ends first.
     std::vector<std::string> readItems(int n);
     void readItems(int n, std::vector<std::string>& out);
+    // The same items as views into the reader's text, valid until the
+    // reader is opened again or closed.
+    void readItemViews(int n, std::vector<std::string_view>& out);
     // The rest of the current line without its line end.
     std::string readLine();
     // True when nothing but line ends (and a trailing Ctrl-Z) remains.
@@ -120,6 +129,7 @@ public:
 
 private:
     bool readItem(std::string& out);
+    bool nextItem(std::string_view& item);
     void consumeLineEnd();
 
     std::string text_;  // the whole file, decoded
@@ -252,5 +262,22 @@ void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&
 // Where a damaged file's copy goes: "<path>.损坏1", ".损坏2", ... the first
 // name not yet taken.
 std::string damagedCopyPath(std::string_view path);
+
+// ---- One record per line ---------------------------------------------------
+
+// A line of a file read one record per line: its bytes as they stand on disk
+// (so a line a store cannot use can be written back unchanged) and its items.
+struct RecordLine {
+    std::string bytes;               // code-page bytes, without the line end
+    std::vector<std::string> items;  // as RecordReader reads them, in UTF-8
+};
+
+// Cuts code-page bytes into record lines.  A line ends at a line end (CR LF,
+// CR or LF) outside a quoted text, so a text may hold line ends; a damaged
+// line therefore never shifts the items of the lines after it.  Empty lines
+// and a trailing Ctrl-Z are skipped.
+std::vector<RecordLine> splitRecordLines(std::string_view bytes);
+// The lines of a whole file; false (nothing shown) when it cannot be read.
+bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines);
 
 }  // namespace tallyro

@@ -17,6 +17,14 @@ enum SaleField : int {
     fPictureFile, fReserved, fSaleDate, fFormatMark = 14
 };
 
+Currency lineIncome(std::string_view lineAmount) { return Currency::fromText(lineAmount); }
+
+// The product of the two numbers as they stand, brought to four places once:
+// a unit cost of 0.33333 for 3 pieces costs 1.
+Currency lineCost(std::string_view costPrice, std::string_view quantity) {
+    return Currency::fromDouble(numberOf(costPrice) * numberOf(quantity));
+}
+
 // A line in the form the edits write: goods as text, the three numbers bare,
 // picture and reserved field emptied, date to transaction number as text,
 // mark 50.
@@ -77,11 +85,9 @@ std::vector<std::string> SaleLineRecord::texts() const {
             memberKey, transactionNumber, formatMark};
 }
 
-Currency SaleLineRecord::income() const { return Currency::fromText(lineAmount); }
+Currency SaleLineRecord::income() const { return lineIncome(lineAmount); }
 
-Currency SaleLineRecord::cost() const {
-    return Currency::fromText(costPrice) * numberOf(quantity);
-}
+Currency SaleLineRecord::cost() const { return lineCost(costPrice, quantity); }
 
 Currency SaleLineRecord::unitPrice() const {
     const double count = numberOf(quantity);
@@ -119,6 +125,25 @@ SalesFileStatus readMonthlySales(int year, int month, std::vector<SaleLineRecord
     try {
         SaleLineRecord line;
         while (reader.next(line)) lines.push_back(line);
+    } catch (const RecordReadError&) {
+        return SalesFileStatus::Damaged;
+    }
+    return SalesFileStatus::Read;
+}
+
+SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums) {
+    sums = {};
+    const std::string path = monthlySalesFile(year, month);
+    if (!fileExists(path)) return SalesFileStatus::Missing;
+    RecordReader reader;
+    if (!reader.openBytesForInput(path)) return SalesFileStatus::Damaged;
+    std::vector<std::string_view> items;
+    try {
+        while (!reader.atEnd()) {
+            reader.readItemViews(kSaleLineFieldCount, items);
+            sums.income += lineIncome(items[fLineAmount]);
+            sums.cost += lineCost(items[fCostPrice], items[fQuantity]);
+        }
     } catch (const RecordReadError&) {
         return SalesFileStatus::Damaged;
     }

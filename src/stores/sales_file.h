@@ -43,7 +43,7 @@ struct SaleLineRecord {
 
     // The values the readers derive from a line.
     Currency income() const;     // lineAmount
-    Currency cost() const;       // costPrice x quantity
+    Currency cost() const;       // costPrice x quantity, to four places
     Currency unitPrice() const;  // lineAmount / quantity (0 for quantity 0)
 
     friend bool operator==(const SaleLineRecord&, const SaleLineRecord&) = default;
@@ -76,6 +76,18 @@ enum class SalesFileStatus { Missing, Read, Damaged };
 // The whole month in file order.  Damaged: the lines before the error are in
 // `lines`; the caller answers with repairAfterSalesReadError.
 SalesFileStatus readMonthlySales(int year, int month, std::vector<SaleLineRecord>& lines);
+
+// A month's income and the cost of its goods, summed line by line as
+// income() and cost() derive them.
+struct MonthlySalesSums {
+    Currency income;
+    Currency cost;
+};
+
+// Sums a month's file from its bytes as they stand: the numbers are all a
+// sum needs, so nothing is decoded or kept.  Damaged: the sums of the lines
+// before the error.
+SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums);
 
 // What a window does when a month's file fails to read: closes every file,
 // tells the user ("档案需修复提示") and runs 修复交易记录, which ends the

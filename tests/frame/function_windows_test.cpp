@@ -125,7 +125,8 @@ TEST_F(FunctionWindowsTest, PrintButtonsShowTheDialogWithTheirSubjectCode) {
     };
     const Case cases[] = {
         {window<库存管理>("stock", [](库存管理& w) -> forms::Control& { return w.列印; }), "8"},
-        {window<出售设定>("catalogue", [](出售设定& w) -> forms::Control& { return w.列印; }), "1"},
+        // The catalogue's button is enabled once its list holds a product.
+        {window<出售设定>("catalogue", [](出售设定& w) -> forms::Control& { w.列印.setEnabled(true); return w.列印; }), "1"},
         {window<维修视窗>("repairs", [](维修视窗& w) -> forms::Control& { return w.列印清单; }), "3"},
         {window<月结视窗>("month-end", [](月结视窗& w) -> forms::Control& { return w.列印钮[0]; }), "2"},
         {window<进货商窗>("suppliers", [](进货商窗& w) -> forms::Control& { return w.列印钮; }), "10"},
@@ -151,6 +152,7 @@ TEST_F(FunctionWindowsTest, StockAndCatalogueHideTheirKeypadForThePrint) {
     出售设定& catalogue = forms::the<出售设定>();
     catalogue.Show();
     catalogue.数字框.setVisible(true);
+    catalogue.列印.setEnabled(true);
     click(catalogue.列印);
     EXPECT_FALSE(catalogue.数字框.Visible());
 }

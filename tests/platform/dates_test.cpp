@@ -47,6 +47,15 @@ TEST(Dates, AddingMonthsClampsToTheMonthEnd) {
     EXPECT_EQ(addMonths({2023, 1, 15}, -13), (Date{2021, 12, 15}));
 }
 
+TEST(Dates, WeekdayCountsFromSunday) {
+    struct Case { Date date; int weekday; };
+    const Case cases[] = {{{2015, 2, 1}, 0},   {{2023, 7, 1}, 6},   {{2024, 2, 29}, 4},
+                          {{2000, 1, 1}, 6},   {{1900, 3, 1}, 4},   {{2026, 12, 12}, 6},
+                          {{2016, 2, 1}, 1},   {{1, 1, 1}, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(weekday(c.date), c.weekday) << dateText(c.date);
+}
+
 TEST(Dates, TodayFollowsTheProgramClock) {
     setClock([] { return DateTime{2011, 7, 4, 9, 30, 0, 0}; });
     EXPECT_EQ(today(), (Date{2011, 7, 4}));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
 #include "platform/currency.h"
 #include "platform/number.h"
 
@@ -17,8 +21,25 @@ TEST(NumberOf, ReadsLeniently) {
         {"", 0},          {"-", 0},          {".", 0},         {"&H1F", 31},
         {"&hff", 255},    {"&h", 0},         {"&HZ", 0},       {"3\t4", 34},
         {"１２", 0},      {"12元", 12},      {"0", 0},         {"-0.25", -0.25},
+        {"-2d-1", -0.2},  {"1 e 2", 100},    {"+.5", 0.5},     {"+-1", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(numberOf(c.text), c.value) << c.text;
+}
+
+TEST(NumberOf, PlainDecimalsReadExactlyAsTheLibraryReadsThem) {
+    // Up to 15 digits and beyond, the point anywhere, both signs.
+    uint64_t seed = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int length = 1 + static_cast<int>(seed % 17);
+        std::string text = (seed >> 20) % 2 ? "-" : "";
+        uint64_t digits = seed >> 8;
+        for (int k = 0; k < length; ++k, digits /= 10) text += static_cast<char>('0' + digits % 10);
+        const std::size_t point = static_cast<std::size_t>((seed >> 40) % (text.size() + 1));
+        if (point > 0 && text[point - 1] != '-') text.insert(point, ".");
+        EXPECT_EQ(numberOf(text), std::strtod(text.c_str(), nullptr)) << text;
+        EXPECT_EQ(numberOf(text + "元"), std::strtod(text.c_str(), nullptr)) << text;
+    }
 }
 
 struct NumberTextCase { double value; const char* text; };

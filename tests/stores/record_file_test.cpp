@@ -56,6 +56,28 @@ TEST_F(RecordFileTest, ReadsItemsAsText) {
     EXPECT_TRUE(in.atEnd());
 }
 
+TEST_F(RecordFileTest, ReadingTheBytesAsTheyStandSplitsTheItemsAsTheDecodedText) {
+    // 出售 and 柒 (\xC6\xE2) and a four-byte character whose second and
+    // fourth bytes are digits, next to quotes, commas and line ends.
+    const std::string bytes = "\"\xB3\xF6\xCA\xDB\",12.5,\"\xC6\xE2,x\"\r\n"
+                              "\x81\x30\x81\x30, 7 ,\"\"\r\n\"a\"\r\n";
+    folder.writeBytes("\\a.txt", bytes + "\x1A");
+    RecordReader decoded, raw;
+    ASSERT_TRUE(decoded.openForInput("\\a.txt"));
+    ASSERT_TRUE(raw.openBytesForInput("\\a.txt"));
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+    for (int record = 0; record < 2; ++record) {
+        decoded.readItems(3, texts);
+        raw.readItemViews(3, views);
+        ASSERT_EQ(views.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(std::string(views[k]), gbk(texts[k])) << record << k;
+    }
+    EXPECT_EQ(views[1], "7 ");
+    EXPECT_FALSE(raw.atEnd());
+    EXPECT_THROW(raw.readItemViews(2, views), RecordReadError);
+}
+
 TEST_F(RecordFileTest, QuotedTextKeepsCommasAndSkipsWhatFollowsTheQuote) {
     folder.writeBytes("\\a.txt", "\"a,b\"xyz,\"c\"\r\n");
     RecordReader in;
@@ -210,6 +232,63 @@ TEST_F(RecordFileTest, ScratchRewriteOfADamagedFileLeavesItUntouched) {
     EXPECT_THROW(RewriteScratchFile("\\s.bat", 2, copyAll), RecordReadError);
     EXPECT_EQ(folder.readBytes("\\s.bat"), damaged);
     EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"s.bat"}));
+}
+
+// ---- One record per line ----
+
+std::vector<std::vector<std::string>> itemsOf(const std::vector<RecordLine>& lines) {
+    std::vector<std::vector<std::string>> items;
+    for (const auto& line : lines) items.push_back(line.items);
+    return items;
+}
+
+TEST(RecordLines, ALineEndInsideQuotesBelongsToTheText) {
+    auto lines = splitRecordLines("\"a\",\"x\r\ny\",1\r\n\"b\",\"\",2\r\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].items, (std::vector<std::string>{"a", "x\r\ny", "1"}));
+    EXPECT_EQ(lines[0].bytes, "\"a\",\"x\r\ny\",1");
+    EXPECT_EQ(lines[1].items, (std::vector<std::string>{"b", "", "2"}));
+}
+
+TEST(RecordLines, AShortLineKeepsItsItemsToItself) {
+    // A stream of items would pull "c" into the first record; lines do not.
+    auto lines = splitRecordLines("\"a\",1\r\n\"b\"\r\n\"c\",3\r\n");
+    EXPECT_EQ(itemsOf(lines), (std::vector<std::vector<std::string>>{{"a", "1"}, {"b"}, {"c", "3"}}));
+}
+
+TEST(RecordLines, ItemsReadAsTheRecordReaderReadsThem) {
+    auto lines = splitRecordLines(gbk("  \"出售\"xyz,  7 ,,\"a,b\"\n0,\"\"\r"));
+    EXPECT_EQ(itemsOf(lines),
+              (std::vector<std::vector<std::string>>{{"出售", "7 ", "", "a,b"}, {"0", ""}}));
+}
+
+TEST(RecordLines, EmptyLinesAndATrailingCtrlZAreSkipped) {
+    auto lines = splitRecordLines("\r\n\"a\",1\r\n\r\n\r\n\"b\",2\r\n\x1A");
+    EXPECT_EQ(itemsOf(lines), (std::vector<std::vector<std::string>>{{"a", "1"}, {"b", "2"}}));
+}
+
+TEST(RecordLines, AnUnclosedQuoteRunsToTheEndOfTheFile) {
+    auto lines = splitRecordLines("\"a\",1\r\n\"b\",\"cut\r\nshort");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].items, (std::vector<std::string>{"b", "cut\r\nshort"}));
+    EXPECT_EQ(lines[1].bytes, "\"b\",\"cut\r\nshort");
+}
+
+TEST(RecordLines, BytesAreKeptAsOnDisk) {
+    // Bytes that are no GB18030 read as U+FFFD but stay in the line's bytes.
+    const std::string raw = "\"\x81\x20\",\"\xB3\xF6\"";
+    auto lines = splitRecordLines(raw + "\r\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].bytes, raw);
+    EXPECT_EQ(lines[0].items[1], "出");
+}
+
+TEST_F(RecordFileTest, ReadRecordLinesReadsTheWholeFile) {
+    folder.writeBytes("\\a.txt", gbk("\"出售\",1\r\n"));
+    std::vector<RecordLine> lines;
+    ASSERT_TRUE(readRecordLines("\\a.txt", lines));
+    EXPECT_EQ(itemsOf(lines), (std::vector<std::vector<std::string>>{{"出售", "1"}}));
+    EXPECT_FALSE(readRecordLines("\\missing.txt", lines));
 }
 
 TEST(RepairSplit, CutsAtCommasAndKeepsSpacesAsIdeographic) {

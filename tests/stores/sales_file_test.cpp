@@ -84,6 +84,42 @@ TEST_F(SalesFileTest, DerivedValuesOfALine) {
     EXPECT_EQ(line.unitPrice().text(), "0");
 }
 
+TEST_F(SalesFileTest, ALinesCostIsTheProductBroughtToFourPlacesOnce) {
+    struct Case { const char* cost; const char* quantity; const char* expected; };
+    const Case cases[] = {{"2.5", "3", "7.5"}, {"0.33333", "3", "1"}, {"0.33333", "1", "0.3333"},
+                          {"1.5元", "2件", "3"}, {"", "4", "0"}};
+    for (const auto& c : cases) {
+        SaleLineRecord line;
+        line.costPrice = c.cost;
+        line.quantity = c.quantity;
+        EXPECT_EQ(line.cost().text(), c.expected) << c.cost << " x " << c.quantity;
+    }
+}
+
+TEST_F(SalesFileTest, AMonthsSumsAreTheSumsOfItsLinesIncomeAndCost) {
+    MonthlySalesSums sums;
+    EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Missing);
+    writeMarch(kCola + kTea + kBread +
+               "\"6904\",\"饮料\",\"果汁\",\"1L\",\"0.33333\",\" 1 0\",\"3件\",\"\",\"\",\"2009年3月9日\","
+               "\"\",\"\",\"\",\"C20\",42\r\n");
+    ASSERT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Read);
+    std::vector<SaleLineRecord> lines;
+    ASSERT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Read);
+    Currency income, cost;
+    for (const SaleLineRecord& line : lines) {
+        income += line.income();
+        cost += line.cost();
+    }
+    EXPECT_EQ(sums.income, income);
+    EXPECT_EQ(sums.cost, cost);
+    EXPECT_EQ(sums.income.text(), "34");     // 12.5 + 7 + 4.5 + 10
+    EXPECT_EQ(sums.cost.text(), "18.9");     // 12.5 + 2.4 + 3 + 1
+
+    writeMarch(kCola + "\"6902\",\"饮料\",\"绿茶\",\"500ml\",1.2");
+    EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Damaged);
+    EXPECT_EQ(sums.income.text(), "12.5");  // the lines before the damage
+}
+
 TEST_F(SalesFileTest, ReadingAMonthWithoutFileOrWithADamagedLine) {
     std::vector<SaleLineRecord> lines;
     EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Missing);

@@ -54,10 +54,10 @@ void ListControl::AddItem(std::string item, int index) {
                                          });
         at = static_cast<int>(position - items_.begin());
     }
-    items_.insert(items_.begin() + at, Item{item, 0});
+    items_.insert(items_.begin() + at, Item{std::move(item), 0});
     if (listIndex_ >= at) ++listIndex_;
     newIndex_ = at;
-    widgetInsert(at, item);
+    widgetInsert(at, items_[static_cast<size_t>(at)].text);
 }
 
 void ListControl::RemoveItem(int index) {

@@ -24,6 +24,9 @@ namespace detail {
 
 namespace {
 
+// A box that refuses pastes takes none by any route: keys, menu or middle button.
+bool pasteAccepted(const EditRules& rules) { return !rules.pasteAccepted || rules.pasteAccepted(); }
+
 // The shared key handling: KeyDown and KeyPress first; the character that is
 // left is entered by `insert`; other keys go to the editor itself.
 template <class Editor, class Insert, class Base>
@@ -35,7 +38,7 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
     int ascii = deliverKeyPress(*editor.owner, event, dropped);
     if (dropped || !isAlive(editor.owner)) return;
     if (event->matches(QKeySequence::Paste)) {
-        insert(QApplication::clipboard()->text(), false);
+        if (pasteAccepted(editor.rules)) insert(QApplication::clipboard()->text(), false);
         return;
     }
     if (ascii >= 32) {
@@ -50,16 +53,6 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
     if (ascii == 27 || ascii == 9) return;
     base(event);
     event->accept();  // a box's key never reaches its window
-}
-
-// A paste from the menu or the middle button asks the key filter first, as
-// Ctrl+V does: a box that swallows Ctrl+V (22) takes no paste by any route.
-bool pasteAccepted(Control* owner) {
-    if (!isAlive(owner)) return false;
-    EventScope scope;
-    int ascii = 22;
-    raise(owner->KeyPress, ascii);
-    return ascii != 0 && isAlive(owner);
 }
 
 QString singleLine(QString text) {
@@ -85,7 +78,7 @@ void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered)
 }
 
 void FilteredLineEdit::pasteFiltered() {
-    if (pasteAccepted(owner)) insertFiltered(QApplication::clipboard()->text(), false);
+    if (pasteAccepted(rules)) insertFiltered(QApplication::clipboard()->text(), false);
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -135,7 +128,7 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     EventScope scope;
-    if (!pasteAccepted(owner)) return;
+    if (!pasteAccepted(rules)) return;
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     insertFiltered(clipboard->text(QClipboard::Selection), false);
 }
@@ -215,7 +208,7 @@ void FilteredPlainEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void FilteredPlainEdit::pasteFiltered() {
-    if (pasteAccepted(owner)) paste();
+    if (pasteAccepted(rules)) paste();
 }
 
 void FilteredPlainEdit::dropText(const QString& text) {
@@ -312,6 +305,7 @@ TextBox::~TextBox() = default;
 void TextBox::buildWidget() {
     detail::EditRules rules;
     rules.locked = [this] { return locked_; };
+    rules.pasteAccepted = [this] { return pasteAccepted_; };
     rules.fit = [this](const QString& incoming) {
         if (maxLength_ <= 0) return incoming;
         Selection current = selectionOf(Access::widget(*this));
@@ -466,6 +460,7 @@ void TextBox::copyFrom(const Control& source) {
     maxLength_ = from.maxLength_;
     maxLengthInBytes_ = from.maxLengthInBytes_;
     locked_ = from.locked_;
+    pasteAccepted_ = from.pasteAccepted_;
     inputMethod_ = from.inputMethod_;
     passwordChar_ = from.passwordChar_;
     scrollBars_ = from.scrollBars_;

@@ -223,26 +223,22 @@ TEST_F(EventsTest, NoWayOfEnteringTextBypassesTheKeyFilter) {
     }
 }
 
-// A box that swallows Ctrl+V takes no paste by any route: the menu's paste
-// asks the key filter with Ctrl+V first, as the keys do.
-TEST_F(EventsTest, ABoxThatSwallowsCtrlVTakesNoPasteFromTheMenu) {
+// A box that refuses pastes takes none by any route; typing still works.
+TEST_F(EventsTest, ABoxThatRefusesPastesTakesNoneByAnyRoute) {
     TextBox memo(&form);
     memo.setMultiLine(true);
     memo.Move(120, 2400, 2400, 900);
     for (TextBox* box : {&form.text, &memo}) {
-        std::vector<int> seen;
-        box->KeyPress = [&](int& keyAscii) {
-            seen.push_back(keyAscii);
-            if (keyAscii == 22) keyAscii = 0;
-        };
+        box->setPasteAccepted(false);
         box->SetFocus();
         testing::pasteWithKeys(form, "12");
         testing::pasteFromMenu(*box, "34");
         EXPECT_EQ(box->Text(), "");
-        EXPECT_EQ(seen, (std::vector<int>{22, 22}));
-        box->KeyPress = nullptr;
+        testing::typeText(form, "7");
+        EXPECT_EQ(box->Text(), "7");
+        box->setPasteAccepted(true);
         testing::pasteFromMenu(*box, "56");
-        EXPECT_EQ(box->Text(), "56");
+        EXPECT_EQ(box->Text(), "756");
     }
 }
 

@@ -224,9 +224,33 @@ void clickItem(ListBox& list, int index) {
     QRect rect = widget->visualItemRect(item);
     QPointF at = rect.isValid() ? QPointF(rect.center()) : QPointF(1, 1);
     QWidget* viewport = widget->viewport();
+    // The press chooses the item; its Click may refill the list, which must
+    // not count as the item still waiting to be chosen.
+    int clicks = 0;
+    std::function<void()> handler = list.Click;
+    list.Click = [&clicks, handler] {
+        ++clicks;
+        if (handler) handler();
+    };
     sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, 0);
-    if (detail::isAlive(&list) && list.ListIndex() != index) Access::userChoseItem(list, index);
+    if (!detail::isAlive(&list)) return;
+    list.Click = handler;
+    if (clicks == 0 && list.ListIndex() != index) Access::userChoseItem(list, index);
     if (detail::isAlive(&list)) sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
+}
+
+void doubleClickItem(ListBox& list, int index) {
+    EventScope scope;
+    clickItem(list, index);
+    if (!detail::isAlive(&list)) return;
+    auto* widget = static_cast<QListWidget*>(Access::widget(list));
+    QListWidgetItem* item = widget->item(index);
+    if (!item) return;
+    const QRect rect = widget->visualItemRect(item);
+    const QPointF at = rect.isValid() ? QPointF(rect.center()) : QPointF(1, 1);
+    sendMouse(widget->viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, 0);
+    if (detail::isAlive(&list))
+        sendMouse(widget->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
 }
 
 void chooseItem(ComboBox& combo, int index) {

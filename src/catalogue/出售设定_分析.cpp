@@ -1,0 +1,79 @@
+// The sales analysis chart: a year's income, cost and profit month by
+// month from the monthly sales files, with a bar per month.
+#include "catalogue/出售设定.h"
+
+#include "catalogue/month_chart.h"
+#include "catalogue/sales_analysis.h"
+#include "frame/window_frame.h"
+#include "platform/number.h"
+#include "platform/services.h"
+#include "stores/sales_file.h"
+
+namespace tallyro {
+
+// The year box only offers its years: a year is picked, never typed, so
+// every file read is a month of the sales folder.
+void 出售设定::fillAnalysisYears() {
+    fillingYears_ = true;
+    for (const std::string& year : analysisYears(now().year)) 分析年.AddItem(year);
+    分析年.setText(std::to_string(now().year) + "年");
+    fillingYears_ = false;
+}
+
+void 出售设定::出售分析_Click() {
+    for (forms::ControlArray<forms::Label>* row : {&月收入, &月成本, &月利润})
+        for (int m = 0; m <= 12; ++m) (*row)[m].setCaption("0");
+    for (forms::ControlArray<forms::Image>* pieces : {&收入剂量, &中间, &底座})
+        for (int m = 1; m <= 12; ++m) (*pieces)[m].setPicture((*pieces)[0].Picture());
+    if (分析年.ListCount() == 0) {
+        fillAnalysisYears();
+        drawWindowFrame(年分析窗, 年分析窗.Width(), 年分析窗.Height());
+    }
+
+    const int year = static_cast<int>(numberOf(分析年.Text()));
+    const YearSales sales = readYearSales(year);
+    if (sales.damagedMonth != 0) {
+        repairAfterSalesReadError(year, sales.damagedMonth);
+        return;
+    }
+
+    std::array<Currency, 12> incomes{};
+    Currency totalIncome, totalCost, totalProfit;
+    for (int m = 1; m <= 12; ++m) {
+        const MonthSales& month = sales.months[static_cast<std::size_t>(m - 1)];
+        收入剂量[m].setTop(kBarCapRestTop);
+        中间[m].setTop(kBarBodyHiddenTop);
+        月成本[m].setCaption(month.cost.text());
+        月收入[m].setCaption(month.income.text());
+        月利润[m].setCaption(month.profit().text());
+        totalCost += month.cost;
+        totalIncome += month.income;
+        totalProfit += month.profit();
+        incomes[static_cast<std::size_t>(m - 1)] = month.income;
+    }
+    月成本[0].setCaption(totalCost.text());
+    月收入[0].setCaption(totalIncome.text());
+    月利润[0].setCaption(totalProfit.text());
+
+    const std::array<MonthBar, 12> bars = scaleMonthBars(incomes);
+    for (int m = 1; m <= 12; ++m) {
+        const MonthBar& bar = bars[static_cast<std::size_t>(m - 1)];
+        收入剂量[m].setTop(bar.capTop);
+        if (bar.bodyShown) {
+            中间[m].setTop(bar.bodyTop);
+            中间[m].setHeight(bar.bodyHeight);
+        }
+    }
+    年分析窗.ZOrder(0);
+    年分析窗.setVisible(true);
+}
+
+void 出售设定::分析年_Click() {
+    if (!fillingYears_) 出售分析_Click();
+}
+
+void 出售设定::年分析窗_MouseMove(int, int, double, double) {
+    关闭视窗[3].setPicture(forms::图库::picture("关闭暗"));
+}
+
+}  // namespace tallyro

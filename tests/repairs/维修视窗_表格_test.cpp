@@ -1,0 +1,194 @@
+// The repair board: pages of both panels, the row texts, the collect
+// buttons with their highlight, and the collected-list button.
+#include "repair_window_fixture.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+using forms::testing::mouseMove;
+using forms::testing::mouseUp;
+using test::fileOf;
+using test::Order;
+using test::rewrittenLine;
+
+class RepairBoardTest : public test::RepairWindowTest {
+protected:
+    static std::string goods(int n) { return "g" + std::to_string(n); }
+};
+
+TEST_F(RepairBoardTest, InRepairPagesOfTwentyOneRowsMoveByTwenty) {
+    struct Page { int first, last; bool up, down; };
+    struct Case { int orders; std::vector<Page> pages; };
+    const Case cases[] = {
+        {20, {{1, 20, false, false}}},
+        {21, {{1, 21, false, true}, {21, 21, true, false}}},
+        {45, {{1, 21, false, true}, {21, 41, true, true}, {41, 45, true, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orders);
+        writeOrders(test::ordersOf(c.orders, "0", "g"));
+        维修视窗& w = open();
+        for (std::size_t p = 0; p < c.pages.size(); ++p) {
+            const Page& page = c.pages[p];
+            SCOPED_TRACE(p);
+            const auto rows = inRepairRows(w);
+            EXPECT_EQ(filledRows(rows), page.last - page.first + 1);
+            EXPECT_EQ(rows[0], goods(page.first));
+            EXPECT_EQ(rows[static_cast<std::size_t>(page.last - page.first)], goods(page.last));
+            EXPECT_EQ(w.送修字A[0].Tag(), std::to_string(page.first - 1));
+            EXPECT_EQ(w.B窗上选.Visible(), page.up);
+            EXPECT_EQ(w.B窗下选.Visible(), page.down);
+            EXPECT_EQ(w.修选窗B.Tag(), std::to_string(20 * p));
+            if (page.down) mouseUp(w.B窗下选);
+        }
+        for (std::size_t p = c.pages.size() - 1; p > 0; --p) mouseUp(w.B窗上选);
+        EXPECT_EQ(inRepairRows(w)[0], goods(1));
+        EXPECT_FALSE(w.B窗上选.Visible());
+        closeWindow();
+    }
+}
+
+TEST_F(RepairBoardTest, EachStateHasItsPanelAndOtherStatesShowNowhere) {
+    Order inRepair;
+    inRepair.registered = "2026年12月12日";
+    Order older;
+    older.goods = "收音机";
+    Order repaired;
+    repaired.status = "1";
+    repaired.repaired = "2026年11月5日";
+    repaired.repairFee = "30";
+    repaired.handlingFee = "5";
+    Order noFees = repaired;
+    noFees.customer = "李四";
+    noFees.repairFee = noFees.handlingFee = "";
+    noFees.repaired = "不详";
+    Order other;
+    other.status = "5";
+    other.goods = "其他";
+    writeOrders({rewrittenLine(other), rewrittenLine(inRepair), rewrittenLine(repaired), rewrittenLine(older),
+                 rewrittenLine(noFees)});
+    维修视窗& w = open();
+    EXPECT_EQ(inRepairRows(w)[0], "手机");
+    EXPECT_EQ(w.送修字A[0].Caption(), "12月12日");
+    EXPECT_EQ(w.送修字C[0].Text(), "不开机");
+    EXPECT_EQ(w.送修字D[0].Caption(), "0 天");
+    EXPECT_EQ(w.送修字A[0].Tag(), "1");
+    EXPECT_EQ(inRepairRows(w)[1], "收音机");
+    EXPECT_EQ(w.送修字A[1].Caption(), "11月5日");
+    EXPECT_EQ(w.送修字D[1].Caption(), "37 天");
+    EXPECT_EQ(filledRows(inRepairRows(w)), 2);
+
+    EXPECT_EQ(w.兑换字A[0].Caption(), "11月5日");
+    EXPECT_EQ(w.兑换字B[0].Caption(), "王小明");
+    EXPECT_EQ(w.兑换字C[0].Caption(), "13800000000");
+    EXPECT_EQ(w.兑换字D[0].Caption(), "35");
+    EXPECT_EQ(w.确定取走[0].Tag(), "2");
+    EXPECT_EQ(w.兑换字A[1].Caption(), "");  // a date that reads as no date
+    EXPECT_EQ(w.兑换字D[1].Caption(), "0");
+    EXPECT_TRUE(w.确定取走[1].Visible());
+    EXPECT_FALSE(w.确定取走[2].Visible());
+    EXPECT_EQ(w.确定取走[2].Tag(), "");
+    // Nothing collected yet, and status 5 does not count as collected.
+    EXPECT_FALSE(w.修好查询.Enabled());
+}
+
+TEST_F(RepairBoardTest, ACollectedOrderEnablesTheCollectedListButton) {
+    Order collected;
+    collected.status = "2";
+    writeOrders({rewrittenLine(collected)});
+    维修视窗& w = open();
+    EXPECT_TRUE(w.修好查询.Enabled());
+    EXPECT_TRUE(w.修好查询.Picture().sameAs(w.查询图1.Picture()));
+    EXPECT_EQ(filledRows(inRepairRows(w)), 0);
+    EXPECT_FALSE(w.确定取走[0].Visible());
+}
+
+TEST_F(RepairBoardTest, PagingOnePanelLeavesTheOther) {
+    std::vector<std::string> lines = test::ordersOf(25, "0", "g");
+    for (const auto& line : test::ordersOf(25, "1", "r")) lines.push_back(line);
+    writeOrders(lines);
+    维修视窗& w = open();
+    ASSERT_TRUE(w.A窗下选.Visible());
+    mouseUp(w.B窗下选);
+    EXPECT_EQ(inRepairRows(w)[0], "g21");
+    EXPECT_EQ(w.确定取走[0].Tag(), "25");
+    EXPECT_EQ(w.修选窗A.Tag(), "0");
+    mouseUp(w.A窗下选);
+    EXPECT_EQ(w.确定取走[0].Tag(), "45");
+    EXPECT_EQ(w.确定取走[4].Tag(), "49");
+    EXPECT_FALSE(w.确定取走[5].Visible());
+    EXPECT_EQ(inRepairRows(w)[0], "g21");
+    EXPECT_EQ(w.修选窗B.Tag(), "20");
+}
+
+TEST_F(RepairBoardTest, PageButtonsShowHoverPressedAndNormalPictures) {
+    writeOrders(test::ordersOf(30, "0", "g"));
+    维修视窗& w = open();
+    mouseMove(w.B窗下选);
+    EXPECT_TRUE(w.B窗下选.Picture().sameAs(w.下图[1].Picture()));
+    forms::testing::mouseDown(w.B窗下选);
+    EXPECT_TRUE(w.B窗下选.Picture().sameAs(w.下图[2].Picture()));
+    mouseMove(w.修选窗B);
+    EXPECT_TRUE(w.B窗下选.Picture().sameAs(w.下图[0].Picture()));
+    EXPECT_TRUE(w.B窗上选.Picture().sameAs(w.上图[0].Picture()));
+}
+
+TEST_F(RepairBoardTest, TheHighlightFollowsTheCollectButtons) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 21; ++i) {
+        Order o;
+        o.status = "1";
+        o.goods = "g" + std::to_string(i);
+        o.place = "p" + std::to_string(i);
+        lines.push_back(rewrittenLine(o));
+    }
+    writeOrders(lines);
+    维修视窗& w = open();
+    for (int i : {0, 5, 20}) {
+        mouseMove(w.确定取走[i]);
+        EXPECT_TRUE(w.亮起框.Visible());
+        EXPECT_EQ(w.亮起框.Top(), 495 + 300 * i);
+        EXPECT_EQ(w.查询[0].Caption(), "g" + std::to_string(i));
+        EXPECT_EQ(w.查询[1].Caption(), "p" + std::to_string(i));
+    }
+    EXPECT_EQ(w.文字说明[1].Caption(), "修理位置");
+    EXPECT_EQ(w.操纵说明1.Caption(), "若维修商品已经取走、可点击此按钮");
+}
+
+TEST_F(RepairBoardTest, CollectingAsksFirstAndHidesTheHighlightEitherWay) {
+    Order first;
+    first.status = "1";
+    first.goods = "手机";
+    Order second = first;
+    second.goods = "收音机";
+    const std::vector<std::string> lines = {rewrittenLine(first), rewrittenLine(second)};
+    writeOrders(lines);
+    维修视窗& w = open();
+
+    mouseMove(w.确定取走[1]);
+    messages.expect("确定 收音机 维修商品已经取走了吗 ?", MsgAnswer::No);
+    click(w.确定取走[1]);
+    EXPECT_EQ(messages.shown()[0].title, "商品取走");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_FALSE(w.亮起框.Visible());
+    EXPECT_FALSE(w.读取会员资料.Enabled());
+    EXPECT_EQ(fileBytes(), fileOf(lines));
+
+    mouseMove(w.确定取走[1]);
+    messages.expect("收音机", MsgAnswer::Yes).expect("完成维修商品取走记录");
+    click(w.确定取走[1]);
+    EXPECT_EQ(messages.shown()[2].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages.shown()[2].title, "完成提示");
+    EXPECT_FALSE(w.亮起框.Visible());
+    second.status = "2";
+    EXPECT_EQ(fileBytes(), fileOf({rewrittenLine(first), rewrittenLine(second)}));
+    runLoader(w);
+    EXPECT_FALSE(w.确定取走[1].Visible());
+    EXPECT_EQ(w.确定取走[0].Tag(), "0");
+    EXPECT_TRUE(w.修好查询.Enabled());
+}
+
+}  // namespace
+}  // namespace tallyro
