@@ -317,7 +317,7 @@ void pasteFromMenu(Control& box, std::string_view clipboardText) {
     putOnClipboard(clipboardText);
     QWidget* widget = keyWidgetOf(box);
     if (auto* line = dynamic_cast<detail::FilteredLineEdit*>(widget)) line->pasteFiltered();
-    else if (auto* plain = dynamic_cast<detail::FilteredPlainEdit*>(widget)) plain->paste();
+    else if (auto* plain = dynamic_cast<detail::FilteredPlainEdit*>(widget)) plain->pasteFiltered();
 }
 
 void composeText(Control& box, std::string_view text) {
