@@ -25,6 +25,11 @@ protected:
         scan(w, "2");
         return w;
     }
+    // The window unloaded and the tables emptied, for the next row of a table.
+    void startAfresh() {
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
     static forms::Label& key(主视窗& w, int index) { return w.counterKeypad->panel.数字按钮(index); }
     // Keys by their marks: digits, ".", "<" backspace, "C" clear, "OK".
     static void press(主视窗& w, const std::string& keys) {
@@ -109,8 +114,7 @@ TEST_F(CounterKeypadTest, KeysAndOkOnALine) {
         }
         EXPECT_EQ(w.keypadTarget, c.quantity ? 1 : 2) << c.name;
         EXPECT_EQ(w.keypadRow, 1) << c.name;
-        forms::testing::settle();
-        test::resetSharedTables();
+        startAfresh();
     }
 }
 
@@ -235,8 +239,7 @@ TEST_F(CounterKeypadTest, ThePanelStandsLeftOfTheBoxWithinTheWindow) {
         if (c.scrolled) {
             EXPECT_LT(w.出售表格.Top(), 0) << c.name;
         }
-        forms::testing::settle();
-        test::resetSharedTables();
+        startAfresh();
     }
 }
 
