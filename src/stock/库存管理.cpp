@@ -137,7 +137,10 @@ void 库存管理::createLowStockTable() {
     band(数量表框.add(18), 0, 0, frameWidth, tableBottom, kWhite).setFillStyle(1);
     数量线条.setPoints(3000, 420, 3000, tableBottom);
     数量线条2.setPoints(3900, 420, 3900, tableBottom);
-    for (forms::Line* line : {&数量线条, &数量线条2}) line->setBorderColor(kTableBlue);
+    for (forms::Line* line : {&数量线条, &数量线条2}) {
+        line->setBorderColor(kTableBlue);
+        line->ZOrder(0);  // over the row bands made after it
+    }
 
     forms::Label& title = plainLabel(说明文字.add(22), "前 十五 项  库存数量 提示表", 0, 105);
     title.setForeColor(kWhite);
@@ -155,7 +158,8 @@ void 库存管理::createLowStockTable() {
         forms::Label& quantity = 排名数量.add(i);
         quantity.setBackStyle(0);
         quantity.setAlignment(forms::Alignment::Right);
-        quantity.Move(数量线条2.X1() - 600 - 240, top + 60, 600, 195);
+        quantity.Move(数量线条2.X1() - 600 - 240, top + 60, 600,
+                      forms::textHeight(quantity.Font(), "0"));
         forms::CommandButton& restock = 补货按钮.add(i);
         restock.setCaption("补货");
         restock.Move(数量线条2.X1() + 15, top + 15, 735, kRowHeight - 30);
@@ -192,6 +196,7 @@ void 库存管理::createExpiryTable() {
     for (forms::Label* total : {&总数量2, &总进货2, &总数量, &总进货}) {
         total->setFontSize(10.5);
         total->setFontBold(true);
+        total->ZOrder(0);  // over the band behind the totals, the shadows first
     }
     plainLabel(总数量2, "", 190, 5655).setForeColor(rgb(192, 192, 192));
     plainLabel(总进货2, "", 3010, 5655).setForeColor(rgb(192, 192, 192));
@@ -200,7 +205,7 @@ void 库存管理::createExpiryTable() {
 }
 
 void 库存管理::createListFrame() {
-    hiddenPanel(选项框, 120, 240, 11820, 8325);
+    hiddenPanel(选项框, 120, 240, 11820, 8325).setBackColor(kSurface);
     const StockPanes panes = designPanes();
 
     种类清单窗.setBackColor(kPanel);
@@ -284,7 +289,7 @@ void 库存管理::createListPane() {
     for (int k = 0; k < kStockListBoxes; ++k) {
         forms::CheckBox& box = 显示选项.add(k);
         const std::string caption = kStockListBoxCaptions[static_cast<std::size_t>(k)];
-        const double width = 420 + 240.0 * static_cast<double>(charCount(caption));
+        const double width = 300 + 210.0 * static_cast<double>(charCount(caption));
         box.setCaption(caption);
         box.Move(left, 360, width, 240);
         box.setBackColor(kPanel);
@@ -293,6 +298,7 @@ void 库存管理::createListPane() {
     }
 
     查询清单.Move(0, 360);
+    查询清单.ZOrder(0);  // covers the column boxes until they are uncovered
     查询清单.setFontName("宋体");
     查询清单.setFontSize(10.5);
 }
@@ -310,7 +316,7 @@ void 库存管理::createEntryPanel() {
         {"保质期", &保质期},     {"进货厂商", &进货厂商},  {"备注", &备注}};
     for (int k = 0; k < 12; ++k) {
         const double left = k < 7 ? 240 : 4320, top = 600 + 480.0 * (k < 7 ? k : k - 7);
-        plainLabel(栏位名称.add(k), fields[k].caption, left, top + 60);
+        plainLabel(栏位名称.add(k), fields[k].caption, left, top + 30);
         fields[k].box->Move(left + 1200, top, 2640, 300);
     }
     过期提醒.Move(5520, 600 + 480.0 * 5, 1500, 255);
