@@ -23,8 +23,6 @@ constexpr forms::Color kNameRed = rgb(192, 0, 0);
 constexpr forms::Color kHandle = rgb(96, 128, 224);
 
 const char* const kModeCaptions[3] = {"显示库存", "增加库存", "修改"};
-const char* const kQuickKeyCaptions[2] = {"条码顺序", "分类名称"};
-const char* const kQuickSortCaptions[4] = {"名称", "日期", "金额", "库存量"};
 // The sort buttons from left to right, with their indexes.
 const std::pair<int, const char*> kSortButtons[5] = {
     {4, "条码"}, {0, "分类"}, {1, "进货日"}, {2, "进价"}, {3, "库存量"}};
@@ -66,6 +64,19 @@ forms::Shape& band(forms::Shape& shape, double left, double top, double width, d
     shape.setFillColor(fill);
     shape.setBorderColor(kTableBlue);
     return shape;
+}
+
+// Option buttons side by side in a pane's heading row, index 0 first.
+void optionRow(forms::ControlArray<forms::OptionButton>& options,
+               std::initializer_list<const char*> captions, double step) {
+    int index = 0;
+    for (const char* caption : captions) {
+        forms::OptionButton& option = options.add(index);
+        option.setCaption(caption);
+        option.Move(120 + step * index, 60, step - 45, 255);
+        option.setBackColor(kPanel);
+        ++index;
+    }
 }
 
 // A splitter handle: a thin bar with a resize pointer.
@@ -209,22 +220,11 @@ void 库存管理::createListFrame() {
     const StockPanes panes = designPanes();
 
     种类清单窗.setBackColor(kPanel);
-    for (int i = 0; i < 2; ++i) {
-        forms::OptionButton& key = 种类排法.add(i);
-        key.setCaption(kQuickKeyCaptions[i]);
-        key.Move(120 + 1200.0 * i, 60, 1140, 255);
-        key.setBackColor(kPanel);
-    }
+    optionRow(种类排法, {"条码顺序", "分类名称"}, 1200);
     种类排法[1].setValue(true);
     快选种类.setSorted(true);
-
     名称清单窗.setBackColor(kPanel);
-    for (int i = 0; i < 4; ++i) {
-        forms::OptionButton& sort = 名称排法.add(i);
-        sort.setCaption(kQuickSortCaptions[i]);
-        sort.Move(120 + 900.0 * i, 60, 855, 255);
-        sort.setBackColor(kPanel);
-    }
+    optionRow(名称排法, {"名称", "日期", "金额", "库存量"}, 900);
     名称排法[0].setValue(true);
     for (forms::ListBox* list : {&快选种类, &快选名称}) {
         list->setFontName("宋体");
