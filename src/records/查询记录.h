@@ -1,10 +1,15 @@
-// The record-query window, opened by the main window's record-query button.
-// So far it holds its frame and title, the record browser's list that the
-// list-print dialog reads, its print button and its way back to the main
-// window.
+// The record-query window, opened by the main window's record-query button:
+// a strip of controls at its top and one working panel at a time, chosen
+// with the mode combo: the daily transactions, the per-receipt query, the
+// product sales statistics, the monthly income by category and the
+// month-file browser.  Its statistics tables are drawn on one surface,
+// `统计表格`, inside the viewport `列印范围`, and scrolled there.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/forms.h"
+#include "records/display_table.h"
 
 namespace tallyro {
 
@@ -12,17 +17,145 @@ class 查询记录 : public forms::Form {
 public:
     查询记录();
 
-    forms::Label 标题栏{this};
-    forms::ListBox 纪录清单{this};
-    forms::Image 列印清单{this};
-    forms::Image 取消{this};
+    // ---- Public operations ----
+    // The cross table of `displayTable` drawn with its rows as drawn rows,
+    // or transposed; both fit the viewport afterwards.
+    void 绘出表格();
+    void 绘出直排表格();
+    // Fits the viewport to the window, puts the table at rest and shows and
+    // ranges the scroll bars for its size.
+    void 卷轴分析();
+    // The product statistics table, the shown receipt and the daily window's
+    // month, drawn or read by their own modes.
+    void 绘出统计();
+    void 今天出售记录();
+    void 重置遮掩月份(int month);
+
+    // ---- What the readers found ----
+    DisplayTable displayTable;
+    int displayLimit = 0;    // highest column in use (see each reader)
+    int displayLastRow = 0;  // highest row in use
+    long fileLineNo = 0;     // sale lines read by the last reading
+
+    // ---- Top strip ----
+    forms::ComboBox 查询功能{this};
+    forms::Image 统计分析{this};
+    forms::PictureBox 不列入功能{this};
+    forms::CheckBox 不列入计算{&不列入功能};
+    forms::ControlArray<forms::Image> 不列入图{&不列入功能};  // 0 unticked, 1 ticked
+    forms::PictureBox 字型设定{this};
+    forms::Label 字型说明{&字型设定, "表格字体"};
+    forms::ComboBox 文字大小{&字型设定};
+    forms::Image 列印{this};
+    forms::Image 取消{this};  // tag "1" while the hover picture shows
+
+    // ---- The viewport of the statistics modes ----
+    forms::PictureBox 列印范围{this};
+    forms::PictureBox 区域图{&列印范围};
+    // The drawing surface and what lies on it, behind the selectors: a table
+    // scrolled up passes under them
+    forms::PictureBox 统计表格{&列印范围};
+    forms::Label 长度记录{&统计表格};  // measures a cell; tag: widest of the column
+    forms::ControlArray<forms::Label> 月份文字{&统计表格};   // 0-13
+    forms::ControlArray<forms::Label> 移除商品{&统计表格};   // 0-100
+    forms::PictureBox 走势图{&列印范围};
+    forms::Label 分析内容说明{&列印范围};
+    forms::PictureBox Picture2{&列印范围};  // the print page
+    // Product sales statistics selectors
+    forms::PictureBox 已售查法{&列印范围};
+    forms::ComboBox 查询年份{&已售查法};
+    forms::ComboBox 分类清单{&已售查法};
+    forms::ComboBox 商品清单{&已售查法};
+    // Per-receipt query selectors
+    forms::PictureBox 每笔查法{&列印范围};
+    forms::ComboBox 每笔年份{&每笔查法};
+    forms::ComboBox 每笔月份{&每笔查法};
+    forms::ComboBox 每笔日期{&每笔查法};
+    forms::Label 共计笔数{&每笔查法, "共计交易次数"};
+    forms::ControlArray<forms::Image> 笔数按钮{&每笔查法};  // 0 previous, 1 next receipt
+    forms::Label 显示笔数{&每笔查法, "显示笔数"};
+    // Monthly income by category selectors
+    forms::PictureBox 每天功能{&列印范围};
+    forms::Label 每天说明{&每天功能, "分类收入统计"};
+    forms::ComboBox 每天年份{&每天功能};
+    forms::ComboBox 每天月份{&每天功能};
+    forms::Image 每月直表{&每天功能};  // offers the transposed table
+    forms::Image 每月横表{&每天功能};  // offers the horizontal table
+    forms::ControlArray<forms::Image> 直排图{this};  // normal, pressed; never shown
+    forms::ControlArray<forms::Image> 横排图{this};
+    forms::Timer 查询档案{this, 50};
+    forms::PictureBox 删除或退货{&列印范围};
+    forms::Image 确定删除{&删除或退货};
+    forms::Image 确定退货{&删除或退货};
+    forms::VScrollBar 卷轴上下{this};
+    forms::HScrollBar 卷轴左右{this};
+
+    // ---- The month-file browser ----
+    forms::PictureBox 查询视窗{this};
+    forms::PictureBox 色阶{&查询视窗};
+    forms::ControlArray<forms::Label> 查询选项{&查询视窗};
+    forms::ComboBox 详细查年{&查询视窗};
+    forms::ListBox 档案清单{&查询视窗};  // tag: this month's entry
+    forms::ListBox 纪录清单{&查询视窗};
+    forms::CommandButton 列印清单{&查询视窗, "列 印"};
+
+    // ---- The daily transactions and the income/expense analysis ----
+    forms::PictureBox 日交易窗{this};
+    forms::ComboBox 每日查询年{&日交易窗};
+    forms::ListBox 交易清单{&日交易窗};
+    forms::PictureBox 统计分析窗{this};
+
+    forms::Timer 视窗调整{this, 100};
 
 protected:
     void Form_Load() override;
 
 private:
-    void 列印清单_Click();
+    void createTopStrip();
+    void createViewport();
+    void createSelectorPanels();
+    void createDrawingSurface();
+    void createBrowserAndDailyPanels();
+    void wireEvents();
+    void fillYearLists();
+
+    // Frame, close, switch and font size
+    void 视窗调整_Timer();
+    void Form_MouseMove(int button, int shift, double x, double y);
+    void 取消_MouseMove(int button, int shift, double x, double y);
+    void 取消_MouseDown(int button, int shift, double x, double y);
     void 取消_Click();
+    void 不列入图_MouseUp(int index, int button, int shift, double x, double y);
+    void 不列入计算_Click();
+    void 文字大小_Change();
+    void 文字大小_KeyPress(int& keyAscii);
+    void 文字大小_Click();
+    void 统计表格_MouseMove(int button, int shift, double x, double y);
+    void 列印清单_Click();
+
+    // Mode switch (查询记录_模式切换.cpp)
+    void 查询功能_Click();
+    void resetFrame(bool fileQuery);
+    void showFileBrowser();
+    void fillMonthFileList();
+    void 档案清单_Click();
+
+    // Table drawing and scrolling (查询记录_统计表格.cpp)
+    void drawCrossTable(bool transposed);
+    double drawCrossTableOnce(bool transposed, double workingWidth);
+    void 卷轴上下_Change();
+    void 卷轴左右_Change();
+
+    // Monthly income by category (查询记录_每月收入.cpp)
+    void 每天年份_Click();
+    void 每天月份_Click();
+    void 查询档案_Timer();
+    void 每月直表_MouseDown(int button, int shift, double x, double y);
+    void 每月直表_MouseUp(int button, int shift, double x, double y);
+    void 每月直表_Click();
+    void 每月横表_MouseDown(int button, int shift, double x, double y);
+    void 每月横表_MouseUp(int button, int shift, double x, double y);
+    void 每月横表_Click();
 };
 
 }  // namespace tallyro

@@ -1,8 +1,48 @@
 #include "repairs/repair_board.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "platform/number.h"
 
 namespace tallyro {
+
+namespace {
+
+// 15 significant digits in scientific form, as sign, digits and exponent.
+struct Scientific {
+    bool negative = false;
+    std::string digits;  // without trailing zeros, at least one
+    int exponent = 0;
+};
+
+Scientific scientific(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const std::string s(buf);
+    const std::size_t e = s.find('e');
+    Scientific out;
+    out.negative = s[0] == '-';
+    for (std::size_t k = 0; k < e; ++k)
+        if (s[k] >= '0' && s[k] <= '9') out.digits.push_back(s[k]);
+    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+    out.exponent = std::atoi(s.c_str() + e + 1);
+    return out;
+}
+
+// "1E+15", "-2.5E+20".
+std::string exponentText(const Scientific& n) {
+    std::string out = n.negative ? "-" : "";
+    out += n.digits[0];
+    if (n.digits.size() > 1) out += "." + n.digits.substr(1);
+    std::string power = std::to_string(n.exponent);
+    if (power.size() < 2) power.insert(0, "0");
+    return out + "E+" + power;
+}
+
+}  // namespace
 
 std::string monthDayText(std::string_view storedDate) {
     const auto date = parseDate(storedDate);
@@ -18,6 +58,15 @@ std::string daysInRepairText(std::string_view registrationDate, const Date& toda
 
 std::string feeSumText(std::string_view repairFee, std::string_view handlingFee) {
     return numberText(numberOf(handlingFee) + numberOf(repairFee));
+}
+
+std::string feeTotalText(std::string_view repairFee, std::string_view handlingFee) {
+    const double total = numberOf(repairFee) + numberOf(handlingFee);
+    if (!std::isfinite(total)) return "0";  // a typed "1E999" is no amount
+    if (total == 0) return "0";
+    // Decided on the value as rounded to 15 digits, so 999999999999999.9 is 1E+15.
+    const Scientific n = scientific(total);
+    return n.exponent >= 15 ? exponentText(n) : numberText(total);
 }
 
 int recordIndexOf(std::string_view tag) {

@@ -1,5 +1,6 @@
-// What the repair board shows of the orders, without a window: the row
-// texts and which orders fill a page of a panel.
+// What the repair board and the order panel show of the orders, without a
+// window: the row texts, the fee total and which orders fill a page of a
+// panel.
 #pragma once
 
 #include <string>
@@ -28,6 +29,10 @@ struct BoardPage {
     std::vector<int> slots;  // the table slots of the page's rows, at most 21
     bool full = false;       // 21 rows: a next page may follow
 };
+
+// The order panel's fee total: the two fees' numbers added, with at most 15
+// significant digits; from 10^15 on in exponent form ("1E+15", "1.5E+16").
+std::string feeTotalText(std::string_view repairFee, std::string_view handlingFee);
 
 // The record index a board row keeps in a Tag; -1 for an empty Tag.
 int recordIndexOf(std::string_view tag);

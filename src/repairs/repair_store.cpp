@@ -11,17 +11,7 @@ namespace {
 constexpr int kAppendMark = 50;
 constexpr int kRewriteMark = 30;
 
-// No stored text may hold a double quote: the line format has no escape for
-// it, and one would cut the text and shift every field after it.
-std::string storedText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '"') out.push_back(c);
-    return out;
-}
-
-Item quoted(std::string_view text) { return T(storedText(text)); }
+Item quoted(std::string_view text) { return T(withoutDoubleQuotes(text)); }
 
 RepairRecord recordOf(const std::vector<std::string>& items) {
     auto item = [&](std::size_t i) { return i < items.size() ? items[i] : std::string(); };
@@ -139,6 +129,14 @@ bool canSaveOrder(const RepairRecord& entry) {
 
 bool canMarkRepaired(const RepairRecord& entry) {
     return !entry.repairedDate.empty() && !entry.repairPlace.empty();
+}
+
+std::string withoutDoubleQuotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '"') out.push_back(c);
+    return out;
 }
 
 std::string feeText(std::string_view typed) { return numberText(numberOf(typed)); }

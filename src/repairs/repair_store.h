@@ -95,6 +95,10 @@ bool canSaveOrder(const RepairRecord& entry);
 // The repaired button: date repaired and place both filled.
 bool canMarkRepaired(const RepairRecord& entry);
 
+// No stored text may hold a double quote: the line format has no escape for
+// it, and one would cut the text and shift every field after it.
+std::string withoutDoubleQuotes(std::string_view text);
+
 // A fee as stored: the number at the start of the typed text, in shortest
 // form ("12.50" gives "12.5", "" gives "0").
 std::string feeText(std::string_view typed);

@@ -60,10 +60,14 @@ void entryField(forms::TextBox& box, double left, double top, double width, doub
     createOrderPanel();
     createPicker();
     createCalendar();
+    createTicket();
     wireFrame();
     wireBoard();
     wireOrderPanel();
     wireCalendar();
+    wireOpening();
+    wireCollectedList();
+    wireTicket();
 }
 
 void 维修视窗::createFrame() {
@@ -87,6 +91,7 @@ void 维修视窗::createFrame() {
     holdPicture(删除图2, face("删除", ButtonFace::Pressed));
     holdPicture(删除灰, face("删除", ButtonFace::Disabled));
     holdPicture(查询图1, face("取走记录", ButtonFace::Normal));
+    holdPicture(查询图2, face("取走记录", ButtonFace::Pressed));
     holdPicture(查询灰, face("取走记录", ButtonFace::Disabled));
     const ButtonFace faces[3] = {ButtonFace::Normal, ButtonFace::Hover, ButtonFace::Pressed};
     for (int i = 0; i < 3; ++i) {
@@ -117,6 +122,11 @@ void 维修视窗::createFrame() {
 
     维修资料清单.Move(240, 1560, kFunctionWindowWidth - 480, kFunctionWindowHeight - 2020);
     维修资料清单.setVisible(false);
+    for (forms::Control* listFace : {static_cast<forms::Control*>(&维修资料清单), static_cast<forms::Control*>(&清单宽度)}) {
+        listFace->setFontName("宋体");
+        listFace->setFontSize(12);
+    }
+    清单宽度.setAutoSize(true);
     placePictureButton(关闭清单, "关闭暗", 维修资料清单.Width() - 60, 1200, 315, 315);
     关闭清单.setVisible(false);
     清单宽度.setVisible(false);
@@ -138,11 +148,21 @@ void 维修视窗::createBoard() {
     i = 0;
     for (const auto& h : headingsB) plainLabel(表头B.add(i++), h.left, 195, h.caption).setFontBold(true);
     for (forms::PictureBox* panel : {&维修窗A, &维修窗B}) panel->setBackColor(kBoardBack);
+    已修区.Move(120, 480, 4695, 6315);
+    送修区.Move(120, 480, 6255, 6315);
+    for (forms::PictureBox* area : {&已修区, &送修区}) {
+        area->setBackColor(kBoardBack);
+        area->setTag("99");
+    }
 
     亮起框.Move(135, 495, 3945, 285);
-    亮起框.setBorderColor(rgb(255, 128, 0));
-    亮起框.setBorderWidth(2);
-    亮起框.setVisible(false);
+    位置框.Move(150, 510, 6215, 270);
+    位置框.setTag("0");
+    for (forms::Shape* frame : {&亮起框, &位置框}) {
+        frame->setBorderColor(rgb(255, 128, 0));
+        frame->setBorderWidth(2);
+        frame->setVisible(false);
+    }
 
     for (int row = 0; row < kBoardRows; ++row) {
         const double top = kFirstRowTop + kRowStep * row;
@@ -174,6 +194,9 @@ void 维修视窗::createBoard() {
         // Right-aligned under its heading, so that counts of three digits fit.
         rowLabel(送修字D, 5400, 1035).setAlignment(forms::Alignment::Right);
     }
+    // The frames lie over the rows, so that no row control hides them.
+    亮起框.ZOrder(0);
+    位置框.ZOrder(0);
 
     修选窗A.Move(4200, 1200, 975, 435);
     修选窗B.Move(10800, 1200, 975, 435);
@@ -238,8 +261,8 @@ void 维修视窗::createOrderPanel() {
     新增储存.setToolTipText("储存新建立的客户资料");
     储存修改.setToolTipText("储存修改后的客户资料");
 
-    placePictureButton(列印钮, "列印_凸", 4440, 120, 1155, 315);
-    列印钮.setVisible(false);
+    placePictureButton(列印钮, "列印_凸", 6120, 480, 315, 315);
+    列印钮.setToolTipText("列印维修单");
     placePictureButton(修改, "修改", 5760, 120, 315, 315);
     修改.setPicture(修改图[0].Picture());
     修改.setVisible(false);
@@ -368,6 +391,10 @@ void 维修视窗::wireBoard() {
         p.button->MouseUp = [this, p](int, int, double, double) { turnPage(*p.box, p.step); };
     }
     确定取走.MouseMove = [this](int i, int b, int s, double x, double y) { 确定取走_MouseMove(i, b, s, x, y); };
+    送修区.MouseMove = [this](int b, int s, double x, double y) { 送修区_MouseMove(b, s, x, y); };
+    已修区.MouseMove = [this](int b, int s, double x, double y) { 已修区_MouseMove(b, s, x, y); };
+    维修窗B.MouseMove = [this](int b, int s, double x, double y) { 维修窗B_MouseMove(b, s, x, y); };
+    维修窗A.MouseMove = [this](int b, int s, double x, double y) { 维修窗A_MouseMove(b, s, x, y); };
     确定取走.Click = [this](int i) { 确定取走_Click(i); };
 }
 

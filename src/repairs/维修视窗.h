@@ -3,8 +3,10 @@
 // exit; the board of two paged panels (repaired orders on the left with
 // their collect buttons, orders in repair on the right); the order panel
 // that takes a new order in, with the goods picker over the stock's
-// categories, names and specs; the calendar that fills the date fields; and
-// the collected list that the list-print dialog reads.
+// categories, names and specs; the calendar that fills the date fields;
+// opening a stored order to view, complete or modify it, with the fee total
+// and the board's pointer tracking; the collected list with its export and
+// list print; and the repair ticket, laid out and printed from its sheet.
 //
 // The orders are held in `repairTable` (see repair_store.h); every change
 // writes the file, shows its completion message and then starts the loader
@@ -12,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/dates.h"
 #include "platform/forms/forms.h"
@@ -42,6 +45,8 @@ public:
     void 写入历史清单();
     // Lays out the calendar's day grid for the month of `选择日期`.
     void 排列日期();
+    // Shows order `selectedRepair` read-only in the order panel at full height.
+    void 修好商品资料();
 
     // ---- Frame ----
     forms::Label 标题栏{this};
@@ -60,7 +65,7 @@ public:
     // The window's own pictures of its buttons.
     forms::Image 新增图1{this}, 新增图2{this};
     forms::Image 删除图1{this}, 删除图2{this}, 删除灰{this};
-    forms::Image 查询图1{this}, 查询灰{this};
+    forms::Image 查询图1{this}, 查询图2{this}, 查询灰{this};
     forms::ControlArray<forms::Image> 上图{this};
     forms::ControlArray<forms::Image> 下图{this};
     forms::ControlArray<forms::Image> 修改图{this};
@@ -68,6 +73,9 @@ public:
     // ---- Board: repaired panel (A) and in-repair panel (B) ----
     forms::PictureBox 维修窗A{this};
     forms::ControlArray<forms::Label> 表头A{&维修窗A};
+    // The row areas lie under the rows; their Tags: the row last tracked
+    // under the pointer, "99" outside the rows.
+    forms::PictureBox 已修区{&维修窗A};
     forms::Shape 亮起框{&维修窗A};
     forms::ControlArray<forms::Label> 兑换字A{&维修窗A};
     forms::ControlArray<forms::Label> 兑换字B{&维修窗A};
@@ -76,6 +84,8 @@ public:
     forms::ControlArray<forms::CommandButton> 确定取走{&维修窗A};
     forms::PictureBox 维修窗B{this};
     forms::ControlArray<forms::Label> 表头B{&维修窗B};
+    forms::PictureBox 送修区{&维修窗B};
+    forms::Shape 位置框{&维修窗B};  // its Tag: the row it frames
     forms::ControlArray<forms::Label> 送修字A{&维修窗B};
     forms::ControlArray<forms::TextBox> 送修字B{&维修窗B};
     forms::ControlArray<forms::TextBox> 送修字C{&维修窗B};
@@ -139,6 +149,15 @@ public:
 
     // ---- Repair ticket ----
     forms::PictureBox 列印纸张{this};
+    forms::Shape 框架{&列印纸张};
+    forms::ControlArray<forms::Line> 框线{&列印纸张};
+    forms::ControlArray<forms::Label> 格式标签{&列印纸张};
+    forms::TextBox 列印备注{&列印纸张};
+    forms::TextBox 规定说明{&列印纸张};
+    forms::TextBox 修改区{&列印纸张};  // its Tag: the label being edited ("" or "99": none)
+    forms::CommandButton 储存标签{&列印纸张, "储存标签"};
+    forms::CommandButton 列印签收单{&列印纸张, "确定列印"};
+    forms::Image 关闭功能{&列印纸张};
 
     // ---- Timers ----
     forms::Timer 读取会员资料{this, 250};
@@ -148,6 +167,8 @@ public:
     int selectedRepair = 0;        // the record index of the order open in the panel
     std::string keypadTarget;      // the field the keypad types into
     int dateTarget = 0;            // 1 purchase date, 2 registration date, 3 date repaired
+    // The record index of each collected order of the list's last build, in file order.
+    std::vector<int> collectedRecordIndex = std::vector<int>(kRepairSlots, 0);
 
 protected:
     void Form_Load() override;
@@ -158,10 +179,14 @@ private:
     void createOrderPanel();
     void createPicker();
     void createCalendar();
+    void createTicket();
     void wireFrame();
     void wireBoard();
     void wireOrderPanel();
     void wireCalendar();
+    void wireOpening();
+    void wireCollectedList();
+    void wireTicket();
 
     // Frame (维修视窗_外框.cpp)
     void sizeForScreen();
@@ -185,6 +210,8 @@ private:
     void 储存修改_Click();
     RepairRecord panelFields() const;
     bool isLoadedOrder(int recordIndex) const;
+    void disableDelete();  // with its grey picture
+    void enableDelete();
     void showBoard(bool visible);
     bool damageReported_ = false;
 
@@ -198,6 +225,54 @@ private:
     void redrawPanel(int state, forms::PictureBox& box, forms::Image& up, forms::Image& down);
     void turnPage(forms::PictureBox& box, int step);
     void 确定取走_MouseMove(int index, int button, int shift, double x, double y);
+    void 送修区_MouseMove(int button, int shift, double x, double y);
+    void 已修区_MouseMove(int button, int shift, double x, double y);
+    void 维修窗B_MouseMove(int button, int shift, double x, double y);
+    void 维修窗A_MouseMove(int button, int shift, double x, double y);
+    void showRepairedOrderInfo(int row);
+
+    // Opening, completing and modifying an order (维修视窗_修好.cpp)
+    void 兑换字_Click(int row);
+    void 送修字B_Click(int row);
+    void 修改_MouseMove(int button, int shift, double x, double y);
+    void 修改_MouseDown(int button, int shift, double x, double y);
+    void 修改_MouseUp(int button, int shift, double x, double y);
+    void 修好日期_Click();
+    void 修理位置_Click();
+    void 维修费_Click();
+    void 手续费_Click();
+    void 维修费_KeyPress(int& keyAscii);
+    void 手续费_KeyPress(int& keyAscii);
+    void 修理位置_KeyPress(int& keyAscii);
+    void 维修费_Change();
+    void fillIntakeFields(const RepairRecord& order);
+    void showOpenedOrder(double height);
+
+    // Collected list (维修视窗_清单.cpp)
+    void 修好查询_MouseDown(int button, int shift, double x, double y);
+    void 修好查询_MouseMove(int button, int shift, double x, double y);
+    void 修好查询_MouseUp(int button, int shift, double x, double y);
+    void 自动排列_Timer();
+    void 维修资料清单_Click();
+    void 维修资料清单_DblClick();
+    void 关闭清单_MouseMove(int button, int shift, double x, double y);
+    void 转至Excel_MouseDown(int button, int shift, double x, double y);
+    void 转至Excel_MouseMove(int button, int shift, double x, double y);
+    void 转至Excel_MouseUp(int button, int shift, double x, double y);
+    void 列印清单_MouseDown(int button, int shift, double x, double y);
+    void 列印清单_MouseMove(int button, int shift, double x, double y);
+    int listedRecordIndex() const;
+
+    // Repair ticket (维修视窗_列印.cpp)
+    void 列印钮_MouseDown(int button, int shift, double x, double y);
+    void 列印钮_MouseMove(int button, int shift, double x, double y);
+    void 列印钮_MouseUp(int button, int shift, double x, double y);
+    void 格式标签_Click(int index);
+    void 格式标签_Change(int index);
+    void 修改区_Change();
+    void 储存标签_Click();
+    void 列印签收单_Click();
+    void 关闭功能_Click();
 
     // Order panel and picker (维修视窗_新增.cpp)
     void 新增维修_MouseMove(int button, int shift, double x, double y);

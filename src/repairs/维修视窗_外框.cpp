@@ -55,6 +55,7 @@ void 维修视窗::sizeForScreen() {
 
 void 维修视窗::Form_MouseMove(int, int, double, double) {
     转至Excel.setPicture(forms::图库::picture("Excel_凸"));
+    列印清单.setPicture(forms::图库::picture("列印_凸"));
     setHint("");
     查询[0].setCaption("");
     查询[1].setCaption("");

@@ -38,8 +38,7 @@ void 维修视窗::新增维修_MouseUp(int, int, double, double) {
     showBoard(false);
     for (forms::TextBox* field : {&送修人, &电话, &购买日期, &送修商品, &商品金额, &故障现象, &备注, &登记日期})
         field->setEnabled(true);
-    删除.setEnabled(false);
-    删除.setPicture(删除灰.Picture());
+    disableDelete();
     新增维修.setPicture(新增图2.Picture());
     for (forms::TextBox* field : {&送修人, &电话, &购买日期, &送修商品, &商品金额, &故障现象, &备注})
         field->setText("");
@@ -66,8 +65,7 @@ void 维修视窗::关闭新增_MouseMove(int, int, double, double) {
 
 void 维修视窗::关闭新增_MouseDown(int, int, double, double) {
     关闭新增.setPicture(forms::图库::picture("关闭凹"));
-    删除.setEnabled(false);
-    删除.setPicture(删除灰.Picture());
+    disableDelete();
 }
 
 void 维修视窗::关闭新增_MouseUp(int, int, double, double) {
@@ -76,8 +74,7 @@ void 维修视窗::关闭新增_MouseUp(int, int, double, double) {
     showBoard(true);
     新增维修窗.setVisible(false);
     关闭新增.setPicture(forms::图库::picture("关闭暗"));
-    删除.setEnabled(false);
-    删除.setPicture(删除灰.Picture());
+    disableDelete();
 }
 
 void 维修视窗::新增维修窗_Click() { setHint(""); }

@@ -1,5 +1,6 @@
 // The repair board: the first page of both panels after each load, paging
-// each panel by 20 rows, and the collect buttons' highlight and info box.
+// each panel by 20 rows, the collect buttons' highlight, and the frames and
+// info box that follow the pointer over the rows.
 #include "repairs/维修视窗.h"
 
 #include "platform/number.h"
@@ -10,6 +11,12 @@ namespace tallyro {
 namespace {
 
 int pageOffset(const forms::PictureBox& box) { return static_cast<int>(numberOf(box.Tag())); }
+
+constexpr double kRowHeight = 300;
+constexpr int kLastRow = kBoardRows - 1;
+
+// The row under the pointer, from its distance to the top of a row area.
+int rowAt(double y) { return static_cast<int>(y / kRowHeight); }
 
 }  // namespace
 
@@ -108,8 +115,49 @@ void 维修视窗::修选窗B_MouseMove(int, int, double, double) {
 void 维修视窗::确定取走_MouseMove(int index, int, int, double, double) {
     亮起框.setTop(495 + 300.0 * index);
     亮起框.setVisible(true);
-    const int recordIndex = recordIndexOf(确定取走[index].Tag());
-    if (确定取走[index].Visible() && isLoadedOrder(recordIndex)) {
+    showRepairedOrderInfo(index);
+    文字说明[1].setCaption("修理位置");
+    setHint("若维修商品已经取走、可点击此按钮");
+}
+
+// ---- Pointer tracking ----
+
+void 维修视窗::送修区_MouseMove(int, int, double, double y) {
+    亮起框.setVisible(false);
+    const int row = rowAt(y);
+    const std::string rowText = std::to_string(row);
+    if (rowText != 送修区.Tag()) {
+        位置框.setVisible(row <= kLastRow);
+        位置框.setTop(kRowHeight * row + 510);
+        位置框.setTag(rowText);
+        送修区.setTag(rowText);
+    }
+    if (row <= kLastRow) {
+        查询[0].setCaption(送修字B[row].Text());
+        查询[1].setCaption(送修字C[row].Text());
+    }
+    文字说明[1].setCaption("故障现象");
+    setHint("若送修商品修好、可点击(送修商品)完成修好记录");
+}
+
+void 维修视窗::已修区_MouseMove(int, int, double, double y) {
+    位置框.setVisible(false);
+    const int row = rowAt(y);
+    const std::string rowText = std::to_string(row);
+    if (rowText != 已修区.Tag()) {
+        亮起框.setVisible(row <= kLastRow);
+        亮起框.setTop(kRowHeight * row + 495);
+        已修区.setTag(rowText);
+    }
+    if (row <= kLastRow) showRepairedOrderInfo(row);
+    文字说明[1].setCaption("修理位置");
+    setHint("指向送修商敏、显示维修资料");
+}
+
+// The goods and place of a repaired row's order in the info box; empty for an empty row.
+void 维修视窗::showRepairedOrderInfo(int row) {
+    const int recordIndex = recordIndexOf(确定取走[row].Tag());
+    if (确定取走[row].Visible() && isLoadedOrder(recordIndex)) {
         const RepairRecord& order = repairTable.repairRecords[static_cast<std::size_t>(recordIndex)];
         查询[0].setCaption(order.goods);
         查询[1].setCaption(order.repairPlace);
@@ -117,8 +165,20 @@ void 维修视窗::确定取走_MouseMove(int index, int, int, double, double) {
         查询[0].setCaption("");
         查询[1].setCaption("");
     }
+}
+
+void 维修视窗::维修窗B_MouseMove(int b, int s, double x, double y) {
+    修选窗B_MouseMove(b, s, x, y);
+    送修区.setTag("99");
+    位置框.setVisible(false);
+    文字说明[1].setCaption("故障现象");
+}
+
+void 维修视窗::维修窗A_MouseMove(int b, int s, double x, double y) {
+    修选窗A_MouseMove(b, s, x, y);
+    已修区.setTag("99");
+    亮起框.setVisible(false);
     文字说明[1].setCaption("修理位置");
-    setHint("若维修商品已经取走、可点击此按钮");
 }
 
 }  // namespace tallyro

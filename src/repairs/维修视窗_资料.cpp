@@ -98,8 +98,7 @@ void 维修视窗::修好储存_Click() {
     markRepaired(repairTable.repairRecords[static_cast<std::size_t>(selectedRepair)], panelFields());
     if (覆盖档案()) showInformation("完成商品维修完成记录", "完成提示");
     读取会员资料.setEnabled(true);
-    删除.setEnabled(false);
-    删除.setPicture(删除灰.Picture());
+    disableDelete();
 }
 
 void 维修视窗::确定取走_Click(int index) {
@@ -120,11 +119,20 @@ void 维修视窗::删除_Click() {
     const RepairRecord& order = repairTable.repairRecords[static_cast<std::size_t>(selectedRepair)];
     if (!askYesNo("确定删除 " + order.goods + " 的维修资料吗 ?", "删除资料")) return;
     const bool written = rewriteRepairFile(repairTable, selectedRepair);
-    删除.setEnabled(false);
-    删除.setPicture(删除灰.Picture());
+    disableDelete();
     新增维修窗.setVisible(false);
     if (written) showInformation("完成资料移除", "删除完成提示");
     读取会员资料.setEnabled(true);
+}
+
+void 维修视窗::disableDelete() {
+    删除.setEnabled(false);
+    删除.setPicture(删除灰.Picture());
+}
+
+void 维修视窗::enableDelete() {
+    删除.setEnabled(true);
+    删除.setPicture(删除图1.Picture());
 }
 
 void 维修视窗::删除_MouseDown(int, int, double, double) { 删除.setPicture(删除图2.Picture()); }

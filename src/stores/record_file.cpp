@@ -1,7 +1,9 @@
 #include "stores/record_file.h"
 
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
@@ -30,6 +32,11 @@ std::set<RecordWriter*>& openWriters() {
 }
 
 std::function<bool(std::string_view)>& writeFault() {
+    static std::function<bool(std::string_view)> fault;
+    return fault;
+}
+
+std::function<bool(std::string_view)>& readFault() {
     static std::function<bool(std::string_view)> fault;
     return fault;
 }
@@ -118,6 +125,7 @@ bool createFolder(std::string_view path) {
 }
 
 bool readFileBytes(std::string_view path, std::string& bytes) {
+    if (readFault() && readFault()(path)) return false;
     int fd = ::open(fullPath(path).c_str(), O_RDONLY);
     if (fd < 0) return false;
     struct stat st {};
@@ -140,6 +148,10 @@ bool readFileBytes(std::string_view path, std::string& bytes) {
 
 void setWriteFaultForTests(std::function<bool(std::string_view path)> shouldFail) {
     writeFault() = std::move(shouldFail);
+}
+
+void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail) {
+    readFault() = std::move(shouldFail);
 }
 
 bool replaceFileContent(std::string_view path, std::string_view bytes) {
@@ -279,6 +291,65 @@ void RecordReader::consumeLineEnd() {
     }
 }
 
+namespace {
+
+bool isSeparator(char c) {
+    // Every separator lies below '-': most characters are told apart at once.
+    return static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
+}
+
+// The closing quote of a text item, or e, looked for eight bytes at a time.
+inline const char* closingQuote(const char* p, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+        constexpr std::uint64_t kQuotes = kOnes * static_cast<unsigned char>('"');
+        for (; e - p >= 8; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t x = word ^ kQuotes;  // a quote becomes a zero byte
+            const std::uint64_t zeros = (x - kOnes) & ~x & kHighBits;
+            if (zeros) return p + (std::countr_zero(zeros) >> 3);
+        }
+    }
+    while (p < e && *p != '"') ++p;
+    return p;
+}
+
+// Reads the item that starts at p (blanks first skipped) and returns where
+// the next one starts: past its comma or its one line end.  Nullptr when
+// only blanks remain.  Inlined in the record loop, as it runs for every item.
+[[gnu::always_inline]] inline const char* scanItem(const char* p, const char* e, std::string_view& out) {
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;
+    if (p >= e) return nullptr;
+    const char* itemStart;
+    const char* itemEnd;
+    if (*p == '"') {
+        itemStart = p + 1;
+        itemEnd = closingQuote(itemStart, e);
+        p = itemEnd < e ? itemEnd + 1 : e;
+        if (p < e && *p == ',') {
+            out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
+            return p + 1;
+        }
+        while (p < e && !isSeparator(*p)) ++p;
+    } else {
+        itemStart = p;
+        while (p < e && !isSeparator(*p)) ++p;
+        itemEnd = p;
+    }
+    out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
+    if (p < e) {
+        if (*p == ',') return p + 1;
+        if (*p == '\r') ++p;
+        else if (*p == '\n') return p + 1;
+        if (p < e && *p == '\n') ++p;
+    }
+    return p;
+}
+
+}  // namespace
+
 bool RecordReader::readItem(std::string& out) {
     std::string_view item;
     if (!nextItem(item)) return false;
@@ -287,38 +358,9 @@ bool RecordReader::readItem(std::string& out) {
 }
 
 bool RecordReader::nextItem(std::string_view& item) {
-    const char* p = text_.data() + pos_;
-    const char* const e = text_.data() + end_;
-    while (p < e && (*p == ' ' || *p == '\t')) ++p;
-    if (p >= e) return false;
-    auto isSeparator = [](char c) {
-        static constexpr auto kSeparators = [] {
-            std::array<bool, 256> table{};
-            table[','] = table['\r'] = table['\n'] = true;
-            return table;
-        }();
-        return kSeparators[static_cast<unsigned char>(c)];
-    };
-    const char* itemStart;
-    const char* itemEnd;
-    if (*p == '"') {
-        // Items are short: a plain loop finds the closing quote sooner
-        // than a library search would start.
-        const char* close = p + 1;
-        while (close < e && *close != '"') ++close;
-        itemStart = p + 1;
-        itemEnd = close;
-        p = close < e ? close + 1 : e;
-        while (p < e && !isSeparator(*p)) ++p;
-    } else {
-        itemStart = p;
-        while (p < e && !isSeparator(*p)) ++p;
-        itemEnd = p;
-    }
-    item = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
-    pos_ = static_cast<std::size_t>(p - text_.data());
-    if (p < e && *p == ',') ++pos_;
-    else consumeLineEnd();
+    const char* next = scanItem(text_.data() + pos_, text_.data() + end_, item);
+    if (!next) return false;
+    pos_ = static_cast<std::size_t>(next - text_.data());
     return true;
 }
 
@@ -331,9 +373,18 @@ void RecordReader::readItems(int n, std::vector<std::string>& out) {
 
 void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
     out.resize(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 0; i < n; ++i)
-        if (!open_ || !nextItem(out[static_cast<std::size_t>(i)]))
+    if (n > 0 && !open_) throw RecordReadError("read past the end of the file");
+    const char* p = text_.data() + pos_;
+    const char* const e = text_.data() + end_;
+    for (std::string_view& item : out) {
+        const char* next = scanItem(p, e, item);
+        if (!next) {
+            pos_ = static_cast<std::size_t>(p - text_.data());
             throw RecordReadError("read past the end of the file");
+        }
+        p = next;
+    }
+    pos_ = static_cast<std::size_t>(p - text_.data());
 }
 
 std::vector<std::string> RecordReader::readItems(int n) {
@@ -381,9 +432,15 @@ void RecordWriter::writeRecord(const std::vector<Item>& items) {
         if (i) buffer_.push_back(',');
         const Item& item = items[i];
         if (item.kind == ItemKind::Text) {
-            buffer_.push_back('"');
-            appendToCodePage(item.text, buffer_);
-            buffer_.push_back('"');
+            if (item.text.find('"') == std::string::npos) {
+                buffer_.push_back('"');
+                appendToCodePage(item.text, buffer_);
+                buffer_.push_back('"');
+            } else {
+                std::string quoted;
+                appendQuoted(quoted, item.text);
+                appendToCodePage(quoted, buffer_);
+            }
         } else {
             buffer_ += numberItemText(item);
         }

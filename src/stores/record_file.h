@@ -43,6 +43,11 @@ bool replaceFileContent(std::string_view path, std::string_view bytes);
 // the check answers true fails as a full disk would.
 void setWriteFaultForTests(std::function<bool(std::string_view path)> shouldFail);
 
+// Tests make reads fail on purpose: while set, a file for which the check
+// answers true cannot be opened for reading, as a file without read
+// permission cannot.
+void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail);
+
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
 bool appendFileContent(std::string_view path, std::string_view bytes);
 
@@ -71,9 +76,15 @@ inline Item B(int v) { return Item::byteItem(v); }
 std::string recordLine(const std::vector<Item>& items);
 
 // Appends a text item in its double quotes, for the stores that put a whole
-// file together in one buffer.
+// file together in one buffer.  A double quote inside the text would end the
+// item early and break the line for every reader, so it is left out, as the
+// field cleaner leaves it out of typed text.
 inline void appendQuoted(std::string& line, std::string_view text) {
     line += '"';
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+        line += text.substr(0, quote);
+        text.remove_prefix(quote + 1);
+    }
     line += text;
     line += '"';
 }

@@ -119,16 +119,63 @@ bool SalesFileReader::next(SaleLineRecord& line) {
 
 SalesFileStatus readMonthlySales(int year, int month, std::vector<SaleLineRecord>& lines) {
     lines.clear();
-    if (!fileExists(monthlySalesFile(year, month))) return SalesFileStatus::Missing;
-    SalesFileReader reader;
-    if (!reader.open(year, month)) return SalesFileStatus::Damaged;
-    try {
-        SaleLineRecord line;
-        while (reader.next(line)) lines.push_back(line);
-    } catch (const RecordReadError&) {
-        return SalesFileStatus::Damaged;
+    auto keep = [&](const SaleLineView& line) { lines.push_back(line.record()); };
+    return walkMonthSales(year, month, keep).status;
+}
+
+// ---- Walks ------------------------------------------------------------------
+
+SaleLineRecord SaleLineView::record() const {
+    return SaleLineRecord::fromItems(std::vector<std::string>(items.begin(), items.end()));
+}
+
+std::vector<int> salesMonthsOfYear(int year) {
+    std::vector<int> months;
+    for (int month = 1; month <= 12; ++month)
+        if (fileExists(monthlySalesFile(year, month))) months.push_back(month);
+    return months;
+}
+
+namespace {
+
+// Visits every line of an existing month file.  The file is decoded whole
+// once; each line's items are views into that text, so nothing is copied.
+SalesFileStatus walkFile(int year, int month, const SaleLineVisitor& visit) {
+    RecordReader in;
+    if (!in.openForInput(monthlySalesFile(year, month))) return SalesFileStatus::Unreadable;
+    SaleLineView line;
+    line.year = year;
+    line.month = month;
+    for (line.lineIndex = 0; !in.atEnd(); ++line.lineIndex) {
+        try {
+            in.readItemViews(kSaleLineFieldCount, line.items);
+        } catch (const RecordReadError&) {
+            return SalesFileStatus::Damaged;
+        }
+        visit(line);
     }
     return SalesFileStatus::Read;
+}
+
+}  // namespace
+
+SalesWalkEnd walkMonthSales(int year, int month, const SaleLineVisitor& visit) {
+    if (!fileExists(monthlySalesFile(year, month))) return {SalesFileStatus::Missing, year, month};
+    return {walkFile(year, month, visit), year, month};
+}
+
+SalesWalkEnd walkYearSales(int year, const SaleLineVisitor& visit) {
+    const std::vector<int> months = salesMonthsOfYear(year);
+    if (months.empty()) return {SalesFileStatus::Missing, year, 0};
+    for (int month : months) {
+        SalesFileStatus status = walkFile(year, month, visit);
+        if (status != SalesFileStatus::Read) return {status, year, month};
+    }
+    return {SalesFileStatus::Read, year, months.back()};
+}
+
+void reportUnreadableSalesFile(int year, int month) {
+    showCritical("无法开启交易记录档案 : " + monthlySalesFile(year, month), "错误提示");
 }
 
 SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums) {

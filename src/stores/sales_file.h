@@ -4,6 +4,7 @@
 // the repair of a damaged month.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,10 +72,14 @@ private:
     long lineIndex_ = -1;
 };
 
-enum class SalesFileStatus { Missing, Read, Damaged };
+// Missing: no file.  Read: read to its end.  Damaged: a record that does not
+// complete (the repair can help).  Unreadable: the file exists but cannot be
+// opened (a repair could not open it either).
+enum class SalesFileStatus { Missing, Read, Damaged, Unreadable };
 
 // The whole month in file order.  Damaged: the lines before the error are in
-// `lines`; the caller answers with repairAfterSalesReadError.
+// `lines`; the caller answers with repairAfterSalesReadError.  Unreadable:
+// `lines` is empty; the caller answers with reportUnreadableSalesFile.
 SalesFileStatus readMonthlySales(int year, int month, std::vector<SaleLineRecord>& lines);
 
 // A month's income and the cost of its goods, summed line by line as
@@ -88,6 +93,54 @@ struct MonthlySalesSums {
 // sum needs, so nothing is decoded or kept.  Damaged: the sums of the lines
 // before the error.
 SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums);
+
+// The months (1 to 12, in order) of `year` that have a sales file.
+std::vector<int> salesMonthsOfYear(int year);
+
+// One line met by a walk over sales files.  Its 15 items are views into the
+// month's decoded text: valid only while the visit runs, so a visitor
+// converts or copies what it keeps.
+struct SaleLineView {
+    int year = 0;
+    int month = 0;       // the month of the file, whatever the sale date says
+    long lineIndex = 0;  // 0-based line number in that file
+    std::vector<std::string_view> items;
+
+    std::string_view barcode() const { return items[0]; }
+    std::string_view category() const { return items[1]; }
+    std::string_view productName() const { return items[2]; }
+    std::string_view spec() const { return items[3]; }
+    std::string_view costPrice() const { return items[4]; }
+    std::string_view lineAmount() const { return items[5]; }
+    std::string_view quantity() const { return items[6]; }
+    std::string_view saleDate() const { return items[9]; }
+    std::string_view creditCustomer() const { return items[10]; }
+    std::string_view settlementStatus() const { return items[11]; }
+    std::string_view memberKey() const { return items[12]; }
+    std::string_view transactionNumber() const { return items[13]; }
+    // The line as an owned record.
+    SaleLineRecord record() const;
+};
+
+using SaleLineVisitor = std::function<void(const SaleLineView& line)>;
+
+// Where a walk ended.  Read: every file to its end.  Missing: no file at
+// all.  Damaged or Unreadable: the walk stopped at that file, after visiting
+// the lines before the damage; year and month name it.
+struct SalesWalkEnd {
+    SalesFileStatus status = SalesFileStatus::Read;
+    int year = 0;
+    int month = 0;
+};
+
+// Every line of the year's month files, month by month in file order.
+SalesWalkEnd walkYearSales(int year, const SaleLineVisitor& visit);
+// Every line of one month's file.
+SalesWalkEnd walkMonthSales(int year, int month, const SaleLineVisitor& visit);
+
+// What a window does when a month's file exists but cannot be opened: says
+// so, "无法开启交易记录档案 : " and the file ("错误提示"); nothing is repaired.
+void reportUnreadableSalesFile(int year, int month);
 
 // What a window does when a month's file fails to read: closes every file,
 // tells the user ("档案需修复提示") and runs 修复交易记录, which ends the

@@ -249,13 +249,13 @@ TEST_F(RepairEntryTest, NoDoubleQuoteTypedOrPastedReachesTheFile) {
     messages.expect("完成新增维修客户资料");
     click(w.新增储存);
     runLoader(w);
-    // The place has no key rule: a typed or pasted quote reaches the box.
+    // The place drops a typed or pasted quote in the box already.
     w.selectedRepair = 0;
     w.新增维修窗.setHeight(5370);
     w.新增维修窗.setVisible(true);
     typeInto(w.修理位置, "c\"");
     pasteFromMenu(w.修理位置, "\"d");
-    EXPECT_EQ(w.修理位置.Text(), "c\"\"d");
+    EXPECT_EQ(w.修理位置.Text(), "cd");
     w.修好日期.setText("2026年12月12日");
     messages.expect("完成商品维修完成记录");
     click(w.修好储存);

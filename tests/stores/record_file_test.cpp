@@ -29,6 +29,24 @@ TEST_F(RecordFileTest, WritesTextInTheCodePage) {
     EXPECT_EQ(folder.readBytes("\\a.txt"), "\"\xB3\xF6\xCA\xDB\",\"\xC6\xB7\xA1\xA1\xC3\xFB\"\r\n");
 }
 
+// A quote inside a text would end the item early: the next reader would cut
+// the line wrongly and a repair would drop it.  The writer leaves it out.
+TEST_F(RecordFileTest, AQuoteInsideATextIsLeftOutAndTheLineReadsBackWhole) {
+    RecordWriter out;
+    out.openForOutput("\\a.txt");
+    out.writeRecord({T("a\"b"), T("\"\""), N(3)});
+    ASSERT_TRUE(out.closeFile());
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "\"ab\",\"\",3\r\n");
+    std::string buffered;
+    appendQuoted(buffered, "x\"y\"z");
+    EXPECT_EQ(buffered, "\"xyz\"");
+
+    RecordReader in;
+    ASSERT_TRUE(in.openForInput("\\a.txt"));
+    EXPECT_EQ(in.readItems(3), (std::vector<std::string>{"ab", "", "3"}));
+    EXPECT_TRUE(in.atEnd());
+}
+
 TEST_F(RecordFileTest, ReadsItemsAsText) {
     folder.writeBytes("\\a.txt", "\"A1\",12.5,42\r\n\"\",  7 ,\"\xB3\xF6\xCA\xDB\"\r\n");
     RecordReader in;
@@ -65,6 +83,31 @@ TEST_F(RecordFileTest, QuotedTextKeepsCommasAndSkipsWhatFollowsTheQuote) {
     RecordReader in;
     ASSERT_TRUE(in.openForInput("\\a.txt"));
     EXPECT_EQ(in.readItems(2), (std::vector<std::string>{"a,b", "c"}));
+}
+
+TEST_F(RecordFileTest, ItemsAsViewsReadAsItemsAsText) {
+    // Quoted texts of every length around eight bytes, text after a quote,
+    // blanks, bare numbers, items spread over lines, a quote never closed.
+    std::string content;
+    for (int n = 0; n < 20; ++n) content += "\"" + std::string(n, 'x') + "\"," + std::to_string(n) + ",\r\n";
+    content += "\"a,b\"tail, 7 ,\"出售记录商品\"\n\"last\",9,\"open";
+    folder.writeBytes("\\a.txt", gbk(content));
+    RecordReader asText, asViews;
+    ASSERT_TRUE(asText.openForInput("\\a.txt"));
+    ASSERT_TRUE(asViews.openForInput("\\a.txt"));
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+    int records = 0;
+    while (!asText.atEnd()) {
+        asText.readItems(3, texts);
+        asViews.readItemViews(3, views);
+        ASSERT_EQ(std::vector<std::string>(views.begin(), views.end()), texts) << "record " << records;
+        ++records;
+    }
+    EXPECT_TRUE(asViews.atEnd());
+    EXPECT_EQ(records, 22);
+    EXPECT_EQ(texts, (std::vector<std::string>{"last", "9", "open"}));
+    EXPECT_THROW(asViews.readItemViews(1, views), RecordReadError);
 }
 
 TEST_F(RecordFileTest, LastRecordWithoutLineEndReadsAndThenEnds) {

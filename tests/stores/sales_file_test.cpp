@@ -250,5 +250,108 @@ TEST_F(SalesFileTest, AnEditThatMeetsADamagedFileRepairsIt) {
     EXPECT_EQ(programEnd.count(), 1);
 }
 
+// ---- Walks over a year's files ------------------------------------------------
+
+// A line of `month` whose product name tells where it stands.
+std::string lineOf(int month, const std::string& name) {
+    return "\"69\",\"饮料\",\"" + name + "\",\"\",1,2,1,\"\",\"\",\"2009年" + std::to_string(month) +
+           "月8日\",\"\",\"\",\"\",\"C1\",43\r\n";
+}
+
+class SalesWalkTest : public SalesFileTest {
+protected:
+    void writeMonth(int year, int month, const std::string& utf8) {
+        folder.writeBytes(monthlySalesFile(year, month), gbk(utf8));
+    }
+    // "month:line name" of every line visited.
+    std::vector<std::string> visited;
+    SaleLineVisitor record() {
+        return [this](const SaleLineView& line) {
+            visited.push_back(std::to_string(line.month) + ":" + std::to_string(line.lineIndex) + " " +
+                              std::string(line.productName()));
+        };
+    }
+    void TearDown() override {
+        setReadFaultForTests({});
+        SalesFileTest::TearDown();
+    }
+};
+
+TEST_F(SalesWalkTest, MonthsOfAYearAreThoseWithAFileInOrder) {
+    for (int month : {12, 3, 5}) writeMonth(2009, month, lineOf(month, "x"));
+    writeMonth(2010, 1, lineOf(1, "x"));
+    EXPECT_EQ(salesMonthsOfYear(2009), (std::vector<int>{3, 5, 12}));
+    EXPECT_TRUE(salesMonthsOfYear(2011).empty());
+}
+
+TEST_F(SalesWalkTest, AYearWalkGivesEachLineWithItsMonthAndLineNumber) {
+    writeMonth(2009, 5, lineOf(5, "五甲") + lineOf(5, "五乙"));
+    writeMonth(2009, 3, lineOf(3, "三甲"));
+    const SalesWalkEnd end = walkYearSales(2009, record());
+    EXPECT_EQ(end.status, SalesFileStatus::Read);
+    EXPECT_EQ(visited, (std::vector<std::string>{"3:0 三甲", "5:0 五甲", "5:1 五乙"}));
+}
+
+TEST_F(SalesWalkTest, AViewHoldsTheFifteenItemsAsStored) {
+    writeMarch(kTea);
+    SaleLineRecord kept;
+    walkMonthSales(2009, 3, [&](const SaleLineView& line) {
+        EXPECT_EQ(line.category(), "饮料");
+        EXPECT_EQ(line.lineAmount(), "7");
+        EXPECT_EQ(line.saleDate(), "2009年3月8日");
+        EXPECT_EQ(line.settlementStatus(), "未结帐");
+        kept = line.record();
+    });
+    std::vector<SaleLineRecord> lines;
+    readMonthlySales(2009, 3, lines);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(kept, lines[0]);
+}
+
+TEST_F(SalesWalkTest, AWalkStopsAtADamagedFileAfterItsSoundLines) {
+    writeMonth(2009, 2, lineOf(2, "二"));
+    writeMonth(2009, 4, lineOf(4, "四") + "\"6905\",\"饮料\"\r\n");
+    writeMonth(2009, 6, lineOf(6, "六"));
+    const SalesWalkEnd end = walkYearSales(2009, record());
+    EXPECT_EQ(end.status, SalesFileStatus::Damaged);
+    EXPECT_EQ(end.year, 2009);
+    EXPECT_EQ(end.month, 4);
+    EXPECT_EQ(visited, (std::vector<std::string>{"2:0 二", "4:0 四"}));
+}
+
+TEST_F(SalesWalkTest, AFileThatCannotBeOpenedIsUnreadableNotDamaged) {
+    writeMonth(2009, 2, lineOf(2, "二"));
+    writeMarch(kCola);
+    setReadFaultForTests([](std::string_view path) { return path == kMarch; });
+
+    std::vector<SaleLineRecord> lines;
+    EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Unreadable);
+    EXPECT_TRUE(lines.empty());
+    const SalesWalkEnd end = walkYearSales(2009, record());
+    EXPECT_EQ(end.status, SalesFileStatus::Unreadable);
+    EXPECT_EQ(end.month, 3);
+    EXPECT_EQ(visited, (std::vector<std::string>{"2:0 二"}));
+
+    messages.expect("无法开启交易记录档案 : \\出售资料\\2009年3月出售记录.bat");
+    reportUnreadableSalesFile(2009, 3);
+    EXPECT_EQ(messages.shown().back().title, "错误提示");
+    EXPECT_EQ(march(), gbk(kCola));
+}
+
+TEST_F(SalesWalkTest, AYearOrMonthWithoutFilesIsMissing) {
+    EXPECT_EQ(walkYearSales(2009, record()).status, SalesFileStatus::Missing);
+    EXPECT_EQ(walkMonthSales(2009, 3, record()).status, SalesFileStatus::Missing);
+    EXPECT_TRUE(visited.empty());
+}
+
+TEST_F(SalesWalkTest, AFileIsReadWholeWhateverItsLength) {
+    std::string many;
+    for (int i = 0; i < 10001; ++i) many += kCola;
+    writeMarch(many);
+    long lines = 0;
+    EXPECT_EQ(walkMonthSales(2009, 3, [&](const SaleLineView&) { ++lines; }).status, SalesFileStatus::Read);
+    EXPECT_EQ(lines, 10001);
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -24,6 +24,9 @@ namespace detail {
 
 namespace {
 
+// A box that refuses pastes takes none by any route: keys, menu or middle button.
+bool pasteAccepted(const EditRules& rules) { return !rules.pasteAccepted || rules.pasteAccepted(); }
+
 // The shared key handling: KeyDown and KeyPress first; the character that is
 // left is entered by `insert`; other keys go to the editor itself.
 template <class Editor, class Insert, class Base>
@@ -35,7 +38,7 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
     int ascii = deliverKeyPress(*editor.owner, event, dropped);
     if (dropped || !isAlive(editor.owner)) return;
     if (event->matches(QKeySequence::Paste)) {
-        insert(QApplication::clipboard()->text(), false);
+        if (pasteAccepted(editor.rules)) insert(QApplication::clipboard()->text(), false);
         return;
     }
     if (ascii >= 32) {
@@ -74,7 +77,9 @@ void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered)
     if (!kept.isEmpty()) insert(kept);
 }
 
-void FilteredLineEdit::pasteFiltered() { insertFiltered(QApplication::clipboard()->text(), false); }
+void FilteredLineEdit::pasteFiltered() {
+    if (pasteAccepted(rules)) insertFiltered(QApplication::clipboard()->text(), false);
+}
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
     handleKey(
@@ -123,6 +128,7 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     EventScope scope;
+    if (!pasteAccepted(rules)) return;
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     insertFiltered(clipboard->text(QClipboard::Selection), false);
 }
@@ -193,12 +199,16 @@ void FilteredPlainEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction(QStringLiteral("剪下"), this, &QPlainTextEdit::cut)->setEnabled(writable && selected);
     menu.addAction(QStringLiteral("复制"), this, &QPlainTextEdit::copy)->setEnabled(selected);
-    menu.addAction(QStringLiteral("贴上"), this, &QPlainTextEdit::paste)->setEnabled(writable);
+    menu.addAction(QStringLiteral("贴上"), this, [this] { pasteFiltered(); })->setEnabled(writable);
     menu.addAction(QStringLiteral("删除"), this, [this] { textCursor().removeSelectedText(); })
         ->setEnabled(writable && selected);
     menu.addSeparator();
     menu.addAction(QStringLiteral("全选"), this, &QPlainTextEdit::selectAll);
     menu.exec(event->globalPos());
+}
+
+void FilteredPlainEdit::pasteFiltered() {
+    if (pasteAccepted(rules)) paste();
 }
 
 void FilteredPlainEdit::dropText(const QString& text) {
@@ -295,6 +305,7 @@ TextBox::~TextBox() = default;
 void TextBox::buildWidget() {
     detail::EditRules rules;
     rules.locked = [this] { return locked_; };
+    rules.pasteAccepted = [this] { return pasteAccepted_; };
     rules.fit = [this](const QString& incoming) {
         if (maxLength_ <= 0) return incoming;
         Selection current = selectionOf(Access::widget(*this));
@@ -449,6 +460,7 @@ void TextBox::copyFrom(const Control& source) {
     maxLength_ = from.maxLength_;
     maxLengthInBytes_ = from.maxLengthInBytes_;
     locked_ = from.locked_;
+    pasteAccepted_ = from.pasteAccepted_;
     inputMethod_ = from.inputMethod_;
     passwordChar_ = from.passwordChar_;
     scrollBars_ = from.scrollBars_;

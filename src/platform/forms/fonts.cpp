@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "platform/forms/detail/qt_bridge.h"
 
@@ -39,9 +40,29 @@ const std::map<std::string, std::string, std::less<>>& faceMap() {
 
 bool isInstalled(const QString& family) { return QFontDatabase::hasFamily(family); }
 
-QFontMetricsF metricsAtTwips(const Font& font) {
-    // One pixel of the measuring font is one twip: an em is size * 20.
-    return QFontMetricsF(detail::qtFont(font, font.size * 20.0));
+// The font measured last with its metrics and its last text's width.  A
+// table is measured cell after cell in one font, and a cell is measured
+// twice: for its column's width and where it is printed.
+struct LastMeasure {
+    Font font;
+    std::optional<QFontMetricsF> metrics;
+    double lineHeight = 0;
+    bool hasText = false;
+    std::string text;
+    double width = 0;
+};
+
+LastMeasure& measuring(const Font& font) {
+    // Never destroyed: Qt's font data must not outlive the application.
+    static LastMeasure& last = *new LastMeasure;
+    if (!last.metrics || !(last.font == font)) {
+        last.font = font;
+        // One pixel of the measuring font is one twip: an em is size * 20.
+        last.metrics.emplace(detail::qtFont(font, font.size * 20.0));
+        last.lineHeight = std::round(last.metrics->ascent() + last.metrics->descent());
+        last.hasText = false;
+    }
+    return last;
 }
 
 std::vector<QString> linesOf(std::string_view text) {
@@ -71,16 +92,19 @@ std::vector<std::string> installedFontFamilies() {
 }
 
 double textWidth(const Font& font, std::string_view text) {
-    QFontMetricsF metrics = metricsAtTwips(font);
+    LastMeasure& last = measuring(font);
+    if (last.hasText && last.text == text) return last.width;
     double widest = 0;
-    for (const QString& line : linesOf(text)) widest = std::max(widest, metrics.horizontalAdvance(line));
-    return std::round(widest);
+    for (const QString& line : linesOf(text)) widest = std::max(widest, last.metrics->horizontalAdvance(line));
+    last.text.assign(text);
+    last.width = std::round(widest);
+    last.hasText = true;
+    return last.width;
 }
 
 double textHeight(const Font& font, std::string_view text) {
-    QFontMetricsF metrics = metricsAtTwips(font);
-    double lineHeight = std::round(metrics.ascent() + metrics.descent());
-    return lineHeight * static_cast<double>(linesOf(text).size());
+    const double lines = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1);
+    return measuring(font).lineHeight * lines;
 }
 
 namespace detail {

@@ -107,6 +107,20 @@ TEST_F(DrawingTest, SongtiMeasuresLatinExactlyHalfOfChinese) {
     EXPECT_EQ(mappedFontFamily("宋体"), "Noto Sans Mono CJK SC");
 }
 
+TEST_F(DrawingTest, MeasuresDoNotDependOnWhatWasMeasuredBefore) {
+    const Font regular{"宋体", 10}, bold{"宋体", 10, true}, large{"黑体", 14};
+    const double first = textWidth(regular, "收入共计 12.5");
+    const double lineHeight = textHeight(regular, "a");
+    textWidth(large, "收入共计 12.5");
+    textWidth(bold, "另一段文字");
+    textWidth(regular, "另一段文字");
+    EXPECT_EQ(textWidth(regular, "收入共计 12.5"), first);
+    EXPECT_NE(textWidth(large, "收入共计 12.5"), first);
+    EXPECT_EQ(textWidth(regular, "ab\r\n收入共计 12.5"), first) << "the widest line";
+    EXPECT_EQ(textHeight(regular, "a\nb\nc"), 3 * lineHeight);
+    EXPECT_EQ(textHeight(regular, ""), lineHeight);
+}
+
 TEST_F(DrawingTest, InstalledFamiliesAreListed) {
     std::vector<std::string> families = installedFontFamilies();
     EXPECT_NE(std::find(families.begin(), families.end(), "Noto Sans Mono CJK SC"), families.end());

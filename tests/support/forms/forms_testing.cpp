@@ -239,6 +239,20 @@ void clickItem(ListBox& list, int index) {
     if (detail::isAlive(&list)) sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
 }
 
+void doubleClickItem(ListBox& list, int index) {
+    EventScope scope;
+    clickItem(list, index);
+    if (!detail::isAlive(&list)) return;
+    auto* widget = static_cast<QListWidget*>(Access::widget(list));
+    QListWidgetItem* item = widget->item(index);
+    if (!item) return;
+    const QRect rect = widget->visualItemRect(item);
+    const QPointF at = rect.isValid() ? QPointF(rect.center()) : QPointF(1, 1);
+    sendMouse(widget->viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, 0);
+    if (detail::isAlive(&list))
+        sendMouse(widget->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
+}
+
 void chooseItem(ComboBox& combo, int index) {
     EventScope scope;
     auto* widget = static_cast<QComboBox*>(Access::widget(combo));
@@ -303,7 +317,7 @@ void pasteFromMenu(Control& box, std::string_view clipboardText) {
     putOnClipboard(clipboardText);
     QWidget* widget = keyWidgetOf(box);
     if (auto* line = dynamic_cast<detail::FilteredLineEdit*>(widget)) line->pasteFiltered();
-    else if (auto* plain = dynamic_cast<detail::FilteredPlainEdit*>(widget)) plain->paste();
+    else if (auto* plain = dynamic_cast<detail::FilteredPlainEdit*>(widget)) plain->pasteFiltered();
 }
 
 void composeText(Control& box, std::string_view text) {

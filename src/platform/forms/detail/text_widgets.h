@@ -17,6 +17,8 @@ struct EditRules {
     // Cuts incoming text to what still fits (the maximum length).
     std::function<QString(const QString& incoming)> fit;
     std::function<bool()> locked;
+    // False: no paste by any route (empty: pastes are taken).
+    std::function<bool()> pasteAccepted;
 };
 
 class FilteredLineEdit : public QLineEdit {
@@ -26,6 +28,7 @@ public:
     EditRules rules;
     // Inserts text as if typed: filtered, cut to fit, over the selection.
     void insertFiltered(const QString& text, bool alreadyFiltered);
+    // The menu's paste: nothing when the box refuses pastes.
     void pasteFiltered();
     // What a drop of text at `position` does.
     void dropTextAt(const QString& text, QPoint position);
@@ -47,6 +50,8 @@ public:
     Control* owner;
     EditRules rules;
     void insertFiltered(const QString& text, bool alreadyFiltered);
+    // The menu's paste: nothing when the box refuses pastes.
+    void pasteFiltered();
     // What a drop of text does (the drop and paste paths share it).
     void dropText(const QString& text);
 

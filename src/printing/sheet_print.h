@@ -1,0 +1,37 @@
+// Printing a sheet a window composes from controls: each label, text box,
+// shape or line goes to the printer at its own place, read as twips from the
+// printable origin, so the paper shows what the sheet shows on screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace tallyro {
+
+// Takes a control's face, size and slant for the printer; its weight and
+// underline are not taken, so they stay as the printer has them.
+void takeFaceSizeAndSlant(forms::Printer& out, const forms::Font& font);
+
+// A label's caption at the label's Left and Top, in its face, size and slant.
+void printLabelText(forms::Printer& out, const forms::Label& label);
+
+// A text's pieces between its CR LFs.
+std::vector<std::string> piecesBetweenLineBreaks(std::string_view text);
+
+// A text box's pieces (split at CR LF) at the box's Left, piece k at Top +
+// lineStep * k, in its face, size and slant.  Nothing is wrapped: a long
+// piece runs past the box's right edge and many pieces run on below it.
+void printTextPieces(forms::Printer& out, const forms::TextBox& box, double lineStep);
+
+// A shape's rectangle as an outline with the given pen, in the printer's
+// drawing colour.
+void printShapeOutline(forms::Printer& out, const forms::Shape& shape, int penWidth);
+
+// A line as the solid outline whose opposite corners are its end points
+// (for a level or upright line, the line itself), with the given pen.
+void printLine(forms::Printer& out, const forms::Line& line, int penWidth, forms::Color colour);
+
+}  // namespace tallyro

@@ -1,0 +1,19 @@
+// The operations of the record-query window that the frame calls and whose
+// modes are not built yet: each is filled in with its own mode.
+#include "records/查询记录.h"
+
+namespace tallyro {
+
+// The product statistics table (comes with the product sales statistics).
+void 查询记录::绘出统计() {}
+
+// The shown receipt (comes with the per-receipt query).
+void 查询记录::今天出售记录() {}
+
+// The daily window's month (comes with the daily transaction window).
+void 查询记录::重置遮掩月份(int) {}
+
+// Reading the chosen month file (comes with the month-file browser).
+void 查询记录::档案清单_Click() {}
+
+}  // namespace tallyro

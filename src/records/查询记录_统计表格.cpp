@@ -1,0 +1,223 @@
+// The cross tables of the record-query window drawn on `统计表格`, with
+// their rows as drawn rows or transposed, and the viewport and scroll bars
+// fitted to whatever was drawn there.
+#include <algorithm>
+
+#include "platform/number.h"
+#include "records/查询记录.h"
+#include "stores/text_routines.h"
+
+namespace tallyro {
+
+using forms::rgb;
+
+namespace {
+
+constexpr forms::Color kEvenBand = rgb(255, 255, 212);
+constexpr forms::Color kOddBand = rgb(227, 255, 212);
+constexpr forms::Color kOrange = rgb(255, 198, 107);
+constexpr forms::Color kGreen = rgb(136, 201, 157);
+constexpr forms::Color kRedOrange = rgb(255, 143, 107);
+constexpr forms::Color kWhite = rgb(255, 255, 255);
+constexpr forms::Color kRule = rgb(0, 0, 0);
+
+constexpr double kWorkingWidth = 30000;
+constexpr double kInset = 45;
+constexpr double kColumnMargin = 120;
+constexpr double kEdge = 15;
+constexpr double kRestLeft = 240;
+constexpr double kRestTop = 600;
+constexpr double kScrollUnit = 360;
+constexpr double kVerticalSlack = 840;
+constexpr double kHorizontalSlack = 720;
+
+// The fills over a drawn row's band, in the order drawn (a later one covers
+// an earlier): the three total rows and the header of the horizontal table,
+// the four summary rows and the header of the transposed one.
+void fillRowColours(forms::Surface& surface, bool transposed, int i, int N, double top, double bottom,
+                    double width) {
+    auto fill = [&](forms::Color colour) { surface.Line(0, top, width, bottom, colour, forms::LineKind::FilledBox); };
+    fill(i % 2 == 0 ? kEvenBand : kOddBand);
+    if (!transposed) {
+        if (i == N) fill(kRedOrange);
+        if (i == N - 1) fill(kGreen);
+        if (i == N - 2 || i == 0) fill(kOrange);
+    } else {
+        if (i == N) fill(kOrange);
+        if (i == N - 2) fill(kRedOrange);
+        if (i == N - 3) fill(kGreen);
+        if (i == N - 4 || i == 0) fill(kOrange);
+    }
+}
+
+struct SummaryBox {
+    double leftOffset;  // from the column's text position
+    double bottom;
+    forms::Color colour;
+};
+
+// The coloured box behind drawn column j, if it has one: the summary
+// columns of the horizontal table, the total columns of the transposed one.
+bool summaryBox(bool transposed, int j, int M, int R, int C, double h, double workingHeight,
+                SummaryBox& box) {
+    if (!transposed) {
+        if (j == M - 4) box = {-90, (R - 2) * h, kOrange};
+        else if (j == M - 3) box = {-100, (R - 1) * h, kGreen};
+        else if (j == M - 2) box = {-100, workingHeight, kRedOrange};
+        else if (j == M - 1) box = {-100, workingHeight, kWhite};
+        else if (j == M) box = {-100, workingHeight, kOrange};
+        else return false;
+    } else {
+        if (j == M - 2) box = {-90, (C - 4) * h + 45, kOrange};
+        else if (j == M - 1) box = {-100, (C - 3) * h + 45, kGreen};
+        else if (j == M) box = {-100, (C - 2) * h + 45, kRedOrange};
+        else return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void 查询记录::绘出表格() {
+    drawCrossTable(false);
+    每月直表.setVisible(true);
+    每月横表.setVisible(false);
+    卷轴分析();
+}
+
+void 查询记录::绘出直排表格() {
+    drawCrossTable(true);
+    卷轴分析();
+}
+
+void 查询记录::drawCrossTable(bool transposed) {
+    // A table wider than the working surface is drawn again on a surface
+    // wide enough, so its bands and boxes reach its last column.
+    const double right = drawCrossTableOnce(transposed, kWorkingWidth) + kEdge;
+    if (right > kWorkingWidth) drawCrossTableOnce(transposed, right);
+    列印.setVisible(true);
+    列印.setEnabled(true);
+    统计表格.setVisible(true);
+}
+
+// Draws the table on a surface `workingWidth` wide and gives 统计表格 its
+// final size; returns the position of the last vertical rule.
+double 查询记录::drawCrossTableOnce(bool transposed, double workingWidth) {
+    const int R = displayLastRow, C = displayLimit;
+    const int N = transposed ? C : R;  // last drawn row
+    const int M = transposed ? R : C;  // last drawn column
+    auto cell = [&](int i, int j) -> const std::string& {
+        return transposed ? displayTable.cell(j, i) : displayTable.cell(i, j);
+    };
+    const double size = numberOf(文字大小.Text());
+    统计表格.setFontName("宋体");
+    统计表格.setFontSize(size);
+    长度记录.setTag("0");
+    长度记录.setFontSize(size);
+    const double h = 换算列印行高(size);
+    const double workingHeight = N * h + 360;
+    const double ruleBottom = (N + 1) * h - kEdge;
+
+    统计表格.Cls();
+    统计表格.setHeight(workingHeight);
+    统计表格.setWidth(workingWidth);
+    for (int i = 0; i <= N; ++i) fillRowColours(统计表格, transposed, i, N, i * h, (i + 1) * h, workingWidth);
+
+    // Prints a drawn column at x, row 0 in bold, and measures its cells in
+    // the regular face with 长度记录, whose tag keeps the widest.
+    auto printColumn = [&](int j, double x) {
+        长度记录.setTag("0");
+        double widest = 0;
+        for (int i = 0; i <= N; ++i) {
+            const std::string& text = cell(i, j);
+            if (i <= 1) 统计表格.setFontBold(i == 0);
+            if (!text.empty()) {
+                统计表格.setCurrentX(x);
+                统计表格.setCurrentY(kInset + i * h);
+                统计表格.Print(text, false);
+            }
+            长度记录.setCaption(text);
+            if (widest < 长度记录.Width()) {
+                widest = 长度记录.Width();
+                长度记录.setTag(numberText(widest));
+            }
+        }
+        统计表格.setFontBold(false);
+        return static_cast<double>(roundHalfEven(x + numberOf(长度记录.Tag()) + kColumnMargin));
+    };
+
+    double rule = printColumn(0, kInset);
+    统计表格.Line(0, 0, 0, ruleBottom, kRule);
+    统计表格.Line(rule, 0, rule, ruleBottom, kRule);
+    const int thickAfter = transposed ? M - 3 : M - 5;
+    for (int j = 1; j <= M; ++j) {
+        const double x = rule + kColumnMargin;
+        SummaryBox box;
+        if (summaryBox(transposed, j, M, R, C, h, workingHeight, box))
+            统计表格.Line(x + box.leftOffset, 0, workingWidth, box.bottom, box.colour, forms::LineKind::FilledBox);
+        rule = printColumn(j, x);
+        统计表格.setDrawWidth(j == thickAfter ? 2 : 1);
+        统计表格.Line(rule, 0, rule, ruleBottom, kRule);
+    }
+    const int thickAbove = transposed ? N - 4 : N - 2;
+    for (int i = 0; i <= N + 1; ++i) {
+        统计表格.setDrawWidth(i == thickAbove ? 2 : 1);
+        统计表格.Line(0, i * h, rule, i * h, kRule);
+    }
+    统计表格.setWidth(rule + kEdge);
+    统计表格.setHeight((N + 1) * h + kEdge);
+    return rule;
+}
+
+// ---- Viewport and scroll bars -----------------------------------------------
+
+namespace {
+
+int scrollMaximum(double overhang) {
+    const double n = static_cast<double>(roundHalfEven(overhang));
+    return static_cast<int>(roundHalfEven((n + 20) / kScrollUnit));
+}
+
+}  // namespace
+
+void 查询记录::卷轴分析() {
+    列印范围.setWidth(Width());
+    列印范围.setHeight(Height() - 列印范围.Top());
+    卷轴上下.setValue(0);
+    卷轴左右.setValue(0);
+    卷轴上下.setVisible(false);
+    卷轴左右.setVisible(false);
+    统计表格.Move(kRestLeft, kRestTop);
+
+    if (统计表格.Height() + 统计表格.Top() > 列印范围.Height()) {
+        卷轴上下.setLeft(列印范围.Width() - 卷轴上下.Width());
+        卷轴上下.setHeight(列印范围.Height());
+        列印范围.setWidth(列印范围.Width() - 卷轴上下.Width());
+        卷轴上下.setVisible(true);
+        卷轴上下.ZOrder(0);
+        卷轴上下.setMax(scrollMaximum(统计表格.Height() + kVerticalSlack - 列印范围.Height()));
+    }
+    if (统计表格.Width() + 统计表格.Left() > 列印范围.Width()) {
+        卷轴左右.setTop(列印范围.Top() + 列印范围.Height() - 卷轴左右.Height());
+        卷轴左右.setWidth(列印范围.Width());
+        列印范围.setHeight(列印范围.Height() - 卷轴左右.Height());
+        卷轴左右.setVisible(true);
+        卷轴左右.ZOrder(0);
+        卷轴左右.setMax(scrollMaximum(统计表格.Width() + kHorizontalSlack - 列印范围.Width()));
+    }
+}
+
+// A scroll step only moves the drawing: nothing is drawn again.
+void 查询记录::卷轴上下_Change() {
+    const double top = kRestTop - kScrollUnit * 卷轴上下.Value();
+    if (统计表格.Visible()) 统计表格.setTop(top);
+    if (Picture2.Visible()) Picture2.setTop(top);
+}
+
+void 查询记录::卷轴左右_Change() {
+    const double left = kRestLeft - kScrollUnit * 卷轴左右.Value();
+    if (统计表格.Visible()) 统计表格.setLeft(left);
+    if (Picture2.Visible()) Picture2.setLeft(left);
+}
+
+}  // namespace tallyro

@@ -1,0 +1,72 @@
+// A fixture for the record-query window's tests: a fresh program folder, the
+// shared tables emptied, and helpers that write sales and catalogue files in
+// the code page, open the window and choose a mode as the user does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/main_window_fixture.h"
+#include "records/查询记录.h"
+#include "stores/sales_file.h"
+
+namespace tallyro::test {
+
+// A sale line as the counter writes it.
+inline std::string saleLine(const std::string& category, const std::string& cost, const std::string& amount,
+                            const std::string& quantity, const std::string& date,
+                            const std::string& status = "") {
+    return "\"6901\",\"" + category + "\",\"品名\",\"规格\"," + cost + "," + amount + "," + quantity +
+           ",\"\",\"\",\"" + date + "\",\"" + (status.empty() ? "" : "王五") + "\",\"" + status +
+           "\",\"\",\"C1\",43\r\n";
+}
+
+class RecordQueryTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        setReadFaultForTests({});
+        MainWindowTest::TearDown();
+    }
+
+    void writeMonth(int year, int month, const std::string& utf8Lines) {
+        folder.writeBytes(monthlySalesFile(year, month), gbk(utf8Lines));
+    }
+    std::string monthBytes(int year, int month) const { return folder.readBytes(monthlySalesFile(year, month)); }
+
+    // A catalogue with one product per category given, in this order, loaded
+    // into the shared tables as the main window loads it.
+    void writeCatalogue(const std::vector<std::string>& categories) {
+        std::string lines;
+        int n = 0;
+        for (const std::string& category : categories) {
+            lines += "\"69" + std::to_string(n++) + "\",\"" + category +
+                     "\",\"品名\",\"规格\",\"1\",\"2\",\"2\",\"2\",\"0\",\"0\",\"0\",\"0\",\"\",\"\",\"\",\"" +
+                     category + "料\"";
+            for (int k = 0; k < 14; ++k) lines += ",\"\"";
+            lines += "\r\n";
+        }
+        folder.writeBytes(kCatalogueFile, gbk(lines));
+        读取出售设定();
+    }
+
+    // The window opened from the main window's button, laid out.
+    查询记录& open() {
+        查询记录& w = forms::the<查询记录>();
+        w.Show();
+        clock.advance(100);
+        return w;
+    }
+
+    void chooseMode(查询记录& w, const std::string& mode) {
+        for (int i = 0; i < w.查询功能.ListCount(); ++i)
+            if (w.查询功能.List(i) == mode) forms::testing::chooseItem(w.查询功能, i);
+    }
+
+    static void chooseText(forms::ComboBox& combo, const std::string& text) {
+        for (int i = 0; i < combo.ListCount(); ++i)
+            if (combo.List(i) == text) return forms::testing::chooseItem(combo, i);
+        ADD_FAILURE() << "no item " << text;
+    }
+};
+
+}  // namespace tallyro::test

@@ -1,0 +1,265 @@
+// The repair ticket as the user meets it: opening the sheet from the order
+// panel, editing and saving the header lines and terms, and printing it.
+#include "repair_window_fixture.h"
+
+#include "repairs/repair_ticket.h"
+#include "stores/record_file.h"
+
+namespace tallyro {
+namespace {
+
+using forms::DrawOp;
+using forms::testing::click;
+using forms::testing::mouseDown;
+using forms::testing::mouseMove;
+using forms::testing::mouseUp;
+using forms::testing::typeInto;
+using test::gbk;
+
+const char* const kBuiltInHeader[5] = {"维修单", "电话:000-00000000", "手机:000-0000-0000", "传真:000-00000000",
+                                       "地址:"};
+
+class RepairTicketTest : public test::RepairWindowTest {
+protected:
+    // A new order typed in the panel, and the ticket opened for it.
+    维修视窗& openTicket() {
+        维修视窗& w = open();
+        mouseUp(w.新增维修);
+        typeInto(w.送修人, "张三");
+        typeInto(w.电话, "139");
+        typeInto(w.送修商品, "手机");
+        typeInto(w.故障现象, "不开机");
+        typeInto(w.备注, "屏幕有刮痕");
+        mouseUp(w.列印钮);
+        return w;
+    }
+    void writeTicketFile(const std::string& utf8) { folder.writeBytes(kTicketFile, gbk(utf8)); }
+    static std::string record(const std::vector<std::string>& texts) {
+        std::string line;
+        for (const std::string& text : texts) line += (line.empty() ? "\"" : ",\"") + text + "\"";
+        return line + "\r\n";
+    }
+    static void editLabel(维修视窗& w, int index, std::string_view text) {
+        click(w.格式标签[index]);
+        w.修改区.setText("");
+        typeInto(w.修改区, text);
+    }
+};
+
+TEST_F(RepairTicketTest, WithoutTheFileTheSheetShowsTheBuiltInTextsAndTheOrder) {
+    维修视窗& w = open();
+    mouseUp(w.新增维修);
+    mouseDown(w.列印钮);
+    EXPECT_TRUE(w.列印钮.Picture().sameAs(forms::图库::picture("列印_凹")));
+    mouseMove(w.列印钮);
+    EXPECT_TRUE(w.列印钮.Picture().sameAs(forms::图库::picture("列印_亮")));
+    typeInto(w.送修人, "张三");
+    typeInto(w.备注, "屏幕有刮痕");
+    mouseUp(w.列印钮);
+    EXPECT_TRUE(w.列印钮.Picture().sameAs(forms::图库::picture("列印_凸")));
+    EXPECT_TRUE(w.列印纸张.Visible());
+    EXPECT_GT(w.列印纸张.zIndex(), w.新增维修窗.zIndex());
+    EXPECT_EQ(w.列印纸张.Left(), 60);
+    EXPECT_EQ(w.列印纸张.Width(), 12000);
+    EXPECT_EQ(w.列印纸张.Height(), 8775);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w.格式标签[i].Caption(), kBuiltInHeader[i]);
+    EXPECT_EQ(w.规定说明.Text(), "");
+    EXPECT_FALSE(w.储存标签.Enabled());
+    EXPECT_EQ(w.格式标签[6].Caption(), "姓名 : 张三");
+    EXPECT_EQ(w.格式标签[7].Caption(), "电话 : ");
+    EXPECT_EQ(w.格式标签[12].Caption(), "维修日期 : 2026年12月12日");
+    EXPECT_EQ(w.列印备注.Text(), "屏幕有刮痕");
+    click(w.关闭功能);
+    EXPECT_FALSE(w.列印纸张.Visible());
+    EXPECT_FALSE(folder.exists(kTicketFile));
+}
+
+TEST_F(RepairTicketTest, TheLastRecordOfTheFileCountsAndAStoredOrderFillsTheSheet) {
+    test::Order order;
+    order.status = "1";
+    order.customer = "李四";
+    order.registered = "2026年11月5日";
+    writeOrders({test::rewrittenLine(order)});
+    writeTicketFile(record({"旧单", "旧电话", "旧手机", "旧传真", "旧地址", "旧条款", "", "", ""}) +
+                    record({"大明维修", "电话:02-1234", "手机:0912", "传真:02-5678", "地址:台北", "一\r\n二", "",
+                            "", ""}));
+    维修视窗& w = open();
+    click(w.兑换字B[0]);
+    mouseUp(w.列印钮);
+    const char* expected[5] = {"大明维修", "电话:02-1234", "手机:0912", "传真:02-5678", "地址:台北"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w.格式标签[i].Caption(), expected[i]);
+    EXPECT_EQ(w.规定说明.Text(), "一\r\n二");
+    EXPECT_TRUE(w.储存标签.Enabled());  // the header lines changed
+    EXPECT_EQ(w.格式标签[6].Caption(), "姓名 : 李四");
+    EXPECT_EQ(w.格式标签[9].Caption(), "送修商品 : 手机");
+    EXPECT_EQ(w.格式标签[11].Caption(), "购买日期 : 2025年1月2日");
+    EXPECT_EQ(w.格式标签[12].Caption(), "维修日期 : 2026年11月5日");
+    EXPECT_EQ(w.格式标签[13].Caption(), "故障现象 : 不开机");
+    EXPECT_EQ(w.格式标签[8].Caption(), "商品金额 : 1999");
+}
+
+TEST_F(RepairTicketTest, OnlyTheHeaderLinesEnableSavingAndTheSaveWritesOneRecord) {
+    维修视窗& w = openTicket();
+    editLabel(w, 6, "姓名 : 王五");
+    EXPECT_EQ(w.格式标签[6].Caption(), "姓名 : 王五");
+    typeInto(w.规定说明, "保修三个月\r逾期不取\r概不负责");
+    EXPECT_EQ(w.规定说明.Text(), "保修三个月\r\n逾期不取\r\n概不负责");
+    EXPECT_FALSE(w.储存标签.Enabled());
+    editLabel(w, 4, "地址:中山路1号");
+    EXPECT_EQ(w.格式标签[4].Caption(), "地址:中山路1号");
+    EXPECT_EQ(w.修改区.Tag(), "4");
+    ASSERT_TRUE(w.储存标签.Enabled());
+
+    click(w.储存标签);
+    EXPECT_EQ(folder.readBytes(kTicketFile),
+              gbk(record({"维修单", "电话:000-00000000", "手机:000-0000-0000", "传真:000-00000000", "地址:中山路1号",
+                          "保修三个月\r\n逾期不取\r\n概不负责", "", "", ""})));
+    EXPECT_FALSE(w.储存标签.Enabled());
+    EXPECT_EQ(w.修改区.Tag(), "99");
+    EXPECT_EQ(w.修改区.Text(), "");
+    typeInto(w.修改区, "无人收");
+    EXPECT_EQ(w.格式标签[4].Caption(), "地址:中山路1号");
+    EXPECT_FALSE(w.储存标签.Enabled());
+
+    // The name typed on the sheet was for this print only.
+    mouseUp(w.列印钮);
+    EXPECT_EQ(w.格式标签[6].Caption(), "姓名 : 张三");
+
+    closeWindow();
+    维修视窗& again = open();
+    EXPECT_EQ(again.格式标签[4].Caption(), "地址:");  // built in until the sheet opens
+    mouseUp(again.列印钮);
+    EXPECT_EQ(again.格式标签[4].Caption(), "地址:中山路1号");
+    EXPECT_EQ(again.规定说明.Text(), "保修三个月\r\n逾期不取\r\n概不负责");
+}
+
+TEST_F(RepairTicketTest, ADoubleQuoteNeverReachesTheFile) {
+    维修视窗& w = openTicket();
+    typeInto(w.规定说明, "请\"妥善\"保管");
+    editLabel(w, 0, "\"快修\"维修单");
+    ASSERT_EQ(w.规定说明.Text(), "请\"妥善\"保管");
+    ASSERT_EQ(w.格式标签[0].Caption(), "\"快修\"维修单");
+    click(w.储存标签);
+    EXPECT_EQ(folder.readBytes(kTicketFile),
+              gbk(record({"快修维修单", "电话:000-00000000", "手机:000-0000-0000", "传真:000-00000000", "地址:",
+                          "请妥善保管", "", "", ""})));
+    ASSERT_TRUE(readSlipHeader().has_value());
+    EXPECT_EQ(readSlipHeader()->termsText, "请妥善保管");
+}
+
+TEST_F(RepairTicketTest, SavingCreatesTheFolderAndAFailedWriteKeepsTheButtonAndTarget) {
+    维修视窗& w = openTicket();
+    ASSERT_FALSE(folder.exists("\\维修资料"));
+    editLabel(w, 1, "电话:12345");
+    setWriteFaultForTests([](std::string_view) { return true; });
+    messages.expect("无法写入档案");
+    click(w.储存标签);
+    setWriteFaultForTests({});
+    EXPECT_TRUE(w.储存标签.Enabled());
+    EXPECT_EQ(w.修改区.Tag(), "1");
+    EXPECT_EQ(w.修改区.Text(), "电话:12345");
+    EXPECT_FALSE(folder.exists(kTicketFile));
+
+    click(w.储存标签);
+    EXPECT_TRUE(folder.exists(kTicketFile));
+    EXPECT_FALSE(w.储存标签.Enabled());
+}
+
+TEST_F(RepairTicketTest, LabelsSizeToTheirTextFromWhereTheyPrint) {
+    维修视窗& w = openTicket();
+    const double left = w.格式标签[3].Left();
+    const double width = w.格式标签[3].Width();
+    editLabel(w, 3, "传真:1");
+    EXPECT_EQ(w.格式标签[3].Left(), left);
+    EXPECT_LT(w.格式标签[3].Width(), width);
+    EXPECT_GE(w.格式标签[0].Height(), forms::textHeight(w.格式标签[0].Font(), "维修单"));
+}
+
+// ---- Printing ----
+
+std::vector<const DrawOp*> opsOf(const forms::PrintedPage& page, DrawOp::Kind kind) {
+    std::vector<const DrawOp*> ops;
+    for (const DrawOp& op : page.ops)
+        if (op.kind == kind) ops.push_back(&op);
+    return ops;
+}
+
+TEST_F(RepairTicketTest, ThePrintPutsEveryElementAtItsPlaceOnTheSheet) {
+    维修视窗& w = openTicket();
+    typeInto(w.规定说明, "一\r二\r三");
+    w.格式标签[1].setFontItalic(true);
+    w.格式标签[1].setFontUnderline(true);
+    printer.setFont({"Arial", 9, true, false, true});  // left over from another print
+    click(w.列印签收单);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = printer.documents()[0];
+    EXPECT_EQ(document.copies, 1);
+    EXPECT_EQ(document.orientation, forms::kPortrait);
+    ASSERT_EQ(document.pages.size(), 1u);
+    const auto texts = opsOf(document.pages[0], DrawOp::Kind::Text);
+    std::vector<const DrawOp*> labels;
+    for (const DrawOp* op : texts)
+        if (!op->text.empty()) labels.push_back(op);
+    ASSERT_EQ(labels.size(), 15u + 1 + 3);  // the labels, the remark, the three terms lines
+    for (int i = 0; i < 15; ++i) {
+        SCOPED_TRACE(i);
+        const DrawOp& op = *labels[static_cast<std::size_t>(i)];
+        EXPECT_EQ(op.text, w.格式标签[i].Caption());
+        EXPECT_EQ(op.x1, w.格式标签[i].Left());
+        EXPECT_EQ(op.y1, w.格式标签[i].Top());
+        EXPECT_EQ(op.font.name, "宋体");
+        EXPECT_EQ(op.font.size, w.格式标签[i].FontSize());
+        EXPECT_FALSE(op.font.bold);  // every label is bold on the sheet
+        EXPECT_EQ(op.font.italic, i == 1);
+        EXPECT_FALSE(op.font.underline);
+    }
+    EXPECT_EQ(labels[0]->font.size, 36);
+    EXPECT_EQ(labels[15]->text, "屏幕有刮痕");
+    EXPECT_EQ(labels[15]->x1, 2280);
+    EXPECT_EQ(labels[15]->y1, 5040);
+    EXPECT_EQ(labels[15]->font.size, 12);
+    const double termsTops[3] = {6720, 6960, 7200};
+    const char* termsLines[3] = {"一", "二", "三"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(labels[16 + static_cast<std::size_t>(k)]->text, termsLines[k]);
+        EXPECT_EQ(labels[16 + static_cast<std::size_t>(k)]->x1, 600);
+        EXPECT_EQ(labels[16 + static_cast<std::size_t>(k)]->y1, termsTops[k]);
+    }
+
+    const auto boxes = opsOf(document.pages[0], DrawOp::Kind::Box);
+    ASSERT_EQ(boxes.size(), 13u);
+    EXPECT_EQ(boxes[0]->x1, 480);
+    EXPECT_EQ(boxes[0]->y1, 2280);
+    EXPECT_EQ(boxes[0]->x2, 480 + 11055);
+    EXPECT_EQ(boxes[0]->y2, 2280 + 5535);
+    EXPECT_EQ(boxes[0]->drawWidth, 2);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const DrawOp& rule = *boxes[1 + static_cast<std::size_t>(i)];
+        EXPECT_EQ(rule.x1, w.框线[i].X1());
+        EXPECT_EQ(rule.y1, w.框线[i].Y1());
+        EXPECT_EQ(rule.x2, w.框线[i].X2());
+        EXPECT_EQ(rule.y2, w.框线[i].Y2());
+        EXPECT_EQ(rule.drawWidth, i >= 8 ? 2 : 1);
+        EXPECT_EQ(rule.drawStyle, forms::DrawStyle::Solid);
+        EXPECT_EQ(rule.color, forms::rgb(0, 0, 0));
+    }
+    EXPECT_EQ(w.框线[7].BorderStyle(), forms::DrawStyle::Dash);  // the cut line, dashed on screen
+    EXPECT_EQ(boxes[8]->y1, 8160);
+    EXPECT_TRUE(w.列印纸张.Visible());
+}
+
+TEST_F(RepairTicketTest, AFailingPrinterIsReported) {
+    维修视窗& w = openTicket();
+    printer.failNextDocument("印表机离线");
+    messages.expect("列印失败 : 印表机离线");
+    click(w.列印签收单);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "问题提示");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(printer.documents().empty());
+}
+
+}  // namespace
+}  // namespace tallyro
