@@ -46,6 +46,10 @@ void 库存管理::读取档案_Timer() {
         自动排列();
         查询清单.setVisible(true);
         选项框.setVisible(true);
+    } else {
+        // Its lines no longer match the working rows: showing the stock lays
+        // the list out afresh.
+        查询清单.Clear();
     }
     if (stockCount > 0) 自动计算.setEnabled(true);
     if (offerSoldOutTwins()) {

@@ -110,6 +110,23 @@ TEST_F(StockListTest, TheLoadShowsTheListAgainWhenTheStockIsShown) {
     EXPECT_TRUE(w.自动计算.Enabled());
 }
 
+// A reload while the entry panel shows (after a save) must not leave the
+// old lines to be shown over the new working rows, or a line would choose
+// another record.
+TEST_F(StockListTest, AReloadOutsideTheListViewHasTheListLaidOutAfresh) {
+    writeStock({{.name = "可乐", .quantity = "1"}, {.name = "雪碧", .quantity = "2"}});
+    库存管理& w = openList();
+    click(w.功能选项[1]);
+    writeStock({{.name = "可乐", .quantity = "1"}, {.name = "雪碧", .quantity = "2"}, {.name = "芬达", .quantity = "3"}});
+    w.读取档案.setEnabled(true);
+    w.读取档案.fire();
+    click(w.功能选项[0]);
+    ASSERT_EQ(w.查询清单.ListCount(), 4);
+    clickItem(w.查询清单, 1);
+    mouseMove(w.功能选项[2]);
+    EXPECT_EQ(w.操纵说明1.Caption(), "点击此纽 进行 (芬达) 资料修改");
+}
+
 // ---- Sold-out twins ----
 
 const std::vector<Stock> kTwins = {
