@@ -258,6 +258,7 @@ void 出售设定::createEntryFields() {
     件标签[0].setCaption("件");
     件标签[1].setCaption("元");
     单件价格.setCaption("单件元");
+    单件价格_Change();
 
     hiddenPanel(卖出改窗, 9600, 1920, 1035, 510);
     商品修改.Move(9600, 3720, 1095, 375);

@@ -239,6 +239,20 @@ void clickItem(ListBox& list, int index) {
     if (detail::isAlive(&list)) sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
 }
 
+void doubleClickItem(ListBox& list, int index) {
+    EventScope scope;
+    clickItem(list, index);
+    if (!detail::isAlive(&list)) return;
+    auto* widget = static_cast<QListWidget*>(Access::widget(list));
+    QListWidgetItem* item = widget->item(index);
+    if (!item) return;
+    QRect rect = widget->visualItemRect(item);
+    QPointF at = rect.isValid() ? QPointF(rect.center()) : QPointF(1, 1);
+    QWidget* viewport = widget->viewport();
+    sendMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, 0);
+    if (detail::isAlive(&list)) sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
+}
+
 void chooseItem(ComboBox& combo, int index) {
     EventScope scope;
     auto* widget = static_cast<QComboBox*>(Access::widget(combo));

@@ -46,6 +46,8 @@ void click(Control& control, double x = 15, double y = 15, int button = kLeftBut
 void doubleClick(Control& control, double x = 15, double y = 15);
 // Clicks item `index` of a list box as the user would.
 void clickItem(ListBox& list, int index);
+// Double-clicks item `index` of a list box as the user would.
+void doubleClickItem(ListBox& list, int index);
 // Chooses item `index` from a combo box's drop-down list.
 void chooseItem(ComboBox& combo, int index);
 // Drags a scroll bar's thumb to `value` and lets go.
