@@ -2,6 +2,8 @@
 // the wiring of their events.
 #include "catalogue/出售设定.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue_list.h"
 #include "catalogue/entry_rules.h"
 #include "catalogue/material_picker.h"
@@ -21,6 +23,9 @@ constexpr forms::Color kSurface = rgb(142, 171, 255);
 constexpr forms::Color kPanel = rgb(214, 224, 255);
 constexpr forms::Color kBoardBlue = rgb(0, 29, 160);
 constexpr forms::Color kDarkRed = rgb(128, 0, 0);
+// The offer row starts left of the price column, so that a price of several
+// digits still leaves the row clear of the deadline box.
+constexpr double kOfferRowLeft = 4620;
 
 const char* const kTabCaptions[3] = {"出售清单", "增加出售", "修改出售"};
 const char* const kColumnBoxCaptions[kCatalogueListColumns] = {
@@ -238,7 +243,7 @@ void 出售设定::createEntryFields() {
     const Caption captions[] = {
         {"条码编号", 4950, 600}, {"出售商品分类", 7470, 600}, {"出售商品名称", 4980, 1260},
         {"制定规格", 8340, 1260}, {"定价", 4950, 1920},      {"会员价", 6150, 1920},
-        {"优惠价", 7350, 1920},   {"税金", 8580, 1920},      {"多件优待价 :", 4950, 2580},
+        {"优惠价", 7350, 1920},   {"税金", 8580, 1920},      {"多件优待价 :", kOfferRowLeft, 2580},
         {"出售期限", 7980, 2580}, {"备注", 5040, 3270},      {"图档", 5040, 3750},
     };
     for (int k = 0; k < static_cast<int>(std::size(captions)); ++k) {
@@ -248,7 +253,7 @@ void 出售设定::createEntryFields() {
     }
     transparentLabel(卖出标签, 30, 30);
 
-    transparentLabel(单件价格, 4950, 2850);
+    transparentLabel(单件价格, kOfferRowLeft, 2850);
     for (int k = 0; k < 2; ++k) {
         forms::Shape& frame = 多件框.add(k);
         frame.Move(0, 2790, (k == 0 ? 多件数 : 多件价).Width() + 120, 300);
@@ -314,16 +319,21 @@ void 出售设定::createTaxPanel() {
     hiddenPanel(税金说明, 7200, 2160, 4095, 1695);
     税金说明.setBackColor(rgb(255, 255, 192));
     税金标题.setFontBold(true);
-    transparentLabel(税金标题, 120, 90);
+    transparentLabel(税金标题, 120, 60);
     const char* const texts[2] = {
         "输入好税金后、结帐时可以选择、(含税计算)\n含税算法 = ( 出售金额 ＋ 税金 )",
         "注意!\n只要有输入(税金)、在结算时选择、(含税计算)\n定价、会员价、优惠价、都会再加入、税金金额\n"
         "(若有不含税 或 多件优待价 商品不需要输入) "};
+    // Each text under the one before; a font with taller lines than the
+    // design's makes the panel taller rather than cutting the last line.
+    double top = 税金标题.Top() + 税金标题.Height() + 45;
     for (int k = 0; k < 2; ++k) {
         forms::Label& text = 详细说明.add(k);
         text.setCaption(texts[k]);
-        transparentLabel(text, 120, k == 0 ? 390 : 855);
+        transparentLabel(text, 120, top);
+        top += text.Height() + 30;
     }
+    税金说明.setHeight(std::max(税金说明.Height(), top + 30));
     详细说明[1].setForeColor(kDarkRed);
     关闭说明窗.setForeColor(rgb(255, 0, 0));
     关闭说明窗.setMousePointer(forms::pointer::Hand);

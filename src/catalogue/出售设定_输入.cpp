@@ -370,10 +370,12 @@ void 出售设定::提醒说明_MouseMove(int, int, int, double, double) {
     提醒说明[1].setVisible(true);
 }
 
+// The pressed face covers the hover face rather than replacing it: a
+// control hidden under the pressed button would never get the release.
 void 出售设定::提醒说明_MouseDown(int, int, int, double, double) {
     hideDateBoxAndKeypad();
-    提醒说明[1].setVisible(false);
     提醒说明[2].setVisible(true);
+    提醒说明[2].ZOrder(0);
 }
 
 void 出售设定::提醒说明_MouseUp(int, int, int, double, double) {

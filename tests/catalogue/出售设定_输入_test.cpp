@@ -553,10 +553,11 @@ TEST_F(EntryFormTest, TheTaxButtonShowsItsFacesAndOpensThePanelThatTheMarkCloses
     w.数字框.setVisible(true);
     w.日期选项[1].setVisible(true);
     mouseDown(w.提醒说明[1]);
-    EXPECT_EQ(faces(), (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(faces(), (std::array<bool, 3>{false, true, true}));  // the pressed face on top
+    EXPECT_GT(w.提醒说明[2].zIndex(), w.提醒说明[1].zIndex());
     EXPECT_FALSE(w.数字框.Visible());
     EXPECT_FALSE(w.日期选项[1].Visible());
-    mouseUp(w.提醒说明[2]);
+    mouseUp(w.提醒说明[1]);
     EXPECT_EQ(faces(), (std::array<bool, 3>{false, true, false}));
     EXPECT_TRUE(w.税金说明.Visible());
     EXPECT_EQ(w.税金说明.Top(), w.税金.Top());
