@@ -92,16 +92,22 @@ void BM_CatalogueListBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueListBuild)->Unit(benchmark::kMillisecond);
 
+// The baseline of a list build: the list's finished lines added again, in
+// display order, to the emptied list.
+void addFinishedLines(benchmark::State& state, forms::ListBox& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
+    for (auto _ : state) {
+        list.Clear();
+        for (const std::string& line : lines) list.AddItem(line);
+        benchmark::DoNotOptimize(list.ListCount());
+    }
+}
+
 void BM_CatalogueListAddFinishedLines(benchmark::State& state) {
     出售设定& w = catalogueWindow();
     w.自动排列.fire();
-    std::vector<std::string> lines;
-    for (int i = 0; i < w.查询清单.ListCount(); ++i) lines.push_back(w.查询清单.List(i));
-    for (auto _ : state) {
-        w.查询清单.Clear();
-        for (const std::string& line : lines) w.查询清单.AddItem(line);
-        benchmark::DoNotOptimize(w.查询清单.ListCount());
-    }
+    addFinishedLines(state, w.查询清单);
 }
 BENCHMARK(BM_CatalogueListAddFinishedLines)->Unit(benchmark::kMillisecond);
 
@@ -148,13 +154,7 @@ BENCHMARK(BM_MaterialPickerBuild)->Unit(benchmark::kMillisecond);
 void BM_MaterialPickerAddFinishedLines(benchmark::State& state) {
     出售设定& w = pickerWindow();
     w.库存排列();
-    std::vector<std::string> lines;
-    for (int i = 0; i < w.库存清单.ListCount(); ++i) lines.push_back(w.库存清单.List(i));
-    for (auto _ : state) {
-        w.库存清单.Clear();
-        for (const std::string& line : lines) w.库存清单.AddItem(line);
-        benchmark::DoNotOptimize(w.库存清单.ListCount());
-    }
+    addFinishedLines(state, w.库存清单);
 }
 BENCHMARK(BM_MaterialPickerAddFinishedLines)->Unit(benchmark::kMillisecond);
 

@@ -15,11 +15,17 @@ const std::array<const char*, kPickerColumns> kPickerHeadings = {
 
 namespace {
 
+// Each cell copied once (a braced list would copy it twice).
 std::vector<std::string> pickerCells(const StockRow& row) {
-    return {row.barcode,        row.category,   row.productName,   row.spec,
-            row.purchaseDate,   row.purchasePrice, row.quantity,   row.lowStockLevel,
-            row.productionDate, row.shelfLife,  numberOf(row.expiryReminder) == 1 ? "开" : "",
-            row.remark};
+    std::vector<std::string> cells;
+    cells.reserve(kPickerColumns);
+    for (const std::string* field : {&row.barcode, &row.category, &row.productName, &row.spec,
+                                     &row.purchaseDate, &row.purchasePrice, &row.quantity,
+                                     &row.lowStockLevel, &row.productionDate, &row.shelfLife})
+        cells.push_back(*field);
+    cells.emplace_back(numberOf(row.expiryReminder) == 1 ? "开" : "");
+    cells.push_back(row.remark);
+    return cells;
 }
 
 }  // namespace
@@ -28,7 +34,9 @@ MaterialPicker buildMaterialPicker(std::string_view category, std::string_view n
     const bool everyRow = category == kAllCategories || category == kNoStockCategory;
     const bool everyName = name == kNoStockName;
     AlignedColumns table(std::vector<std::string>(kPickerHeadings.begin(), kPickerHeadings.end()));
+    table.reserve(static_cast<std::size_t>(stockCount));
     MaterialPicker picker;
+    picker.rows.reserve(static_cast<std::size_t>(stockCount));
     for (int i = 0; i < stockCount; ++i) {
         const StockRow& row = stockTable[static_cast<std::size_t>(i)];
         if (!everyRow && (row.category != category || (!everyName && row.productName != name))) continue;
