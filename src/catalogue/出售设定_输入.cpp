@@ -5,7 +5,6 @@
 #include "catalogue/出售设定.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "catalogue/entry_rules.h"
 #include "catalogue/material_picker.h"
