@@ -5,7 +5,11 @@
 // The behaviour is in the files named after each concern: 库存管理_外框
 // (start-up, layout, window and close buttons, modes), 库存管理_分隔 (the
 // pane splitters), 库存管理_清单 (loading and the stock list), 库存管理_快选
-// (the quick lists) and 库存管理_统计 (the dashboard).
+// (the quick lists), 库存管理_统计 (the dashboard), and for the entry panel
+// 库存管理_增加 (its controls), 库存管理_建档 (the workflow and reset),
+// 库存管理_栏位 (the fields), 库存管理_历史 (the pick list), 库存管理_日期
+// (the date pickers), 库存管理_保期 (the shelf life) and 库存管理_售价 (the
+// sale prices).
 #pragma once
 
 #include <string>

@@ -177,8 +177,8 @@ void 库存管理::createSalePricePanel() {
                    {19, "税金", &税金, 10}};
     for (int k = 0; k < 4; ++k) {
         const double left = 360 + 1200.0 * k;
-        plainLabel(标签.add(prices[k].caption, &出售资料窗), prices[k].text, left, 600 - kCaptionRise);
-        prices[k].box->Move(left, 600, 1080, kFieldHeight);
+        plainLabel(标签.add(prices[k].caption, &出售资料窗), prices[k].text, left, 840 - kCaptionRise);
+        prices[k].box->Move(left, 840, 1080, kFieldHeight);
         prices[k].box->setMaxLength(prices[k].maxLength);
     }
     多件数.Move(2280, 1200, 900, kFieldHeight);
@@ -194,7 +194,7 @@ void 库存管理::createSalePricePanel() {
     多件数.setForeColor(kMultiBuyRed);
     多件价.setForeColor(kMultiBuyRed);
     plainLabel(标签.add(24, &出售资料窗), "若出售商品属于 多件合并出售 请至，[出售]功能中设定", 120, 1620);
-    直接出售.Move(5400, 360, 2520, 840);
+    直接出售.Move(5400, 480, 2520, 840);
     直接出售.setFontBold(true);
     直接出售.setVisible(false);
 }
