@@ -5,11 +5,7 @@
 // The behaviour is in the files named after each concern: 库存管理_外框
 // (start-up, layout, window and close buttons, modes), 库存管理_分隔 (the
 // pane splitters), 库存管理_清单 (loading and the stock list), 库存管理_快选
-// (the quick lists), 库存管理_统计 (the dashboard), and for the entry panel
-// 库存管理_增加 (its controls), 库存管理_建档 (the workflow and reset),
-// 库存管理_栏位 (the fields), 库存管理_历史 (the pick list), 库存管理_日期
-// (the date pickers), 库存管理_保期 (the shelf life) and 库存管理_售价 (the
-// sale prices).
+// (the quick lists) and 库存管理_统计 (the dashboard).
 #pragma once
 
 #include <string>
@@ -172,6 +168,11 @@ public:
     bool listRefilling = false;
 
     // ---- Stock item entry ----
+    // In 库存管理_增加 (the panel's controls), 库存管理_建档 (the workflow and
+    // the reset), 库存管理_栏位 (the fields), 库存管理_历史 (the pick list),
+    // 库存管理_日期 (the date pickers), 库存管理_保期 (the shelf life) and
+    // 库存管理_售价 (the sale prices).
+    //
     // Checks the entries in turn after an edit: names the first missing or
     // wrong one in the hint line, opens the picker it needs, and shows the
     // save or modify button once the item is complete (the sale-price panel
