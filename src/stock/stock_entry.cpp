@@ -1,6 +1,8 @@
 #include "stock/stock_entry.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/codepage.h"
@@ -21,6 +23,25 @@ bool joinsTo(std::string_view joined, std::string_view first, std::string_view s
     return joined.size() == first.size() + second.size() + third.size() &&
            joined.starts_with(first) && joined.substr(first.size()).starts_with(second) &&
            joined.ends_with(third);
+}
+
+// Calls `each` with every character of a UTF-8 text, as its bytes.
+template <class Each>
+void forEachCharacter(std::string_view text, Each each) {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = 1;
+        while (length < 4 && at + length < text.size() &&
+               (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+            ++length;
+        each(text.substr(at, length));
+        at += length;
+    }
+}
+
+std::uint32_t packed(std::string_view character) {
+    std::uint32_t value = 0;
+    for (char byte : character) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
 }
 
 }  // namespace
@@ -94,6 +115,30 @@ std::string_view pickListHint(int mode) {
         case 3: return "若有相同的、规格请选择、新增规格请输入";
         default: return "";
     }
+}
+
+double widestText(const std::vector<std::string_view>& texts,
+                  const std::function<double(std::string_view)>& measure) {
+    std::unordered_map<std::uint32_t, double> characterWidths;
+    std::vector<std::pair<double, std::size_t>> sums;
+    sums.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        double sum = 0;
+        forEachCharacter(texts[i], [&](std::string_view character) {
+            auto [width, added] = characterWidths.try_emplace(packed(character), 0.0);
+            if (added) width->second = measure(character);
+            sum += width->second;
+        });
+        sums.emplace_back(sum, i);
+    }
+    std::stable_sort(sums.begin(), sums.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    double widest = 0;
+    for (const auto& [sum, index] : sums) {
+        if (sum <= widest) break;
+        widest = std::max(widest, measure(texts[index]));
+    }
+    return widest;
 }
 
 std::optional<DateTexts> dateTextsOf(std::string_view text) {

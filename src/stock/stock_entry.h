@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,15 @@ std::vector<std::string_view> pickListValues(int mode, std::string_view category
 
 // The hint of a pick-list mode ("" for an unknown mode).
 std::string_view pickListHint(int mode);
+
+// The widest of `texts` as `measure` gives it (in twips), measuring few:
+// each character is measured once, the texts are taken in the order of
+// their characters' sum and measured until that sum is no more than the
+// widest found.  In fonts whose characters are whole twips wide (the
+// mono-spaced face of 宋体) this is the widest; otherwise a text left
+// unmeasured is wider by less than a twip for every two characters.
+double widestText(const std::vector<std::string_view>& texts,
+                  const std::function<double(std::string_view)>& measure);
 
 // ---- Date pickers ----
 

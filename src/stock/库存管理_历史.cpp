@@ -30,6 +30,17 @@ private:
     bool& flag_;
 };
 
+// The values in the order the sorted list shows them (equal keys in the
+// order found), so that each is added at the list's end.
+void putInListOrder(std::vector<std::string_view>& values) {
+    std::vector<std::pair<std::string, std::string_view>> keyed;
+    keyed.reserve(values.size());
+    for (std::string_view value : values) keyed.emplace_back(forms::ListControl::sortKeyOf(value), value);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) values[i] = keyed[i].second;
+}
+
 }  // namespace
 
 void 库存管理::openPickList(const forms::TextBox& under, const char* mode) {
@@ -48,14 +59,14 @@ void 库存管理::写入历史清单() {
     历史宽度.setCaption("0");
     RaisedFlag refilling(listRefilling);
     const int mode = static_cast<int>(numberOf(历史清单.Tag()));
-    const std::vector<std::string_view> values =
+    std::vector<std::string_view> values =
         pickListValues(mode, 物品类别.Text(), 商品名称.Text(), stockTable, stockCount);
-    double widest = 0;
-    for (std::string_view value : values) {
-        历史清单.AddItem(std::string(value));
-        历史宽度.setCaption(std::string(value));
-        widest = std::max(widest, 历史宽度.Width());
-    }
+    putInListOrder(values);
+    for (std::string_view value : values) 历史清单.AddItem(std::string(value));
+    const double widest = widestText(values, [this](std::string_view text) {
+        历史宽度.setCaption(std::string(text));
+        return 历史宽度.Width();
+    });
     历史宽度.setTag(numberText(widest));
     if (values.empty()) return;
     操纵说明1.setCaption(std::string(pickListHint(mode)));

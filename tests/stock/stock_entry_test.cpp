@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "stock_fixtures.h"
 
 namespace tallyro {
@@ -104,6 +106,45 @@ TEST(PickList, EachModeHasItsHint) {
     EXPECT_EQ(pickListHint(2), "若有相同的、名称请选择、新增名称请输入");
     EXPECT_EQ(pickListHint(3), "若有相同的、规格请选择、新增规格请输入");
     EXPECT_EQ(pickListHint(0), "");
+}
+
+// A measure of made-up widths: "一" 20, ASCII letters 10, except that
+// "fi" together is as wide as one letter (narrower than its characters).
+struct FakeMeasure {
+    std::vector<std::string> asked;
+    double operator()(std::string_view text) {
+        asked.emplace_back(text);
+        double width = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            if (text.substr(at).starts_with("fi")) {
+                width += 10;
+                at += 2;
+            } else if (text.substr(at).starts_with("一")) {
+                width += 20;
+                at += 3;
+            } else {
+                width += 10;
+                at += 1;
+            }
+        }
+        return width;
+    }
+};
+
+TEST(WidestText, MeasuresEachCharacterOnceAndTheTextsOnlyWhileTheyCanBeWider) {
+    FakeMeasure fake;
+    const std::vector<std::string_view> texts = {"ab", "一一a", "一b", "一一b", "abc"};
+    EXPECT_EQ(widestText(texts, std::ref(fake)), 50);
+    // The characters, then the texts of the largest sum until one is as wide.
+    EXPECT_EQ(fake.asked, (std::vector<std::string>{"a", "b", "一", "c", "一一a"}));
+}
+
+TEST(WidestText, ATextNarrowerThanItsCharactersLetsTheNextBeMeasured) {
+    FakeMeasure fake;
+    EXPECT_EQ(widestText({"fifi", "abc", "ab"}, std::ref(fake)), 30);
+    EXPECT_EQ(fake.asked.back(), "abc");
+    EXPECT_EQ(widestText({}, std::ref(fake)), 0);
+    EXPECT_EQ(widestText({""}, std::ref(fake)), 0);
 }
 
 TEST(DatePicker, TextsOfACompleteDateOnly) {

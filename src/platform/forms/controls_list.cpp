@@ -114,6 +114,8 @@ void ListControl::setSorted(bool on) {
     for (int i = 0; i < ListCount(); ++i) widgetInsert(i, items_[static_cast<size_t>(i)].text);
 }
 
+std::string ListControl::sortKeyOf(std::string_view text) { return sortKey(text); }
+
 void ListControl::clickedByUser() {}
 
 void ListControl::copyFrom(const Control& source) {
