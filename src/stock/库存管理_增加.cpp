@@ -64,8 +64,9 @@ void 库存管理::createEntryFields() {
     forms::Label& note = 标签.add(15);
     note.setBackStyle(0);
     note.setFontSize(8);
+    note.Move(不足提示量.Left(), 不足提示量.Top() + kFieldHeight + 45, 1935, 0);
     note.setWordWrap(true);
-    note.Move(不足提示量.Left(), 不足提示量.Top() + kFieldHeight + 45, 1935, 330);
+    note.setAutoSize(true);
     note.setCaption("当库存量少于以下数量则出现提示");
 
     条码编号.setMaxLength(50);
@@ -80,12 +81,12 @@ void 库存管理::createEntryFields() {
 
 void 库存管理::createEntryButtons() {
     for (forms::CommandButton* button : {&商品储存, &商品修改}) {
-        button->Move(6360, 2130, 1200, 420);
+        button->Move(6840, 2250, 1080, 420);
         button->setFontBold(true);
         button->setVisible(false);
     }
     商品修改.setToolTipText("完成以上输入后按下修改");
-    清除表格.Move(7620, 2190, 570, 300);
+    清除表格.Move(7260, 127, 570, 300);
     清除表格.setStretch(true);
     清除表格.setMousePointer(forms::pointer::Hand);
     清除表格.setPicture(forms::图库::picture("取消图", 0));
@@ -118,19 +119,20 @@ void 库存管理::createDatePickers() {
         forms::PictureBox& picker = hiddenPanel(日期选项[i], pickers[i].left, pickers[i].top,
                                                 pickers[i].width, 855);
         plainLabel(标签.add(pickers[i].title, &picker), pickers[i].caption, 120, 90);
+        // The lists take the lower row; "今天" sits in the title row.
         forms::ComboBox& year = 年.add(i, &picker);
-        year.Move(90, 420, 870, kFieldHeight);
+        year.Move(90, 450, 1110, kFieldHeight);
         for (const std::string& item : years) year.AddItem(item);
         year.setText("年");
         forms::ComboBox& month = 月.add(i, &picker);
-        month.Move(990, 420, 615, kFieldHeight);
+        month.Move(1230, 450, 795, kFieldHeight);
         for (int m = 1; m <= 12; ++m) month.AddItem(std::to_string(m) + "月");
         month.setText("月");
         forms::ComboBox& day = 日.add(i, &picker);
-        day.Move(1635, 420, 615, kFieldHeight);
+        day.Move(2055, 450, 795, kFieldHeight);
         day.setText("日");
         day.setEnabled(false);
-        今天.add(i, &picker).Move(2280, 405, 510, 330);
+        今天.add(i, &picker).Move(1560, 75, 600, 315);
         今天[i].setCaption("今天");
     }
     closeButton(关闭视窗, 4, 日期选项[0]);
@@ -141,7 +143,7 @@ void 库存管理::createDatePickers() {
 }
 
 void 库存管理::createShelfLifeChoices() {
-    hiddenPanel(保质期限框, 2280, 2520, 4455, 1215);
+    hiddenPanel(保质期限框, 2280, 2520, 5580, 1215);
     plainLabel(标签.add(12, &保质期限框), "保质期限", 120, 60);
     // Three rows of four; "无限" closes the second row and the reminder
     // the third, in a column of their own.
@@ -150,14 +152,14 @@ void 库存管理::createShelfLifeChoices() {
         choice.setCaption(kShelfLifeChoices[static_cast<std::size_t>(i)]);
         choice.setBackColor(kPanel);
         if (i == kUnlimitedShelfLife) {
-            choice.Move(3300, 600, 1020, 255);
+            choice.Move(4380, 600, 1080, 255);
             continue;
         }
         const int row = i < 4 ? 0 : i < 7 ? 1 : 2;
         const int column = i < 4 ? i : i < 7 ? i - 4 : i - 7;
-        choice.Move(120 + 780.0 * column, 330 + 270.0 * row, 780, 255);
+        choice.Move(120 + 1050.0 * column, 330 + 270.0 * row, 1050, 255);
     }
-    过期提醒.Move(3300, 870, 1020, 255);
+    过期提醒.Move(4380, 870, 1080, 255);
     过期提醒.setBackColor(kPanel);
     closeButton(关闭视窗, 2, 保质期限框);
 }

@@ -151,9 +151,14 @@ ListBox::ListBox(Container* parent) : ListControl(parent) {
     list->installEventFilter(new detail::EventBridge(this, list));
     list->viewport()->installEventFilter(new detail::EventBridge(this, list, false));
     Access::attach(*this, list);
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
         EventScope scope;
         Access::userChoseItem(*this, row);
+        // A Click that refills the list leaves the press that chose to go on
+        // and highlight what now lies under the pointer; once the press is
+        // done the list shows its own choice again.
+        QMetaObject::invokeMethod(list, [this] { if (detail::isAlive(this)) listIndexChanged(); },
+                                  Qt::QueuedConnection);
     });
     QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this](int value) {
         if (value == topIndex_) return;
