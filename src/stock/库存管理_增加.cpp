@@ -32,6 +32,7 @@ constexpr double kCaptionRise = 240;
 
 void 库存管理::createEntryPanel() {
     hiddenPanel(增加, 240, 1440, 8415, 6495);
+    恢复预设.setTag("0");
     createEntryFields();
     createEntryButtons();
     createPickList();

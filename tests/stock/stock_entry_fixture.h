@@ -45,6 +45,11 @@ protected:
         w.进货价.setText(entries.price);
         w.库存数量.setText(entries.quantity);
     }
+    static void showEveryPopup(库存管理& w) {
+        for (forms::Control* popup : std::initializer_list<forms::Control*>{
+                 &w.数字框, &w.保质期限框, &w.日期选项[0], &w.日期选项[1], &w.历史清单框})
+            popup->setVisible(true);
+    }
     static bool anyPopupShown(const 库存管理& w) {
         return w.保质期限框.Visible() || w.日期选项[0].Visible() || w.日期选项[1].Visible() ||
                w.历史清单框.Visible() || w.数字框.Visible();

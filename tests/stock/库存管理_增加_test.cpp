@@ -128,10 +128,7 @@ TEST_F(EntryPanelTest, TheSalePriceClicksCloseThePickersAndSayWhatToEnter) {
     库存管理& w = openAdding();
     fill(w, {.category = "新类"});
     for (const Case& c : cases) {
-        for (forms::Control* popup : std::initializer_list<forms::Control*>{
-                 &w.保质期限框, &w.日期选项[0], &w.日期选项[1], &w.历史清单框})
-            popup->setVisible(true);
-        w.数字框.setVisible(true);
+        showEveryPopup(w);
         (w.*c.field).setText("12");
         click(w.*c.field, 15, 15);
         EXPECT_EQ(w.操纵说明1.Caption(), c.hint);

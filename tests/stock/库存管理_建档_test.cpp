@@ -256,9 +256,8 @@ TEST_F(EntryWorkflowTest, TheResetWithTagOneEmptiesEveryFieldAndStartsAtTheBarco
     w.过期提醒.setValue(1);
     w.标签[3].setCaption("补货数量");
     w.直接出售.setVisible(true);
-    for (forms::Control* popup : std::initializer_list<forms::Control*>{
-             &w.数字框, &w.保质期限框, &w.日期选项[0], &w.日期选项[1], &w.历史清单框, &w.商品修改})
-        popup->setVisible(true);
+    showEveryPopup(w);
+    w.商品修改.setVisible(true);
     w.备注.SetFocus();
     w.恢复预设.setTag("1");
     w.恢复预设.setEnabled(true);
@@ -352,9 +351,7 @@ TEST_F(EntryWorkflowTest, TheClearButtonLightsUnderThePointerAndThePanelPutsItOu
 
 TEST_F(EntryWorkflowTest, AClickOnThePanelEmptiesTheHintAndClosesThePopUps) {
     库存管理& w = openAdding();
-    for (forms::Control* popup : std::initializer_list<forms::Control*>{
-             &w.数字框, &w.保质期限框, &w.日期选项[0], &w.日期选项[1], &w.历史清单框})
-        popup->setVisible(true);
+    showEveryPopup(w);
     click(w.增加, 7000, 6000);
     EXPECT_EQ(w.操纵说明1.Caption(), "");
     EXPECT_FALSE(anyPopupShown(w));

@@ -42,9 +42,7 @@ TEST_F(DatePickerTest, TheDateFieldsOpenTheirPickersBelowThem) {
                           {&库存管理::生产日期, 1, "请输入 生产日期", 3375}};
     库存管理& w = openAdding();
     for (const Case& c : cases) {
-        for (forms::Control* popup : std::initializer_list<forms::Control*>{
-                 &w.数字框, &w.保质期限框, &w.日期选项[0], &w.日期选项[1], &w.历史清单框})
-            popup->setVisible(true);
+        showEveryPopup(w);
         click(w.*c.field);
         const forms::PictureBox& picker = w.日期选项[c.side];
         EXPECT_EQ(w.操纵说明1.Caption(), c.hint);

@@ -258,9 +258,7 @@ TEST_F(EntryFieldTest, ClicksCloseThePopUpsAndSayWhatToEnter) {
     };
     库存管理& w = openAdding();
     for (const Case& c : cases) {
-        for (forms::Control* popup : std::initializer_list<forms::Control*>{
-                 &w.数字框, &w.保质期限框, &w.日期选项[0], &w.日期选项[1], &w.历史清单框})
-            popup->setVisible(true);
+        showEveryPopup(w);
         click(w.*c.field);
         EXPECT_EQ(w.操纵说明1.Caption(), c.hint);
         EXPECT_TRUE((w.*c.field).hasFocus()) << c.hint;
