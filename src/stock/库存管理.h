@@ -113,10 +113,11 @@ public:
     forms::TextBox 定价{&出售资料窗}, 会员价{&出售资料窗}, 优惠价{&出售资料窗}, 税金{&出售资料窗},
         多件数{&出售资料窗}, 多件价{&出售资料窗};
     forms::CommandButton 直接出售{&出售资料窗, "储存 库存 与 出售 记录"};
-    // Captions: 1 to 11, 13 and 14 of the fields (3 the quantity's, which the
-    // restock changes), 0 and 5 the date pickers' titles, 12 the shelf-life
-    // title, 15 the low-stock note, 16 to 24 the sale-price panel's.  After
-    // the panels that hold some of them, so it goes before they do.
+    // Captions: 1 to 4, 6 to 11, 13 and 14 the fields' (3 the quantity's,
+    // which the restock changes), 0 and 5 the date pickers' titles, 12 the
+    // shelf-life title, 15 the low-stock note, 16 to 24 the sale-price
+    // panel's.  Declared after the panels that hold some of them, so that
+    // it is destroyed before they are.
     forms::ControlArray<forms::Label> 标签{&增加};
 
     // ---- Panels of the other stock functions ----
