@@ -116,12 +116,16 @@ void 库存管理::物品类别_Click() {
     openPickList(物品类别, "1");
 }
 
+// The category is part of the item's key, so a new category asks anew
+// whether the item is new: a stale answer would offer the direct sale, and
+// a second catalogue product, for an item the stock already holds.
 void 库存管理::物品类别_Change() {
     历史清单框.setVisible(false);
     if (物品类别.Text().empty()) {
         商品名称.setText("");
         规格名称.setText("");
     }
+    新旧商品查询();
     建档流程();
 }
 

@@ -120,6 +120,24 @@ TEST_F(EntryWorkflowTest, ANameOrSpecChangeShowsTheSalePanelForANewKeyUntilTheNe
     EXPECT_TRUE(w.newItemFlag);
 }
 
+// A category changed by hand once name and spec stand would otherwise keep
+// the answer of the old key.
+TEST_F(EntryWorkflowTest, ACategoryChangedByHandAsksAnewWhetherTheItemIsNew) {
+    writeStock(kBiscuits);
+    库存管理& w = openAdding();
+    w.规格名称.setText("小包");
+    fill(w, {.category = "日用"});
+    ASSERT_TRUE(w.newItemFlag);
+    ASSERT_TRUE(w.出售资料窗.Visible());
+    typeInto(w.物品类别, "食品");
+    EXPECT_FALSE(w.newItemFlag);
+    EXPECT_FALSE(w.出售资料窗.Visible());
+    EXPECT_TRUE(w.商品储存.Visible());
+    typeInto(w.物品类别, "杂货");
+    EXPECT_TRUE(w.newItemFlag);
+    EXPECT_TRUE(w.出售资料窗.Visible());
+}
+
 // ---- Numbers ----
 
 TEST_F(EntryWorkflowTest, NumbersAreRewrittenAsTheirValues) {
