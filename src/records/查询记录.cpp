@@ -70,7 +70,9 @@ void pictureImage(forms::Image& image, const forms::Picture& picture, double lef
     createSelectorPanels();
     createDrawingSurface();
     createBrowserAndDailyPanels();
+    createAnalysisPanel();
     wireEvents();
+    wireAnalysis();
 }
 
 void 查询记录::createTopStrip() {
