@@ -3,7 +3,8 @@
 // of decoding their bytes; drawing a 5,000 x 17 cross table within twice the
 // time of printing the same cells as plain text on the same surface; one
 // scroll step within twice the time of moving an empty picture box of the
-// table's size.
+// table's size; the income/expense analysis's year sums within twice the
+// time of decoding the year's bytes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/forms/forms.h"
 #include "platform/services.h"
+#include "records/expense_analysis.h"
 #include "records/monthly_income.h"
 #include "records/查询记录.h"
 #include "stores/record_file.h"
@@ -160,7 +162,15 @@ void BM_StatisticsMoveEmptyPictureBox(benchmark::State& state) {
     }
 }
 
+// The income/expense analysis's year: income and cost month by month.
+void BM_StatisticsExpenseAnalysisYearSums(benchmark::State& state) {
+    const StatisticsFixture& f = statistics();
+    for (auto _ : state) benchmark::DoNotOptimize(sumYearSales(kYear).income[0]);
+    state.SetBytesProcessed(state.iterations() * yearBytes(f));
+}
+
 BENCHMARK(BM_StatisticsDecodeYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatisticsExpenseAnalysisYearSums)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsMonthlyIncomeOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsDrawTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsPrintCellsAsText)->Unit(benchmark::kMillisecond);

@@ -118,12 +118,12 @@ public:
     void 余额剂量();
     bool analysisReady = false;  // false while a loading fills the panel
     int editedMonth = 1;         // the month of the grid box changed last
-    forms::Image Image4{this};   // under 统计分析: its pressed picture
+    forms::Image Image4{this};   // behind 统计分析: its pressed picture
     forms::ComboBox 分析年{&统计分析窗};  // tag: the year loaded last
     forms::CommandButton 储存分析{&统计分析窗};
     // The income area: bars (0 the out-of-sight templates) and the month's
     // income, cost and profit (0 the year's totals).  Both areas come before
-    // the arrays with elements in each, which must go first.
+    // the arrays with elements in each, which must be destroyed first.
     forms::PictureBox Picture1{&统计分析窗};
     forms::PictureBox 扣支区{&统计分析窗};
     forms::Image Image1{&Picture1};

@@ -33,10 +33,6 @@ void showIncomeValue(forms::ControlArray<forms::Label>& row, int month, std::str
 void 查询记录::wireAnalysis() {
     统计分析.MouseDown = [this](int b, int s, double x, double y) { 统计分析_MouseDown(b, s, x, y); };
     统计分析.MouseUp = [this](int b, int s, double x, double y) { 统计分析_MouseUp(b, s, x, y); };
-    // Hidden while pressed, the button leaves the release to the picture under it.
-    Image4.MouseUp = [this](int b, int s, double x, double y) {
-        if (!统计分析.Visible()) 统计分析_MouseUp(b, s, x, y);
-    };
     分析年.Click = [this] { 分析年_Click(); };
     储存分析.Click = [this] { 储存分析_Click(); };
     for (int r = 1; r <= kExpenseRows; ++r) {
@@ -56,10 +52,13 @@ void 查询记录::wireAnalysis() {
 
 // ---- Opening ------------------------------------------------------------------
 
-void 查询记录::统计分析_MouseDown(int, int, double, double) { 统计分析.setVisible(false); }
+// While the button is held its pressed picture comes in front of it.  The
+// button stays shown: a control hidden under the pointer loses the release
+// to the system, and with it the opening.
+void 查询记录::统计分析_MouseDown(int, int, double, double) { Image4.ZOrder(0); }
 
 void 查询记录::统计分析_MouseUp(int, int, double, double) {
-    统计分析.setVisible(true);
+    Image4.ZOrder(1);
     载入统计();
 }
 

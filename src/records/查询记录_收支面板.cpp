@@ -2,6 +2,8 @@
 // the save button, the income area with its bars and the month's income,
 // cost and profit, and the expense area with its bars, the expense grid,
 // the row labels and the expense and balance lines.
+#include <algorithm>
+
 #include "records/expense_layout.h"
 #include "records/查询记录.h"
 
@@ -18,6 +20,10 @@ constexpr forms::Color kGreyRule = rgb(128, 128, 128);
 constexpr forms::Color kChartEdge = rgb(153, 86, 86);
 
 const forms::Font kPanelFont{"宋体", 9.75};
+
+// A label as tall as its face writes a line: the face's glyphs reach below
+// the 195 twips a row gives it.
+double labelHeight() { return std::max(195.0, forms::textHeight(kPanelFont, "进")); }
 
 void defineAnalysisPictures() {
     forms::图库::define("储存分析图", "储存", forms::ButtonFace::Normal, 735, 615);
@@ -83,7 +89,9 @@ void 查询记录::createAnalysisPanel() {
     Image4.ZOrder(1);
 
     for (forms::PictureBox* area : {&Picture1, &扣支区}) area->setBackColor(kPanelBack);
-    Picture1.Move(480, 240, 11175, 2895);
+    // The income area reaches 120 twips lower than its rows need with a
+    // face of 195 twips a line, so the profit row shows whole.
+    Picture1.Move(480, 240, 11175, 2895 + 120);
     扣支区.Move(480, 3360, 11175, 5055);
     createIncomeArea();
     createExpenseArea();
@@ -153,7 +161,7 @@ void 查询记录::createExpenseArea() {
         forms::Label& rowLabel = label(自订标签.add(r - 1), 0, top, "", labelColours[r - 1]);
         rowLabel.setAutoSize(false);
         rowLabel.setAlignment(forms::Alignment::Center);
-        rowLabel.Move(0, top, 780, 195);
+        rowLabel.Move(0, top, 780, labelHeight());
         rowLabel.setToolTipText("双击可修改项目名称");
         const bool red = r == 1 || r == 3 || r == 5;
         forms::ControlArray<forms::TextBox>& row = *expenseRows()[static_cast<std::size_t>(r - 1)];

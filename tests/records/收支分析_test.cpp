@@ -119,18 +119,18 @@ TEST_F(ExpenseAnalysisTest, OpeningHidesTheOtherPanelsAndThePrintPage) {
     EXPECT_TRUE(w->统计分析窗.isShowing());
 }
 
-TEST_F(ExpenseAnalysisTest, TheButtonHidesWhilePressedSoItsPressedPictureShows) {
+TEST_F(ExpenseAnalysisTest, WhileTheButtonIsHeldItsPressedPictureStandsInFront) {
     open();
     w = &forms::the<查询记录>();
     EXPECT_EQ(w->Image4.Left(), w->统计分析.Left());
     EXPECT_EQ(w->Image4.Top(), w->统计分析.Top());
+    EXPECT_TRUE(w->Image4.Picture().sameAs(forms::图库::picture("统计分析凹")));
     EXPECT_LT(w->Image4.zIndex(), w->统计分析.zIndex());
     mouseDown(w->统计分析);
-    EXPECT_FALSE(w->统计分析.Visible());
-    EXPECT_TRUE(w->Image4.isShowing());
+    EXPECT_GT(w->Image4.zIndex(), w->统计分析.zIndex());
     EXPECT_FALSE(w->统计分析窗.Visible());
-    mouseUp(w->Image4);  // the release lands on what lies under the hidden button
-    EXPECT_TRUE(w->统计分析.Visible());
+    mouseUp(w->统计分析);
+    EXPECT_LT(w->Image4.zIndex(), w->统计分析.zIndex());
     EXPECT_TRUE(w->统计分析窗.isShowing());
 }
 
