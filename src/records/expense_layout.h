@@ -34,17 +34,20 @@ inline double rowTop(int row) { return 2100 + 300.0 * (row - 1); }
 
 inline constexpr std::array<double, 12> kGridLefts = {960, 1720, 2490, 3270, 4060, 4845,
                                                       5625, 6405, 7185, 7950, 8710, 9480};
-// Month values of the income area and of the expense and balance lines.
-inline constexpr std::array<double, 12> kIncomeValueLefts = {1230, 2040, 2835, 3615, 4380, 5175,
-                                                             5955, 6735, 7515, 8295, 9045, 9795};
-inline constexpr std::array<double, 12> kExpenseValueLefts = {1185, 2040, 2835, 3615, 4380, 5175,
-                                                              5955, 6735, 7515, 8295, 9045, 9795};
-inline constexpr double kIncomeTotalLeft = 11040;
-inline constexpr double kExpenseTotalLeft = 11010;
+// Where a row of values stands: month m's value at monthLefts[m - 1], the
+// year's total (index 0) at totalLeft.
+struct ValueColumns {
+    std::array<double, 12> monthLefts;
+    double totalLeft;
+};
+inline constexpr ValueColumns kIncomeColumns{
+    {1230, 2040, 2835, 3615, 4380, 5175, 5955, 6735, 7515, 8295, 9045, 9795}, 11040};
+inline constexpr ValueColumns kExpenseColumns{
+    {1185, 2040, 2835, 3615, 4380, 5175, 5955, 6735, 7515, 8295, 9045, 9795}, 11010};
 
 // Sets a value's caption.  A value label sizes itself to its caption around
 // where its design caption "0" stood: a month's value keeps its middle, a
 // total (right-aligned) its right edge, so long amounts stay in their column.
-void showValue(forms::Label& label, std::string caption, double designLeft);
+void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns);
 
 }  // namespace tallyro::expense_layout

@@ -14,6 +14,9 @@
 
 namespace tallyro {
 
+using expense_layout::kIncomeColumns;
+using expense_layout::showValue;
+
 namespace {
 
 constexpr const char* kYearHint = "请输入正确的年份，例如 2009年";
@@ -21,12 +24,6 @@ constexpr const char* kSalesReadError = "读取记录档案出现错误、请尝
 constexpr const char* kAnalysisReadError = "读取 收支分析 档案时发现错误";
 constexpr const char* kDefaultLabels[kExpenseRows] = {"进货金额", "房租水电", "员工薪资", "自订项目",
                                                       "自订项目", "自订项目", "自订项目", "自订项目"};
-
-void showIncomeValue(forms::ControlArray<forms::Label>& row, int month, std::string caption) {
-    const double left = month == 0 ? expense_layout::kIncomeTotalLeft
-                                   : expense_layout::kIncomeValueLefts[static_cast<std::size_t>(month - 1)];
-    expense_layout::showValue(row[month], std::move(caption), left);
-}
 
 }  // namespace
 
@@ -91,7 +88,7 @@ void 查询记录::载入统计() {
 // loaded, so the button tries again.
 void 查询记录::loadAnalysisYear(int year) {
     for (forms::ControlArray<forms::Label>* row : {&月收入, &月成本, &月利润})
-        for (int m = 0; m <= 12; ++m) showIncomeValue(*row, m, "0");
+        for (int m = 0; m <= 12; ++m) showValue(*row, m, "0", kIncomeColumns);
     for (int m = 1; m <= 12; ++m) {
         收入剂量[m].setPicture(收入剂量[0].Picture());
         剩余剂量[m].setPicture(收入剂量[0].Picture());
@@ -109,13 +106,13 @@ void 查询记录::loadAnalysisYear(int year) {
     const IncomeCaptions captions = incomeCaptions(sums);
     for (int m = 1; m <= 12; ++m) {
         const std::size_t i = static_cast<std::size_t>(m - 1);
-        showIncomeValue(月收入, m, captions.income[i]);
-        showIncomeValue(月成本, m, captions.cost[i]);
-        showIncomeValue(月利润, m, captions.profit[i]);
+        showValue(月收入, m, captions.income[i], kIncomeColumns);
+        showValue(月成本, m, captions.cost[i], kIncomeColumns);
+        showValue(月利润, m, captions.profit[i], kIncomeColumns);
     }
-    showIncomeValue(月收入, 0, captions.incomeTotal);
-    showIncomeValue(月成本, 0, captions.costTotal);
-    showIncomeValue(月利润, 0, captions.profitTotal);
+    showValue(月收入, 0, captions.incomeTotal, kIncomeColumns);
+    showValue(月成本, 0, captions.costTotal, kIncomeColumns);
+    showValue(月利润, 0, captions.profitTotal, kIncomeColumns);
     showIncomeBars(captions.income);
     统计分析窗.setVisible(true);
     统计分析窗.ZOrder(0);

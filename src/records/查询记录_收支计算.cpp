@@ -10,6 +10,8 @@
 
 namespace tallyro {
 
+using expense_layout::kExpenseColumns;
+using expense_layout::showValue;
 using forms::rgb;
 
 namespace {
@@ -22,12 +24,6 @@ int characterCount(const std::string& utf8) {
     for (unsigned char c : utf8)
         if ((c & 0xC0) != 0x80) ++count;
     return count;
-}
-
-void showExpenseValue(forms::ControlArray<forms::Label>& row, int month, std::string caption) {
-    const double left = month == 0 ? expense_layout::kExpenseTotalLeft
-                                   : expense_layout::kExpenseValueLefts[static_cast<std::size_t>(month - 1)];
-    expense_layout::showValue(row[month], std::move(caption), left);
 }
 
 }  // namespace
@@ -102,14 +98,13 @@ void 查询记录::呼叫计算() {
     }
     const ExpenseSheet sheet = computeExpenseSheet(profits, amounts);
     for (int r = 1; r <= kExpenseRows; ++r)
-        expense_layout::showValue(剩余共计A[r], sheet.rowTotal[static_cast<std::size_t>(r - 1)],
-                                  expense_layout::kExpenseTotalLeft);
+        showValue(剩余共计A, r, sheet.rowTotal[static_cast<std::size_t>(r - 1)], kExpenseColumns);
     for (int m = 1; m <= 12; ++m) {
-        showExpenseValue(月支出, m, sheet.expense[static_cast<std::size_t>(m - 1)]);
-        showExpenseValue(月余额, m, sheet.balance[static_cast<std::size_t>(m - 1)]);
+        showValue(月支出, m, sheet.expense[static_cast<std::size_t>(m - 1)], kExpenseColumns);
+        showValue(月余额, m, sheet.balance[static_cast<std::size_t>(m - 1)], kExpenseColumns);
     }
-    showExpenseValue(月支出, 0, sheet.expenseTotal);
-    showExpenseValue(月余额, 0, sheet.balanceTotal);
+    showValue(月支出, 0, sheet.expenseTotal, kExpenseColumns);
+    showValue(月余额, 0, sheet.balanceTotal, kExpenseColumns);
     余额剂量();
 }
 

@@ -68,13 +68,13 @@ void rule(forms::Line& line, double x1, double y1, double x2, double y2, forms::
     line.setBorderColor(colour);
 }
 
-// A row of month values (0 the year's total, right-aligned at totalLeft).
-void valueRow(forms::ControlArray<forms::Label>& row, double top, double totalLeft, forms::Color totalColour,
-              forms::Color odd, forms::Color even, const std::array<double, 12>& lefts) {
-    label(row.add(0), totalLeft, top, "0", totalColour).setAlignment(forms::Alignment::Right);
+// A row of month values, 0 the year's total (right-aligned).
+void valueRow(forms::ControlArray<forms::Label>& row, double top, const expense_layout::ValueColumns& columns,
+              forms::Color totalColour, forms::Color odd, forms::Color even) {
+    label(row.add(0), columns.totalLeft, top, "0", totalColour).setAlignment(forms::Alignment::Right);
     for (int m = 1; m <= 12; ++m) {
-        forms::Label& value = label(row.add(m), lefts[static_cast<std::size_t>(m - 1)], top, "0", m % 2 ? odd : even);
-        value.setAlignment(forms::Alignment::Center);
+        const double left = columns.monthLefts[static_cast<std::size_t>(m - 1)];
+        label(row.add(m), left, top, "0", m % 2 ? odd : even).setAlignment(forms::Alignment::Center);
     }
 }
 
@@ -133,11 +133,11 @@ void 查询记录::createIncomeArea() {
         标签[k].setWidth(780);
     }
     label(标签.add(14), 10680, 1800, "共计", rgb(0, 0, 0)).setFontBold(true);
-    const std::array<double, 12>& lefts = expense_layout::kIncomeValueLefts;
+    const expense_layout::ValueColumns& columns = expense_layout::kIncomeColumns;
     const forms::Color total = rgb(192, 0, 0);
-    valueRow(月收入, 2100, expense_layout::kIncomeTotalLeft, total, rgb(0, 0, 192), rgb(192, 0, 0), lefts);
-    valueRow(月成本, 2400, expense_layout::kIncomeTotalLeft, total, rgb(0, 128, 0), rgb(0, 0, 255), lefts);
-    valueRow(月利润, 2700, expense_layout::kIncomeTotalLeft, total, rgb(192, 0, 0), rgb(0, 0, 0), lefts);
+    valueRow(月收入, 2100, columns, total, rgb(0, 0, 192), rgb(192, 0, 0));
+    valueRow(月成本, 2400, columns, total, rgb(0, 128, 0), rgb(0, 0, 255));
+    valueRow(月利润, 2700, columns, total, rgb(192, 0, 0), rgb(0, 0, 0));
     rule(incomeRules.add(1), 0, 2340, 11040, 2340, kPaleRule);
     rule(incomeRules.add(2), 0, 2640, 11040, 2640, kGreyRule);
 }
@@ -176,17 +176,16 @@ void 查询记录::createExpenseArea() {
             box.setInputMethodEnabled(false);
             box.setText("0");
         }
-        label(剩余共计A.add(r), expense_layout::kExpenseTotalLeft, top, "0", totalColours[r - 1])
+        label(剩余共计A.add(r), expense_layout::kExpenseColumns.totalLeft, top, "0", totalColours[r - 1])
             .setAlignment(forms::Alignment::Right);
     }
 
     label(标签.add(7, &扣支区), 10680, 1800, "共计", rgb(0, 0, 0));
     label(标签.add(4, &扣支区), 0, 4500, "支出共计", rgb(0, 0, 255));
     label(标签.add(6, &扣支区), 0, 4800, "剩余金额", rgb(192, 0, 0));
-    const std::array<double, 12>& lefts = expense_layout::kExpenseValueLefts;
-    const double totalLeft = expense_layout::kExpenseTotalLeft;
-    valueRow(月支出, 4500, totalLeft, rgb(0, 0, 192), rgb(0, 0, 0), rgb(0, 0, 192), lefts);
-    valueRow(月余额, 4800, totalLeft, rgb(192, 0, 0), rgb(192, 0, 0), rgb(0, 0, 0), lefts);
+    const expense_layout::ValueColumns& columns = expense_layout::kExpenseColumns;
+    valueRow(月支出, 4500, columns, rgb(0, 0, 192), rgb(0, 0, 0), rgb(0, 0, 192));
+    valueRow(月余额, 4800, columns, rgb(192, 0, 0), rgb(192, 0, 0), rgb(0, 0, 0));
     int k = 1;
     for (double y : {2340, 2640, 2940, 3240, 3540, 3840, 4130, 4740}) rule(expenseRules.add(k++), 0, y, 11040, y, kPaleRule);
     rule(expenseRules.add(k), 0, 4440, 11040, 4440, kGreyRule);
@@ -207,13 +206,15 @@ std::array<forms::ControlArray<forms::TextBox>*, 8> 查询记录::expenseRows() 
 
 namespace tallyro::expense_layout {
 
-void showValue(forms::Label& label, std::string caption, double designLeft) {
+void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns) {
+    forms::Label& label = row[index];
     label.setCaption(std::move(caption));
     const double designWidth = forms::textWidth(label.Font(), "0");
-    switch (label.Alignment()) {
-        case forms::Alignment::Center: label.setLeft(designLeft + (designWidth - label.Width()) / 2); break;
-        case forms::Alignment::Right: label.setLeft(designLeft + designWidth - label.Width()); break;
-        default: label.setLeft(designLeft); break;
+    if (label.Alignment() == forms::Alignment::Right) {
+        label.setLeft(columns.totalLeft + designWidth - label.Width());
+    } else {
+        const double left = columns.monthLefts[static_cast<std::size_t>(index - 1)];
+        label.setLeft(left + (designWidth - label.Width()) / 2);
     }
 }
 

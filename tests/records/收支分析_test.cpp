@@ -152,6 +152,19 @@ TEST_F(ExpenseAnalysisTest, EveryLineCountsCreditSalesIncludedAndIncomeWithoutCo
     EXPECT_EQ(w->月余额[4].Caption(), "23.62");
 }
 
+TEST_F(ExpenseAnalysisTest, ALongAmountStaysInItsColumnAndTheTotalInsideTheArea) {
+    writeMonth(2026, 12, sale("1234567.5"));
+    openAnalysis();
+    const double zero = forms::textWidth(w->月收入[12].Font(), "0");
+    const forms::Label& december = w->月收入[12];
+    EXPECT_EQ(december.Caption(), "1234567.50");
+    EXPECT_DOUBLE_EQ(december.Left() + december.Width() / 2, 9795 + zero / 2);
+    const forms::Label& total = w->月收入[0];
+    EXPECT_DOUBLE_EQ(total.Left() + total.Width(), 11040 + zero);
+    EXPECT_LE(total.Left() + total.Width(), w->Picture1.Width());
+    EXPECT_DOUBLE_EQ(w->月余额[0].Left() + w->月余额[0].Width(), 11010 + zero);
+}
+
 struct BarCase {
     int month;
     double capTop;
