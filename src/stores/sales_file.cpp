@@ -183,7 +183,7 @@ SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums) {
     const std::string path = monthlySalesFile(year, month);
     if (!fileExists(path)) return SalesFileStatus::Missing;
     RecordReader reader;
-    if (!reader.openBytesForInput(path)) return SalesFileStatus::Damaged;
+    if (!reader.openBytesForInput(path)) return SalesFileStatus::Unreadable;
     std::vector<std::string_view> items;
     try {
         while (!reader.atEnd()) {

@@ -91,7 +91,7 @@ struct MonthlySalesSums {
 
 // Sums a month's file from its bytes as they stand: the numbers are all a
 // sum needs, so nothing is decoded or kept.  Damaged: the sums of the lines
-// before the error.
+// before the error.  Unreadable: the file exists but cannot be opened.
 SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums);
 
 // The months (1 to 12, in order) of `year` that have a sales file.

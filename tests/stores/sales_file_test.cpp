@@ -338,6 +338,15 @@ TEST_F(SalesWalkTest, AFileThatCannotBeOpenedIsUnreadableNotDamaged) {
     EXPECT_EQ(march(), gbk(kCola));
 }
 
+TEST_F(SalesWalkTest, SummingAMonthThatCannotBeOpenedIsUnreadableNotDamaged) {
+    writeMarch(kCola);
+    setReadFaultForTests([](std::string_view path) { return path == kMarch; });
+    MonthlySalesSums sums;
+    EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Unreadable);
+    EXPECT_EQ(sums.income.text(), "0");
+    EXPECT_EQ(march(), gbk(kCola));
+}
+
 TEST_F(SalesWalkTest, AYearOrMonthWithoutFilesIsMissing) {
     EXPECT_EQ(walkYearSales(2009, record()).status, SalesFileStatus::Missing);
     EXPECT_EQ(walkMonthSales(2009, 3, record()).status, SalesFileStatus::Missing);
