@@ -70,6 +70,8 @@ void pictureImage(forms::Image& image, const forms::Picture& picture, double lef
     createSelectorPanels();
     createDrawingSurface();
     createBrowserAndDailyPanels();
+    createTrendChart();
+    createPrintPage();
     wireEvents();
 }
 
@@ -277,6 +279,8 @@ void 查询记录::wireEvents() {
     每月横表.MouseDown = [this](int b, int s, double x, double y) { 每月横表_MouseDown(b, s, x, y); };
     每月横表.MouseUp = [this](int b, int s, double x, double y) { 每月横表_MouseUp(b, s, x, y); };
     每月横表.Click = [this] { 每月横表_Click(); };
+    wireProductStatistics();
+    wirePrintPage();
 }
 
 // ---- Opening and the deferred layout ----------------------------------------

@@ -137,6 +137,10 @@ struct SalesWalkEnd {
 SalesWalkEnd walkYearSales(int year, const SaleLineVisitor& visit);
 // Every line of one month's file.
 SalesWalkEnd walkMonthSales(int year, int month, const SaleLineVisitor& visit);
+// The year's walk over the files' own code-page bytes, not decoded: a
+// visitor that needs only the numbers and exact texts of a line compares
+// those texts with their toCodePage() and spares the decoding.
+SalesWalkEnd walkYearSalesUndecoded(int year, const SaleLineVisitor& visit);
 
 // What a window does when a month's file exists but cannot be opened: says
 // so, "无法开启交易记录档案 : " and the file ("错误提示"); nothing is repaired.
