@@ -1,6 +1,7 @@
 // The profit trend chart under the product statistics by month: a banded
 // background behind a value axis of four steps, a tick per month, a marker
 // at the height of each month's profit and a thick line through them.
+#include <algorithm>
 #include <array>
 
 #include "platform/number.h"
@@ -64,7 +65,10 @@ void 查询记录::createTrendChart() {
         forms::Label& month = 月份.add(i);
         chartCaption(month, i == 0 ? "月份" : std::to_string(i) + "月");
         month.setAlignment(forms::Alignment::Center);
-        month.Move(kMonthLefts[i], i == 0 ? 2280 : 2400, i == 0 ? 390 : (i <= 9 ? 300 : 435), 180);
+        // The designed widths place the month ticks; a face taller than the
+        // designed height gets its own.
+        const double height = std::max(180.0, forms::textHeight(month.Font(), month.Caption()));
+        month.Move(kMonthLefts[i], i == 0 ? 2280 : 2400, i == 0 ? 390 : (i <= 9 ? 300 : 435), height);
     }
     月份[0].setVisible(false);
     for (int i = 0; i <= kMonths; ++i) {

@@ -343,6 +343,18 @@ TEST_F(PrintPageTest, ThePaperGetsWhatThePageShowsAndFollowsTheHandle) {
     same(w->Picture2.drawOps(), shown, 1000);
 }
 
+TEST_F(PrintPageTest, AnotherTableSizeRedrawsTheOpenPage) {
+    showSmallTable();
+    openPage();
+    chooseText(w->文字大小, "12");
+    const std::vector<DrawOp> texts = ops(w->Picture2.drawOps(), DrawOp::Kind::Text);
+    ASSERT_EQ(texts.size(), 12u);
+    EXPECT_EQ(texts[0].font.size, 12);
+    EXPECT_EQ(texts[1].y1 - texts[0].y1, 325);
+    press(2);
+    EXPECT_EQ(ops(lastDocument().pages[0].ops, DrawOp::Kind::Text)[1].y1, texts[1].y1);
+}
+
 TEST_F(PrintPageTest, BothArrangementsPrintInTheChosenDirection) {
     showSmallTable();
     openSettings();
