@@ -138,15 +138,7 @@ void 查询记录::出售读取_Timer() {
     request.month = dayByDayMode ? chosenMonth : 0;
     request.excludeOnAccount = 不列入计算.Value() == 1;
     const ProductSalesReading reading = readProductSales(request);
-    const SalesWalkEnd& end = reading.end;
-    if (end.status == SalesFileStatus::Damaged) {
-        repairAfterSalesReadError(end.year, end.month);
-        return;
-    }
-    if (end.status == SalesFileStatus::Unreadable) {
-        reportUnreadableSalesFile(end.year, end.month);
-        return;
-    }
+    if (answerStoppedSalesWalk(reading.end)) return;
     fileLineNo = reading.linesRead;
     if (reading.entries == 0) {
         showCritical("查无资料、无法统计", "储存错误提示");

@@ -210,6 +210,18 @@ SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums) {
     return SalesFileStatus::Read;
 }
 
+bool answerStoppedSalesWalk(const SalesWalkEnd& end) {
+    if (end.status == SalesFileStatus::Damaged) {
+        repairAfterSalesReadError(end.year, end.month);
+        return true;
+    }
+    if (end.status == SalesFileStatus::Unreadable) {
+        reportUnreadableSalesFile(end.year, end.month);
+        return true;
+    }
+    return false;
+}
+
 void repairAfterSalesReadError(int year, int month) {
     closeAllFiles();
     showExclamation(kReadErrorMessage, "档案需修复提示");

@@ -146,6 +146,11 @@ SalesWalkEnd walkYearSalesUndecoded(int year, const SaleLineVisitor& visit);
 // so, "无法开启交易记录档案 : " and the file ("错误提示"); nothing is repaired.
 void reportUnreadableSalesFile(int year, int month);
 
+// What a window does when a walk stopped at a file that is damaged
+// (repairAfterSalesReadError) or cannot be opened (reportUnreadableSalesFile);
+// false, and nothing done, when the walk was not stopped.
+bool answerStoppedSalesWalk(const SalesWalkEnd& end);
+
 // What a window does when a month's file fails to read: closes every file,
 // tells the user ("档案需修复提示") and runs 修复交易记录, which ends the
 // program when it rewrote the file and returns when it kept nothing.

@@ -3,6 +3,7 @@
 // the code page, open the window and choose a mode as the user does.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,21 @@ inline std::string saleLine(const std::string& category, const std::string& cost
                             const std::string& quantity, const std::string& date,
                             const std::string& status = "") {
     return goodsSaleLine({category}, cost, amount, quantity, date, status);
+}
+
+// The width of a text in the table face, as the drawings measure it.
+inline double regularWidth(const std::string& text, double size = 10) {
+    return forms::textWidth(forms::Font{"宋体", size}, text);
+}
+
+// Fills the window's table with rows 0..R and columns 0..C, cells given by
+// `text`, bounded as the monthly income bounds it.
+inline void fillTable(查询记录& w, int R, int C, const std::function<std::string(int, int)>& text) {
+    w.displayTable.clear();
+    for (int r = 0; r <= R; ++r)
+        for (int c = 0; c <= C; ++c) w.displayTable.set(r, c, text(r, c));
+    w.displayLastRow = R;
+    w.displayLimit = C;
 }
 
 class RecordQueryTest : public MainWindowTest {

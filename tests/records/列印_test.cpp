@@ -15,9 +15,7 @@ using forms::testing::mouseUp;
 using forms::testing::typeInto;
 using test::saleLine;
 
-double regularWidth(const std::string& text, double size = 10) {
-    return forms::textWidth(forms::Font{"宋体", size}, text);
-}
+using test::regularWidth;
 double whole(double twips) { return static_cast<double>(roundHalfEven(twips)); }
 
 class PrintPageTest : public test::RecordQueryTest {
@@ -30,11 +28,7 @@ protected:
     }
     // A table of rows 0..R and columns 0..C, drawn as the monthly income's.
     void showTable(int R, int C, const std::function<std::string(int, int)>& text) {
-        w->displayTable.clear();
-        for (int r = 0; r <= R; ++r)
-            for (int c = 0; c <= C; ++c) w->displayTable.set(r, c, text(r, c));
-        w->displayLastRow = R;
-        w->displayLimit = C;
+        test::fillTable(*w, R, C, text);
         w->绘出表格();
     }
     void showSmallTable() {

@@ -378,7 +378,7 @@ TEST_F(ProductStatisticsTest, TwelveMonthsGiveFourteenRowsWithHeaderAndTotalsOra
 
     const std::vector<double> xs = ruleXs();
     ASSERT_EQ(xs.size(), 6u);
-    const double first = static_cast<double>(roundHalfEven(90 + forms::textWidth(forms::Font{"宋体", 10}, "月份") + 120));
+    const double first = static_cast<double>(roundHalfEven(90 + test::regularWidth("月份") + 120));
     EXPECT_EQ(xs[0], 0);
     EXPECT_EQ(xs[1], first);
     EXPECT_EQ(w->统计表格.Width(), xs[5] + 15);
@@ -404,7 +404,7 @@ TEST_F(ProductStatisticsTest, AWideIncomeTotalWidensOnlyItsColumn) {
     ASSERT_EQ(wide.size(), 6u);
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(wide[k], narrow[k]) << k;
     EXPECT_EQ(wide[4] - wide[3],
-              static_cast<double>(roundHalfEven(240 + forms::textWidth(forms::Font{"宋体", 10}, "123456789012.25"))));
+              static_cast<double>(roundHalfEven(240 + test::regularWidth("123456789012.25"))));
     EXPECT_GT(wide[4] - wide[3], narrow[4] - narrow[3]);
     EXPECT_EQ(wide[5] - wide[4], narrow[5] - narrow[4]);
 }
