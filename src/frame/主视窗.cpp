@@ -4,6 +4,8 @@
 // line and notices), 主视窗_导航 (function buttons) and 主视窗_登入 (login).
 #include "frame/主视窗.h"
 
+#include "keypad/counter_keypad.h"
+
 namespace tallyro {
 
 using forms::rgb;
@@ -52,6 +54,7 @@ void holdPicture(forms::Image& holder, const std::string& name) {
     createCounterControls();
     createLoginPanel();
     wireEvents();
+    createCounterKeypad();
 }
 
 主视窗::~主视窗() = default;
@@ -165,7 +168,7 @@ void 主视窗::createCounterControls() {
     出售表格.setBackColor(rgb(255, 255, 255));
     清除表格.Move(13500, 60, 570, 300);
     清除表格.setTag("0");
-    清除表格.setPicture(forms::图库::picture("清除暗"));
+    清除表格.setPicture(forms::图库::picture("取消图", 0));
     清除表格.setStretch(true);
     清除表格.setVisible(false);
     for (int i : {0, 1}) {
@@ -216,6 +219,7 @@ void 主视窗::createCounterControls() {
     出货测试单.setVisible(false);
     关闭视窗.add(2, &出货测试单).Move(11490, 60, 315, 315);
     for (int i : 关闭视窗.indices()) 关闭视窗[i].setPicture(forms::图库::picture("关闭暗"));
+    createSaleControls();
 }
 
 void 主视窗::createLoginPanel() {
@@ -265,6 +269,7 @@ void 主视窗::wireEvents() {
     关闭视窗.MouseUp = [this](int i, int b, int s, double x, double y) { 关闭视窗_MouseUp(i, b, s, x, y); };
 
     wireFunctionButtons();
+    wireCounterEvents();
     输入密码.Change = [this] { 输入密码_Change(); };
     显示.Click = [this] { 显示_Click(); };
     ComEND.Click = [this] { ComEND_Click(); };

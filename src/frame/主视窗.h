@@ -6,13 +6,21 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "counter/pick_list.h"
+#include "counter/picture_grid.h"
+#include "counter/sale_line.h"
+#include "counter/sale_table.h"
 #include "frame/low_stock_notice.h"
+#include "platform/currency.h"
 #include "platform/forms/forms.h"
 
 namespace tallyro {
+
+class CounterKeypad;
 
 class 主视窗 : public forms::Form {
 public:
@@ -98,6 +106,22 @@ public:
     // delivery-note page, 3 the reprint panel, 4 the returns panel.
     forms::ControlArray<forms::Image> 关闭视窗{this};
 
+    // ---- Product entry and the sale table (behaviour in the counter's files) ----
+    forms::Shape 文字框{&种类清单框};
+    forms::PictureBox 显示区{&图形范围};
+    // (0) the template cell; (1), (2), … made at run time, one per picture.
+    forms::ControlArray<forms::Image> 图形框{&显示区};
+    forms::ControlArray<forms::Image> 名称倒角{&商品清单框};
+    forms::Label 清单长度{this};
+    forms::Label 出售长度{this};
+    forms::VScrollBar 卷轴上下{this};
+    // Line k's remove mark, quantity box and deal-price box (k = 0 to 100,
+    // made as lines come); the deal-price box's tag is "1" while its amount
+    // was typed by hand.
+    forms::ControlArray<forms::Label> 移除商品{&出售表格};
+    forms::ControlArray<forms::TextBox> 购买量{&出售表格};
+    forms::ControlArray<forms::TextBox> 成交价{&出售表格};
+
     // ---- Login panel ----
     forms::PictureBox 登入密码窗{this};
     forms::ControlArray<forms::Label> Label2{&登入密码窗};
@@ -123,6 +147,32 @@ public:
     int reprintPage = 0;
     std::array<std::array<std::string, 2>, 17> discountTiers{};  // threshold, figure
     int discountTierCount = 0;
+
+    // ---- The current sale: line k of the table at position k ----
+    static constexpr int kSaleSlots = 100;
+    int currentLine = 0;                 // the line 金额计算 prices
+    std::array<std::string, kSaleSlots> saleLineBarcodes, saleLineCategories, saleLineNames,
+        saleLineSpecs;
+    std::array<Currency, kSaleSlots> saleLineCosts{}, saleLineAmounts{};
+    std::array<int, kSaleSlots> saleLineQuantities{};
+    std::array<std::string, kSaleSlots> saleLinePictures, saleLineDates;
+    std::array<int, kSaleSlots + 1> saleLineCatalogueIndex{};
+    // List, member and offer price, multi-piece count and price, tax, cost.
+    std::array<std::array<Currency, 7>, kSaleSlots> saleLinePrices{};
+    Currency entryUnitPrice;
+    int pickedCatalogueIndex = 0;
+    // The box the keypad types into: 1 a quantity box, 2 a deal-price box.
+    int keypadTarget = 0;
+    int keypadRow = 0;
+    Currency priceBeforeEdit;
+
+    // ---- The pick list and the picture grid ----
+    std::vector<int> pickRows;           // catalogue rows the pick list shows, in catalogue order
+    int pickRowCount = 0;
+    std::vector<std::size_t> pickColumnWidths;
+    std::vector<GridCellKey> gridCells;  // cell n + 1 shows gridCells[n]
+    GridMetrics gridSize = gridMetrics("");  // read when the grid is built
+    int settlementRequests = 0;          // times 结算方式 was asked for
 
     // The function buttons in their order, with the stems of their pictures.
     struct FunctionButton {
@@ -196,6 +246,107 @@ public:
     // Brings back the windows the screen lock hid; when one of them is a
     // function window the main window steps back behind it again.
     void restoreWindowsHiddenByLock();
+
+    // ---- The counter ----
+    // Appends catalogue row `row` to the sale as a new line of quantity 1;
+    // the caller redraws the table.  The picture grid adds without showing
+    // the product's picture.
+    void 增加出售商品(int row, bool showPicture = true);
+    // Draws the sale table, places each line's controls and refuses a 100th line.
+    void 今天出售记录();
+    // Shows the amount of line currentLine in its deal-price box.
+    void 金额计算();
+    // Opens the settlement of the sale.
+    void 结算方式();
+    // Fills the pick list by its tag, and places and shows its panel.
+    void 出售排列();
+    void 显示出售清单();
+    // Sizes and frames the entry panel to the category list, and the
+    // product-name and spec panels to their lists.
+    void 重排种类框();
+    void 重排商品框();
+    void 重排规格框();
+    // Empties the whole sale (the clear button; after a return or exchange).
+    void 清除表格_Click();
+    // The entry panel, viewport and scroll bar of the picture mode follow the
+    // window size and the sale-table area.
+    void layOutPictureArea();
+
+    // ---- The counter's keypad ----
+    // Confirm the typed quantity or deal price of line `row`, as the keypad's
+    // OK and the Enter key do.  False when the line refuses it: the box shows
+    // the line's stored value again and the keypad stays open.
+    bool confirmQuantity(int row);
+    bool confirmDealPrice(int row);
+    // The 14-key panel on 数字框, typing into the box keypadTarget names.
+    std::unique_ptr<CounterKeypad> counterKeypad;
+
+private:
+    void createSaleControls();
+    void loadLineControls(int count);
+    std::string typedPriceFlag(int p) const;
+    void wireCounterEvents();
+    // Line p of the sale as a whole.
+    SaleLine saleLine(int p) const;
+    void setSaleLine(int p, const SaleLine& line);
+    void showProductPicture(const std::string& pictureFile);
+    void takeBackLines(int count);
+
+    // Input modes and the data load
+    void selectStoredInputMode();
+    void 商品输入方式_Click(int index);
+    void 商品输入方式_MouseUp(int index, int button, int shift, double x, double y);
+    void 清单阴影_MouseDown(int index, int button, int shift, double x, double y);
+    void 清单阴影_MouseMove(int index, int button, int shift, double x, double y);
+    void 种类清单框_MouseMove(int button, int shift, double x, double y);
+
+    // Barcode entry
+    void 条码编号_KeyPress(int& keyAscii);
+    void 条码编号_GotFocus();
+    void 条码编号_Change();
+    void 条码编号_KeyUp(int& keyCode, int shift);
+    void lookUpBarcode();
+    void productList_KeyPress(int& keyAscii);
+
+    // Category, name and spec lists, the pick list
+    void 分类清单_MouseUp(int button, int shift, double x, double y);
+    void 商品清单_MouseUp(int button, int shift, double x, double y);
+    void 规格清单_MouseUp(int button, int shift, double x, double y);
+    void 出售清单_Click();
+    void addMeasured(forms::ListBox& list, const std::vector<std::string>& texts);
+    void fitPickListPanel();
+    void sizeListPanel(forms::PictureBox& panel, forms::ListBox& list, double left,
+                       forms::ControlArray<forms::Image>& corners, const char* hint);
+
+    // Picture grid
+    void buildPictureGrid();
+    void unloadPictureGrid();
+    void checkPictureGridAfterLoad();
+    void 上下卷轴_Change();
+    void 图形框_Click(int index);
+
+    // Sale table
+    void drawSaleTable();
+    void placeLineControls(const std::array<double, 6>& widest, const SaleTableColumns& columns);
+    void hideLineControls();
+    // Every line emptied with its controls hidden and its flag "0"; no sale.
+    void resetSaleLines();
+    void 移除商品_Click(int index);
+    void 清除表格_MouseMove(int button, int shift, double x, double y);
+    void 清除表格_MouseDown(int button, int shift, double x, double y);
+    void 清除表格_MouseUp(int button, int shift, double x, double y);
+    void 卷轴上下_Change();
+    void saleTable_MouseDown(int button);
+    void saleTable_MouseMove();
+    void Form_KeyDown(int& keyCode, int shift);
+
+    // The counter's keypad
+    void createCounterKeypad();
+    void 购买量_Click(int index);
+    void 成交价_Click(int index);
+    void 购买量_GotFocus(int index);
+    void 成交价_GotFocus(int index);
+    void openKeypadOn(int target, int row, const forms::TextBox& box);
 };
 
 }  // namespace tallyro

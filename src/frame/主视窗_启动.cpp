@@ -3,6 +3,8 @@
 // data load, the beginner hint, and the counter's data load itself.
 #include "frame/主视窗.h"
 
+#include <unordered_set>
+
 #include "frame/agreement.h"
 #include "frame/startup_rules.h"
 #include "frame/window_frame.h"
@@ -155,21 +157,28 @@ void 主视窗::读取档案_Timer() {
         读取出售设定();
         分类清单.Clear();
         分类清单.setVisible(false);
+        // Exact texts: a category spelt "FOOD" beside "Food" is a list item of
+        // its own, since choosing an item finds its products by exact text.
+        std::unordered_set<std::string> listed;
         for (int row = 0; row < catalogueCount; ++row) {
             const std::string& category = catalogueKeys[static_cast<std::size_t>(row)].category;
-            if (category.empty()) continue;
-            分类清单.setText(category);
-            if (分类清单.ListIndex() < 0) 分类清单.AddItem(category);
+            if (!category.empty() && listed.insert(category).second) 分类清单.AddItem(category);
         }
         分类清单.setListIndex(-1);
-        if (商品输入方式[1].Value()) 分类清单.setVisible(true);
+        if (商品输入方式[1].Value()) {
+            重排种类框();
+            分类清单.setVisible(true);
+        }
     } else {
         操纵说明1.setCaption("找不到 出售商品记录，请至 [出售功能] 建立出售商品资料");
     }
 
     if (haveStock) {
-        出售功能.setEnabled(true);
-        出售功能.setPicture(出售图1.Picture());
+        // The catalogue may not be edited under an open sale.
+        if (saleLineCount == 0) {
+            出售功能.setEnabled(true);
+            出售功能.setPicture(出售图1.Picture());
+        }
         if (stockNeedsUpgrade) {
             setVisible(false);
             forms::the<版本升级>().Show();
@@ -181,6 +190,8 @@ void 主视窗::读取档案_Timer() {
     }
     if (catalogueCount > 0) 库存不足提示.setEnabled(true);
     读取档案.setEnabled(false);
+    checkPictureGridAfterLoad();
+    selectStoredInputMode();
 }
 
 // The money per point and the discount tiers of the points table.

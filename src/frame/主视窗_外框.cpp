@@ -47,15 +47,7 @@ void 主视窗::绘制主视窗() {
     退换货钮[1].setLeft(退换货钮[0].Left());
     关闭区域.setLeft(W - 关闭区域.Width() - 60);
 
-    if (商品输入方式[2].Value()) {
-        种类清单框.setWidth(W - 种类清单框.Left() - 600);
-        种类清单框.setHeight(限制范围.Top() - 种类清单框.Top() - 120);
-        图形范围.setWidth(种类清单框.Width() - 图形范围.Left() - 120);
-        图形范围.setHeight(种类清单框.Height() - 图形范围.Top() - 30);
-        重绘种类框();
-        上下卷轴.setLeft(种类清单框.Left() + 种类清单框.Width() + 60);
-        上下卷轴.setHeight((种类清单框.Top() + 种类清单框.Height()) - (关闭区域.Top() + 关闭区域.Height()));
-    }
+    if (商品输入方式[2].Value()) layOutPictureArea();
 
     const double T = 限制范围.Top(), L = 限制范围.Left(), Wd = 限制范围.Width(), Ht = 限制范围.Height();
     清单阴影[0].Move(L - 15, T - 清单阴影[0].Height(), Wd + 15, 清单阴影[0].Height());

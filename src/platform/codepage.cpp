@@ -83,16 +83,11 @@ class FastTables {
 public:
     // Appends the code-page bytes of a BMP code point.
     void encode(char32_t cp, std::string& out) {
-        Entry& e = encodeTable_[cp];
-        if (e.length == 0) {
-            char utf8[4];
-            std::size_t n = putUtf8(cp, utf8);
-            std::string bytes = encoder().convert(std::string_view(utf8, n), "?");
-            e.length = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
-            std::memcpy(e.bytes, bytes.data(), e.length);
-        }
+        const Entry& e = entry(cp);
         out.append(e.bytes, e.length);
     }
+    // How many code-page bytes a BMP code point takes.
+    std::size_t encodedLength(char32_t cp) { return entry(cp).length; }
 
     // The code point of a two-byte sequence, or 0 when it is not one.
     char32_t decodePair(unsigned char lead, unsigned char trail) {
@@ -137,6 +132,17 @@ public:
 
 private:
     struct Entry { char bytes[4]; uint8_t length = 0; };
+    const Entry& entry(char32_t cp) {
+        Entry& e = encodeTable_[cp];
+        if (e.length == 0) {
+            char utf8[4];
+            std::size_t n = putUtf8(cp, utf8);
+            std::string bytes = encoder().convert(std::string_view(utf8, n), "?");
+            e.length = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
+            std::memcpy(e.bytes, bytes.data(), e.length);
+        }
+        return e;
+    }
     static constexpr uint32_t kNotAPair = 0xFFFFFFFF;
     std::vector<Entry> encodeTable_ = std::vector<Entry>(0x10000);
     std::vector<uint32_t> decodeTable_ = std::vector<uint32_t>(0x10000, 0);
@@ -160,6 +166,16 @@ bool bmpCharAt(std::string_view s, std::size_t pos, char32_t& cp, std::size_t& l
     return true;
 }
 
+// A well-formed three-byte UTF-8 character at s[pos] (not a surrogate).
+bool threeByteCharAt(std::string_view s, std::size_t pos, char32_t& cp) {
+    if (pos + 3 > s.size()) return false;
+    const auto b0 = static_cast<unsigned char>(s[pos]), b1 = static_cast<unsigned char>(s[pos + 1]),
+               b2 = static_cast<unsigned char>(s[pos + 2]);
+    if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return false;
+    cp = (static_cast<char32_t>(b0 & 0x0F) << 12) | (static_cast<char32_t>(b1 & 0x3F) << 6) | (b2 & 0x3F);
+    return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
+}
+
 // Length of the run of ASCII bytes at the start of s.
 std::size_t asciiRun(const char* s, std::size_t n) {
     std::size_t i = 0;
@@ -172,8 +188,6 @@ std::size_t asciiRun(const char* s, std::size_t n) {
     while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
     return i;
 }
-
-bool allAscii(std::string_view s) { return asciiRun(s.data(), s.size()) == s.size(); }
 
 }  // namespace
 
@@ -239,13 +253,31 @@ void appendFromCodePage(std::string_view bytes, std::string& out) {
     }
 }
 
+// Counted as appendToCodePage() would write it, without writing it.
 std::size_t byteWidth(std::string_view utf8) {
-    if (allAscii(utf8)) return utf8.size();
-    // Lists measure every cell: the conversion reuses one buffer.
-    thread_local std::string converted;
-    converted.clear();
-    appendToCodePage(utf8, converted);
-    return converted.size();
+    FastTables* t = nullptr;
+    std::size_t width = 0, pos = 0;
+    while (pos < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            ++width;
+            ++pos;
+            continue;
+        }
+        if (!t) t = &tables();
+        char32_t cp;
+        std::size_t len;
+        if (threeByteCharAt(utf8, pos, cp)) {  // most Chinese text: no further checks
+            width += t->encodedLength(cp);
+            len = 3;
+        } else if (bmpCharAt(utf8, pos, cp, len)) {
+            width += t->encodedLength(cp);
+        } else {
+            len = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
+            width += encoder().convert(utf8.substr(pos, len), "?").size();
+        }
+        pos += len;
+    }
+    return width;
 }
 
 std::string padToWidth(std::string_view utf8, std::size_t width) {

@@ -432,9 +432,15 @@ void RecordWriter::writeRecord(const std::vector<Item>& items) {
         if (i) buffer_.push_back(',');
         const Item& item = items[i];
         if (item.kind == ItemKind::Text) {
-            buffer_.push_back('"');
-            appendToCodePage(item.text, buffer_);
-            buffer_.push_back('"');
+            if (item.text.find('"') == std::string::npos) {
+                buffer_.push_back('"');
+                appendToCodePage(item.text, buffer_);
+                buffer_.push_back('"');
+            } else {
+                std::string quoted;
+                appendQuoted(quoted, item.text);
+                appendToCodePage(quoted, buffer_);
+            }
         } else {
             buffer_ += numberItemText(item);
         }

@@ -76,9 +76,15 @@ inline Item B(int v) { return Item::byteItem(v); }
 std::string recordLine(const std::vector<Item>& items);
 
 // Appends a text item in its double quotes, for the stores that put a whole
-// file together in one buffer.
+// file together in one buffer.  A double quote inside the text would end the
+// item early and break the line for every reader, so it is left out, as the
+// field cleaner leaves it out of typed text.
 inline void appendQuoted(std::string& line, std::string_view text) {
     line += '"';
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+        line += text.substr(0, quote);
+        text.remove_prefix(quote + 1);
+    }
     line += text;
     line += '"';
 }

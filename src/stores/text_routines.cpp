@@ -1,7 +1,9 @@
 #include "stores/text_routines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/codepage.h"
 #include "platform/number.h"
@@ -130,6 +132,39 @@ std::vector<std::string> AlignedColumns::lines(Order order) const {
         for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) out.push_back(joined(*it));
     else
         for (const Row& row : rows_) out.push_back(joined(row));
+    return out;
+}
+
+void AlignedColumns::widen(std::span<const std::string_view> cells, std::size_t* cellWidths) {
+    for (std::size_t c = 0; c < widths_.size(); ++c) {
+        const std::size_t width = c < cells.size() ? byteWidth(cells[c]) : 0;
+        widths_[c] = std::max(widths_[c], width);
+        if (cellWidths) cellWidths[c] = width;
+    }
+}
+
+std::string AlignedColumns::lineOf(std::span<const std::string_view> cells, const std::size_t* cellWidths) const {
+    const std::size_t columns = widths_.size();
+    auto cellAt = [&cells](std::size_t c) { return c < cells.size() ? cells[c] : std::string_view(); };
+    std::vector<std::size_t> measured;
+    if (!cellWidths) {
+        measured.reserve(columns);
+        for (std::size_t c = 0; c < columns; ++c) measured.push_back(byteWidth(cellAt(c)));
+        cellWidths = measured.data();
+    }
+    auto blanksAfter = [&](std::size_t c) {
+        return cellWidths[c] < widths_[c] + 2 ? widths_[c] + 2 - cellWidths[c] : 0;
+    };
+    std::size_t total = 0;
+    for (std::size_t c = 0; c < columns; ++c) total += cellAt(c).size() + blanksAfter(c);
+    // The blanks are there from the start; each cell is copied to its place.
+    std::string out(total, ' ');
+    char* at = out.data();
+    for (std::size_t c = 0; c < columns; ++c) {
+        const std::string_view cell = cellAt(c);
+        if (!cell.empty()) std::memcpy(at, cell.data(), cell.size());
+        at += cell.size() + blanksAfter(c);
+    }
     return out;
 }
 

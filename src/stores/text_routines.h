@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,14 @@ public:
     std::string line(const std::vector<std::string>& cells) const;
     // Header line, then every row in the given order.
     std::vector<std::string> lines(Order order = Order::NewestFirst) const;
+
+    // For a table too large to keep a copy of: widen() the columns with
+    // every row's cells first, then make each row's lineOf() in the order
+    // the list shows them, after headerLine().  widen() can hand back each
+    // cell's width (one per column), so lineOf() pads without measuring again.
+    void widen(std::span<const std::string_view> cells, std::size_t* cellWidths = nullptr);
+    std::string lineOf(std::span<const std::string_view> cells, const std::size_t* cellWidths = nullptr) const;
+    std::string headerLine() const { return joined(header_); }
 
 private:
     struct Row {

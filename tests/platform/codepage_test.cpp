@@ -31,6 +31,8 @@ TEST(CodePage, WidthsCountChineseAsTwo) {
     struct Case { const char* text; std::size_t width; };
     const Case cases[] = {{"", 0}, {"abc", 3}, {"品名", 4}, {"A品", 3}, {"\u3000", 2}};
     for (const auto& c : cases) EXPECT_EQ(byteWidth(c.text), c.width) << c.text;
+    for (const char* s : {"€", "𠀀", "é", "한국", "商品 ABC", "A\xFF" "B", "\xE5\x95"})
+        EXPECT_EQ(byteWidth(s), toCodePage(s).size()) << s;
     EXPECT_EQ(padToWidth("品名", 6), "品名  ");
     EXPECT_EQ(padToWidth("abcdef", 3), "abcdef");
     EXPECT_EQ(leftBytes("A品名", 4), "A品");

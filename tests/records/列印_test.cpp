@@ -187,8 +187,9 @@ TEST_F(PrintPageTest, CopiesGoUpAndDownByTheArrowsAndTakeDigitsOnly) {
     EXPECT_EQ(w->列印份数.Text(), "10");
     click(w->份数按钮[1]);
     EXPECT_EQ(w->列印份数.Text(), "9");
-    typeInto(w->列印份数, "a-2");
-    EXPECT_EQ(w->列印份数.Text(), "92") << "letters and signs are swallowed";
+    w->列印份数.setText("");
+    typeInto(w->列印份数, "a1-2");
+    EXPECT_EQ(w->列印份数.Text(), "12") << "letters and signs are swallowed";
     w->列印份数.setText("");
     click(w->份数按钮[1]);
     EXPECT_EQ(w->列印份数.Text(), "");

@@ -29,6 +29,24 @@ TEST_F(RecordFileTest, WritesTextInTheCodePage) {
     EXPECT_EQ(folder.readBytes("\\a.txt"), "\"\xB3\xF6\xCA\xDB\",\"\xC6\xB7\xA1\xA1\xC3\xFB\"\r\n");
 }
 
+// A quote inside a text would end the item early: the next reader would cut
+// the line wrongly and a repair would drop it.  The writer leaves it out.
+TEST_F(RecordFileTest, AQuoteInsideATextIsLeftOutAndTheLineReadsBackWhole) {
+    RecordWriter out;
+    out.openForOutput("\\a.txt");
+    out.writeRecord({T("a\"b"), T("\"\""), N(3)});
+    ASSERT_TRUE(out.closeFile());
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "\"ab\",\"\",3\r\n");
+    std::string buffered;
+    appendQuoted(buffered, "x\"y\"z");
+    EXPECT_EQ(buffered, "\"xyz\"");
+
+    RecordReader in;
+    ASSERT_TRUE(in.openForInput("\\a.txt"));
+    EXPECT_EQ(in.readItems(3), (std::vector<std::string>{"ab", "", "3"}));
+    EXPECT_TRUE(in.atEnd());
+}
+
 TEST_F(RecordFileTest, ReadsItemsAsText) {
     folder.writeBytes("\\a.txt", "\"A1\",12.5,42\r\n\"\",  7 ,\"\xB3\xF6\xCA\xDB\"\r\n");
     RecordReader in;

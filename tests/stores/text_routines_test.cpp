@@ -135,5 +135,26 @@ TEST(AlignedColumns, EmptyTableIsTheHeaderAlone) {
     EXPECT_EQ(table.line({"12.5", "yy"}), "12.5  yy ");
 }
 
+// A table too large to copy is measured first and its lines made after,
+// in any order, the same as the kept rows would give.
+TEST(AlignedColumns, WidenedRowsGiveTheLinesKeptRowsWould) {
+    const std::vector<std::vector<std::string>> rows = {{"饮料", "可乐"}, {"ab", "雪碧汽水"}, {"x"}};
+    AlignedColumns kept({"分类", "名称"}), streamed({"分类", "名称"});
+    for (const auto& row : rows) {
+        kept.addRow(row);
+        const std::vector<std::string_view> cells(row.begin(), row.end());
+        streamed.widen(cells);
+    }
+    EXPECT_EQ(streamed.widths(), kept.widths());
+    const std::vector<std::string> lines = kept.lines();
+    EXPECT_EQ(streamed.headerLine(), lines[0]);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::string_view> cells(rows[i].begin(), rows[i].end());
+        EXPECT_EQ(streamed.lineOf(cells), lines[rows.size() - i]) << i;
+    }
+    const std::vector<std::string_view> many = {"1", "2", "ignored"};
+    EXPECT_EQ(streamed.lineOf(many), "1     2         ");
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -82,6 +82,10 @@ public:
     void setMaxLengthInBytes(bool on) { maxLengthInBytes_ = on; }
     bool Locked() const { return locked_; }
     void setLocked(bool on);
+    // Off for a box nothing may be pasted into, whatever the route (Ctrl+V,
+    // the context menu, the middle button); typed keys still go in.
+    bool pasteAccepted() const { return pasteAccepted_; }
+    void setPasteAccepted(bool on) { pasteAccepted_ = on; }
     const std::string& PasswordChar() const { return passwordChar_; }
     void setPasswordChar(std::string character);  // "" shows the text
     bool MultiLine() const { return multiLine_; }
@@ -110,6 +114,7 @@ private:
     std::string text_;
     int maxLength_ = 0;
     bool maxLengthInBytes_ = false, locked_ = false, multiLine_ = false, inputMethod_ = true;
+    bool pasteAccepted_ = true;
     std::string passwordChar_;
     forms::ScrollBars scrollBars_ = forms::ScrollBars::None;
     forms::Alignment alignment_ = forms::Alignment::Left;
@@ -177,6 +182,9 @@ public:
     // First item shown at the top.
     int TopIndex() const { return topIndex_; }
     void setTopIndex(int index);
+    // The height of one line of the list in its font, in twips: the step by
+    // which a list sized to its lines grows.
+    double lineHeight() const;
     // Horizontal scroll range in pixels (0: none).
     int horizontalExtent() const { return horizontalExtent_; }
     void setHorizontalExtent(int pixels);

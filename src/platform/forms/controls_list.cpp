@@ -220,6 +220,13 @@ void ListBox::setTopIndex(int index) {
     if (QListWidgetItem* item = list->item(topIndex_)) list->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
+double ListBox::lineHeight() const {
+    QListWidget* list = listWidgetOf(*this);
+    int pixels = QFontMetrics(list->font()).height();
+    if (list->count() > 0) pixels = std::max(pixels, list->sizeHintForRow(0));
+    return pixels * kTwipsPerPixel;
+}
+
 void ListBox::setHorizontalExtent(int pixels) {
     horizontalExtent_ = std::max(0, pixels);
     QListWidget* list = listWidgetOf(*this);

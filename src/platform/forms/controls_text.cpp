@@ -24,6 +24,9 @@ namespace detail {
 
 namespace {
 
+// A box that refuses pastes takes none by any route: keys, menu or middle button.
+bool pasteAccepted(const EditRules& rules) { return !rules.pasteAccepted || rules.pasteAccepted(); }
+
 // The shared key handling: KeyDown and KeyPress first; the character that is
 // left is entered by `insert`; other keys go to the editor itself.
 template <class Editor, class Insert, class Base>
@@ -35,7 +38,7 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
     int ascii = deliverKeyPress(*editor.owner, event, dropped);
     if (dropped || !isAlive(editor.owner)) return;
     if (event->matches(QKeySequence::Paste)) {
-        insert(QApplication::clipboard()->text(), false);
+        if (pasteAccepted(editor.rules)) insert(QApplication::clipboard()->text(), false);
         return;
     }
     if (ascii >= 32) {
@@ -74,7 +77,9 @@ void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered)
     if (!kept.isEmpty()) insert(kept);
 }
 
-void FilteredLineEdit::pasteFiltered() { insertFiltered(QApplication::clipboard()->text(), false); }
+void FilteredLineEdit::pasteFiltered() {
+    if (pasteAccepted(rules)) insertFiltered(QApplication::clipboard()->text(), false);
+}
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
     handleKey(
@@ -123,8 +128,20 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     EventScope scope;
+    if (!pasteAccepted(rules)) return;
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     insertFiltered(clipboard->text(QClipboard::Selection), false);
+}
+
+void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
+    int start = selectionStart(), length = static_cast<int>(selectionLength());
+    bool caretAtStart = cursorPosition() == start;
+    QLineEdit::focusOutEvent(event);
+    if (start < 0 || length <= 0) return;
+    if (caretAtStart)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
 }
 
 void FilteredLineEdit::dragEnterEvent(QDragEnterEvent* event) {
@@ -141,6 +158,37 @@ void FilteredLineEdit::dropTextAt(const QString& text, QPoint position) {
     EventScope scope;
     setCursorPosition(cursorPositionAt(position));
     insertFiltered(text, false);
+}
+
+// ---- The text box's bridge ----
+
+bool TextBoxBridge::eventFilter(QObject* watched, QEvent* event) {
+    if (!isAlive(owner)) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            // Qt gives the focus before it delivers the press that caused it.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason && !box->hasFocus()) {
+                focusedByPress = true;
+                box->setSelLength(0);  // a selection kept from before is not GotFocus's
+            }
+            break;
+        case QEvent::MouseButtonPress: {
+            bool givesFocus = focusedByPress || !box->hasFocus();
+            focusedByPress = false;
+            if (givesFocus && !box->hasFocus()) box->setSelLength(0);
+            EventBridge::eventFilter(watched, event);
+            holdingPress = givesFocus && isAlive(owner) && box->hasFocus() && box->SelLength() > 0;
+            return holdingPress;
+        }
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (!holdingPress) break;
+            if (event->type() == QEvent::MouseButtonRelease) holdingPress = false;
+            EventBridge::eventFilter(watched, event);
+            return true;
+        default: break;
+    }
+    return EventBridge::eventFilter(watched, event);
 }
 
 // ---- Multi-line editor ----
@@ -193,12 +241,16 @@ void FilteredPlainEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction(QStringLiteral("剪下"), this, &QPlainTextEdit::cut)->setEnabled(writable && selected);
     menu.addAction(QStringLiteral("复制"), this, &QPlainTextEdit::copy)->setEnabled(selected);
-    menu.addAction(QStringLiteral("贴上"), this, &QPlainTextEdit::paste)->setEnabled(writable);
+    menu.addAction(QStringLiteral("贴上"), this, [this] { pasteFiltered(); })->setEnabled(writable);
     menu.addAction(QStringLiteral("删除"), this, [this] { textCursor().removeSelectedText(); })
         ->setEnabled(writable && selected);
     menu.addSeparator();
     menu.addAction(QStringLiteral("全选"), this, &QPlainTextEdit::selectAll);
     menu.exec(event->globalPos());
+}
+
+void FilteredPlainEdit::pasteFiltered() {
+    if (pasteAccepted(rules)) paste();
 }
 
 void FilteredPlainEdit::dropText(const QString& text) {
@@ -295,6 +347,7 @@ TextBox::~TextBox() = default;
 void TextBox::buildWidget() {
     detail::EditRules rules;
     rules.locked = [this] { return locked_; };
+    rules.pasteAccepted = [this] { return pasteAccepted_; };
     rules.fit = [this](const QString& incoming) {
         if (maxLength_ <= 0) return incoming;
         Selection current = selectionOf(Access::widget(*this));
@@ -320,7 +373,7 @@ void TextBox::buildWidget() {
     if (multiLine_) {
         auto* plain = new detail::FilteredPlainEdit(this, rules);
         plain->setPlainText(widgetTextOf(text_, true));
-        plain->viewport()->installEventFilter(new detail::EventBridge(this, plain, false));
+        plain->viewport()->installEventFilter(new detail::TextBoxBridge(this, plain));
         QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [this, plain] {
             Access::setText(*this, boxText(plain->toPlainText(), true), true);
         });
@@ -329,7 +382,7 @@ void TextBox::buildWidget() {
         auto* line = new detail::FilteredLineEdit(this, rules);
         line->setText(widgetTextOf(text_, false));
         line->setMaxLength(1 << 30);
-        line->installEventFilter(new detail::EventBridge(this, line, false));
+        line->installEventFilter(new detail::TextBoxBridge(this, line));
         QObject::connect(line, &QLineEdit::textChanged, line, [this](const QString& text) {
             Access::setText(*this, ss(text), true);
         });
@@ -381,9 +434,10 @@ void detail::Access::setText(TextBox& box, std::string text, bool byUser) {
     if (!byUser) {
         QWidget* widget = Access::widget(box);
         QSignalBlocker block(widget);
-        if (auto* line = dynamic_cast<QLineEdit*>(widget))
+        if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
             line->setText(widgetTextOf(box.text_, false));
-        else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget))
+            line->setCursorPosition(0);  // text set by code: the caret at the start
+        } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget))
             plain->setPlainText(widgetTextOf(box.text_, true));
     }
     EventScope scope;
@@ -449,6 +503,7 @@ void TextBox::copyFrom(const Control& source) {
     maxLength_ = from.maxLength_;
     maxLengthInBytes_ = from.maxLengthInBytes_;
     locked_ = from.locked_;
+    pasteAccepted_ = from.pasteAccepted_;
     inputMethod_ = from.inputMethod_;
     passwordChar_ = from.passwordChar_;
     scrollBars_ = from.scrollBars_;

@@ -28,6 +28,19 @@ Picture Picture::filled(int widthPixels, int heightPixels, Color color) {
     return detail::makePicture(std::move(image));
 }
 
+Picture Picture::scaled(int widthPixels, int heightPixels) const {
+    if (isEmpty() || widthPixels < 1 || heightPixels < 1) return *this;
+    const QImage& image = data_->image;
+    if (image.width() == widthPixels && image.height() == heightPixels) return *this;
+    // Enlarged as the screen stretches a picture (pixel by pixel); shrunk
+    // smoothly, on 32-bit pixels, where smooth scaling is quick.
+    if (image.width() <= widthPixels && image.height() <= heightPixels)
+        return detail::makePicture(image.scaled(widthPixels, heightPixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QImage::Format fast = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage source = image.format() == fast ? image : image.convertToFormat(fast);
+    return detail::makePicture(source.scaled(widthPixels, heightPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 bool Picture::isEmpty() const { return !data_ || data_->image.isNull(); }
 int Picture::widthPixels() const { return isEmpty() ? 0 : data_->image.width(); }
 int Picture::heightPixels() const { return isEmpty() ? 0 : data_->image.height(); }

@@ -25,6 +25,12 @@ public:
     // A picture of one colour (for tests and placeholders).
     static Picture filled(int widthPixels, int heightPixels, Color color);
 
+    // A copy scaled to the given size, for a picture shown stretched in a
+    // cell of that size: scaled once here rather than at every paint.
+    // Enlarging repeats pixels as the screen's stretch does; shrinking is
+    // smooth.  The empty picture stays empty.
+    Picture scaled(int widthPixels, int heightPixels) const;
+
     bool isEmpty() const;
     int widthPixels() const;
     int heightPixels() const;

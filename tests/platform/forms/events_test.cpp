@@ -223,6 +223,25 @@ TEST_F(EventsTest, NoWayOfEnteringTextBypassesTheKeyFilter) {
     }
 }
 
+// A box that refuses pastes takes none by any route; typing still works.
+TEST_F(EventsTest, ABoxThatRefusesPastesTakesNoneByAnyRoute) {
+    TextBox memo(&form);
+    memo.setMultiLine(true);
+    memo.Move(120, 2400, 2400, 900);
+    for (TextBox* box : {&form.text, &memo}) {
+        box->setPasteAccepted(false);
+        box->SetFocus();
+        testing::pasteWithKeys(form, "12");
+        testing::pasteFromMenu(*box, "34");
+        EXPECT_EQ(box->Text(), "");
+        testing::typeText(form, "7");
+        EXPECT_EQ(box->Text(), "7");
+        box->setPasteAccepted(true);
+        testing::pasteFromMenu(*box, "56");
+        EXPECT_EQ(box->Text(), "756");
+    }
+}
+
 TEST_F(EventsTest, BoxWithoutInputMethodTakesNoComposedText) {
     form.text.setInputMethodEnabled(false);
     testing::composeText(form.text, "中文");

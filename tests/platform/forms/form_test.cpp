@@ -183,7 +183,34 @@ TEST_F(LifecycleTest, ImagePicturesFromFilesOtherControlsOrEmptied) {
     EXPECT_TRUE(Picture::fromFile(folder.abs("missing.bmp")).isEmpty());
 }
 
+TEST_F(LifecycleTest, AScaledPictureHasTheNewSizeAndTheSameColours) {
+    Picture red = Picture::filled(4, 3, rgb(255, 0, 0));
+    Picture cell = red.scaled(100, 100);
+    EXPECT_EQ(cell.widthPixels(), 100);
+    EXPECT_EQ(cell.heightPixels(), 100);
+    EXPECT_EQ(cell.pixel(99 * 15, 99 * 15), rgb(255, 0, 0));
+    EXPECT_EQ(red.widthPixels(), 4);
+    EXPECT_TRUE(red.scaled(4, 3).sameAs(red));
+    Picture shrunk = Picture::filled(400, 300, rgb(0, 0, 255)).scaled(100, 100);
+    EXPECT_EQ(shrunk.widthPixels(), 100);
+    EXPECT_EQ(shrunk.pixel(50 * 15, 50 * 15), rgb(0, 0, 255));
+    EXPECT_TRUE(Picture().scaled(10, 10).isEmpty());
+}
+
 // ---- List boxes ----
+
+TEST_F(LifecycleTest, AListLineIsAsTallAsItsFontNeeds) {
+    OtherForm& form = the<OtherForm>();
+    ListBox list(&form);
+    list.setFontName("宋体");
+    list.setFontSize(12);
+    const double empty = list.lineHeight();
+    list.AddItem("饮料");
+    EXPECT_EQ(list.lineHeight(), empty);
+    EXPECT_GE(list.lineHeight(), textHeight(list.Font(), "饮料"));
+    list.setFontSize(9);
+    EXPECT_LT(list.lineHeight(), empty);
+}
 
 TEST_F(LifecycleTest, ListBoxTextLookupIgnoresLetterCase) {
     OtherForm& form = the<OtherForm>();

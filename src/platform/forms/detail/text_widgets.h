@@ -17,6 +17,8 @@ struct EditRules {
     // Cuts incoming text to what still fits (the maximum length).
     std::function<QString(const QString& incoming)> fit;
     std::function<bool()> locked;
+    // False: no paste by any route (empty: pastes are taken).
+    std::function<bool()> pasteAccepted;
 };
 
 class FilteredLineEdit : public QLineEdit {
@@ -26,6 +28,7 @@ public:
     EditRules rules;
     // Inserts text as if typed: filtered, cut to fit, over the selection.
     void insertFiltered(const QString& text, bool alreadyFiltered);
+    // The menu's paste: nothing when the box refuses pastes.
     void pasteFiltered();
     // What a drop of text at `position` does.
     void dropTextAt(const QString& text, QPoint position);
@@ -39,6 +42,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // The middle button pastes the selection where the system has one.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The box keeps its selection when another control takes the focus.
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 class FilteredPlainEdit : public QPlainTextEdit {
@@ -47,6 +52,8 @@ public:
     Control* owner;
     EditRules rules;
     void insertFiltered(const QString& text, bool alreadyFiltered);
+    // The menu's paste: nothing when the box refuses pastes.
+    void pasteFiltered();
     // What a drop of text does (the drop and paste paths share it).
     void dropText(const QString& text);
 
@@ -56,6 +63,23 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// The event bridge of a text box.  A press that gives the box the focus
+// keeps the selection the box's GotFocus (or MouseDown) made: the editor sees
+// none of that press, its moves or its release.  Without such a selection
+// the press places the caret as usual.
+class TextBoxBridge : public EventBridge {
+public:
+    TextBoxBridge(TextBox* box, QObject* parent) : EventBridge(box, parent, false), box(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TextBox* box;
+    bool focusedByPress = false;
+    bool holdingPress = false;
 };
 
 }  // namespace tallyro::forms::detail

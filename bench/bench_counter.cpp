@@ -1,0 +1,196 @@
+// The counter at 32,000 catalogue and stock rows (40 categories, 1,000
+// products with 64 x 64 pictures).  The data load in picture mode from an
+// unbuilt grid (stock, catalogue, category list, mode switch and grid)
+// should stay within twice the time of loading both stores and decoding the
+// 1,000 pictures; filling the pick list of a 32,000-product category within
+// twice the time of adding the same finished lines to the list.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "bench_application.h"
+#include "frame/主视窗.h"
+#include "platform/codepage.h"
+#include "platform/services.h"
+#include "stores/catalogue_store.h"
+#include "stores/record_file.h"
+#include "stores/settings_store.h"
+#include "stores/stock_store.h"
+
+namespace {
+
+using namespace tallyro;
+
+constexpr int kRows = 32000;
+constexpr int kCategories = 40;
+constexpr int kPictures = 1000;
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string pictureName(int i) { return "p" + std::to_string(i) + ".png"; }
+
+std::string categoryOf(int i) { return "类别" + std::to_string(i % kCategories); }
+
+// Every 32nd product has a picture: 1,000 of them.
+std::string catalogueLine(int i) {
+    const std::string n = std::to_string(i);
+    std::string line = quoted("69" + std::to_string(10000000000 + i)) + "," + quoted(categoryOf(i)) + "," +
+                       quoted("商品" + n) + "," + quoted("规格" + std::to_string(i % 7));
+    for (int k = 4; k < 12; ++k) line += "," + quoted(std::to_string((i * 7 + k) % 1000) + ".5");
+    line += ",\"\",\"\"," + quoted(i % 32 == 0 ? pictureName(i / 32) : "");
+    line += "," + quoted(categoryOf(i) + "商品" + n);
+    for (int k = 1; k < 15; ++k) line += ",\"\"";
+    return line + "\r\n";
+}
+
+std::string stockLine(int i) {
+    const std::string n = std::to_string(i);
+    return quoted("69" + std::to_string(10000000000 + i)) + "," + quoted(categoryOf(i)) + "," +
+           quoted("商品" + n) + "," + quoted("规格" + std::to_string(i % 7)) +
+           ",\"2026年3月5日\",\"2.5\",\"50\",\"5\",\"\",\"\",\"\",\"好运商行\",\"\",\"\",\"\",42\r\n";
+}
+
+class QuietMessages : public MessageService {
+public:
+    MsgAnswer show(const MessageRequest&) override { return MsgAnswer::Ok; }
+};
+
+// The application and a program folder with both files and the pictures,
+// made once for all benchmarks.
+struct CounterFixture {
+    std::string folder;
+    QuietMessages messages;
+    forms::ManualTimerClock clock;
+
+    CounterFixture() {
+        folder = (std::filesystem::temp_directory_path() /
+                  ("tallyro-bench-counter-" + std::to_string(::getpid())))
+                     .string();
+        std::filesystem::create_directories(folder + "/出售资料");
+        std::filesystem::create_directories(folder + "/图形资料");
+        setProgramFolder(folder);
+        setMessageService(&messages);
+        std::string catalogue, stock;
+        for (int i = 0; i < kRows; ++i) {
+            catalogue += catalogueLine(i);
+            stock += stockLine(i);
+        }
+        replaceFileContent(kCatalogueFile, toCodePage(catalogue));
+        replaceFileContent(kStockFile, toCodePage(stock));
+        replaceFileContent(kSettingsFile, toCodePage("\"\",\"\",\"2\"" + settingsTail()));
+        replaceFileContent("\\同意使用条约", toCodePage("\"同意使用条约\",\"同意时间2026/1/1\",\"条约\"\r\n"));
+        const std::string png = fixturePicture();
+        for (int p = 0; p < kPictures; ++p)
+            replaceFileContent("\\图形资料\\" + pictureName(p), png);
+    }
+    ~CounterFixture() {
+        setMessageService(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    static std::string settingsTail() {
+        std::string tail;
+        for (int i = 3; i < kSettingsCount; ++i) tail += ",\"\"";
+        return tail + ",\"\",\"\",\"47\"\r\n";
+    }
+    static std::string fixturePicture() {
+        const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" /
+                                           "counter" / "fixtures" / "图形资料" / "cola.png";
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+CounterFixture& counterFixture() {
+    bench::ensureApplication();
+    static CounterFixture f;
+    setProgramFolder(f.folder);
+    return f;
+}
+
+void dropWindows() {
+    forms::unloadAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A fresh main window past its start-up step, its data not loaded yet.
+主视窗& freshWindow() {
+    dropWindows();
+    主视窗& w = forms::the<主视窗>();
+    w.调整视窗大小.fire();
+    // What the event loop does before the data-load timer ticks.
+    QCoreApplication::sendPostedEvents();
+    return w;
+}
+
+void BM_CounterLoadBothStoresAndDecodePictures(benchmark::State& state) {
+    counterFixture();
+    for (auto _ : state) {
+        读取出售设定();
+        读取库存商品();
+        for (int p = 0; p < kPictures; ++p)
+            benchmark::DoNotOptimize(forms::Picture::fromFile(fullPath("\\图形资料\\" + pictureName(p))));
+    }
+}
+
+void BM_CounterDataLoadInPictureMode(benchmark::State& state) {
+    counterFixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        主视窗& w = freshWindow();
+        state.ResumeTiming();
+        w.读取档案.fire();
+        state.PauseTiming();
+        if (w.图形框.Count() != kPictures + 1 || w.分类清单.ListCount() != kCategories)
+            state.SkipWithError("the grid or the category list is not complete");
+        state.ResumeTiming();
+    }
+    dropWindows();
+}
+
+// One category of 32,000 products: every row put into the first category.
+主视窗& windowWithOneLargeCategory() {
+    主视窗& w = freshWindow();
+    w.读取档案.fire();
+    for (int r = 0; r < catalogueCount; ++r) catalogueTable[static_cast<std::size_t>(r)].category = categoryOf(0);
+    w.分类清单.setListIndex(0);
+    w.出售清单.setTag("1");
+    return w;
+}
+
+void BM_CounterAddFinishedPickLines(benchmark::State& state) {
+    counterFixture();
+    主视窗& w = windowWithOneLargeCategory();
+    w.出售排列();
+    std::vector<std::string> lines;
+    for (int i = 0; i < w.出售清单.ListCount(); ++i) lines.push_back(w.出售清单.List(i));
+    for (auto _ : state) {
+        w.出售清单.Clear();
+        w.出售清单.setVisible(false);
+        for (const std::string& line : lines) w.出售清单.AddItem(line);
+        w.出售清单.setVisible(true);
+    }
+    dropWindows();
+}
+
+void BM_CounterFillPickListOfALargeCategory(benchmark::State& state) {
+    counterFixture();
+    主视窗& w = windowWithOneLargeCategory();
+    for (auto _ : state) w.出售排列();
+    if (w.出售清单.ListCount() != kRows + 1) state.SkipWithError("the pick list is not complete");
+    dropWindows();
+}
+
+BENCHMARK(BM_CounterLoadBothStoresAndDecodePictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterDataLoadInPictureMode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterAddFinishedPickLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterFillPickListOfALargeCategory)->Unit(benchmark::kMillisecond);
+
+}  // namespace

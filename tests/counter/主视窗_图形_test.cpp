@@ -1,0 +1,173 @@
+// Entering products from the picture grid.
+#include "counter_fixture.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+
+class PictureGridTest : public test::CounterTest {
+protected:
+    static std::string picturePng() {
+        const std::filesystem::path file =
+            std::filesystem::path(__FILE__).parent_path() / "fixtures" / "图形资料" / "cola.png";
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(PictureGridTest, EveryProductWithAPictureNameGetsACellInRows) {
+    copyFixtures();
+    主视窗& w = openInMode("2");
+    EXPECT_EQ(w.显示区.Tag(), "1");
+    // cola, cola_big, Tea.PNG, chips, biscuit and the missing one; not "" or "0".
+    ASSERT_EQ(w.图形框.Count(), 7);
+    EXPECT_FALSE(w.图形框[0].Visible());
+    EXPECT_EQ(w.图形框[0].Tag(), "");
+    const char* rows[] = {"0", "1", "2", "3", "4", "8"};
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(w.图形框[n].Tag(), rows[n - 1]) << n;
+        EXPECT_TRUE(w.图形框[n].Visible()) << n;
+        EXPECT_EQ(w.图形框[n].Width(), 1500);
+        EXPECT_EQ(w.图形框[n].Left(), 120 + 1620.0 * n) << n;
+        EXPECT_EQ(w.图形框[n].Top(), 120);
+    }
+    EXPECT_FALSE(w.图形框[3].Picture().isEmpty()) << "Tea.PNG is the file tea.png";
+    EXPECT_EQ(w.图形框[3].Picture().widthPixels(), 100) << "scaled once to the cell";
+    EXPECT_TRUE(w.图形框[6].Picture().isEmpty()) << "missing.png";
+    EXPECT_EQ(w.显示区.Height(), 120 + 1620);
+    EXPECT_EQ(w.显示区.Width(), w.图形范围.Width());
+    EXPECT_FALSE(w.上下卷轴.Visible());
+    EXPECT_FALSE(w.产品图形.Visible());
+    EXPECT_EQ(w.种类清单框.Width(), w.Width() - w.种类清单框.Left() - 600);
+    EXPECT_EQ(w.种类清单框.Height(), w.限制范围.Top() - w.种类清单框.Top() - 120);
+}
+
+TEST_F(PictureGridTest, ACellAddsItsProductWithoutItsPictureAndTheTemplateNothing) {
+    copyFixtures();
+    主视窗& w = openInMode("2");
+    w.图形框.Click(0);
+    EXPECT_EQ(w.saleLineCount, 0);
+    click(w.图形框[2]);
+    click(w.图形框[2]);
+    click(w.图形框[6]);  // its file is missing: an empty cell that still adds
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"可乐 1250ml", "可乐 1250ml", "毛巾 白色"}));
+    EXPECT_EQ(w.saleLineQuantities[1], 1);
+    EXPECT_FALSE(w.产品图形.Visible());
+    EXPECT_EQ(w.pickedCatalogueIndex, 8);
+}
+
+TEST_F(PictureGridTest, SmallCellsUseTheirSizeAndPitch) {
+    copyFixtures();
+    主视窗& w = open({{2, "2"}, {10, "1"}});
+    EXPECT_EQ(w.图形框[1].Width(), 1135);
+    EXPECT_EQ(w.图形框[1].Left(), 1375);
+    EXPECT_EQ(w.图形框[2].Left(), 2630);
+    EXPECT_EQ(w.图形框[1].Picture().widthPixels(), 76);
+}
+
+TEST_F(PictureGridTest, ATallGridScrollsByTheStep) {
+    std::vector<Product> products;
+    for (int i = 0; i < 200; ++i) {
+        Product p{std::to_string(i), "c", "n" + std::to_string(i)};
+        p.picture = "p" + std::to_string(i) + ".png";
+        products.push_back(p);
+    }
+    writeCatalogue(products);
+    主视窗& w = openInMode("2");
+    ASSERT_EQ(w.图形框.Count(), 201);
+    EXPECT_GT(w.显示区.Height(), w.图形范围.Height());
+    EXPECT_TRUE(w.上下卷轴.Visible());
+    EXPECT_EQ(w.上下卷轴.Max(), gridScrollMaximum(w.显示区.Height(), ""));
+    ASSERT_GE(w.上下卷轴.Max(), 20);
+    forms::testing::dragThumb(w.上下卷轴, 20);
+    EXPECT_EQ(w.显示区.Top(), -34000);
+    click(w.商品输入方式[0]);
+    EXPECT_FALSE(w.上下卷轴.Visible());
+    click(w.商品输入方式[2]);
+    EXPECT_TRUE(w.上下卷轴.Visible());
+    EXPECT_EQ(w.图形框.Count(), 201) << "built once";
+}
+
+// Only a bare file name inside the picture folder is loaded.
+TEST_F(PictureGridTest, APictureNameWithAFolderPartLoadsNothing) {
+    folder.writeBytes("\\x.png", picturePng());
+    folder.writeBytes("\\图形资料\\a\\b.png", picturePng());
+    folder.writeBytes("\\图形资料\\ok.png", picturePng());
+    Product outside{"1", "c", "out"}, nested{"2", "c", "nested"}, plain{"3", "c", "plain"};
+    outside.picture = "..\\x.png";
+    nested.picture = "a/b.png";
+    plain.picture = "ok.png";
+    writeCatalogue({outside, nested, plain});
+    主视窗& w = openInMode("2");
+    ASSERT_EQ(w.图形框.Count(), 4);
+    EXPECT_TRUE(w.图形框[1].Picture().isEmpty());
+    EXPECT_TRUE(w.图形框[2].Picture().isEmpty());
+    EXPECT_FALSE(w.图形框[3].Picture().isEmpty());
+    click(w.图形框[1]);
+    EXPECT_EQ(w.saleLineCount, 1) << "the product still sells";
+
+    click(w.商品输入方式[0]);
+    w.条码编号.setText("1");
+    scan(w, "");
+    EXPECT_FALSE(w.产品图形.Visible()) << "nor is it the product picture";
+}
+
+// A reload that changed the catalogue gives every cell its own product again.
+TEST_F(PictureGridTest, AfterACatalogueChangeACellAddsItsOwnProduct) {
+    Product a{"1", "c", "a"}, b{"2", "c", "b"}, added{"9", "c", "new"};
+    a.picture = "a.png";
+    b.picture = "b.png";
+    added.picture = "n.png";
+    writeCatalogue({a, b});
+    主视窗& w = openInMode("2");
+    ASSERT_EQ(w.图形框.Count(), 3);
+
+    writeCatalogue({added, a, b});  // saved by the catalogue window
+    w.读取档案.fire();
+    ASSERT_EQ(w.图形框.Count(), 4);
+    click(w.图形框[2]);
+    EXPECT_EQ(w.saleLineNames[0], "a");
+    click(w.图形框[1]);
+    EXPECT_EQ(w.saleLineNames[1], "new");
+
+    click(w.商品输入方式[0]);
+    writeCatalogue({b});
+    w.读取档案.fire();
+    EXPECT_EQ(w.图形框.Count(), 1) << "cells are dropped; the grid is made at the next switch";
+    EXPECT_EQ(w.显示区.Tag(), "");
+    click(w.商品输入方式[2]);
+    ASSERT_EQ(w.图形框.Count(), 2);
+    click(w.图形框[1]);
+    EXPECT_EQ(w.saleLineNames[2], "b");
+}
+
+TEST_F(PictureGridTest, ACellFollowsItsProductWhenTheRowsMovedUnderIt) {
+    Product a{"1", "c", "a"}, b{"2", "c", "b"};
+    a.picture = "a.png";
+    b.picture = "b.png";
+    writeCatalogue({a, b});
+    主视窗& w = openInMode("2");
+    std::swap(catalogueTable[0], catalogueTable[1]);
+    click(w.图形框[1]);
+    EXPECT_EQ(w.saleLineNames[0], "a");
+    EXPECT_EQ(w.saleLineCatalogueIndex[0], 1);
+    catalogueTable[1].productName = "renamed";
+    click(w.图形框[1]);
+    EXPECT_EQ(w.saleLineCount, 1) << "a product that is gone adds nothing";
+}
+
+TEST_F(PictureGridTest, NoPictureNamesBuildNoCellAndTryAgainAtTheNextSwitch) {
+    writeCatalogue({{"1", "c", "a"}});
+    主视窗& w = openInMode("2");
+    EXPECT_EQ(w.图形框.Count(), 1);
+    EXPECT_EQ(w.显示区.Tag(), "");
+    Product pictured{"1", "c", "a"};
+    pictured.picture = "a.png";
+    writeCatalogue({pictured});
+    w.读取档案.fire();
+    EXPECT_EQ(w.图形框.Count(), 2) << "in picture mode the changed catalogue builds at once";
+}
+
+}  // namespace
+}  // namespace tallyro

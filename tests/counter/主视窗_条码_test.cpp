@@ -1,0 +1,166 @@
+// Entering products by barcode, and the line a product enters as.
+#include "counter_fixture.h"
+#include "platform/dates.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::pasteFromMenu;
+using forms::testing::pasteWithKeys;
+using forms::testing::pressKey;
+using forms::testing::typeInto;
+using forms::testing::typeText;
+
+class BarcodeTest : public test::CounterTest {};
+
+TEST_F(BarcodeTest, NewLinesTakeTheOfferOrListPriceAndOnlyRealOffersAndTaxes) {
+    struct Case {
+        Product product;
+        std::string amount, countCell, taxCell;
+        bool taxSwitch;
+    };
+    const Case cases[] = {
+        {{"1", "c", "no offer", "", "12.5"}, "12.5", "0", "0", false},
+        {{"2", "c", "offer", "", "40", "10"}, "10", "0", "0", false},
+        {{"3", "c", "one piece", "", "40", "", "", "", "1", "30"}, "40", "0", "0", false},
+        {{"4", "c", "tax 1", "", "40", "", "", "1"}, "40", "0", "0", false},
+        {{"5", "c", "tax 2", "", "40", "", "", "2"}, "40", "0", "2", true},
+    };
+    for (const Case& c : cases) {
+        writeCatalogue({c.product});
+        主视窗& w = openInMode("0");
+        scan(w, c.product.barcode);
+        ASSERT_EQ(w.saleLineCount, 1) << c.product.name;
+        EXPECT_EQ(w.saleLineAmounts[0].text(), c.amount) << c.product.name;
+        EXPECT_EQ(w.saleLinePrices[0][salePrice::multiBuyCount].text(), c.countCell) << c.product.name;
+        EXPECT_EQ(w.saleLinePrices[0][salePrice::multiBuyPrice].text(), c.countCell) << c.product.name;
+        EXPECT_EQ(w.saleLinePrices[0][salePrice::tax].text(), c.taxCell) << c.product.name;
+        EXPECT_EQ(w.含税选择.Visible(), c.taxSwitch) << c.product.name;
+        EXPECT_EQ(w.saleLineQuantities[0], 1);
+        EXPECT_EQ(w.saleLineCatalogueIndex[0], 0);
+        EXPECT_EQ(w.saleLineDates[0], dateText(today()));
+        EXPECT_EQ(w.成交价[0].Text(), c.amount);
+        EXPECT_EQ(w.成交价[0].Tag(), "0");
+        w.Unload();
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
+TEST_F(BarcodeTest, AnExactBarcodeAddsItsProductAndEmptiesTheBox) {
+    copyFixtures();
+    主视窗& w = openInMode("0");
+    scan(w, "4710000000017");
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"可乐 600ml"}));
+    EXPECT_EQ(w.条码编号.Text(), "");
+    EXPECT_TRUE(w.产品图形.Visible()) << "the product's picture";
+    EXPECT_FALSE(w.产品图形.Picture().isEmpty());
+    scan(w, "4710000000017");
+    EXPECT_EQ(w.saleLineCount, 2) << "lines are never merged";
+    EXPECT_EQ(w.saleLineQuantities[1], 1);
+}
+
+TEST_F(BarcodeTest, AnotherCaseOrATrailingBlankIsNotFoundAndTheTextIsSelected) {
+    writeCatalogue({{"AB12", "c", "n"}});
+    主视窗& w = openInMode("0");
+    for (const char* typed : {"ab12", "AB12 "}) {
+        w.条码编号.setText("");
+        scan(w, typed);
+        EXPECT_EQ(w.saleLineCount, 0) << typed;
+        EXPECT_EQ(w.操纵说明1.Caption(), "★☆★ 查无此条码商品 ! ★☆★") << typed;
+        EXPECT_EQ(w.条码编号.Text(), typed);
+        EXPECT_EQ(w.条码编号.SelStart(), 0);
+        EXPECT_EQ(w.条码编号.SelLength(), static_cast<int>(std::string(typed).size()));
+    }
+    typeText(w, "AB12\r");  // the selected text is replaced by the next scan
+    EXPECT_EQ(w.saleLineCount, 1);
+}
+
+TEST_F(BarcodeTest, ASharedBarcodeOpensThePickListLaterRowFirstAndAddsNoLine) {
+    copyFixtures();
+    主视窗& w = openInMode("0");
+    scan(w, "4710000000017");
+    scan(w, "4710000000055");
+    EXPECT_EQ(w.saleLineCount, 1);
+    EXPECT_EQ(w.saleLineNames[1], "") << "the taken-back line leaves nothing";
+    EXPECT_EQ(w.saleLineQuantities[1], 0);
+    EXPECT_EQ(w.条码编号.Text(), "4710000000055");
+    EXPECT_TRUE(w.出售清单框.Visible());
+    EXPECT_EQ(w.出售清单.Tag(), "4");
+    ASSERT_EQ(w.出售清单.ListCount(), 3);
+    EXPECT_EQ(w.出售清单.List(0).rfind("分类", 0), 0u);
+    EXPECT_NE(w.出售清单.List(1).find("牛奶"), std::string::npos);
+    EXPECT_NE(w.出售清单.List(2).find("巧克力"), std::string::npos);
+
+    forms::testing::clickItem(w.出售清单, 2);
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"可乐 600ml", "饼干 巧克力"}));
+    EXPECT_EQ(w.条码编号.Text(), "4710000000055") << "the box keeps the scanned text";
+    EXPECT_TRUE(w.出售清单框.Visible()) << "the list stays for further picks";
+}
+
+TEST_F(BarcodeTest, QuotesAndPastesChangeNothing) {
+    writeCatalogue({{"12", "c", "n"}});
+    主视窗& w = openInMode("0");
+    typeInto(w.条码编号, "1\"2");
+    EXPECT_EQ(w.条码编号.Text(), "12");
+    pasteWithKeys(w, "345");
+    EXPECT_EQ(w.条码编号.Text(), "12");
+    pasteFromMenu(w.条码编号, "678");
+    EXPECT_EQ(w.条码编号.Text(), "12");
+}
+
+TEST_F(BarcodeTest, EnterInAnEmptyBoxSettlesOnlyASaleWithLines) {
+    copyFixtures();
+    主视窗& w = openInMode("0");
+    typeInto(w.条码编号, "\r");
+    EXPECT_EQ(w.settlementRequests, 0);
+    scan(w, "4710000000017");
+    typeInto(w.条码编号, "\r");
+    EXPECT_EQ(w.settlementRequests, 1);
+}
+
+TEST_F(BarcodeTest, RightArrowGoesToTheLastLinesQuantity) {
+    copyFixtures();
+    主视窗& w = openInMode("0");
+    pressKey(w, forms::key::Right);
+    EXPECT_TRUE(w.条码编号.hasFocus()) << "no line: nowhere to go";
+    scan(w, "4710000000017");
+    scan(w, "4710000000024");
+    ASSERT_TRUE(w.条码编号.hasFocus());
+    pressKey(w, forms::key::Right);
+    EXPECT_TRUE(w.购买量[1].hasFocus());
+}
+
+TEST_F(BarcodeTest, TypingOrClickingInTheBoxStopsTheLowStockNotice) {
+    copyFixtures();
+    主视窗& w = openInMode("0");
+    w.切换文字.setEnabled(true);
+    w.提示闪烁.setEnabled(true);
+    w.提示闪烁.setTag("3");
+    typeInto(w.条码编号, "4");
+    EXPECT_FALSE(w.切换文字.Enabled());
+    EXPECT_FALSE(w.提示闪烁.Enabled());
+    EXPECT_EQ(w.提示闪烁.Tag(), "0");
+    EXPECT_EQ(w.操纵说明1.Caption(), "请使用条码枪 输入商品条码");
+    EXPECT_EQ(w.操纵说明1.ForeColor(), forms::rgb(192, 0, 0));
+    w.切换文字.setEnabled(true);
+    forms::testing::click(w.条码编号);
+    EXPECT_FALSE(w.切换文字.Enabled());
+}
+
+TEST_F(BarcodeTest, EnterInAProductListSettlesASaleWithLines) {
+    copyFixtures();
+    主视窗& w = openInMode("1");
+    w.分类清单.SetFocus();
+    pressKey(w, forms::key::Return);
+    EXPECT_EQ(w.settlementRequests, 0);
+    forms::testing::clickItem(w.分类清单, 3);  // 日用: two products, nothing added
+    w.增加出售商品(0);
+    w.今天出售记录();
+    w.分类清单.SetFocus();
+    pressKey(w, forms::key::Return);
+    EXPECT_EQ(w.settlementRequests, 1);
+}
+
+}  // namespace
+}  // namespace tallyro

@@ -1,0 +1,153 @@
+// Entering products from the category, name and spec lists and the pick list.
+#include "counter_fixture.h"
+#include "platform/number.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::clickItem;
+
+class ListsTest : public test::CounterTest {
+protected:
+    static int itemOf(forms::ListBox& list, const std::string& text) {
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (list.List(i) == text) return i;
+        return -1;
+    }
+    void choose(forms::ListBox& list, const std::string& text) {
+        const int index = itemOf(list, text);
+        ASSERT_GE(index, 0) << text;
+        clickItem(list, index);
+    }
+};
+
+TEST_F(ListsTest, ACategoryShowsItsNamesAndAPickListOfItsProducts) {
+    copyFixtures();
+    主视窗& w = openInMode("1");
+    choose(w.分类清单, "饮料");
+    EXPECT_EQ(w.saleLineCount, 0);
+    ASSERT_EQ(w.商品清单.ListCount(), 2);
+    EXPECT_EQ(w.商品清单.List(0), "可乐");
+    EXPECT_EQ(w.商品清单.List(1), "绿茶");
+    EXPECT_TRUE(w.商品清单框.Visible());
+    EXPECT_EQ(w.商品清单框.Top(), w.种类清单框.Top());
+    EXPECT_EQ(w.商品清单框.Left(), w.种类清单框.Left() + w.种类清单框.Width() + 120);
+    EXPECT_EQ(w.商品清单.Height(), 3 * w.商品清单.lineHeight());
+    EXPECT_EQ(w.商品清单.Width(), numberOf(w.清单长度.Tag()) + 240);
+    EXPECT_EQ(w.商品清单.Width(), forms::textWidth(w.清单长度.Font(), "可乐") + 240);
+    EXPECT_EQ(w.商品清单框.Width(), w.商品清单.Width() + 240);
+    EXPECT_EQ(w.名称倒角[3].Left(), w.商品清单框.Width() - w.名称倒角[3].Width());
+    EXPECT_EQ(w.出售清单.Tag(), "1");
+    EXPECT_TRUE(w.出售清单框.Visible());
+    EXPECT_EQ(w.出售清单框.Left(), w.商品清单框.Left() + w.商品清单框.Width() + 120);
+    ASSERT_EQ(w.出售清单.ListCount(), 4);  // the header and three products, last first
+    EXPECT_EQ(w.出售清单框.Width(), std::min(forms::textWidth(w.出售清单.Font(), w.出售清单.List(0)) + 480,
+                                             w.Width() - w.出售清单框.Left() - 240))
+        << "as wide as its lines, within the window";
+    EXPECT_NE(w.出售清单.List(1).find("绿茶"), std::string::npos);
+    EXPECT_NE(w.出售清单.List(1).find("购买3件40元"), std::string::npos);
+    EXPECT_NE(w.出售清单.List(3).find("600ml"), std::string::npos);
+
+    choose(w.商品清单, "可乐");
+    EXPECT_EQ(w.saleLineCount, 0);
+    ASSERT_EQ(w.规格清单.ListCount(), 2);
+    EXPECT_TRUE(w.规格清单框.Visible());
+    EXPECT_EQ(w.规格清单框.Left(), w.商品清单框.Left() + w.商品清单框.Width() + 120);
+    EXPECT_EQ(w.出售清单框.Left(), w.规格清单框.Left() + w.规格清单框.Width() + 120);
+    EXPECT_EQ(w.出售清单.Tag(), "2");
+    EXPECT_EQ(w.出售清单.ListCount(), 3);
+
+    choose(w.规格清单, "1250ml");  // one product: added at once
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"可乐 1250ml"}));
+    EXPECT_EQ(w.出售清单.Tag(), "3");
+    EXPECT_EQ(w.出售清单.ListIndex(), 1);
+}
+
+TEST_F(ListsTest, ChoosingALinePicksItsProductAndTheHeaderNothing) {
+    copyFixtures();
+    主视窗& w = openInMode("1");
+    choose(w.分类清单, "零食");
+    ASSERT_EQ(w.出售清单.ListCount(), 4);
+    clickItem(w.出售清单, 0);
+    EXPECT_EQ(w.saleLineCount, 0);
+    EXPECT_FALSE(w.产品图形.Visible());
+    clickItem(w.出售清单, 3);  // the first catalogue row of the category
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"薯片 原味"}));
+    EXPECT_EQ(w.pickedCatalogueIndex, 3);
+    EXPECT_TRUE(w.产品图形.Visible());
+    clickItem(w.出售清单, 1);
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"薯片 原味", "饼干 牛奶"}));
+    EXPECT_TRUE(w.出售清单框.Visible());
+}
+
+// Each level adds on its own: three choices add the only product thrice.
+TEST_F(ListsTest, OneProductIsAddedAtOnceAtEveryLevel) {
+    writeCatalogue({{"1", "单品", "毛巾", "白"}, {"2", "其他", "牙刷", "软"}});
+    主视窗& w = openInMode("1");
+    choose(w.分类清单, "单品");
+    EXPECT_EQ(w.saleLineCount, 1);
+    choose(w.商品清单, "毛巾");
+    EXPECT_EQ(w.saleLineCount, 2);
+    choose(w.规格清单, "白");
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"毛巾 白", "毛巾 白", "毛巾 白"}));
+}
+
+TEST_F(ListsTest, CategoriesNamesAndSpecsAreToldApartByExactText) {
+    writeCatalogue({{"1", "Food", "Bread", "a"},
+                    {"2", "FOOD", "Rice", "b"},
+                    {"3", "FOOD", "rice", "B"},
+                    {"4", "FOOD", "Rice", "B"},
+                    {"5", "FOOD", "Rice", "b"}});
+    主视窗& w = openInMode("1");
+    ASSERT_EQ(w.分类清单.ListCount(), 2);
+    choose(w.分类清单, "FOOD");
+    EXPECT_EQ(w.商品清单.ListCount(), 2);
+    EXPECT_EQ(w.出售清单.ListCount(), 5) << "only FOOD's four products";
+    choose(w.商品清单, "Rice");
+    ASSERT_EQ(w.规格清单.ListCount(), 2);
+    EXPECT_EQ(w.规格清单.List(0), "b");
+    EXPECT_EQ(w.规格清单.List(1), "B");
+    choose(w.规格清单, "B");
+    EXPECT_EQ(w.saleLineCount, 1);
+    EXPECT_EQ(w.saleLineBarcodes[0], "4");
+    choose(w.分类清单, "Food");
+    EXPECT_EQ(w.saleLineBarcodes[1], "1") << "Food's only product";
+}
+
+TEST_F(ListsTest, ALongCategoryListIsCutAtTheWindowHeightLess585) {
+    std::vector<Product> products;
+    for (int i = 0; i < 60; ++i) products.push_back({std::to_string(i), "类" + std::to_string(i), "n"});
+    writeCatalogue(products);
+    主视窗& w = openInMode("1");
+    ASSERT_EQ(w.分类清单.ListCount(), 60);
+    EXPECT_EQ(w.种类清单框.Top() + w.分类清单.Top() + w.分类清单.Height(), w.Height() - 585);
+    EXPECT_EQ(w.种类清单框.Height(), w.分类清单.Top() + w.分类清单.Height() + 160);
+}
+
+TEST_F(ListsTest, ALongNameListIsCutAndWidenedForItsScrollBar) {
+    std::vector<Product> products;
+    for (int i = 0; i < 60; ++i) products.push_back({std::to_string(i), "类", "名" + std::to_string(i)});
+    writeCatalogue(products);
+    主视窗& w = openInMode("1");
+    choose(w.分类清单, "类");
+    EXPECT_EQ(w.商品清单框.Top() + w.商品清单.Top() + w.商品清单.Height(), w.Height() - 585);
+    EXPECT_EQ(w.商品清单.Width(), numberOf(w.清单长度.Tag()) + 480);
+}
+
+TEST_F(ListsTest, ChoosingAgainStopsTheLowStockNoticeAndHidesTheOpenPanels) {
+    copyFixtures();
+    主视窗& w = openInMode("1");
+    choose(w.分类清单, "饮料");
+    choose(w.商品清单, "可乐");
+    ASSERT_TRUE(w.规格清单框.Visible());
+    w.切换文字.setEnabled(true);
+    w.结算框.setVisible(true);
+    choose(w.分类清单, "零食");
+    EXPECT_FALSE(w.切换文字.Enabled());
+    EXPECT_FALSE(w.结算框.Visible());
+    EXPECT_FALSE(w.规格清单框.Visible());
+    EXPECT_EQ(w.出售清单框.Left(), w.商品清单框.Left() + w.商品清单框.Width() + 120);
+}
+
+}  // namespace
+}  // namespace tallyro
