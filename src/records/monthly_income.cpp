@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
 
@@ -66,13 +67,28 @@ std::vector<std::string> incomeCategories(const std::vector<ItemKey>& keys, int 
     return categories;
 }
 
-SaleFigures saleFigures(const SaleLineView& line, bool excludeOnAccount) {
+namespace {
+
+constexpr std::string_view kUnsettled = "未结帐";
+
+SaleFigures figuresOf(const SaleLineView& line, bool excludeOnAccount, std::string_view unsettledMark) {
     SaleFigures figures;
     figures.quantity = numberOf(line.quantity());
     figures.cost = numberOf(line.costPrice()) * figures.quantity;
-    const bool unsettled = line.settlementStatus() == "未结帐";
+    const bool unsettled = line.settlementStatus() == unsettledMark;
     figures.income = excludeOnAccount && unsettled ? 0 : numberOf(line.lineAmount());
     return figures;
+}
+
+}  // namespace
+
+SaleFigures saleFigures(const SaleLineView& line, bool excludeOnAccount) {
+    return figuresOf(line, excludeOnAccount, kUnsettled);
+}
+
+SaleFigures undecodedSaleFigures(const SaleLineView& line, bool excludeOnAccount) {
+    static const std::string unsettled = toCodePage(kUnsettled);
+    return figuresOf(line, excludeOnAccount, unsettled);
 }
 
 namespace {

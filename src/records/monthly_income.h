@@ -27,6 +27,8 @@ struct SaleFigures {
     double quantity = 0;
 };
 SaleFigures saleFigures(const SaleLineView& line, bool excludeOnAccount);
+// The same for a line whose items are code-page bytes (an undecoded walk).
+SaleFigures undecodedSaleFigures(const SaleLineView& line, bool excludeOnAccount);
 
 enum class IncomePeriod { Day, Month };
 
