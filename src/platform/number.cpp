@@ -138,7 +138,8 @@ double numberOf(std::string_view text) {
 }
 
 std::string numberText(double value) {
-    if (std::isnan(value)) return "0";
+    // A value too large for a double (a text such as "1e999") has no digits to write.
+    if (!std::isfinite(value)) return "0";
     if (value == 0) return "0";
     // 15 significant digits in scientific form, then written out plainly.
     char buf[64];

@@ -18,6 +18,7 @@ double numberOf(std::string_view text);
 
 // The text of a number: at most 15 significant digits, plain decimal form
 // (no exponent), no separators, no trailing zeros, "0.5" with its zero.
+// A value beyond the double range (infinite) or not a number gives "0".
 // 0.1 + 0.2 gives "0.3"; 33.33 * 0.9 gives "29.997"; -0 gives "0".
 std::string numberText(double value);
 

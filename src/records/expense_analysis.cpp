@@ -66,7 +66,8 @@ std::optional<int> analysisYear(std::string_view yearText) {
 
 YearSalesSums sumYearSales(int year) {
     YearSalesSums sums{};
-    sums.end = walkYearSales(year, [&sums](const SaleLineView& line) {
+    // Only the numbers of a line count: the files are read as they stand.
+    sums.end = walkYearSalesUndecoded(year, [&sums](const SaleLineView& line) {
         const std::size_t m = static_cast<std::size_t>(line.month - 1);
         sums.income[m] += line.income();
         sums.cost[m] += line.cost();

@@ -62,7 +62,7 @@ void 查询记录::统计分析_MouseUp(int, int, double, double) {
 void 查询记录::分析年_Click() { 载入统计(); }
 
 void 查询记录::载入统计() {
-    Picture2.setVisible(false);  // the print page closes
+    closePrintPage();
     for (forms::Control* c : std::initializer_list<forms::Control*>{&不列入功能, &列印范围, &查询视窗, &字型设定,
                                                                      &列印, &卷轴上下, &卷轴左右})
         c->setVisible(false);

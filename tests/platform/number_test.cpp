@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -59,6 +60,12 @@ TEST(NumberText, WritesShortestPlainDecimal) {
         {-42, "-42"},             {2.675, "2.675"},        {1e-10, "0.0000000001"},
     };
     for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, AValueBeyondTheDoubleRangeIsWrittenAsZero) {
+    EXPECT_EQ(numberText(numberOf("1e999")), "0");
+    EXPECT_EQ(numberText(-numberOf("1e999")), "0");
+    EXPECT_EQ(numberText(std::nan("")), "0");
 }
 
 TEST(NumberText, ReadsBackTheSameValueOfFifteenDigits) {

@@ -110,11 +110,12 @@ TEST_F(ExpenseAnalysisTest, OpeningHidesTheOtherPanelsAndThePrintPage) {
     open();
     w = &forms::the<查询记录>();
     chooseMode(*w, "每月收入统计");
-    w->Picture2.setVisible(true);
-    w->列印.setVisible(true);
+    for (forms::Control* c : std::vector<forms::Control*>{&w->Picture2, &w->选项栏[3], &w->选项栏[4], &w->列印})
+        c->setVisible(true);
     click(w->统计分析);
-    for (forms::Control* hidden : std::vector<forms::Control*>{&w->不列入功能, &w->列印范围, &w->查询视窗, &w->字型设定,
-                                                               &w->列印, &w->Picture2, &w->卷轴上下, &w->卷轴左右})
+    for (forms::Control* hidden :
+         std::vector<forms::Control*>{&w->不列入功能, &w->列印范围, &w->查询视窗, &w->字型设定, &w->列印, &w->Picture2,
+                                      &w->选项栏[3], &w->选项栏[4], &w->卷轴上下, &w->卷轴左右})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name();
     EXPECT_TRUE(w->统计分析窗.isShowing());
 }
