@@ -34,6 +34,7 @@ inline double rowTop(int row) { return 2100 + 300.0 * (row - 1); }
 
 inline constexpr std::array<double, 12> kGridLefts = {960, 1720, 2490, 3270, 4060, 4845,
                                                       5625, 6405, 7185, 7950, 8710, 9480};
+
 // Where a row of values stands: month m's value at monthLefts[m - 1], the
 // year's total (index 0) at totalLeft.
 struct ValueColumns {

@@ -146,7 +146,7 @@ public:
 
     forms::Timer 视窗调整{this, 100};
 
-    // ---- The income/expense analysis (查询记录_收支分析.cpp, _收支计算.cpp) ----
+    // ---- The income/expense analysis (查询记录_收支面板/_收支分析/_收支计算.cpp) ----
     // Opens the panel for the year in 分析年, loading it when it is not the
     // year loaded last.
     void 载入统计();
@@ -296,7 +296,7 @@ private:
     void 每月横表_MouseUp(int button, int shift, double x, double y);
     void 每月横表_Click();
 
-    // The income/expense analysis (查询记录_收支分析.cpp, _收支计算.cpp)
+    // The income/expense analysis (查询记录_收支面板/_收支分析/_收支计算.cpp)
     void createAnalysisPanel();
     void createIncomeArea();
     void createExpenseArea();

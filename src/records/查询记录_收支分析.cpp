@@ -66,6 +66,8 @@ void 查询记录::载入统计() {
     for (forms::Control* c : std::initializer_list<forms::Control*>{&不列入功能, &列印范围, &查询视窗, &字型设定,
                                                                      &列印, &卷轴上下, &卷轴左右})
         c->setVisible(false);
+    // The first opening lists the years and shows this one, which differs
+    // from the empty tag and so is loaded.
     if (分析年.ListCount() == 0) {
         const int thisYear = today().year;
         for (const std::string& year : analysisYears(thisYear)) 分析年.AddItem(year);
