@@ -4,7 +4,8 @@
 // their bytes; drawing a 5,000 x 17 cross table within twice the
 // time of printing the same cells as plain text on the same surface; one
 // scroll step within twice the time of moving an empty picture box of the
-// table's size.
+// table's size; the income/expense analysis's year sums within twice the
+// time of decoding the year's bytes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/forms/forms.h"
 #include "platform/services.h"
+#include "records/expense_analysis.h"
 #include "records/monthly_income.h"
 #include "records/product_sales.h"
 #include "records/查询记录.h"
@@ -181,7 +183,15 @@ void BM_StatisticsMoveEmptyPictureBox(benchmark::State& state) {
     }
 }
 
+// The income/expense analysis's year: income and cost month by month.
+void BM_StatisticsExpenseAnalysisYearSums(benchmark::State& state) {
+    const StatisticsFixture& f = statistics();
+    for (auto _ : state) benchmark::DoNotOptimize(sumYearSales(kYear).income[0]);
+    state.SetBytesProcessed(state.iterations() * yearBytes(f));
+}
+
 BENCHMARK(BM_StatisticsDecodeYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatisticsExpenseAnalysisYearSums)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsMonthlyIncomeOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsProductsOfEveryCategory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsOneProduct)->Unit(benchmark::kMillisecond);

@@ -72,7 +72,9 @@ void pictureImage(forms::Image& image, const forms::Picture& picture, double lef
     createBrowserAndDailyPanels();
     createTrendChart();
     createPrintPage();
+    createAnalysisPanel();
     wireEvents();
+    wireAnalysis();
 }
 
 void 查询记录::createTopStrip() {

@@ -6,6 +6,7 @@
 // `统计表格`, inside the viewport `列印范围`, and scrolled there.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -145,6 +146,58 @@ public:
 
     forms::Timer 视窗调整{this, 100};
 
+    // ---- The income/expense analysis (查询记录_收支面板/_收支分析/_收支计算.cpp) ----
+    // Opens the panel for the year in 分析年, loading it when it is not the
+    // year loaded last.
+    void 载入统计();
+    // Works out the expense, balance and total captions, then the bars.
+    void 呼叫计算();
+    // The twelve balance bars, on the scale of the greatest balance.
+    void 余额剂量();
+    bool analysisReady = false;  // false while a loading fills the panel
+    int editedMonth = 1;         // the month of the grid box changed last
+    forms::Image Image4{this};   // behind 统计分析: its pressed picture
+    forms::ComboBox 分析年{&统计分析窗};  // tag: the year loaded last
+    forms::CommandButton 储存分析{&统计分析窗};
+    // The income area: bars (0 the out-of-sight templates) and the month's
+    // income, cost and profit (0 the year's totals).  Both areas come before
+    // the arrays with elements in each, which must be destroyed first.
+    forms::PictureBox Picture1{&统计分析窗};
+    forms::PictureBox 扣支区{&统计分析窗};
+    forms::Image Image1{&Picture1};
+    forms::ControlArray<forms::Label> 字{&Picture1};    // 1-12 here, 14-25 in 扣支区
+    forms::ControlArray<forms::Label> 标签{&Picture1};  // 9, 11, 12, 14 here; 4, 6, 7 in 扣支区
+    forms::ControlArray<forms::Image> 中间{&Picture1};
+    forms::ControlArray<forms::Image> 收入剂量{&Picture1};
+    forms::ControlArray<forms::Image> 底座{&Picture1};
+    forms::ControlArray<forms::Label> 月收入{&Picture1};
+    forms::ControlArray<forms::Label> 月成本{&Picture1};
+    forms::ControlArray<forms::Label> 月利润{&Picture1};
+    forms::ControlArray<forms::Line> incomeRules{&Picture1};
+    // The expense area: balance bars, the eight expense rows of twelve
+    // months, their labels and totals, the month's expenses and balance.
+    forms::Image Image2{&扣支区};
+    forms::ControlArray<forms::Image> 剩余中间{&扣支区};
+    forms::ControlArray<forms::Image> 剩余剂量{&扣支区};
+    forms::ControlArray<forms::Image> 剩余底座{&扣支区};
+    forms::ControlArray<forms::Label> 自订标签{&扣支区};  // 0-7: the labels of rows 1-8
+    forms::ControlArray<forms::TextBox> 月进额{&扣支区};
+    forms::ControlArray<forms::TextBox> 月水电{&扣支区};
+    forms::ControlArray<forms::TextBox> 月薪资{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订A{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订B{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订C{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订D{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订E{&扣支区};
+    forms::ControlArray<forms::Label> 剩余共计A{&扣支区};  // 1-8
+    forms::ControlArray<forms::Label> 月支出{&扣支区};
+    forms::ControlArray<forms::Label> 月余额{&扣支区};
+    forms::ControlArray<forms::Line> expenseRules{&扣支区};
+    forms::TextBox 标签修改{&扣支区};  // tag: the label being edited
+    // The grid's rows 1 to 8, in order.
+    std::array<forms::ControlArray<forms::TextBox>*, 8> expenseRows();
+    forms::TextBox& expenseBox(int row, int month) { return (*expenseRows()[static_cast<std::size_t>(row - 1)])[month]; }
+
 protected:
     void Form_Load() override;
 
@@ -217,7 +270,6 @@ private:
     void 纸张大小_Click(int index);
     void 份数按钮_Click(int index);
     void 列印份数_KeyPress(int& keyAscii);
-    void 统计分析_Click();
     // The page drawn in the arrangement on screen (transposed while
     // 每月横表 offers the other one).
     void previewShownArrangement();
@@ -243,6 +295,29 @@ private:
     void 每月横表_MouseDown(int button, int shift, double x, double y);
     void 每月横表_MouseUp(int button, int shift, double x, double y);
     void 每月横表_Click();
+
+    // The income/expense analysis (查询记录_收支面板/_收支分析/_收支计算.cpp)
+    void createAnalysisPanel();
+    void createIncomeArea();
+    void createExpenseArea();
+    void wireAnalysis();
+    void 统计分析_MouseDown(int button, int shift, double x, double y);
+    void 统计分析_MouseUp(int button, int shift, double x, double y);
+    void 分析年_Click();
+    void 储存分析_Click();
+    void loadAnalysisYear(int year);
+    void showIncomeBars(const std::array<std::string, 12>& incomeCaptions);
+    bool showStoredExpenseRows();
+    void 扣支格_Change(int row, int index);
+    void 扣支格_MouseMove(int row, int index);
+    void 扣支格_KeyPress(int& keyAscii);
+    void 扣支格_GotFocus(int row, int index);
+    void 扣支区_MouseMove(int button, int shift, double x, double y);
+    void 扣支区_Click();
+    void 自订标签_Click(int index);
+    void 自订标签_DblClick(int index);
+    void 标签修改_Change();
+    void 标签修改_KeyPress(int& keyAscii);
 };
 
 }  // namespace tallyro

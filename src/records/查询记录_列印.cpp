@@ -142,7 +142,6 @@ void 查询记录::wirePrintPage() {
     纸张大小.Click = [this](int i) { 纸张大小_Click(i); };
     份数按钮.Click = [this](int i) { 份数按钮_Click(i); };
     列印份数.KeyPress = [this](int& k) { 列印份数_KeyPress(k); };
-    统计分析.Click = [this] { 统计分析_Click(); };
 }
 
 // ---- Opening and closing ------------------------------------------------------
@@ -191,9 +190,6 @@ void 查询记录::closePrintPage() {
     for (forms::Control* c : std::initializer_list<forms::Control*>{&printBar, &printSettings, &Picture2})
         c->setVisible(false);
 }
-
-// The analysis takes the place of the statistics modes: the print page goes.
-void 查询记录::统计分析_Click() { closePrintPage(); }
 
 void 查询记录::Picture2_MouseMove(int, int, double, double) {
     if (printSettings.Visible()) printSettings.setVisible(false);

@@ -129,6 +129,10 @@ SaleLineRecord SaleLineView::record() const {
     return SaleLineRecord::fromItems(std::vector<std::string>(items.begin(), items.end()));
 }
 
+Currency SaleLineView::income() const { return lineIncome(lineAmount()); }
+
+Currency SaleLineView::cost() const { return lineCost(costPrice(), quantity()); }
+
 std::vector<int> salesMonthsOfYear(int year) {
     std::vector<int> months;
     for (int month = 1; month <= 12; ++month)

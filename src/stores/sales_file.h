@@ -120,6 +120,9 @@ struct SaleLineView {
     std::string_view transactionNumber() const { return items[13]; }
     // The line as an owned record.
     SaleLineRecord record() const;
+    // income() and cost() as the record derives them.
+    Currency income() const;
+    Currency cost() const;
 };
 
 using SaleLineVisitor = std::function<void(const SaleLineView& line)>;
