@@ -43,11 +43,20 @@ bool isSoldOut(const StockRow& row) { return numberOf(row.quantity) <= 0; }
 
 }  // namespace
 
+void RunningTotals::add(WorkingRow& row) {
+    const double quantity = numberOf(row[workingColumn::quantity]);
+    totals_.quantity = numberText(quantity_ + quantity);
+    quantity_ = numberOf(totals_.quantity);
+    row[workingColumn::runningAmount] =
+        numberText(amount_ + quantity * numberOf(row[workingColumn::purchasePrice]));
+    amount_ = numberOf(row[workingColumn::runningAmount]);
+    totals_.amount = row[workingColumn::runningAmount];
+}
+
 WorkingTotals buildWorkingRows(const std::vector<StockRow>& table, int count,
                                std::vector<WorkingRow>& rows) {
     if (static_cast<int>(rows.size()) < count) rows.resize(static_cast<std::size_t>(count));
-    WorkingTotals totals;
-    double quantityTotal = 0, amountTotal = 0;
+    RunningTotals running;
     for (int i = 0; i < count; ++i) {
         const StockRow& record = table[static_cast<std::size_t>(i)];
         WorkingRow& row = rows[static_cast<std::size_t>(i)];
@@ -64,18 +73,10 @@ WorkingTotals buildWorkingRows(const std::vector<StockRow>& table, int count,
         row[workingColumn::expiryMark] = numberOf(record.expiryReminder) == 1 ? "开" : "";
         row[workingColumn::remark] = record.remark;
         row[workingColumn::supplier] = record.supplier;
-        const double quantity = numberOf(record.quantity);
-        totals.quantity = numberText(quantityTotal + quantity);
-        quantityTotal = numberOf(totals.quantity);
-        // The running amount is the text the list shows; the next row adds to
-        // what that text says.
-        row[workingColumn::runningAmount] =
-            numberText(amountTotal + quantity * numberOf(record.purchasePrice));
-        amountTotal = numberOf(row[workingColumn::runningAmount]);
-        totals.amount = row[workingColumn::runningAmount];
+        running.add(row);
         row[workingColumn::recordIndex] = std::to_string(i);
     }
-    return totals;
+    return running.totals();
 }
 
 std::vector<std::string> stockListLines(const std::vector<WorkingRow>& rows, int count,

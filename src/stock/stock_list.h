@@ -51,6 +51,21 @@ struct WorkingTotals {
     std::string amount = "0";
 };
 
+// Runs the totals over working rows taken one after another, as the list
+// shows them: a row's running amount (column 12) is the amount before it
+// plus its quantity x purchase price, written as a number text, and the
+// next row adds to what that text says; the quantity total likewise.
+class RunningTotals {
+public:
+    // Sets the row's running amount and adds its quantity.
+    void add(WorkingRow& row);
+    const WorkingTotals& totals() const { return totals_; }
+
+private:
+    WorkingTotals totals_;
+    double quantity_ = 0, amount_ = 0;
+};
+
 // Fills rows 0 to count - 1 (growing `rows` as needed) from the stock
 // table's rows 0 to count - 1; column 12 runs the purchase value up to and
 // including the row.
