@@ -287,6 +287,8 @@ private:
     void 快速查询_MouseUp(int button, int shift, double x, double y);
     void 详细查询_MouseUp(int button, int shift, double x, double y);
     void fillQueryCategories();
+    // The panes and splitters of the quick mode.
+    void showQuickPanes();
     void 排列方式_Click(int index);
     void 转至Excel_MouseDown(int button, int shift, double x, double y);
     void 转至Excel_MouseMove(int button, int shift, double x, double y);

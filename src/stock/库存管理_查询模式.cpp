@@ -36,8 +36,12 @@ void 库存管理::快速查询_MouseUp(int, int, double, double) {
     选项框.setVisible(true);
     快速查询.setPicture(快速查询图[0].Picture());
     详细查询.setPicture(详细查询图[1].Picture());
-    // From the design places, so that the stored positions (which move only
-    // beyond them) leave none of the detailed widths behind.
+    showQuickPanes();
+}
+
+// From the design places, so that the stored positions (which move only
+// beyond them) leave none of the detailed widths behind.
+void 库存管理::showQuickPanes() {
     showPanes(designPanes());
     for (forms::Image* handle : {&高调整A, &宽调整A, &宽调整B, &高调整B}) handle->setVisible(true);
     调整清单窗();
