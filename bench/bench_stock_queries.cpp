@@ -61,6 +61,16 @@ void BM_StableSortByQuantity(benchmark::State& state) {
 }
 BENCHMARK(BM_StableSortByQuantity)->Unit(benchmark::kMillisecond);
 
+void BM_StockListLayoutAlone(benchmark::State& state) {
+    库存管理& w = bench::stockWindow();
+    w.重新写入();
+    for (auto _ : state) {
+        w.自动排列();
+        benchmark::DoNotOptimize(w.查询清单.ListCount());
+    }
+}
+BENCHMARK(BM_StockListLayoutAlone)->Unit(benchmark::kMillisecond);
+
 // Every price is below 50: both upper bounds keep every row.
 void BM_StockPriceQueryKeepingAll(benchmark::State& state) {
     库存管理& w = bench::stockWindow();
@@ -75,15 +85,5 @@ void BM_StockPriceQueryKeepingAll(benchmark::State& state) {
     w.重新写入();
 }
 BENCHMARK(BM_StockPriceQueryKeepingAll)->Unit(benchmark::kMillisecond);
-
-void BM_StockListLayoutAlone(benchmark::State& state) {
-    库存管理& w = bench::stockWindow();
-    w.重新写入();
-    for (auto _ : state) {
-        w.自动排列();
-        benchmark::DoNotOptimize(w.查询清单.ListCount());
-    }
-}
-BENCHMARK(BM_StockListLayoutAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
