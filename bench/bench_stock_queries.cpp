@@ -3,7 +3,7 @@
 //   without the list's layout, beside std::stable_sort of the same rows by
 //   the same key (within 5x);
 // - a price query that keeps every row, list layout included, beside the
-//   layout alone (within 2x).
+//   layout alone (BM_StockListLayout, within 2x).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,16 +60,6 @@ void BM_StableSortByQuantity(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StableSortByQuantity)->Unit(benchmark::kMillisecond);
-
-void BM_StockListLayoutAlone(benchmark::State& state) {
-    库存管理& w = bench::stockWindow();
-    w.重新写入();
-    for (auto _ : state) {
-        w.自动排列();
-        benchmark::DoNotOptimize(w.查询清单.ListCount());
-    }
-}
-BENCHMARK(BM_StockListLayoutAlone)->Unit(benchmark::kMillisecond);
 
 // Every price is below 50: both upper bounds keep every row.
 void BM_StockPriceQueryKeepingAll(benchmark::State& state) {

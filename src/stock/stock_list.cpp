@@ -9,17 +9,7 @@ namespace tallyro {
 const std::array<const char*, kStockListBoxes> kStockListBoxCaptions = {
     "条码", "类别", "名称", "规格", "进货日", "进价", "库量量", "不足提示", "生产日", "保质日", "备注", "进货商"};
 
-namespace {
-
-// A shown list column: the box that shows it, the working column it takes
-// and its heading, in the order the columns stand on a line.
-struct ListColumn {
-    int box;
-    int column;
-    const char* heading;
-};
-
-constexpr ListColumn kListColumns[] = {
+const std::array<StockListColumn, 13> kStockListColumns = {{
     {0, workingColumn::barcode, "条码号"},
     {1, workingColumn::category, "分类"},
     {2, workingColumn::productName, "名称"},
@@ -33,7 +23,9 @@ constexpr ListColumn kListColumns[] = {
     {9, workingColumn::shelfLife, "保质期限"},
     {9, workingColumn::expiryMark, "过期提醒"},
     {10, workingColumn::remark, "备注"},
-};
+}};
+
+namespace {
 
 constexpr const char* kRunningAmountHeading = "累积金额";
 
@@ -83,7 +75,7 @@ std::vector<std::string> stockListLines(const std::vector<WorkingRow>& rows, int
                                         const StockListBoxes& shown) {
     std::vector<int> columns;
     std::vector<std::string> heading;
-    for (const ListColumn& column : kListColumns) {
+    for (const StockListColumn& column : kStockListColumns) {
         if (!shown[static_cast<std::size_t>(column.box)]) continue;
         columns.push_back(column.column);
         heading.emplace_back(column.heading);

@@ -44,6 +44,16 @@ inline constexpr int kStoredStockListBoxes = 11;
 extern const std::array<const char*, kStockListBoxes> kStockListBoxCaptions;
 using StockListBoxes = std::array<bool, kStockListBoxes>;
 
+// A column of the list: the box that shows it, the working column it takes
+// and its heading, in the order the columns stand on a line (the supplier
+// after the purchase date; box 9 shows two columns).
+struct StockListColumn {
+    int box;
+    int column;
+    const char* heading;
+};
+extern const std::array<StockListColumn, 13> kStockListColumns;
+
 // The quantity total and the purchase value of the working rows, as the
 // number texts the list shows.
 struct WorkingTotals {

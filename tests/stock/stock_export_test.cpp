@@ -10,12 +10,7 @@ namespace tallyro {
 namespace {
 
 using test::Stock;
-
-std::vector<WorkingRow> working(const std::vector<Stock>& records) {
-    std::vector<WorkingRow> rows;
-    buildWorkingRows(test::stockRows(records), static_cast<int>(records.size()), rows);
-    return rows;
-}
+using test::workingRowsOf;
 
 StockListBoxes only(std::initializer_list<int> boxes) {
     StockListBoxes checked{};
@@ -24,7 +19,7 @@ StockListBoxes only(std::initializer_list<int> boxes) {
 }
 
 TEST(StockExport, NameAndQuantityOfTwoRows) {
-    const std::vector<WorkingRow> rows = working({{.name = "A", .price = "2", .quantity = "12"},
+    const std::vector<WorkingRow> rows = workingRowsOf({{.name = "A", .price = "2", .quantity = "12"},
                                                   {.name = "B", .price = "1", .quantity = "5"}});
     EXPECT_EQ(stockExportText(rows, 2, only({2, 6})),
               "名称\t库存量\t累积金额\r\n"
@@ -33,7 +28,7 @@ TEST(StockExport, NameAndQuantityOfTwoRows) {
 }
 
 TEST(StockExport, TheShelfLifeBoxGivesTwoFields) {
-    const std::vector<WorkingRow> rows = working({{.name = "A", .shelfLife = "1年", .reminder = "1"},
+    const std::vector<WorkingRow> rows = workingRowsOf({{.name = "A", .shelfLife = "1年", .reminder = "1"},
                                                   {.name = "B", .shelfLife = "7天", .reminder = "0"}});
     EXPECT_EQ(stockExportText(rows, 2, only({9})),
               "保质期限\t过期提醒\t累积金额\r\n"
@@ -42,12 +37,12 @@ TEST(StockExport, TheShelfLifeBoxGivesTwoFields) {
 }
 
 TEST(StockExport, NothingCheckedLeavesTheRunningAmounts) {
-    const std::vector<WorkingRow> rows = working({{.price = "2", .quantity = "3"}, {.price = "1", .quantity = "1"}});
+    const std::vector<WorkingRow> rows = workingRowsOf({{.price = "2", .quantity = "3"}, {.price = "1", .quantity = "1"}});
     EXPECT_EQ(stockExportText(rows, 2, only({})), "累积金额\r\n7\r\n6\r\n");
 }
 
 TEST(StockExport, EveryBoxInBoxOrderTheSupplierAfterTheRemark) {
-    const std::vector<WorkingRow> rows = working({{.barcode = "6901", .category = "饮料", .name = "可乐", .spec = "330ml",
+    const std::vector<WorkingRow> rows = workingRowsOf({{.barcode = "6901", .category = "饮料", .name = "可乐", .spec = "330ml",
                                                    .date = "2024年3月5日", .price = "2", .quantity = "12", .low = "3",
                                                    .produced = "2024年1月1日", .shelfLife = "1年", .reminder = "1",
                                                    .supplier = "甲公司", .remark = "冷藏"}});

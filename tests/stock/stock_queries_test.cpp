@@ -10,12 +10,7 @@ namespace tallyro {
 namespace {
 
 using test::Stock;
-
-std::vector<WorkingRow> working(const std::vector<Stock>& records) {
-    std::vector<WorkingRow> rows;
-    buildWorkingRows(test::stockRows(records), static_cast<int>(records.size()), rows);
-    return rows;
-}
+using test::workingRowsOf;
 
 std::vector<std::string> column(const std::vector<WorkingRow>& rows, int count, int c) {
     std::vector<std::string> cells;
@@ -24,7 +19,7 @@ std::vector<std::string> column(const std::vector<WorkingRow>& rows, int count, 
 }
 
 TEST(QueryFilter, KeepsTheMatchingRowsInOrderAndRunsTheirAmountsAgain) {
-    const std::vector<WorkingRow> base = working({{.category = "A", .name = "a1", .price = "2", .quantity = "3"},
+    const std::vector<WorkingRow> base = workingRowsOf({{.category = "A", .name = "a1", .price = "2", .quantity = "3"},
                                                   {.category = "B", .name = "b1", .price = "5", .quantity = "1"},
                                                   {.category = "A", .name = "a2", .price = "0.5", .quantity = "4"}});
     std::vector<WorkingRow> rows(1);
@@ -40,7 +35,7 @@ TEST(QueryFilter, KeepsTheMatchingRowsInOrderAndRunsTheirAmountsAgain) {
 }
 
 TEST(QueryFilter, NothingKeptGivesZeroTotals) {
-    const std::vector<WorkingRow> base = working({{.category = "A", .price = "2", .quantity = "3"}});
+    const std::vector<WorkingRow> base = workingRowsOf({{.category = "A", .price = "2", .quantity = "3"}});
     std::vector<WorkingRow> rows;
     int count = 5;
     const WorkingTotals totals = filterWorkingRows(base, 1, [](const WorkingRow&) { return false; }, rows, count);

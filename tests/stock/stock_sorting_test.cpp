@@ -14,17 +14,12 @@ namespace tallyro {
 namespace {
 
 using test::Stock;
-
-std::vector<WorkingRow> working(const std::vector<Stock>& records) {
-    std::vector<WorkingRow> rows;
-    buildWorkingRows(test::stockRows(records), static_cast<int>(records.size()), rows);
-    return rows;
-}
+using test::workingRowsOf;
 
 // The names of the rows after sorting by `key`.
 std::vector<std::string> sortedNames(const std::vector<Stock>& records, StockSort key,
                                      const std::vector<std::string>& categories = {}) {
-    std::vector<WorkingRow> rows = working(records);
+    std::vector<WorkingRow> rows = workingRowsOf(records);
     const int count = static_cast<int>(records.size());
     reorderWorkingRows(rows, count, key, categories);
     std::vector<std::string> names;
@@ -113,7 +108,7 @@ TEST(StockSortOrder, MatchesTheSelectionItStandsForOnManyRows) {
                            .name = n, .date = "2024年" + std::to_string(i % 12 + 1) + "月1日",
                            .price = std::to_string(i % 7 - 3) + ".5", .quantity = std::to_string((i * 13) % 9 - 4)});
     }
-    const std::vector<WorkingRow> rows = working(records);
+    const std::vector<WorkingRow> rows = workingRowsOf(records);
     const int n = static_cast<int>(records.size());
     for (StockSort key : {StockSort::PurchaseDate, StockSort::PurchasePrice, StockSort::Quantity, StockSort::Barcode}) {
         const std::vector<int> order = stockSortOrder(rows, n, key, {});

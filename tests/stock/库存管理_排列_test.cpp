@@ -15,16 +15,7 @@ using test::Stock;
 
 using Names = std::vector<std::string>;
 
-class StockSortTest : public test::StockWindowTest {
-protected:
-    static Names rowColumn(const 库存管理& w, int column) {
-        Names cells;
-        for (int r = 0; r < w.workingRowCount; ++r)
-            cells.push_back(w.workingRows[static_cast<std::size_t>(r)][static_cast<std::size_t>(column)]);
-        return cells;
-    }
-    static Names rowNames(const 库存管理& w) { return rowColumn(w, workingColumn::productName); }
-};
+class StockSortTest : public test::StockWindowTest {};
 
 TEST_F(StockSortTest, QuantitiesLargestFirstWithTheRunningAmountsInTheNewOrder) {
     writeStock({{.name = "a", .price = "1", .quantity = "5"},

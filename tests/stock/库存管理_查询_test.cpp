@@ -52,18 +52,6 @@ protected:
         click(w.详细查询);
         return w;
     }
-    static Names rowNames(const 库存管理& w) {
-        Names names;
-        for (int r = 0; r < w.workingRowCount; ++r)
-            names.push_back(w.workingRows[static_cast<std::size_t>(r)][workingColumn::productName]);
-        return names;
-    }
-    static Names rowColumn(const 库存管理& w, int column) {
-        Names cells;
-        for (int r = 0; r < w.workingRowCount; ++r)
-            cells.push_back(w.workingRows[static_cast<std::size_t>(r)][static_cast<std::size_t>(column)]);
-        return cells;
-    }
     static int indexOf(const forms::ComboBox& list, const std::string& text) {
         for (int i = 0; i < list.ListCount(); ++i)
             if (list.List(i) == text) return i;
