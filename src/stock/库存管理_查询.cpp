@@ -189,8 +189,11 @@ void 库存管理::载入查询厂商() {
     查询厂商.Clear();
     if (!addressBookExists()) return;
     std::vector<std::string> names;
-    for (int i = 0; i < 3 && names.empty(); ++i)
-        if (选择厂商[i].Value()) names = companyNamesOfKind(readAddressBook(), kSupplierKinds[i]);
+    for (int i = 0; i < 3; ++i) {
+        if (!选择厂商[i].Value()) continue;
+        names = companyNamesOfKind(readAddressBook(), kSupplierKinds[i]);
+        break;
+    }
     if (names.empty()) names.emplace_back(kNoSupplierItem);
     addItems(查询厂商, names);
     查询厂商.setText(kChooseSupplierPrompt);
