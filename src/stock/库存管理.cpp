@@ -84,6 +84,8 @@ void handle(forms::Image& bar, const PaneBox& place, int pointer) {
     createFrameControls();
     wireFrameEvents();
     wireListEvents();
+    createQueryPanel();
+    wireQueryEvents();
     wireEntryEvents();
 }
 
