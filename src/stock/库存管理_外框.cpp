@@ -248,10 +248,6 @@ void 库存管理::copyChosenRecordIntoEntry(bool asTemplate) {
     进货厂商.setText(record.supplier);
 }
 
-// The entry form's reset belongs to the stock item entry; until it is
-// there the one-shot timer only stops itself.
-void 库存管理::恢复预设_Timer() { 恢复预设.setEnabled(false); }
-
 // ---- Hints and hover pictures ----
 
 void 库存管理::功能选项_MouseMove(int index, int, int, double, double) {
