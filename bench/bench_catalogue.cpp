@@ -1,6 +1,8 @@
-// The catalogue window's two large jobs, each beside its baseline:
+// The catalogue window's large jobs, each beside its baseline:
 // - building the catalogue list of 32,500 products in every column, against
 //   adding the same finished lines to a list box in display order (within 3x);
+// - building the material picker's stock list of 32,500 stock rows, against
+//   the same (within 3x);
 // - the sales analysis chart over twelve monthly files of 30,000 lines,
 //   against decoding the same bytes alone (within 2x).
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include "stores/catalogue_store.h"
 #include "stores/record_file.h"
 #include "stores/sales_file.h"
+#include "stores/stock_store.h"
 
 namespace {
 
@@ -89,18 +92,71 @@ void BM_CatalogueListBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueListBuild)->Unit(benchmark::kMillisecond);
 
+// The baseline of a list build: the list's finished lines added again, in
+// display order, to the emptied list.
+void addFinishedLines(benchmark::State& state, forms::ListBox& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
+    for (auto _ : state) {
+        list.Clear();
+        for (const std::string& line : lines) list.AddItem(line);
+        benchmark::DoNotOptimize(list.ListCount());
+    }
+}
+
 void BM_CatalogueListAddFinishedLines(benchmark::State& state) {
     出售设定& w = catalogueWindow();
     w.自动排列.fire();
-    std::vector<std::string> lines;
-    for (int i = 0; i < w.查询清单.ListCount(); ++i) lines.push_back(w.查询清单.List(i));
-    for (auto _ : state) {
-        w.查询清单.Clear();
-        for (const std::string& line : lines) w.查询清单.AddItem(line);
-        benchmark::DoNotOptimize(w.查询清单.ListCount());
-    }
+    addFinishedLines(state, w.查询清单);
 }
 BENCHMARK(BM_CatalogueListAddFinishedLines)->Unit(benchmark::kMillisecond);
+
+// ---- The material picker ----
+
+constexpr int kStockRows = 32500;
+
+// The window with 32,500 stock rows and no filter chosen.
+出售设定& pickerWindow() {
+    static 出售设定* window = [] {
+        出售设定& w = catalogueWindow();
+        for (int i = 0; i < kStockRows; ++i) {
+            StockRow& row = stockTable[static_cast<std::size_t>(i)];
+            row.barcode = "69" + std::to_string(20000000000LL + i);
+            row.category = i % 5 ? "饮料类" : "Snacks零食";
+            row.productName = "矿泉水" + std::to_string(i % 4000);
+            row.spec = "600ml";
+            row.purchaseDate = "2024年" + std::to_string(i % 12 + 1) + "月" + std::to_string(i % 28 + 1) + "日";
+            row.purchasePrice = std::to_string(i % 50) + ".25";
+            row.quantity = std::to_string(i % 300);
+            row.lowStockLevel = i % 3 ? "" : "10";
+            row.productionDate = i % 4 ? "" : "2024年1月1日";
+            row.shelfLife = i % 4 ? "" : "1年";
+            row.expiryReminder = i % 2 ? "1" : "0";
+            row.supplier = "";
+            row.remark = i % 9 ? "" : "冷藏保存";
+            copyKey(row, stockKeys[static_cast<std::size_t>(i)]);
+        }
+        stockCount = kStockRows;
+        return &w;
+    }();
+    return *window;
+}
+
+void BM_MaterialPickerBuild(benchmark::State& state) {
+    出售设定& w = pickerWindow();
+    for (auto _ : state) {
+        w.库存排列();
+        benchmark::DoNotOptimize(w.库存清单.ListCount());
+    }
+}
+BENCHMARK(BM_MaterialPickerBuild)->Unit(benchmark::kMillisecond);
+
+void BM_MaterialPickerAddFinishedLines(benchmark::State& state) {
+    出售设定& w = pickerWindow();
+    w.库存排列();
+    addFinishedLines(state, w.库存清单);
+}
+BENCHMARK(BM_MaterialPickerAddFinishedLines)->Unit(benchmark::kMillisecond);
 
 // ---- The sales chart ----
 

@@ -2,10 +2,15 @@
 // the wiring of their events.
 #include "catalogue/出售设定.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue_list.h"
+#include "catalogue/entry_rules.h"
+#include "catalogue/material_picker.h"
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
 #include "platform/codepage.h"
+#include "platform/dates.h"
 
 namespace tallyro {
 
@@ -17,6 +22,10 @@ constexpr double kDesignWidth = 12090, kDesignHeight = 9375;
 constexpr forms::Color kSurface = rgb(142, 171, 255);
 constexpr forms::Color kPanel = rgb(214, 224, 255);
 constexpr forms::Color kBoardBlue = rgb(0, 29, 160);
+constexpr forms::Color kDarkRed = rgb(128, 0, 0);
+// The offer row starts left of the price column, so that a price of several
+// digits still leaves the row clear of the deadline box.
+constexpr double kOfferRowLeft = 4620;
 
 const char* const kTabCaptions[3] = {"出售清单", "增加出售", "修改出售"};
 const char* const kColumnBoxCaptions[kCatalogueListColumns] = {
@@ -172,21 +181,21 @@ void 出售设定::createListControls() {
 void 出售设定::createPanels() {
     hiddenPanel(增加, 240, 1560, kDesignWidth - 465, kDesignHeight - 2205);
     查询种类.Move(120, 120, 1935, 300);
+    查询种类.setText(kNoStockCategory);
     查询种类.setVisible(false);
+    查询名称.Move(120, 540, 1935, 300);
+    查询名称.setText(kNoStockName);
+    查询名称.setVisible(false);
     库存清单.Move(2160, 120, 8880, 2100);
     库存清单.setFontName("宋体");
     库存清单.setFontSize(12);
     库存清单.setHorizontalExtent(1300);
     建立表.Move(120, 2475, 11355, 4575);
     建立表.setBackColor(rgb(232, 236, 255));
-    条码编号.Move(4950, 840, 2295, 240);
-    条码编号.setInputMethodEnabled(false);
-    条码编号.setMaxLength(50);
-    hiddenPanel(卖出改窗, 9600, 1920, 1035, 510);
-    hiddenPanel(日期选项.add(1), 240, 3240, 3375, 855);
-    商品修改.Move(9600, 3720, 1095, 375);
-    商品储存.Move(9600, 3720, 1095, 375);
-    hiddenPanel(历史清单框, 4950, 1080, 2415, 2415);
+    createMaterialRows();
+    createEntryFields();
+    createTaxPanel();
+    createDateBox();
     图形.Move(9840, 120, 1500, 1500);
     图形.setStretch(true);
     图形.setVisible(false);
@@ -207,6 +216,151 @@ void 出售设定::createPanels() {
 
     hiddenPanel(出货设定窗, 2520, 1560, 6495, 3600);
     closeButton(关闭视窗, 4, 出货设定窗, 240);
+}
+
+// The fields of one product, as laid out in the fields panel.
+void 出售设定::createEntryFields() {
+    struct Field { forms::TextBox& box; double left, top, width; int maxLength; bool plainKeys; };
+    const Field fields[] = {
+        {条码编号, 4950, 840, 2295, 50, true},   {物品类别, 7470, 840, 1935, 50, false},
+        {商品名称, 4980, 1500, 3135, 50, false}, {规格名称, 8340, 1500, 2775, 50, false},
+        {定价, 4950, 2160, 975, 10, true},       {会员价, 6150, 2160, 975, 10, true},
+        {优惠价, 7350, 2160, 975, 10, true},     {税金, 8580, 2160, 855, 10, true},
+        {多件数, 0, 2820, 615, 15, true},        {多件价, 0, 2820, 975, 25, true},
+        {出售期限, 7980, 2820, 1815, 25, false}, {备注, 5520, 3270, 5175, 150, false},
+        {图档名称, 5520, 3720, 2700, 100, false}, {卖出数量, 30, 240, 975, 20, true},
+    };
+    for (const Field& f : fields) {
+        f.box.Move(f.left, f.top, f.width, &f.box == &备注 ? 195 : 240);
+        f.box.setMaxLength(f.maxLength);
+        // Codes and numbers come from the keyboard or a scanner, never composed.
+        if (f.plainKeys) f.box.setInputMethodEnabled(false);
+    }
+    多件数.setForeColor(rgb(192, 0, 0));
+    多件价.setForeColor(rgb(192, 0, 0));
+
+    struct Caption { const char* text; double left, top; };
+    const Caption captions[] = {
+        {"条码编号", 4950, 600}, {"出售商品分类", 7470, 600}, {"出售商品名称", 4980, 1260},
+        {"制定规格", 8340, 1260}, {"定价", 4950, 1920},      {"会员价", 6150, 1920},
+        {"优惠价", 7350, 1920},   {"税金", 8580, 1920},      {"多件优待价 :", kOfferRowLeft, 2580},
+        {"出售期限", 7980, 2580}, {"备注", 5040, 3270},      {"图档", 5040, 3750},
+    };
+    for (int k = 0; k < static_cast<int>(std::size(captions)); ++k) {
+        forms::Label& label = 栏位标签.add(k);
+        label.setCaption(captions[k].text);
+        transparentLabel(label, captions[k].left, captions[k].top);
+    }
+    transparentLabel(卖出标签, 30, 30);
+
+    transparentLabel(单件价格, kOfferRowLeft, 2850);
+    for (int k = 0; k < 2; ++k) {
+        forms::Shape& frame = 多件框.add(k);
+        frame.Move(0, 2790, (k == 0 ? 多件数 : 多件价).Width() + 120, 300);
+        frame.setBorderColor(rgb(192, 0, 0));
+        transparentLabel(件标签.add(k), 0, 2850);
+    }
+    件标签[0].setCaption("件");
+    件标签[1].setCaption("元");
+    单件价格.setCaption("单件元");
+    单件价格_Change();
+
+    hiddenPanel(卖出改窗, 9600, 1920, 1035, 510);
+    商品修改.Move(9600, 3720, 1095, 375);
+    商品修改.setVisible(false);
+    商品储存.Move(9600, 3720, 1095, 375);
+    商品储存.setVisible(false);
+    预设清除.Move(8400, 3720, 1095, 375);
+
+    hiddenPanel(历史清单框, 物品类别.Left(), 1200, 2415, 2415);
+    历史清单.Move(120, 120, 2175, 2175);
+    历史宽度.setAutoSize(true);
+    历史宽度.setVisible(false);
+}
+
+// Fifteen material rows under their headings, and the two totals.
+void 出售设定::createMaterialRows() {
+    const std::pair<const char*, double> headings[] = {
+        {"出 售 库 存 材 料", 840}, {"进货价", 3120}, {"库存量", 3930}};
+    for (int k = 0; k < 3; ++k) {
+        forms::Label& heading = 材料标题.add(k);
+        heading.setCaption(headings[k].first);
+        transparentLabel(heading, headings[k].second, 60);
+    }
+    for (int i = 0; i < kMaterialRows; ++i) {
+        const double top = 360 + 285.0 * i;
+        forms::Label& mark = 移除商品.add(i);
+        mark.setCaption("╳");
+        mark.setForeColor(kDarkRed);
+        mark.setMousePointer(forms::pointer::Hand);
+        transparentLabel(mark, 30, top, false);
+        mark.setWidth(210);
+        mark.setVisible(false);
+        transparentLabel(库存材料.add(i), 1575, top);
+        transparentLabel(库存进价.add(i), 3615, top);
+        transparentLabel(库存量.add(i), 4485, top);
+    }
+    transparentLabel(共计售量, 7920, 180);
+    transparentLabel(出售成本, 9360, 180);
+}
+
+// The tax explanation panel and the small button that opens it.
+void 出售设定::createTaxPanel() {
+    const forms::ButtonFace faces[3] = {forms::ButtonFace::Normal, forms::ButtonFace::Hover,
+                                        forms::ButtonFace::Pressed};
+    for (int k = 0; k < 3; ++k) {
+        forms::Image& face = 提醒说明.add(k);
+        face.Move(9150, 1905, 210, 210);
+        face.setStretch(true);
+        face.setMousePointer(forms::pointer::Hand);
+        face.setPicture(forms::图库::drawButton("?", faces[k], 210, 210));
+        face.setVisible(k == 0);
+    }
+    hiddenPanel(税金说明, 7200, 2160, 4095, 1695);
+    税金说明.setBackColor(rgb(255, 255, 192));
+    税金标题.setFontBold(true);
+    transparentLabel(税金标题, 120, 60);
+    const char* const texts[2] = {
+        "输入好税金后、结帐时可以选择、(含税计算)\n含税算法 = ( 出售金额 ＋ 税金 )",
+        "注意!\n只要有输入(税金)、在结算时选择、(含税计算)\n定价、会员价、优惠价、都会再加入、税金金额\n"
+        "(若有不含税 或 多件优待价 商品不需要输入) "};
+    // Each text under the one before; a font with taller lines than the
+    // design's makes the panel taller rather than cutting the last line.
+    double top = 税金标题.Top() + 税金标题.Height() + 45;
+    for (int k = 0; k < 2; ++k) {
+        forms::Label& text = 详细说明.add(k);
+        text.setCaption(texts[k]);
+        transparentLabel(text, 120, top);
+        top += text.Height() + 30;
+    }
+    税金说明.setHeight(std::max(税金说明.Height(), top + 30));
+    详细说明[1].setForeColor(kDarkRed);
+    关闭说明窗.setForeColor(rgb(255, 0, 0));
+    关闭说明窗.setMousePointer(forms::pointer::Hand);
+    transparentLabel(关闭说明窗, 税金说明.Width() - 300, 90);
+}
+
+// The sale-deadline box: a year, a month and a day list and a today button.
+void 出售设定::createDateBox() {
+    forms::PictureBox& box = hiddenPanel(日期选项.add(1), 240, 3240, 3375, 855);
+    transparentLabel(日期标题.add(1, &box), 60, 60);
+    日期标题[1].setCaption("出售期限选项");
+    forms::ComboBox& year = 年.add(1, &box);
+    year.Move(120, 360, 975, 300);
+    year.setFontName("宋体");
+    for (const std::string& item : deadlineYears(today().year)) year.AddItem(item);
+    year.setText("年");
+    forms::ComboBox& month = 月.add(1, &box);
+    month.Move(1080, 360, 735, 300);
+    for (int m = 1; m <= 12; ++m) month.AddItem(std::to_string(m) + "月");
+    month.setText("月");
+    month.setEnabled(false);
+    forms::ComboBox& day = 日.add(1, &box);
+    day.Move(1800, 360, 735, 300);
+    day.setText("日");
+    day.setEnabled(false);
+    今天.add(1, &box).Move(2640, 360, 615, 315);
+    今天[1].setCaption("今天");
 }
 
 void 出售设定::createChart() {
@@ -332,6 +486,88 @@ void 出售设定::wireEvents() {
     出售分析.Click = [this] { 出售分析_Click(); };
     分析年.Click = [this] { 分析年_Click(); };
     年分析窗.MouseMove = [this](int b, int s, double x, double y) { 年分析窗_MouseMove(b, s, x, y); };
+
+    wireEntryForm();
+    wireEntryKeys();
+}
+
+void 出售设定::wireEntryForm() {
+    条码编号.Click = [this] { 条码编号_Click(); };
+    备注.Click = [this] { 备注_Click(); };
+    增加.Click = [this] { 增加_Click(); };
+    物品类别.Click = [this] { 物品类别_Click(); };
+    商品名称.Click = [this] { 商品名称_Click(); };
+    规格名称.Click = [this] { 规格名称_Click(); };
+    定价.Click = [this] { 定价_Click(); };
+    会员价.Click = [this] { 会员价_Click(); };
+    优惠价.Click = [this] { 优惠价_Click(); };
+    税金.Click = [this] { 税金_Click(); };
+    多件数.Click = [this] { 多件数_Click(); };
+    多件价.Click = [this] { 多件价_Click(); };
+    卖出数量.Click = [this] { 卖出数量_Click(); };
+    物品类别.Change = [this] { 物品类别_Change(); };
+    商品名称.Change = [this] { 商品名称_Change(); };
+    规格名称.Change = [this] { 规格名称_Change(); };
+    定价.Change = [this] { 定价_Change(); };
+    单件价格.Change = [this] { 单件价格_Change(); };
+    历史清单.Click = [this] { 历史清单_Click(); };
+    预设清除.Click = [this] { 预设清除_Click(); };
+    选项框.MouseMove = [this](int b, int s, double x, double y) { 选项框_MouseMove(b, s, x, y); };
+    提醒说明.MouseMove = [this](int i, int b, int s, double x, double y) { 提醒说明_MouseMove(i, b, s, x, y); };
+    提醒说明.MouseDown = [this](int i, int b, int s, double x, double y) { 提醒说明_MouseDown(i, b, s, x, y); };
+    提醒说明.MouseUp = [this](int i, int b, int s, double x, double y) { 提醒说明_MouseUp(i, b, s, x, y); };
+    关闭说明窗.MouseMove = [this](int b, int s, double x, double y) { 关闭说明窗_MouseMove(b, s, x, y); };
+
+    查询种类.Click = [this] { 查询种类_Click(); };
+    查询名称.Click = [this] { 查询名称_Click(); };
+    库存清单.DblClick = [this] { 库存清单_DblClick(); };
+    库存清单.MouseMove = [this](int b, int s, double x, double y) { 库存清单_MouseMove(b, s, x, y); };
+    移除商品.MouseDown = [this](int i, int b, int s, double x, double y) { 移除商品_MouseDown(i, b, s, x, y); };
+    移除商品.MouseMove = [this](int i, int b, int s, double x, double y) { 移除商品_MouseMove(i, b, s, x, y); };
+    移除商品.MouseUp = [this](int i, int b, int s, double x, double y) { 移除商品_MouseUp(i, b, s, x, y); };
+    建立表.MouseMove = [this](int b, int s, double x, double y) { 建立表_MouseMove(b, s, x, y); };
+    建立表.MouseUp = [this](int b, int s, double x, double y) { 建立表_MouseUp(b, s, x, y); };
+
+    出售期限.Click = [this] { 出售期限_Click(); };
+    年.Click = [this](int index) { 年_Click(index); };
+    月.Click = [this](int index) { 月_Click(index); };
+    日.Click = [this](int index) { 日_Click(index); };
+    今天.Click = [this](int index) { 今天_Click(index); };
+}
+
+// The character filters with what Enter does, the arrow table and the
+// selection of a field's whole text when it gets the focus.
+void 出售设定::wireEntryKeys() {
+    条码编号.KeyPress = [this](int& k) { 条码编号_KeyPress(k); };
+    物品类别.KeyPress = [this](int& k) { 物品类别_KeyPress(k); };
+    商品名称.KeyPress = [this](int& k) { 商品名称_KeyPress(k); };
+    规格名称.KeyPress = [this](int& k) { 规格名称_KeyPress(k); };
+    定价.KeyPress = [this](int& k) { 定价_KeyPress(k); };
+    会员价.KeyPress = [this](int& k) { 会员价_KeyPress(k); };
+    优惠价.KeyPress = [this](int& k) { 优惠价_KeyPress(k); };
+    税金.KeyPress = [this](int& k) { 税金_KeyPress(k); };
+    多件数.KeyPress = [this](int& k) { 多件数_KeyPress(k); };
+    多件价.KeyPress = [this](int& k) { 多件价_KeyPress(k); };
+    卖出数量.KeyPress = [this](int& k) { 卖出数量_KeyPress(k); };
+    出售期限.KeyPress = [this](int& k) { 出售期限_KeyPress(k); };
+    备注.KeyPress = [this](int& k) { 备注_KeyPress(k); };
+    for (forms::TextBox* field : {&条码编号, &物品类别, &商品名称, &规格名称, &定价, &会员价, &优惠价, &税金,
+                                  &多件数, &多件价, &卖出数量, &出售期限, &备注}) {
+        field->KeyDown = [this, field](int& keyCode, int) { moveByArrow(*field, keyCode); };
+        field->GotFocus = [field] {
+            field->setSelStart(0);
+            field->setSelLength(static_cast<int>(charCount(field->Text())));
+        };
+    }
+    // The stock category and the deadline lists are chosen with the mouse only.
+    auto swallowKeyCode = [](int& keyCode, int) { keyCode = 0; };
+    auto swallowCharacter = [](int& keyAscii) { keyAscii = 0; };
+    查询种类.KeyDown = swallowKeyCode;
+    查询种类.KeyPress = swallowCharacter;
+    for (forms::ControlArray<forms::ComboBox>* list : {&年, &月, &日}) {
+        list->KeyDown = [](int, int& keyCode, int) { keyCode = 0; };
+        list->KeyPress = [](int, int& keyAscii) { keyAscii = 0; };
+    }
 }
 
 }  // namespace tallyro

@@ -5,7 +5,10 @@
 // analysis chart and the panels of the other catalogue functions.  The
 // behaviour is in the files named after each concern: 出售设定_外框 (frame,
 // tabs and window buttons), 出售设定_清单 (catalogue list and ranking
-// board) and 出售设定_分析 (sales analysis chart).
+// board), 出售设定_分析 (sales analysis chart), 出售设定_输入 (the entry
+// form's fields, keys, pick list, reset and tax panel), 出售设定_材料 (stock
+// materials and cost), 出售设定_流程 (the entry guidance) and 出售设定_日期
+// (the sale-deadline box).
 #pragma once
 
 #include <string>
@@ -26,10 +29,19 @@ public:
     void 排列功能位置();
     // Hides every panel; the list keeps its lines and the tabs their state.
     void 关闭所有视窗();
+    // Fills and shows the pick list for the mode in the tag of 历史清单.
+    void 写入历史清单();
+    // Refills the deadline box's day list and completes the deadline.
+    void 天数查询();
     // Loads the chosen product into the entry form.
     void 写入修改资料();
-    // Fills the stock-material category list.
+    // Fills the stock-material category list and rebuilds the stock list.
     void 写入库存种类();
+    // Rebuilds the stock list from the stock table and the two filters.
+    void 库存排列();
+    // Recounts the material rows, sums their cost, takes the product's
+    // identity from them and runs the guidance.
+    void 查询出售成本();
     // Frames the entry panel with the shadow pieces, shows it and puts the
     // focus on the barcode box.
     void 绘制增加窗();
@@ -37,6 +49,11 @@ public:
     void 绘制清单窗();
     // Totals and the ranking board.
     void 自动计算();
+    // Places, frames, shows and focuses the deadline box.
+    void 显示日期框();
+    // Tidies the numbers, walks the checks of a product, shows the save or
+    // modify button only for a complete one and tells the next step.
+    void 建档流程();
 
     // ---- Tabs and buttons on the window ----
     forms::ControlArray<forms::OptionButton> 功能选项{this};
@@ -60,17 +77,64 @@ public:
     forms::ControlArray<forms::CheckBox> 显示选项{&选项框};
     forms::ListBox 共用清单{this};
 
-    // ---- Entry panel (its fields come with the entry form) ----
+    // ---- Entry panel: the stock picker above the fields panel ----
     forms::PictureBox 增加{this};
-    forms::ComboBox 查询种类{&增加, forms::ComboStyle::DropdownList};
+    forms::ComboBox 查询种类{&增加};
+    forms::ComboBox 查询名称{&增加};
     forms::ListBox 库存清单{&增加};
     forms::PictureBox 建立表{&增加};
+    // Material rows 0 to 14: the remove mark (its tag the barcode), the name
+    // (tag the category), the purchase price (tag the spec) and the quantity
+    // (tag the link); headings 0 to 2 above them.
+    forms::ControlArray<forms::Label> 材料标题{&建立表};
+    forms::ControlArray<forms::Label> 移除商品{&建立表};
+    forms::ControlArray<forms::Label> 库存材料{&建立表};
+    forms::ControlArray<forms::Label> 库存进价{&建立表};
+    forms::ControlArray<forms::Label> 库存量{&建立表};
+    forms::Label 共计售量{&建立表, "共计数量 0"};
+    forms::Label 出售成本{&建立表, "共计成本 0"};
+    // The product fields with their captions.
+    forms::ControlArray<forms::Label> 栏位标签{&建立表};
     forms::TextBox 条码编号{&建立表};
+    forms::TextBox 物品类别{&建立表};
+    forms::TextBox 商品名称{&建立表};
+    forms::TextBox 规格名称{&建立表};
+    forms::TextBox 定价{&建立表};
+    forms::TextBox 会员价{&建立表};
+    forms::TextBox 优惠价{&建立表};
+    forms::TextBox 税金{&建立表};
+    forms::Label 单件价格{&建立表};
+    forms::ControlArray<forms::Shape> 多件框{&建立表};
+    forms::TextBox 多件数{&建立表};
+    forms::TextBox 多件价{&建立表};
+    forms::ControlArray<forms::Label> 件标签{&建立表};
+    forms::TextBox 出售期限{&建立表};
+    forms::TextBox 备注{&建立表};
+    forms::TextBox 图档名称{&建立表};
     forms::PictureBox 卖出改窗{&建立表};
+    forms::Label 卖出标签{&卖出改窗, "卖出数量"};
+    forms::TextBox 卖出数量{&卖出改窗};
+    // The tax explanation: its button's faces (0 normal, 1 hover, 2 pressed)
+    // and the panel.
+    forms::ControlArray<forms::Image> 提醒说明{&建立表};
+    forms::PictureBox 税金说明{&建立表};
+    forms::Label 税金标题{&税金说明, "税金设定说明"};
+    forms::ControlArray<forms::Label> 详细说明{&税金说明};
+    forms::Label 关闭说明窗{&税金说明, "╳"};
+    // The sale-deadline box is element 1 of these arrays.
     forms::ControlArray<forms::PictureBox> 日期选项{&建立表};
+    forms::ControlArray<forms::Label> 日期标题{&建立表};
+    forms::ControlArray<forms::ComboBox> 年{&建立表};
+    forms::ControlArray<forms::ComboBox> 月{&建立表};
+    forms::ControlArray<forms::ComboBox> 日{&建立表};
+    forms::ControlArray<forms::CommandButton> 今天{&建立表};
     forms::CommandButton 商品修改{&建立表, "修改"};
     forms::CommandButton 商品储存{&建立表, "储存"};
-    forms::PictureBox 历史清单框{&增加};
+    forms::CommandButton 预设清除{&建立表, "清除"};
+    // The pick list of categories, names and specs; 历史宽度 only measures.
+    forms::PictureBox 历史清单框{&建立表};
+    forms::ListBox 历史清单{&历史清单框};
+    forms::Label 历史宽度{&历史清单框};
     forms::Image 图形{&增加};
 
     // ---- Picture chooser frame ----
@@ -147,6 +211,8 @@ public:
     std::vector<int> listRows;
     // The multi-buy text of each catalogue row.
     std::vector<std::string> multiBuyTexts;
+    // The stock row of each line of the stock list's data rows, in table order.
+    std::vector<int> pickerRows;
 
 protected:
     void Form_Load() override;
@@ -178,7 +244,6 @@ private:
     void 关闭视窗_MouseUp(int index, int button, int shift, double x, double y);
     void 关列印窗_Click(int index);
     void 增加_MouseMove(int button, int shift, double x, double y);
-    void 恢复预设_Timer();
     void clearTabs();
 
     // Catalogue list and ranking board
@@ -192,6 +257,85 @@ private:
     void widenRankingBoard();
     void storeColumnSwitches();
     bool fillingFilter_ = false;
+
+    // Entry form: fields, keys, pick list, reset, tax panel
+    void createEntryFields();
+    void createMaterialRows();
+    void createTaxPanel();
+    void createDateBox();
+    void wireEntryForm();
+    void wireEntryKeys();
+    void 条码编号_Click();
+    void 备注_Click();
+    void 增加_Click();
+    void 物品类别_Click();
+    void 商品名称_Click();
+    void 规格名称_Click();
+    void 定价_Click();
+    void 会员价_Click();
+    void 优惠价_Click();
+    void 税金_Click();
+    void 多件数_Click();
+    void 多件价_Click();
+    void 卖出数量_Click();
+    void 条码编号_KeyPress(int& keyAscii);
+    void 物品类别_KeyPress(int& keyAscii);
+    void 商品名称_KeyPress(int& keyAscii);
+    void 规格名称_KeyPress(int& keyAscii);
+    void 定价_KeyPress(int& keyAscii);
+    void 会员价_KeyPress(int& keyAscii);
+    void 优惠价_KeyPress(int& keyAscii);
+    void 税金_KeyPress(int& keyAscii);
+    void 多件数_KeyPress(int& keyAscii);
+    void 多件价_KeyPress(int& keyAscii);
+    void 卖出数量_KeyPress(int& keyAscii);
+    void 备注_KeyPress(int& keyAscii);
+    void 物品类别_Change();
+    void 商品名称_Change();
+    void 规格名称_Change();
+    void 定价_Change();
+    void 单件价格_Change();
+    void 历史清单_Click();
+    void 恢复预设_Timer();
+    void 预设清除_Click();
+    void 选项框_MouseMove(int button, int shift, double x, double y);
+    void 提醒说明_MouseMove(int index, int button, int shift, double x, double y);
+    void 提醒说明_MouseDown(int index, int button, int shift, double x, double y);
+    void 提醒说明_MouseUp(int index, int button, int shift, double x, double y);
+    void 关闭说明窗_MouseMove(int button, int shift, double x, double y);
+    // Moves the focus by the arrow table; other keys do nothing here.
+    void moveByArrow(const forms::TextBox& field, int keyCode);
+    // Opens the pick list at (top, left) of the fields panel in a mode.
+    void openPickList(double top, double left, const char* mode);
+    void lookUpBarcode();
+    // A numeric field's own part of its click: the date box hidden, the
+    // focus and the hint.
+    void startNumberEntry(forms::TextBox& field, std::string hint);
+    // Enter in the list price: on to the visible button of the tab.
+    void focusTabButton();
+    void clearEntryForm();
+    void setHint(std::string text);
+    void hideDateBoxAndKeypad();
+
+    // Stock materials and cost
+    void 查询种类_Click();
+    void 查询名称_Click();
+    void 库存清单_DblClick();
+    void 库存清单_MouseMove(int button, int shift, double x, double y);
+    void 移除商品_MouseDown(int index, int button, int shift, double x, double y);
+    void 移除商品_MouseMove(int index, int button, int shift, double x, double y);
+    void 移除商品_MouseUp(int index, int button, int shift, double x, double y);
+    void 建立表_MouseMove(int button, int shift, double x, double y);
+    void 建立表_MouseUp(int button, int shift, double x, double y);
+    void clearMaterialRow(int row);
+
+    // Sale-deadline box
+    void 出售期限_Click();
+    void 出售期限_KeyPress(int& keyAscii);
+    void 年_Click(int index);
+    void 月_Click(int index);
+    void 日_Click(int index);
+    void 今天_Click(int index);
 
     // Sales analysis chart
     void 出售分析_Click();

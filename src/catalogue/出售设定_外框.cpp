@@ -259,17 +259,18 @@ void 出售设定::关列印窗_Click(int) {
     列印范围.setVisible(false);
 }
 
-void 出售设定::增加_MouseMove(int, int, double, double) { showFace(关闭视窗[1], "关闭暗"); }
+// The tax button gets its normal face back when the mouse leaves it.
+void 出售设定::增加_MouseMove(int, int, double, double) {
+    showFace(关闭视窗[1], "关闭暗");
+    if (提醒说明[0].Visible()) return;
+    提醒说明[0].setVisible(true);
+    提醒说明[1].setVisible(false);
+    提醒说明[2].setVisible(false);
+}
 
-// ---- Entry form hand-over ----
+// ---- Hand-over to the product saving ----
 
-// The entry form and the product saving fill these three: the form's
-// reset (until then the one-shot timer only stops itself), loading the
-// chosen product and the stock categories of the material picker.
-void 出售设定::恢复预设_Timer() { 恢复预设.setEnabled(false); }
-
+// Loading the chosen product into the form comes with the product saving.
 void 出售设定::写入修改资料() {}
-
-void 出售设定::写入库存种类() {}
 
 }  // namespace tallyro

@@ -4,6 +4,8 @@
 // line and notices), 主视窗_导航 (function buttons) and 主视窗_登入 (login).
 #include "frame/主视窗.h"
 
+#include "keypad/counter_keypad.h"
+
 namespace tallyro {
 
 using forms::rgb;
@@ -52,6 +54,7 @@ void holdPicture(forms::Image& holder, const std::string& name) {
     createCounterControls();
     createLoginPanel();
     wireEvents();
+    createCounterKeypad();
 }
 
 主视窗::~主视窗() = default;

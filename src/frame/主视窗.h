@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "platform/forms/forms.h"
 
 namespace tallyro {
+
+class CounterKeypad;
 
 class 主视窗 : public forms::Form {
 public:
@@ -339,6 +342,15 @@ public:
     // window size and the sale-table area.
     void layOutPictureArea();
 
+    // ---- The counter's keypad ----
+    // Confirm the typed quantity or deal price of line `row`, as the keypad's
+    // OK and the Enter key do.  False when the line refuses it: the box shows
+    // the line's stored value again and the keypad stays open.
+    bool confirmQuantity(int row);
+    bool confirmDealPrice(int row);
+    // The 14-key panel on 数字框, typing into the box keypadTarget names.
+    std::unique_ptr<CounterKeypad> counterKeypad;
+
 private:
     void createSaleControls();
     void loadLineControls(int count);
@@ -441,6 +453,14 @@ private:
     void finishFailedSave(bool somethingWritten);
     bool saveMemberOfSale(const std::string& memberName, std::string& registrationDate);
     void deductSoldLines();
+
+    // The counter's keypad
+    void createCounterKeypad();
+    void 购买量_Click(int index);
+    void 成交价_Click(int index);
+    void 购买量_GotFocus(int index);
+    void 成交价_GotFocus(int index);
+    void openKeypadOn(int target, int row, const forms::TextBox& box);
 };
 
 }  // namespace tallyro

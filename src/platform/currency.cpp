@@ -39,4 +39,25 @@ int64_t Currency::rounded() const {
     return whole;
 }
 
+std::optional<Currency> currencyOf(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    // 2^63 is exact as a double; every double below it converts safely.
+    constexpr double kLimit = 9223372036854775808.0;
+    double scaled = std::nearbyint(value * Currency::kScale);
+    if (!(scaled >= -kLimit && scaled < kLimit)) return std::nullopt;
+    return Currency::fromUnits(static_cast<int64_t>(scaled));
+}
+
+std::optional<Currency> checkedSum(Currency a, Currency b) {
+    int64_t units = 0;
+    if (__builtin_add_overflow(a.units(), b.units(), &units)) return std::nullopt;
+    return Currency::fromUnits(units);
+}
+
+std::optional<Currency> checkedDifference(Currency a, Currency b) {
+    int64_t units = 0;
+    if (__builtin_sub_overflow(a.units(), b.units(), &units)) return std::nullopt;
+    return Currency::fromUnits(units);
+}
+
 }  // namespace tallyro

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,12 @@ public:
 private:
     int64_t units_ = 0;
 };
+
+// Checked forms for values that may not fit: nothing when the value is not
+// finite or lies outside the currency range (about ±922337203685477.58).
+// currencyOf rounds as fromDouble does.
+std::optional<Currency> currencyOf(double value);
+std::optional<Currency> checkedSum(Currency a, Currency b);
+std::optional<Currency> checkedDifference(Currency a, Currency b);
 
 }  // namespace tallyro

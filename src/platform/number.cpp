@@ -38,6 +38,14 @@ double readHex(std::string_view digits) {
     return value;
 }
 
+// Blanks around a whole-text number: spaces and tabs.
+std::string_view trimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // The common case read in one pass: [sign] digits [. digits], at most 15
 // digits, ended by the text's end or by a character that is neither a
 // blank nor an exponent letter.  Its digits as a whole number over a power
@@ -130,7 +138,8 @@ double numberOf(std::string_view text) {
 }
 
 std::string numberText(double value) {
-    if (std::isnan(value)) return "0";
+    // A value too large for a double (a text such as "1e999") has no digits to write.
+    if (!std::isfinite(value)) return "0";
     if (value == 0) return "0";
     // 15 significant digits in scientific form, then written out plainly.
     char buf[64];
@@ -164,6 +173,30 @@ std::string numberText(double value) {
 int64_t roundHalfEven(double value) {
     // nearbyint rounds to nearest with ties to even in the default mode.
     return static_cast<int64_t>(std::nearbyint(value));
+}
+
+std::optional<double> strictNumber(std::string_view text) {
+    text = trimBlanks(text);
+    if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
+        long long value = 0;
+        const char* last = text.data() + text.size();
+        auto [end, ec] = std::from_chars(text.data() + 2, last, value, 16);
+        if (ec != std::errc() || end != last) return std::nullopt;
+        return static_cast<double>(value);
+    }
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    // from_chars would also take "inf" and "nan": a number starts with a
+    // digit or a point.
+    if (text.empty() || !(isDigit(text[0]) || text[0] == '.')) return std::nullopt;
+    double value = 0;
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(text.data(), last, value);
+    if (ec != std::errc() || end != last) return std::nullopt;
+    return negative ? -value : value;
 }
 
 }  // namespace tallyro

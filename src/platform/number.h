@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,13 @@ double numberOf(std::string_view text);
 
 // The text of a number: at most 15 significant digits, plain decimal form
 // (no exponent), no separators, no trailing zeros, "0.5" with its zero.
+// A value beyond the double range (infinite) or not a number gives "0".
 // 0.1 + 0.2 gives "0.3"; 33.33 * 0.9 gives "29.997"; -0 gives "0".
 std::string numberText(double value);
+
+// A value converted strictly: blanks around it are allowed, anything else
+// that is not part of the number (or an empty text) gives nothing.
+std::optional<double> strictNumber(std::string_view text);
 
 // Whole-number conversion with halves to the even neighbour (2.5 -> 2).
 int64_t roundHalfEven(double value);

@@ -1,28 +1,231 @@
-// The stock window, opened by the main window's stock button.  So far it
-// holds its frame and title, the stock list that the list-print dialog
-// reads, its print button and its way back to the main window.
+// The stock window, opened by the main window's stock button.  It opens on
+// the dashboard (the sixteen lowest stocks and nearest expiries with the
+// totals); its mode buttons switch to the stock list with its quick lists
+// and resizable panes, or to the entry panel for a new or the chosen item.
+// The behaviour is in the files named after each concern: 库存管理_外框
+// (start-up, layout, window and close buttons, modes), 库存管理_分隔 (the
+// pane splitters), 库存管理_清单 (loading and the stock list), 库存管理_快选
+// (the quick lists) and 库存管理_统计 (the dashboard).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/forms/forms.h"
+#include "stock/stock_list.h"
+#include "stock/stock_panes.h"
 
 namespace tallyro {
 
 class 库存管理 : public forms::Form {
 public:
     库存管理();
+    ~库存管理() override;
 
-    forms::Label 标题栏{this};
-    forms::ListBox 查询清单{this};
+    // ---- Public operations ----
+    // Places the list panes and the splitters from the stored positions.
+    void 调整清单窗();
+    // Sizes the frame-level panels to the window and draws its frame.
+    void 排列功能位置();
+    // Refills the quick category list: 0 barcodes, 1 categories.
+    void 写入现有种类(int mode);
+    // Rebuilds the quick name list for the chosen barcode or category.
+    void 写入现有规格();
+    // Rebuilds the working rows and the totals from every stock record.
+    void 重新写入();
+    // Lays the working rows out into the stock list.
+    void 自动排列();
+
+    // ---- Mode buttons and the buttons beside them ----
+    forms::ControlArray<forms::OptionButton> 功能选项{this};
+    forms::CommandButton 删除{this, "删除"};
+    forms::CommandButton 盘点列印{this, "盘点表"};
+    forms::CommandButton 库存分析{this, "库存表"};
+
+    // ---- Dashboard: the lowest stocks, the nearest expiries, the totals ----
+    forms::PictureBox 数量表窗{this};
+    forms::PictureBox 保质表窗{this};
+    forms::ControlArray<forms::Shape> 数量表框{&数量表窗};
+    forms::Line 数量线条{&数量表窗}, 数量线条2{&数量表窗};
+    // Headings of both tables: 0, 1, 6 and 22 the lowest stocks, 2 to 5 the
+    // expiries.
+    forms::ControlArray<forms::Label> 说明文字{&数量表窗};
+    forms::ControlArray<forms::Label> 排名库存{&数量表窗};
+    forms::ControlArray<forms::Label> 排名数量{&数量表窗};
+    forms::ControlArray<forms::CommandButton> 补货按钮{&数量表窗};
+    forms::ControlArray<forms::Shape> 线框{&保质表窗};
+    forms::ControlArray<forms::Label> 排名种类{&保质表窗};
+    forms::ControlArray<forms::Label> 排名名称{&保质表窗};
+    forms::ControlArray<forms::Label> 排名期限{&保质表窗};
+    forms::Label 总数量2{&保质表窗}, 总进货2{&保质表窗};
+    forms::Label 总数量{&保质表窗}, 总进货{&保质表窗};
+
+    // ---- The stock list frame ----
+    forms::PictureBox 选项框{this};
+    forms::PictureBox 种类清单窗{&选项框};
+    forms::ControlArray<forms::OptionButton> 种类排法{&种类清单窗};
+    forms::ListBox 快选种类{&种类清单窗};
+    forms::PictureBox 名称清单窗{&选项框};
+    forms::ControlArray<forms::OptionButton> 名称排法{&名称清单窗};
+    forms::ListBox 快选名称{&名称清单窗};
+    forms::PictureBox 库存清单窗{&选项框};
+    forms::CommandButton 库存显示钮{&库存清单窗, "设定清单 显示资料"};
+    forms::ControlArray<forms::Label> 查询标签{&库存清单窗};
+    forms::ControlArray<forms::TextBox> 查询资料{&库存清单窗};
+    forms::ControlArray<forms::OptionButton> 排列方式{&库存清单窗};
+    forms::Image 列印{&库存清单窗};
+    forms::Image 转至Excel{&库存清单窗};
+    forms::ControlArray<forms::CheckBox> 显示选项{&库存清单窗};
+    forms::ListBox 查询清单{&库存清单窗};
+    forms::Image 宽调整A{&选项框}, 宽调整B{&选项框}, 高调整A{&选项框}, 高调整B{&选项框};
+    forms::PictureBox 查询视窗{&选项框};
+    forms::Label 花费共计{&查询视窗}, 数量共计{&查询视窗};
+    forms::Image 快速查询{&选项框}, 详细查询{&选项框};
+    forms::ControlArray<forms::Image> 快速查询图{&选项框};
+    forms::ControlArray<forms::Image> 详细查询图{&选项框};
+    forms::ListBox 共用清单{this};
+
+    // ---- Entry panel (its working comes with the stock item entry) ----
+    forms::PictureBox 增加{this};
+    forms::ControlArray<forms::Label> 栏位名称{&增加};
+    forms::TextBox 条码编号{&增加}, 物品类别{&增加}, 商品名称{&增加}, 规格名称{&增加},
+        进货日期{&增加}, 进货价{&增加}, 库存数量{&增加}, 不足提示量{&增加}, 生产日期{&增加},
+        保质期{&增加}, 备注{&增加}, 进货厂商{&增加};
+    forms::CheckBox 过期提醒{&增加, "过期提醒"};
+    forms::CommandButton 商品储存{&增加, "储存"};
+    forms::CommandButton 商品修改{&增加, "修改"};
+    forms::PictureBox 历史清单框{&增加};
+    forms::PictureBox 厂商框{&增加};
+    forms::ControlArray<forms::PictureBox> 日期选项{&增加};
+    forms::PictureBox 保质期限框{&增加};
+    forms::PictureBox 出售资料窗{&增加};
+
+    // ---- Panels of the other stock functions ----
+    forms::PictureBox 年库存窗{this};
+    forms::Image 色阶图{&年库存窗};
+    forms::PictureBox 列印范围{this};
+    forms::PictureBox 列印设定窗{this};
+    forms::PictureBox 纸张设定窗{this};
+    forms::ComboBox 盘点种类{&纸张设定窗, forms::ComboStyle::DropdownList};
+    forms::VScrollBar 卷轴上下{this};
+    forms::HScrollBar 卷轴左右{this};
+
+    // ---- Restock panel (its working comes with storing stock items) ----
+    forms::PictureBox 补货窗{this};
+    forms::ControlArray<forms::OptionButton> 捕货方式{&补货窗};
+    forms::CommandButton 确定补数{&补货窗, "确定"};
+
+    // ---- Keypad (placed and shown by the keypad) ----
     forms::PictureBox 数字框{this};
-    forms::Image 列印{this};
-    forms::Image 离开视窗{this};
+
+    // ---- Close buttons, hint strip, window buttons ----
+    // 0 the stock list, 1 the entry panel, 2 the shelf-life picker, 3 the
+    // supplier list, 4 the date picker, 5 the yearly analysis.
+    forms::ControlArray<forms::Image> 关闭视窗{this};
+    forms::PictureBox 说明框{this};
+    forms::Image 解说底图{&说明框};
+    forms::Label 操纵说明2{&说明框};
+    forms::Label 操纵说明1{&说明框};
+    forms::PictureBox 关闭区域{this};
+    forms::Image 离开视窗{&关闭区域}, 放大视窗{&关闭区域}, 缩小视窗{&关闭区域};
+
+    // ---- Timers (one-shot) ----
+    forms::Timer 最大化设定{this, 100};
+    forms::Timer 读取档案{this, 150};
+    forms::Timer 自动计算{this, 150};
+    forms::Timer 恢复预设{this, 100};
+    forms::Timer 查询出售{this, 200};
+
+    // ---- Window state ----
+    // The stock list's rows: every stock record, or what a query or a sort
+    // left; rows 0 to workingRowCount - 1 are in use.
+    std::vector<WorkingRow> workingRows;
+    int workingRowCount = 0;
+    // The working row chosen for modify and delete; -1 when the chosen
+    // record has no working row.
+    int selectedRow = 0;
+    double dragStartX = 0, dragStartY = 0;
+    // True while the quick category list or an entry pick list refills.
+    bool listRefilling = false;
 
 protected:
     void Form_Load() override;
 
 private:
-    void 列印_Click();
+    void createModeButtons();
+    void createDashboard();
+    void createLowStockTable();
+    void createExpiryTable();
+    void createListFrame();
+    void createListPane();
+    void createEntryPanel();
+    void createOtherPanels();
+    void createFrameControls();
+    void wireFrameEvents();
+    void wireListEvents();
+
+    // Start-up, layout, window buttons, close buttons and modes
+    void 最大化设定_Timer();
+    void 离开视窗_MouseDown(int button, int shift, double x, double y);
+    void 离开视窗_MouseMove(int button, int shift, double x, double y);
     void 离开视窗_MouseUp(int button, int shift, double x, double y);
+    void 放大视窗_MouseDown(int button, int shift, double x, double y);
+    void 放大视窗_MouseMove(int button, int shift, double x, double y);
+    void 放大视窗_MouseUp(int button, int shift, double x, double y);
+    void 缩小视窗_MouseDown(int button, int shift, double x, double y);
+    void 缩小视窗_MouseMove(int button, int shift, double x, double y);
+    void 缩小视窗_MouseUp(int button, int shift, double x, double y);
+    void 关闭区域_MouseMove(int button, int shift, double x, double y);
+    void 关闭视窗_MouseDown(int index, int button, int shift, double x, double y);
+    void 关闭视窗_MouseMove(int index, int button, int shift, double x, double y);
+    void 功能选项_Click(int index);
+    void 功能选项_MouseMove(int index, int button, int shift, double x, double y);
+    void 选项框_MouseMove(int button, int shift, double x, double y);
+    void 库存清单窗_MouseMove(int button, int shift, double x, double y);
+    void 恢复预设_Timer();
+    void copyChosenRecordIntoEntry(bool asTemplate);
+    // The stock record of the chosen working row, if it is one.
+    const StockRow* chosenRecord() const;
+
+    // Splitters
+    StockPanes currentPanes() const;
+    void showPanes(const StockPanes& panes);
+    void splitterMouseDown(Splitter handle, double x, double y);
+    void splitterMouseMove(Splitter handle, int button, double x, double y);
+    void splitterMouseUp(Splitter handle);
+
+    // Loading and the stock list
+    void 读取档案_Timer();
+    bool offerSoldOutTwins();
+    void fillStocktakingCategories();
+    void 显示选项_Click(int index);
+    void 显示选项_MouseMove(int index, int button, int shift, double x, double y);
+    void 库存显示钮_Click();
+    void 查询清单_Click();
+    void 查询清单_MouseMove(int button, int shift, double x, double y);
+    void 查询清单_MouseUp(int button, int shift, double x, double y);
+    void 查询资料_Change(int index);
+    void 列印_Click();
+    void showRestockPanelAt(double left, double top);
+    // Points the chosen row at record `record`: its working row, or none
+    // (modify and delete then stay off).
+    bool chooseRecord(int record);
+
+    // Quick lists
+    void 种类排法_Click(int index);
+    void 快选种类_Click();
+    void 名称排法_Click(int index);
+    void 快选名称_Click();
+    void 快选名称_MouseMove(int button, int shift, double x, double y);
+    void 快选名称_MouseUp(int button, int shift, double x, double y);
+
+    // Dashboard
+    void 自动计算_Timer();
+    void widenLowStockTable(double widestName);
+    void 补货按钮_Click(int index);
+    void 补货按钮_MouseMove(int index, int button, int shift, double x, double y);
+    void 数量表窗_MouseMove(int button, int shift, double x, double y);
+    void showNamesPlain();
 };
 
 }  // namespace tallyro

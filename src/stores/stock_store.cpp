@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <functional>
 
 #include "platform/codepage.h"
@@ -126,40 +125,7 @@ bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) 
     return replaceFileContent(kStockFile, toCodePage(lines));
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
-
-std::optional<double> strictNumber(std::string_view text) {
-    text = trimBlanks(text);
-    if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
-        long long value = 0;
-        const char* last = text.data() + text.size();
-        auto [end, ec] = std::from_chars(text.data() + 2, last, value, 16);
-        if (ec != std::errc() || end != last) return std::nullopt;
-        return static_cast<double>(value);
-    }
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
-    // from_chars would also take "inf" and "nan": a number starts with a
-    // digit or a point.
-    if (text.empty() || !(isDigit(text[0]) || text[0] == '.')) return std::nullopt;
-    double value = 0;
-    const char* last = text.data() + text.size();
-    auto [end, ec] = std::from_chars(text.data(), last, value);
-    if (ec != std::errc() || end != last) return std::nullopt;
-    return negative ? -value : value;
-}
 
 void 读取库存商品() {
     stockNeedsUpgrade = false;

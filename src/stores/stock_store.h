@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/number.h"
 #include "stores/catalogue_store.h"
 #include "stores/record_file.h"
 
@@ -62,10 +63,6 @@ bool 储存库存商品();
 // selectedRecordIndex, whatever their quantity.  The tables stay as they
 // are; callers reload them.  False when refused or the write failed.
 bool 删除库存商品();
-
-// A value converted strictly: blanks around it are allowed, anything else
-// that is not part of the number (or an empty text) gives nothing.
-std::optional<double> strictNumber(std::string_view text);
 
 void resetStockStore();
 

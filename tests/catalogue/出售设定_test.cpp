@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "../frame/main_window_fixture.h"
 #include "catalogue/catalogue_list.h"
+#include "catalogue_window_fixture.h"
 #include "frame/P_列印.h"
 #include "platform/codepage.h"
 #include "stores/sales_file.h"
@@ -20,23 +20,7 @@ using forms::testing::mouseDown;
 using forms::testing::mouseMove;
 using forms::testing::mouseUp;
 using test::gbk;
-
-struct Product {
-    std::string barcode{}, category{}, name{}, spec{};
-    std::string cost{}, list{}, member{}, offer{}, tax{}, count{}, price{}, sold{}, remark{};
-};
-
-// A catalogue line of 30 texts whose first link names the product itself.
-std::string catalogueLine(const Product& p) {
-    const std::string fields[15] = {p.barcode, p.category, p.name,  p.spec,  p.cost,
-                                    p.list,    p.member,   p.offer, p.tax,   p.count,
-                                    p.price,   p.sold,     "",      p.remark, ""};
-    std::string line;
-    for (const std::string& field : fields) line += "\"" + field + "\",";
-    line += "\"" + p.category + p.name + p.spec + "\"";
-    for (int k = 0; k < 14; ++k) line += ",\"\"";
-    return line + "\r\n";
-}
+using test::Product;
 
 // A sale line as the counter writes it: unit cost, amount and quantity bare.
 std::string saleLine(const char* cost, const char* amount, const char* quantity) {
@@ -46,43 +30,16 @@ std::string saleLine(const char* cost, const char* amount, const char* quantity)
 
 std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-class CatalogueWindowTest : public test::MainWindowTest {
+class CatalogueWindowTest : public test::CatalogueWindowFixture {
 protected:
-    void writeCatalogue(const std::vector<Product>& products) {
-        std::string lines;
-        for (const Product& p : products) lines += catalogueLine(p);
-        folder.writeBytes(kCatalogueFile, gbk(lines));
-    }
     void writeSales(int year, int month, const std::string& lines) {
         folder.writeBytes(monthlySalesFile(year, month), gbk(lines));
-    }
-    出售设定& open() {
-        出售设定& w = forms::the<出售设定>();
-        w.Show();
-        return w;
-    }
-    // Opens the window and runs its catalogue load.
-    出售设定& openLoaded() {
-        出售设定& w = open();
-        w.读取档案.fire();
-        return w;
     }
     // The list tab chosen and the list built.
     出售设定& openList() {
         出售设定& w = openLoaded();
-        click(w.功能选项[0]);
-        if (w.读取档案.Enabled()) w.读取档案.fire();
-        w.自动排列.fire();
+        showList(w);
         return w;
-    }
-    std::vector<std::string> lines(const forms::ListControl& list) {
-        std::vector<std::string> out;
-        for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
-        return out;
-    }
-    void reopen() {
-        forms::unloadAllForms();
-        forms::testing::settle();
     }
     std::string settingsFile() const { return fromCodePage(folder.readBytes(kSettingsFile)); }
 };

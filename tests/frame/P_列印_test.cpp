@@ -40,6 +40,7 @@ protected:
         stock.Show();
         stock.查询清单.Clear();
         for (const std::string& line : lines) stock.查询清单.AddItem(line);
+        stock.列印.setEnabled(true);  // as the list's layout leaves it
         click(stock.列印);
         return forms::the<P_列印>();
     }

@@ -124,7 +124,8 @@ TEST_F(FunctionWindowsTest, PrintButtonsShowTheDialogWithTheirSubjectCode) {
         const char* code;
     };
     const Case cases[] = {
-        {window<库存管理>("stock", [](库存管理& w) -> forms::Control& { return w.列印; }), "8"},
+        // The stock list's button is enabled once its list holds a line.
+        {window<库存管理>("stock", [](库存管理& w) -> forms::Control& { w.列印.setEnabled(true); return w.列印; }), "8"},
         // The catalogue's button is enabled once its list holds a product.
         {window<出售设定>("catalogue", [](出售设定& w) -> forms::Control& { w.列印.setEnabled(true); return w.列印; }), "1"},
         {window<维修视窗>("repairs", [](维修视窗& w) -> forms::Control& { return w.列印清单; }), "3"},
@@ -147,6 +148,7 @@ TEST_F(FunctionWindowsTest, StockAndCatalogueHideTheirKeypadForThePrint) {
     库存管理& stock = forms::the<库存管理>();
     stock.Show();
     stock.数字框.setVisible(true);
+    stock.列印.setEnabled(true);
     click(stock.列印);
     EXPECT_FALSE(stock.数字框.Visible());
     出售设定& catalogue = forms::the<出售设定>();

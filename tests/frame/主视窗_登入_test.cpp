@@ -46,8 +46,9 @@ TEST_F(LoginTest, AWrongCharacterBlocksUntilDeleted) {
     typeText(w, "Ax");
     typeText(w, "b1");
     EXPECT_TRUE(w.登入密码窗.Visible());
-    w.输入密码.setText("Ab");
-    typeText(w, "1");
+    for (int i = 0; i < 3; ++i) forms::testing::pressKey(w, forms::key::Back);
+    EXPECT_EQ(w.输入密码.Text(), "A");
+    typeText(w, "b1");
     EXPECT_FALSE(w.登入密码窗.Visible());
 }
 

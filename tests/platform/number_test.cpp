@@ -1,5 +1,11 @@
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -56,6 +62,12 @@ TEST(NumberText, WritesShortestPlainDecimal) {
     for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
+TEST(NumberText, AValueBeyondTheDoubleRangeIsWrittenAsZero) {
+    EXPECT_EQ(numberText(numberOf("1e999")), "0");
+    EXPECT_EQ(numberText(-numberOf("1e999")), "0");
+    EXPECT_EQ(numberText(std::nan("")), "0");
+}
+
 TEST(NumberText, ReadsBackTheSameValueOfFifteenDigits) {
     for (double v : {3.14159, 0.07, 99999.99, -1234.5678, 7.0 / 9})
         EXPECT_EQ(numberText(numberOf(numberText(v))), numberText(v));
@@ -95,6 +107,56 @@ TEST(Currency, WholeNumbersRoundHalfToEvenOrDropTheFraction) {
         EXPECT_EQ(v.rounded(), c.rounded) << c.text;
         EXPECT_EQ(v.truncated(), c.truncated) << c.text;
     }
+}
+
+TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const std::vector<Case> cases = {
+        {"42", 42}, {" 33 ", 33}, {"-1.5", -1.5}, {"+7", 7}, {"1e2", 100}, {"&H2A", 42},
+        {"", std::nullopt}, {" ", std::nullopt}, {"4x", std::nullopt}, {"x", std::nullopt},
+        {"inf", std::nullopt}, {"1 2", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(strictNumber(c.text), c.value) << c.text;
+}
+
+
+TEST(Currency, CheckedConversionRoundsAsFromDouble) {
+    for (double value : {12.5, 1.03125, 0.00025, 0.00035, -0.00025, 33.33 * 0.9})
+        EXPECT_EQ(currencyOf(value)->units(), Currency::fromDouble(value).units()) << value;
+}
+
+TEST(Currency, CheckedConversionRefusesWhatDoesNotFit) {
+    struct Case { double value; bool fits; };
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases = {
+        {922337203685477.0, true},   {-922337203685477.0, true},
+        {922337203685478.0, false},  {-922337203685478.0, false},
+        {1e300, false},              {inf, false},
+        {-inf, false},               {std::nan(""), false},
+    };
+    for (const auto& c : cases) {
+        std::optional<Currency> got = currencyOf(c.value);
+        ASSERT_EQ(got.has_value(), c.fits) << c.value;
+        if (got) {
+            EXPECT_NEAR(got->value(), c.value, 1) << c.value;
+        }
+    }
+}
+
+TEST(Currency, CheckedSumAndDifferenceRefuseAnOverflow) {
+    const Currency big = *currencyOf(900000000000000);
+    const Currency top = Currency::fromUnits(std::numeric_limits<int64_t>::max());
+    const Currency bottom = Currency::fromUnits(std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(checkedSum(Currency::fromText("1.5"), Currency::fromText("2.25"))->text(), "3.75");
+    EXPECT_EQ(checkedDifference(Currency::fromText("5"), Currency::fromText("8"))->text(), "-3");
+    EXPECT_FALSE(checkedSum(big, big));
+    EXPECT_FALSE(checkedDifference(-big, big));
+    EXPECT_FALSE(checkedSum(top, Currency::fromUnits(1)));
+    EXPECT_FALSE(checkedDifference(bottom, Currency::fromUnits(1)));
+    EXPECT_EQ(checkedSum(top, Currency::fromUnits(0))->units(), top.units());
 }
 
 }  // namespace

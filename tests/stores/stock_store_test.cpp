@@ -187,18 +187,5 @@ TEST_F(StockStoreTest, LoadStoppedAtTheLimitRefusesSaveAndDelete) {
     EXPECT_EQ(saved(), bytes);
 }
 
-TEST_F(StockStoreTest, StrictNumberAcceptsOnlyAWholeNumber) {
-    struct Case {
-        const char* text;
-        std::optional<double> value;
-    };
-    const std::vector<Case> cases = {
-        {"42", 42}, {" 33 ", 33}, {"-1.5", -1.5}, {"+7", 7}, {"1e2", 100}, {"&H2A", 42},
-        {"", std::nullopt}, {" ", std::nullopt}, {"4x", std::nullopt}, {"x", std::nullopt},
-        {"inf", std::nullopt}, {"1 2", std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(strictNumber(c.text), c.value) << c.text;
-}
-
 }  // namespace
 }  // namespace tallyro

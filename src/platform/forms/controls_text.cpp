@@ -133,6 +133,17 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     insertFiltered(clipboard->text(QClipboard::Selection), false);
 }
 
+void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
+    int start = selectionStart(), length = static_cast<int>(selectionLength());
+    bool caretAtStart = cursorPosition() == start;
+    QLineEdit::focusOutEvent(event);
+    if (start < 0 || length <= 0) return;
+    if (caretAtStart)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
+}
+
 void FilteredLineEdit::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasText()) event->acceptProposedAction();
 }
@@ -147,6 +158,37 @@ void FilteredLineEdit::dropTextAt(const QString& text, QPoint position) {
     EventScope scope;
     setCursorPosition(cursorPositionAt(position));
     insertFiltered(text, false);
+}
+
+// ---- The text box's bridge ----
+
+bool TextBoxBridge::eventFilter(QObject* watched, QEvent* event) {
+    if (!isAlive(owner)) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            // Qt gives the focus before it delivers the press that caused it.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason && !box->hasFocus()) {
+                focusedByPress = true;
+                box->setSelLength(0);  // a selection kept from before is not GotFocus's
+            }
+            break;
+        case QEvent::MouseButtonPress: {
+            bool givesFocus = focusedByPress || !box->hasFocus();
+            focusedByPress = false;
+            if (givesFocus && !box->hasFocus()) box->setSelLength(0);
+            EventBridge::eventFilter(watched, event);
+            holdingPress = givesFocus && isAlive(owner) && box->hasFocus() && box->SelLength() > 0;
+            return holdingPress;
+        }
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (!holdingPress) break;
+            if (event->type() == QEvent::MouseButtonRelease) holdingPress = false;
+            EventBridge::eventFilter(watched, event);
+            return true;
+        default: break;
+    }
+    return EventBridge::eventFilter(watched, event);
 }
 
 // ---- Multi-line editor ----
@@ -331,7 +373,7 @@ void TextBox::buildWidget() {
     if (multiLine_) {
         auto* plain = new detail::FilteredPlainEdit(this, rules);
         plain->setPlainText(widgetTextOf(text_, true));
-        plain->viewport()->installEventFilter(new detail::EventBridge(this, plain, false));
+        plain->viewport()->installEventFilter(new detail::TextBoxBridge(this, plain));
         QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [this, plain] {
             Access::setText(*this, boxText(plain->toPlainText(), true), true);
         });
@@ -340,7 +382,7 @@ void TextBox::buildWidget() {
         auto* line = new detail::FilteredLineEdit(this, rules);
         line->setText(widgetTextOf(text_, false));
         line->setMaxLength(1 << 30);
-        line->installEventFilter(new detail::EventBridge(this, line, false));
+        line->installEventFilter(new detail::TextBoxBridge(this, line));
         QObject::connect(line, &QLineEdit::textChanged, line, [this](const QString& text) {
             Access::setText(*this, ss(text), true);
         });
@@ -392,9 +434,10 @@ void detail::Access::setText(TextBox& box, std::string text, bool byUser) {
     if (!byUser) {
         QWidget* widget = Access::widget(box);
         QSignalBlocker block(widget);
-        if (auto* line = dynamic_cast<QLineEdit*>(widget))
+        if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
             line->setText(widgetTextOf(box.text_, false));
-        else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget))
+            line->setCursorPosition(0);  // text set by code: the caret at the start
+        } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget))
             plain->setPlainText(widgetTextOf(box.text_, true));
     }
     EventScope scope;

@@ -55,21 +55,15 @@ FaceColors colorsOf(ButtonFace face) {
     }
 }
 
-// A key of the keypad face: its rectangle in twips and what is painted on it.
-struct KeyArea {
-    int index;
-    double left, top, width, height;
-};
-
-const std::vector<KeyArea>& keysOf(int keys) {
-    static const std::vector<KeyArea> fourteen = {
+const std::vector<KeypadKey>& keysOf(int keys) {
+    static const std::vector<KeypadKey> fourteen = {
         {7, 90, 90, 400, 375},    {8, 510, 90, 400, 375},    {9, 930, 90, 405, 375},
         {4, 90, 480, 400, 375},   {5, 510, 480, 400, 375},   {6, 930, 480, 400, 375},
         {1, 90, 870, 400, 375},   {2, 510, 870, 400, 375},   {3, 930, 870, 405, 375},
         {0, 90, 1260, 400, 375},  {11, 510, 1260, 400, 375}, {12, 930, 1260, 400, 375},
         {13, 1350, 1260, 400, 375}, {10, 1360, 105, 405, 1140},
     };
-    static const std::vector<KeyArea> eighteen = {
+    static const std::vector<KeypadKey> eighteen = {
         {7, 100, 90, 375, 365},    {8, 520, 90, 375, 365},    {9, 940, 90, 375, 365},
         {4, 100, 480, 375, 365},   {5, 520, 480, 375, 365},   {6, 940, 480, 375, 365},
         {1, 105, 870, 375, 365},   {2, 520, 870, 375, 365},   {3, 940, 870, 375, 365},
@@ -80,7 +74,7 @@ const std::vector<KeyArea>& keysOf(int keys) {
     return keys == 18 ? eighteen : fourteen;
 }
 
-QRectF pixelRect(const KeyArea& key) {
+QRectF pixelRect(const KeypadKey& key) {
     double t = kTwipsPerPixel;
     return QRectF(key.left / t, key.top / t, key.width / t, key.height / t);
 }
@@ -97,7 +91,7 @@ void outlinedText(QPainter& painter, const QString& text, QRectF area, QColor fi
     painter.drawPath(path);
 }
 
-void paintKeySymbol(QPainter& painter, const KeyArea& key) {
+void paintKeySymbol(QPainter& painter, const KeypadKey& key) {
     QRectF area = pixelRect(key);
     const QColor white(255, 255, 255);
     if (key.index <= 9) {
@@ -132,6 +126,8 @@ void paintKeySymbol(QPainter& painter, const KeyArea& key) {
 
 }  // namespace
 
+const std::vector<KeypadKey>& 图库::keypadKeys(int keys) { return keysOf(keys); }
+
 Picture 图库::keypadFace(int keys) {
     int height = keys == 18 ? 142 : 115, width = 124;
     QImage image(width, height, QImage::Format_RGB32);
@@ -145,7 +141,7 @@ Picture 图库::keypadFace(int keys) {
     painter.drawLine(QPointF(1, height - 1), QPointF(width - 1, height - 1));
     painter.drawLine(QPointF(width - 1, 1), QPointF(width - 1, height - 1));
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const KeyArea& key : keysOf(keys)) paintKeySymbol(painter, key);
+    for (const KeypadKey& key : keysOf(keys)) paintKeySymbol(painter, key);
     painter.end();
     return detail::makePicture(std::move(image));
 }

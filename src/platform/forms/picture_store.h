@@ -6,12 +6,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/picture.h"
 
 namespace tallyro::forms {
 
 enum class ButtonFace { Normal, Hover, Pressed, Disabled };
+
+// A key of the keypad face: its index and its rectangle in twips.
+struct KeypadKey {
+    int index;
+    double left, top, width, height;
+};
 
 class 图库 {
 public:
@@ -31,6 +38,9 @@ public:
     // The keypad face with its keys painted where the key areas lie: 14 keys
     // (124 x 115 pixels, the picture `数字图`) or 18 keys (124 x 142 pixels).
     static forms::Picture keypadFace(int keys);
+    // The keys of the 14- or 18-key face: where the face paints them and
+    // where a keypad lays its key areas.
+    static const std::vector<KeypadKey>& keypadKeys(int keys);
     // Defines how a name is drawn: caption, face and size in twips.
     static void define(std::string name, std::string caption, ButtonFace face, double width,
                        double height);

@@ -202,6 +202,19 @@ void click(Control& control, double x, double y, int button, int shift) {
     if (detail::isAlive(&control)) mouseUp(control, button, shift, x, y);
 }
 
+void clickAt(Form& form, double x, double y) {
+    EventScope scope;
+    QWidget* window = Access::widget(form);
+    const QPoint at(static_cast<int>(x / kTwipsPerPixel), static_cast<int>(y / kTwipsPerPixel));
+    QWidget* target = window->childAt(at);
+    if (!target) target = window;
+    const QPointF local = target->mapFrom(window, QPointF(at));
+    QPointer<QWidget> pressed(target);
+    sendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton, 0);
+    // The release goes to the widget that took the press.
+    if (pressed) sendMouse(pressed, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton, 0);
+}
+
 void doubleClick(Control& control, double x, double y) {
     EventScope scope;
     QWidget* widget = mouseWidgetOf(control);
@@ -337,6 +350,12 @@ void dropText(Control& box, std::string_view text) {
 void pressEscape() {
     QWidget anywhere;
     sendKey(&anywhere, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+}
+
+void activateWindow(Form& form) {
+    QWidget* widget = Access::widget(form);
+    widget->activateWindow();
+    QCoreApplication::processEvents();
 }
 
 bool widgetShown(const Control& control) {

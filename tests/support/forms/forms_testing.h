@@ -43,6 +43,9 @@ void mouseMove(Control& control, int buttons = 0, int shift = 0, double x = 15, 
 // A left press at a pixel counted from the control's outer corner (its border included).
 void mouseDownAtOuterPixel(Control& control, int x, int y);
 void click(Control& control, double x = 15, double y = 15, int button = kLeftButton, int shift = 0);
+// A left click at a point of the window (twips from its top left corner),
+// taken by whatever control is shown there, as the system routes a click.
+void clickAt(Form& form, double x, double y);
 void doubleClick(Control& control, double x = 15, double y = 15);
 // Clicks item `index` of a list box as the user would.
 void clickItem(ListBox& list, int index);
@@ -74,6 +77,10 @@ void dropText(Control& box, std::string_view text);
 // ---- Other ----
 // Esc pressed anywhere in the program.
 void pressEscape();
+// Makes the window the active one, so that the system's own focus changes
+// (given by a press, taken by another control) reach its controls as they do
+// on a desktop.
+void activateWindow(Form& form);
 // Whether the control's widget is visible on screen right now.
 bool widgetShown(const Control& control);
 

@@ -42,6 +42,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // The middle button pastes the selection where the system has one.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The box keeps its selection when another control takes the focus.
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 class FilteredPlainEdit : public QPlainTextEdit {
@@ -61,6 +63,23 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// The event bridge of a text box.  A press that gives the box the focus
+// keeps the selection the box's GotFocus (or MouseDown) made: the editor sees
+// none of that press, its moves or its release.  Without such a selection
+// the press places the caret as usual.
+class TextBoxBridge : public EventBridge {
+public:
+    TextBoxBridge(TextBox* box, QObject* parent) : EventBridge(box, parent, false), box(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TextBox* box;
+    bool focusedByPress = false;
+    bool holdingPress = false;
 };
 
 }  // namespace tallyro::forms::detail

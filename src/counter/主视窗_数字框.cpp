@@ -1,0 +1,102 @@
+// The counter's keypad on the sale table: opening it on a line's quantity or
+// deal-price box, the boxes' focus selection, and confirming a typed quantity
+// or deal price on its line (the keypad's OK and the Enter key share these).
+#include <optional>
+
+#include "frame/主视窗.h"
+#include "keypad/counter_keypad.h"
+#include "platform/codepage.h"
+#include "platform/number.h"
+#include "platform/services.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr int kMostQuantity = 32767;
+
+void selectWholeText(forms::TextBox& box) {
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(charCount(box.Text())));
+}
+
+// The deal price a box shows; an empty box, a text that is no number as a
+// whole or one beyond the currency range reads as 0.
+Currency dealPriceOf(const std::string& text) {
+    if (std::optional<double> value = strictNumber(text))
+        if (std::optional<Currency> amount = currencyOf(*value)) return *amount;
+    return Currency{};
+}
+
+}  // namespace
+
+void 主视窗::createCounterKeypad() {
+    counterKeypad = std::make_unique<CounterKeypad>(*this);
+    购买量.Click = [this](int i) { 购买量_Click(i); };
+    成交价.Click = [this](int i) { 成交价_Click(i); };
+    购买量.GotFocus = [this](int i) { 购买量_GotFocus(i); };
+    成交价.GotFocus = [this](int i) { 成交价_GotFocus(i); };
+}
+
+void 主视窗::购买量_Click(int index) { openKeypadOn(1, index, 购买量[index]); }
+
+void 主视窗::成交价_Click(int index) {
+    priceBeforeEdit = dealPriceOf(成交价[index].Text());
+    openKeypadOn(2, index, 成交价[index]);
+}
+
+void 主视窗::购买量_GotFocus(int index) { selectWholeText(购买量[index]); }
+void 主视窗::成交价_GotFocus(int index) { selectWholeText(成交价[index]); }
+
+// The panel stands 120 twips left of the box, 800 twips above it, and never
+// below the window's bottom edge.  The box lies in the sale table, which
+// scrolls inside its area.
+void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
+    for (forms::PictureBox* panel : {&商品清单框, &规格清单框, &出售清单框, &结算框, &查询窗})
+        panel->setVisible(false);
+    keypadTarget = target;
+    keypadRow = row;
+    double top = 限制范围.Top() + 出售表格.Top() + box.Top() - 800;
+    if (top + 数字框.Height() > Height()) top = Height() - 数字框.Height() - 120;
+    const double left = 限制范围.Left() + box.Left() - (数字框.Width() + 120);
+    数字框.Move(left, top);
+    数字框.Cls();  // no frame of an earlier press shows on the opened keypad
+    数字框.ZOrder(0);
+    数字框.setVisible(true);
+}
+
+bool 主视窗::confirmQuantity(int row) {
+    if (row < 0 || row >= kSaleSlots) return true;
+    forms::TextBox& box = 购买量[row];
+    if (box.Text().empty() || numberOf(box.Text()) == 0) box.setText("1");
+    const double quantity = numberOf(box.Text());
+    const auto slot = static_cast<std::size_t>(row);
+    if (quantity > kMostQuantity) {
+        showCritical("购买数量不能大于 32767", "错误提示");
+        box.setText(numberText(saleLineQuantities[slot]));
+        return false;
+    }
+    currentLine = row;
+    金额计算();
+    saleLineQuantities[slot] = static_cast<int>(roundHalfEven(quantity));
+    return true;
+}
+
+bool 主视窗::confirmDealPrice(int row) {
+    if (row < 0 || row >= kSaleSlots) return true;
+    forms::TextBox& box = 成交价[row];
+    if (box.Text().empty()) box.setText("0");
+    const std::optional<Currency> amount = currencyOf(numberOf(box.Text()));
+    const auto slot = static_cast<std::size_t>(row);
+    if (!amount) {
+        showCritical("成交金额超出范围", "错误提示");
+        box.setText(saleLineAmounts[slot].text());
+        return false;
+    }
+    box.setText(amount->text());
+    saleLineAmounts[slot] = *amount;
+    if (*amount != priceBeforeEdit) box.setTag("1");
+    return true;
+}
+
+}  // namespace tallyro

@@ -1,0 +1,89 @@
+#include "keypad/keypad_panel.h"
+
+#include <array>
+#include <string>
+
+#include "platform/number.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr double kWidth = 1860;
+constexpr double kHeight14 = 1725, kHeight18 = 2130;
+
+std::string toolTipOf(int index) {
+    static const std::array<const char*, 5> tips = {"清除", "加", "减", "乘", "除"};
+    return index >= 13 && index <= 17 ? tips[static_cast<std::size_t>(index - 13)] : "";
+}
+
+// The marks as the window loads them.
+std::string loadMarkOf(int index, int keys) {
+    if (keys == 14) return "0";
+    return std::to_string(index <= 10 ? index : 9);
+}
+
+}  // namespace
+
+KeypadPanel::KeypadPanel(forms::PictureBox& panel, int keys)
+    : 数字框(panel), 数字按钮(&panel), keys_(keys == 18 ? 18 : 14) {
+    数字框.setBorderStyle(forms::BorderStyle::None);
+    数字框.setWidth(kWidth);
+    数字框.setHeight(keys_ == 18 ? kHeight18 : kHeight14);
+    if (keys_ == 18) {
+        数字框.setBackColor(forms::kWindowBackground);
+        数字框.setPicture(forms::图库::keypadFace(18));
+    } else {
+        数字框.setBackColor(forms::rgb(128, 128, 255));
+    }
+    for (const forms::KeypadKey& key : forms::图库::keypadKeys(keys_)) {
+        forms::Label& label = 数字按钮.add(key.index);
+        label.Move(key.left, key.top, key.width, key.height);
+        label.setBackStyle(0);
+        label.setToolTipText(toolTipOf(key.index));
+        label.setTag(loadMarkOf(key.index, keys_));
+    }
+    数字框.MouseMove = [this](int b, int s, double x, double y) { 数字框_MouseMove(b, s, x, y); };
+    数字按钮.MouseMove = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseMove(i, b, s, x, y); };
+    数字按钮.MouseDown = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseDown(i, b, s, x, y); };
+    数字按钮.MouseUp = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseUp(i, b, s, x, y); };
+}
+
+void KeypadPanel::resetMarks() {
+    for (int index = 0; index < keys_; ++index) 数字按钮(index).setTag("0");
+}
+
+bool KeypadPanel::marked(int index, int mark) const { return numberOf(数字按钮[index].Tag()) == mark; }
+
+void KeypadPanel::drawFrame(int index, bool raised) {
+    const forms::Label& key = 数字按钮(index);
+    const double l = key.Left(), t = key.Top(), r = l + key.Width(), b = t + key.Height();
+    const forms::Color lightFirst = raised ? kLightEdge : kDarkEdge;
+    const forms::Color darkFirst = raised ? kDarkEdge : kLightEdge;
+    数字框.Line(l, t, r, t, lightFirst);
+    数字框.Line(r, t, r, b, darkFirst);
+    数字框.Line(r, b, l, b, darkFirst);
+    数字框.Line(l, b, l, t, lightFirst);
+}
+
+void KeypadPanel::数字框_MouseMove(int, int, double, double) {
+    数字框.Cls();
+    resetMarks();
+}
+
+void KeypadPanel::数字按钮_MouseMove(int index, int, int, double, double) {
+    if (!marked(index, 0)) return;
+    数字框.Cls();
+    drawFrame(index, true);
+    数字按钮(index).setTag("1");
+}
+
+void KeypadPanel::数字按钮_MouseDown(int index, int, int, double, double) {
+    if (marked(index, 1)) drawFrame(index, false);
+}
+
+void KeypadPanel::数字按钮_MouseUp(int index, int, int, double, double) {
+    if (keyReleased) keyReleased(index);
+}
+
+}  // namespace tallyro

@@ -1,0 +1,50 @@
+// The on-screen keypad of a window: its picture box `数字框` showing the
+// painted keys, the transparent key areas `数字按钮` laid over them, and the
+// highlighting of the key under the pointer.  A key's mark (its Tag, read as
+// a number: 0 unmarked, 1 marked) keeps the key from being drawn again while
+// the pointer moves inside it.  What a released key does is the window's
+// business (key_engine.h); the panel only reports the release.
+#pragma once
+
+#include <functional>
+
+#include "platform/forms/forms.h"
+
+namespace tallyro {
+
+class KeypadPanel {
+public:
+    static constexpr forms::Color kLightEdge = forms::rgb(122, 144, 124);
+    static constexpr forms::Color kDarkEdge = forms::rgb(57, 68, 114);
+
+    // Makes `panel` a keypad of 14 keys (0-13) or 18 keys (0-17).  The 18-key
+    // panel shows its own face; a 14-key panel shows the picture its window
+    // sets from `数字图` when it loads.
+    KeypadPanel(forms::PictureBox& panel, int keys);
+    KeypadPanel(const KeypadPanel&) = delete;
+    KeypadPanel& operator=(const KeypadPanel&) = delete;
+
+    forms::PictureBox& 数字框;
+    forms::ControlArray<forms::Label> 数字按钮;
+
+    int keyCount() const { return keys_; }
+    // Every key's mark back to "0", in index order (the end of a key press).
+    void resetMarks();
+
+    // The window's handling of a released key (any mouse button).
+    std::function<void(int index)> keyReleased;
+
+    void 数字框_MouseMove(int button, int shift, double x, double y);
+    void 数字按钮_MouseMove(int index, int button, int shift, double x, double y);
+    void 数字按钮_MouseDown(int index, int button, int shift, double x, double y);
+    void 数字按钮_MouseUp(int index, int button, int shift, double x, double y);
+
+private:
+    bool marked(int index, int mark) const;
+    // The key's outline: top, right, bottom, left; raised is light above and
+    // to the left, sunken the reverse.
+    void drawFrame(int index, bool raised);
+    int keys_;
+};
+
+}  // namespace tallyro

@@ -1,0 +1,216 @@
+// The stock window's loading and its stock list: reading the stock, the
+// stored column boxes, the working rows, the sold-out twins, the list in
+// the chosen columns, choosing a line, the restock panel at the pointer and
+// the search as you type.
+#include "stock/库存管理.h"
+
+#include "frame/function_window.h"
+#include "frame/window_frame.h"
+#include "platform/number.h"
+#include "platform/services.h"
+#include "stock/quick_lists.h"
+#include "stores/settings_store.h"
+#include "stores/shared_state.h"
+#include "stores/stock_store.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr const char* kAllCategories = "全部种类";
+constexpr const char* kNoChangeHint = "说明状况无法修改";
+constexpr const char* kChooseLineHint = "点击清单资料进行修改或删除";
+constexpr double kRestockPanelWidth = 2115;
+
+std::string twinQuestion(const StockRow& twin) {
+    return "查询到已经出售完的 (" + twin.category + " " + twin.productName + " " + twin.spec +
+           ") 库存商品\r\n此记录档案已无作用，程式会自动删除此记录资料，提高执行速度";
+}
+
+}  // namespace
+
+// ---- Loading ----
+
+// A deletion leaves the timer running, so the whole load runs again on the
+// rewritten file.  The timer is off while the load runs: a question on the
+// screen must not let it tick into a second load.
+void 库存管理::读取档案_Timer() {
+    读取档案.setEnabled(false);
+    读取库存商品();
+    选项框.setTag("0");
+    if (const auto stored = storedStockListBoxes(settings[settingsElement::stockListColumns]))
+        for (int i = 0; i < kStoredStockListBoxes; ++i)
+            显示选项[i].setValue((*stored)[static_cast<std::size_t>(i)]);
+    重新写入();
+    if (功能选项[0].Value()) {
+        自动排列();
+        查询清单.setVisible(true);
+        选项框.setVisible(true);
+    } else {
+        // Its lines no longer match the working rows: showing the stock lays
+        // the list out afresh.
+        查询清单.Clear();
+    }
+    if (stockCount > 0) 自动计算.setEnabled(true);
+    if (offerSoldOutTwins()) {
+        读取档案.setEnabled(true);
+        return;
+    }
+    if (stockCount > 0) 库存分析.setEnabled(true);
+    写入现有种类(stockCount > 0 && 种类排法[0].Value() ? 0 : 1);
+    if (盘点种类.ListCount() == 0) fillStocktakingCategories();
+}
+
+// True when a sold-out record was deleted from the file.  A write that
+// failed has been reported by the store; the load then goes on rather than
+// asking again and again.
+bool 库存管理::offerSoldOutTwins() {
+    const std::optional<int> doomed =
+        soldOutTwinToDelete(stockTable, stockCount, [](const StockRow& twin) {
+            return msgBox(twinQuestion(twin), MsgButtons::YesNo, MsgIcon::Exclamation, "删除提醒") ==
+                   MsgAnswer::Yes;
+        });
+    if (!doomed) return false;
+    selectedRecordIndex = *doomed;
+    return 删除库存商品();
+}
+
+// The stocktaking sheet's categories: each once, in the shared sorted list's
+// order, then "全部种类".
+void 库存管理::fillStocktakingCategories() {
+    std::vector<std::string> texts;
+    const int held = 共用清单.ListCount();
+    for (int i = 0; i < held; ++i) texts.push_back(共用清单.List(i));
+    for (int i = 0; i < stockCount; ++i) texts.push_back(stockTable[static_cast<std::size_t>(i)].category);
+    const std::vector<std::string> distinct = distinctIgnoringAsciiCase(texts);
+    for (std::size_t k = static_cast<std::size_t>(held); k < distinct.size(); ++k)
+        共用清单.AddItem(distinct[k]);
+    盘点种类.Clear();
+    for (int i = 0; i < 共用清单.ListCount(); ++i) 盘点种类.AddItem(共用清单.List(i));
+    盘点种类.AddItem(kAllCategories);
+    盘点种类.setText(kAllCategories);
+}
+
+// ---- Working rows and the list ----
+
+void 库存管理::重新写入() {
+    const WorkingTotals totals = buildWorkingRows(stockTable, stockCount, workingRows);
+    花费共计.setTag(totals.amount);
+    数量共计.setTag(totals.quantity);
+    workingRowCount = stockCount;
+    for (int i = 0; i < 4; ++i) 排列方式[i].setValue(false);
+}
+
+void 库存管理::自动排列() {
+    StockListBoxes shown{};
+    for (int k = 0; k < kStockListBoxes; ++k)
+        shown[static_cast<std::size_t>(k)] = 显示选项[k].Value() == 1;
+    std::vector<std::string> lines = stockListLines(workingRows, workingRowCount, shown);
+    查询清单.Clear();
+    查询清单.setHorizontalExtent(1300);  // while the list is empty: nothing to re-measure
+    for (std::string& line : lines) 查询清单.AddItem(std::move(line));
+    功能选项[2].setEnabled(false);
+    删除.setEnabled(false);
+    if (查询清单.ListCount() >= 2) {
+        列印.setEnabled(true);
+        列印.setPicture(forms::图库::picture("列印_凸"));
+    }
+    选项框.setVisible(true);
+    选项框.setTag("1");
+    花费共计.setCaption("累积金额 : " + 花费共计.Tag());
+    数量共计.setCaption("共计数量 : " + 数量共计.Tag());
+}
+
+// ---- Column boxes ----
+
+void 库存管理::显示选项_Click(int) {
+    if (numberOf(选项框.Tag()) != 1) return;
+    std::array<int, kStoredStockListBoxes> values{};
+    for (int k = 0; k < kStoredStockListBoxes; ++k) values[static_cast<std::size_t>(k)] = 显示选项[k].Value();
+    settings[settingsElement::stockListColumns] = stockListBoxesText(values);
+    储存设定资料();
+    自动排列();
+}
+
+void 库存管理::显示选项_MouseMove(int index, int, int, double, double) {
+    操纵说明1.setCaption("勾选 " + 显示选项[index].Caption() + " 关闭或开启，显示资料");
+}
+
+void 库存管理::库存显示钮_Click() {
+    if (库存显示钮.Caption() == "设定清单 显示资料") {
+        查询清单.setTop(600);
+        库存显示钮.setCaption("关闭清单 显示设定");
+    } else if (库存显示钮.Caption() == "关闭清单 显示设定") {
+        查询清单.setTop(360);
+        库存显示钮.setCaption("设定清单 显示资料");
+    }
+}
+
+// ---- Choosing a line ----
+
+void 库存管理::查询清单_Click() {
+    补货窗.setVisible(false);
+    const int line = 查询清单.ListIndex();
+    const int row = 查询清单.ListCount() - line - 1;
+    const bool dataLine = line > 0 && row >= 0 && row < workingRowCount;
+    if (dataLine) {
+        selectedRow = row;
+        const std::string& record =
+            workingRows[static_cast<std::size_t>(row)][workingColumn::recordIndex];
+        补货窗.setTag(numberText(numberOf(record)));
+    }
+    功能选项[2].setEnabled(dataLine);
+    删除.setEnabled(dataLine);
+    if (line == 0) 操纵说明1.setCaption(kNoChangeHint);
+}
+
+bool 库存管理::chooseRecord(int record) {
+    const std::optional<int> row = workingRowOfRecord(workingRows, workingRowCount, record);
+    selectedRow = row.value_or(-1);
+    if (!row) {
+        功能选项[2].setEnabled(false);
+        删除.setEnabled(false);
+    }
+    return row.has_value();
+}
+
+void 库存管理::查询清单_MouseMove(int, int, double, double) {
+    if (查询清单.ListIndex() == -1) 操纵说明1.setCaption(kChooseLineHint);
+}
+
+void 库存管理::查询清单_MouseUp(int, int, double x, double y) {
+    if (查询清单.ListIndex() <= 0 || 查询清单.ListCount() == 0) return;
+    showRestockPanelAt(库存清单窗.Left() + 选项框.Left() + x, 库存清单窗.Top() + 选项框.Top() + y);
+}
+
+// The restock panel framed, none of its ways chosen, in front at that place.
+void 库存管理::showRestockPanelAt(double left, double top) {
+    补货窗.setWidth(kRestockPanelWidth);
+    补货窗.Cls();
+    drawPanelFrame(补货窗, 补货窗.Width(), 补货窗.Height());
+    for (int i = 0; i < 4; ++i) 捕货方式[i].setValue(false);
+    补货窗.Move(left, top);
+    补货窗.setVisible(true);
+    补货窗.ZOrder(0);
+}
+
+// The first working row whose barcode (box 0) or name (box 1) starts with
+// the text becomes the current line: the matching line nearest the bottom.
+void 库存管理::查询资料_Change(int index) {
+    const std::string& text = 查询资料[index].Text();
+    if (text.empty()) {
+        查询清单.setListIndex(-1);
+        return;
+    }
+    const int column = index == 0 ? workingColumn::barcode : workingColumn::productName;
+    if (const auto row = firstRowStartingWith(workingRows, workingRowCount, column, text))
+        查询清单.setListIndex(workingRowCount - *row);
+}
+
+void 库存管理::列印_Click() {
+    数字框.setVisible(false);
+    showListPrintDialog();
+    writeListPrintCode("8");
+}
+
+}  // namespace tallyro

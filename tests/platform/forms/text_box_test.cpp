@@ -1,0 +1,125 @@
+// Text boxes as the windows assume them: text set by code leaves the caret at
+// the start, a press that gives a box the focus keeps the selection its
+// GotFocus made, and a box keeps its selection when it loses the focus.
+#include <ostream>
+#include <string>
+
+#include "support/forms/forms_testing.h"
+
+namespace tallyro::forms {
+namespace {
+
+using testing::click;
+using testing::FormsTest;
+
+class BoxForm : public Form {
+public:
+    TextBox selecting{this};  // its GotFocus selects the whole text
+    TextBox plain{this};      // no GotFocus of its own
+    PictureBox panel{this};
+    int gotFocus = 0;
+
+    BoxForm() {
+        Move(0, 0, 6000, 4000);
+        selecting.Move(120, 120, 2400, 300);
+        plain.Move(120, 600, 2400, 300);
+        panel.Move(3000, 120, 1800, 1800);
+        selecting.GotFocus = [this] {
+            ++gotFocus;
+            selecting.setSelStart(0);
+            selecting.setSelLength(static_cast<int>(selecting.Text().size()));
+        };
+    }
+};
+
+class TextBoxTest : public FormsTest {
+protected:
+    BoxForm form;
+    void SetUp() override {
+        FormsTest::SetUp();
+        form.Show();
+    }
+};
+
+struct Selection {
+    int start, length;
+    friend bool operator==(const Selection&, const Selection&) = default;
+    friend void PrintTo(const Selection& s, std::ostream* out) { *out << "{" << s.start << ", " << s.length << "}"; }
+};
+Selection selectionOf(const TextBox& box) { return {box.SelStart(), box.SelLength()}; }
+
+TEST_F(TextBoxTest, TextSetByCodeLeavesTheCaretAtTheStart) {
+    struct Case {
+        const char* before;
+        int caret;
+        const char* text;
+    };
+    const Case cases[] = {{"", 0, "12"}, {"123", 3, "4567"}, {"9", 1, "条码"}, {"abc", 1, "x"}};
+    for (const auto& c : cases) {
+        form.plain.setText(c.before);
+        form.plain.setSelStart(c.caret);
+        form.plain.setText(c.text);
+        EXPECT_EQ(selectionOf(form.plain), (Selection{0, 0})) << c.text;
+    }
+    // Inserting over the selection still leaves the caret behind the insertion.
+    form.plain.setText("125");
+    form.plain.setSelStart(3);
+    form.plain.setSelText("0");
+    EXPECT_EQ(form.plain.Text(), "1250");
+    EXPECT_EQ(selectionOf(form.plain), (Selection{4, 0}));
+}
+
+// Pressed in an active window the system gives the focus before the press
+// arrives; in an inactive one the press itself moves it.
+class PressTest : public TextBoxTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        TextBoxTest::SetUp();
+        if (GetParam()) testing::activateWindow(form);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, PressTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Active" : "Inactive"; });
+
+TEST_P(PressTest, APressThatGivesTheFocusKeepsTheSelectionGotFocusMade) {
+    form.selecting.setText("120");
+    form.plain.SetFocus();
+    form.gotFocus = 0;
+    click(form.selecting, 1500, 150);
+    EXPECT_EQ(form.gotFocus, 1);
+    EXPECT_EQ(selectionOf(form.selecting), (Selection{0, 3}));
+    // The second click, on a box that has the focus, places the caret.
+    click(form.selecting, 2300, 150);
+    EXPECT_EQ(form.gotFocus, 1);
+    EXPECT_EQ(selectionOf(form.selecting), (Selection{3, 0}));
+    click(form.selecting, 5, 150);
+    EXPECT_EQ(selectionOf(form.selecting), (Selection{0, 0}));
+}
+
+TEST_P(PressTest, WithoutAGotFocusSelectionThePressPlacesTheCaret) {
+    form.plain.setText("4567");
+    form.plain.setSelStart(1);
+    form.plain.setSelLength(2);
+    form.selecting.SetFocus();
+    click(form.plain, 2300, 150);
+    EXPECT_EQ(selectionOf(form.plain), (Selection{4, 0}));
+}
+
+TEST_P(PressTest, ABoxKeepsItsSelectionWhenATouchOnThePanelTakesTheFocus) {
+    form.selecting.setText("3456");
+    click(form.selecting, 1500, 150);
+    form.selecting.setSelStart(1);
+    form.selecting.setSelLength(2);
+    click(form.panel, 900, 900);
+    EXPECT_EQ(form.ActiveControl(), &form.panel);
+    EXPECT_EQ(selectionOf(form.selecting), (Selection{1, 2}));
+    form.selecting.setSelText("9");
+    EXPECT_EQ(form.selecting.Text(), "396");
+    // Back in the box by a press, GotFocus selects the whole text again.
+    click(form.selecting, 300, 150);
+    EXPECT_EQ(selectionOf(form.selecting), (Selection{0, 3}));
+}
+
+}  // namespace
+}  // namespace tallyro::forms
