@@ -1,18 +1,11 @@
 #include "counter/line_pricing.h"
 
-#include <cmath>
-
 #include "counter/sale_line.h"
 #include "platform/number.h"
 
 namespace tallyro {
 
 namespace {
-
-std::optional<Currency> toCurrency(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= 9.2e14) return std::nullopt;
-    return Currency::fromDouble(value);
-}
 
 double price(const LinePrices& prices, int column) { return prices[static_cast<std::size_t>(column)].value(); }
 
@@ -24,9 +17,9 @@ Currency singlePiecePrice(const LinePrices& prices) {
 
 std::optional<Currency> fixedPriceAmount(const LinePrices& prices, double quantity, bool taxOn) {
     if (multiBuyApplies(prices, quantity)) return multiBuyAmount(prices, quantity);
-    std::optional<Currency> amount = toCurrency(singlePiecePrice(prices).value() * quantity);
+    std::optional<Currency> amount = currencyOf(singlePiecePrice(prices).value() * quantity);
     const double tax = price(prices, salePrice::tax);
-    if (amount && taxOn && tax > 0) amount = toCurrency(amount->value() + tax * quantity);
+    if (amount && taxOn && tax > 0) amount = currencyOf(amount->value() + tax * quantity);
     return amount;
 }
 
@@ -42,14 +35,14 @@ std::optional<Currency> multiBuyAmount(const LinePrices& prices, double quantity
     const double count = price(prices, salePrice::multiBuyCount);
     const Currency group = prices[salePrice::multiBuyPrice];
     const Currency single = singlePiecePrice(prices);
-    Currency amount;
-    for (int64_t left = roundHalfEven(quantity); left != 0;) {
+    std::optional<Currency> amount = Currency{};
+    for (int64_t left = roundHalfEven(quantity); left != 0 && amount;) {
         if (count <= static_cast<double>(left)) {
             left = roundHalfEven(static_cast<double>(left) - count);
-            amount += group;
+            amount = checkedSum(*amount, group);
         } else {
             left -= 1;
-            amount += single;
+            amount = checkedSum(*amount, single);
         }
     }
     return amount;
@@ -58,7 +51,7 @@ std::optional<Currency> multiBuyAmount(const LinePrices& prices, double quantity
 std::optional<Currency> ruleAmount(const LinePrices& prices, double quantity, PriceMode mode, bool taxOn) {
     if (!(quantity >= 0 && quantity <= kLargestQuantity)) return std::nullopt;
     const double member = price(prices, salePrice::member);
-    if (mode == PriceMode::Member && member > 0) return toCurrency(member * quantity);
+    if (mode == PriceMode::Member && member > 0) return currencyOf(member * quantity);
     return fixedPriceAmount(prices, quantity, taxOn);
 }
 

@@ -1,7 +1,7 @@
 #include "counter/settlement.h"
 
 #include <array>
-#include <cmath>
+#include <optional>
 
 #include "platform/currency.h"
 #include "platform/number.h"
@@ -34,9 +34,9 @@ std::string receivedAfterBanknote(std::string_view received, BanknoteSet set, in
 std::string sumText(std::string_view a, std::string_view b) { return numberText(numberOf(a) + numberOf(b)); }
 
 std::string changeText(std::string_view received, std::string_view total) {
-    const double change = numberOf(numberText(numberOf(received) - numberOf(total)));
-    if (!std::isfinite(change) || std::fabs(change) >= 9.2e14) return numberText(change);
-    return Currency::fromDouble(change).text();
+    const std::string change = numberText(numberOf(received) - numberOf(total));
+    const std::optional<Currency> rounded = currencyOf(numberOf(change));
+    return rounded ? rounded->text() : change;
 }
 
 ReceivedCheck checkReceived(std::string_view received, std::string_view total) {

@@ -19,9 +19,13 @@ void focusIfShown(forms::ControlArray<forms::TextBox>& boxes, int index) {
 
 }  // namespace
 
+// Enter prices the line for the quantity typed (a refused one puts the box
+// back) and returns to the barcode box.
 void 主视窗::购买量_KeyPress(int index, int& keyAscii) {
     if (!passesFilter(keyAscii) && !isDigit(keyAscii)) keyAscii = 0;
-    (void)index;
+    if (keyAscii != 13 || !confirmQuantity(index)) return;
+    数字框.setVisible(false);
+    if (商品输入方式[0].Value()) 条码编号.SetFocus();
 }
 
 // A quantity beyond what a line holds is not stored; Enter refuses it.
@@ -41,15 +45,19 @@ void 主视窗::购买量_KeyUp(int index, int& keyCode, int) {
     }
 }
 
+// Enter takes the typed amount over as the line's (marked typed by hand when
+// it differs from the amount the box was clicked with); the line is not
+// priced and the focus stays.
 void 主视窗::成交价_KeyPress(int index, int& keyAscii) {
     if (!passesFilter(keyAscii) && !isDigit(keyAscii) && keyAscii != '.') keyAscii = 0;
-    (void)index;
+    if (keyAscii == 13 && confirmDealPrice(index)) 数字框.setVisible(false);
 }
 
 // A typed amount is in the sale at once; the typed-price flag follows at Enter.
 void 主视窗::成交价_KeyUp(int index, int& keyCode, int) {
     if (index < 0 || index >= kSaleSlots) return;
-    saleLineAmounts[static_cast<std::size_t>(index)] = Currency::fromText(成交价[index].Text());
+    if (const std::optional<Currency> amount = currencyOf(numberOf(成交价[index].Text())))
+        saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
     switch (keyCode) {
     case forms::key::Up: focusIfShown(成交价, index - 1); break;
     case forms::key::Down: focusIfShown(成交价, index + 1); break;

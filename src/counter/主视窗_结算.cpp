@@ -4,6 +4,7 @@
 // that save the sale.
 #include "frame/主视窗.h"
 
+#include "counter/line_pricing.h"
 #include "monthend/credit_customer_file.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
@@ -59,6 +60,9 @@ void 主视窗::结算方式() {
     if (creditCustomers) 收费选择[1].setTop(kChoiceTop);
     收费选择[1].setVisible(creditCustomers);
 
+    // A quantity typed beyond what a line holds is refused as Enter refuses it.
+    for (int i = 0; i < saleLineCount; ++i)
+        if (numberOf(购买量[i].Text()) > kLargestQuantity) confirmQuantity(i);
     交易数量.setCaption("0");
     for (int i = 0; i < saleLineCount; ++i) 交易数量.setCaption(sumText(交易数量.Caption(), 购买量[i].Text()));
     for (int i = 0; i < saleLineCount; ++i) {
@@ -68,7 +72,7 @@ void 主视窗::结算方式() {
         金额计算();
         累积金额.setText(numberText(numberOf(累积金额.Text()) + saleLineAmounts[line].value()));
     }
-    saleTotal = Currency::fromText(累积金额.Text());
+    saleTotal = currencyOf(numberOf(累积金额.Text())).value_or(Currency{});
     saleDiscount.setBase(std::span<const Currency>(saleLineAmounts.data(), static_cast<std::size_t>(saleLineCount)));
     if (numberOf(实收金额.Text()) > 0) computeChange();
     实收金额.SetFocus();
