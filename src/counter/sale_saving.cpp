@@ -10,6 +10,13 @@ namespace {
 
 constexpr const char* kCannotDeductTitle = "无法扣除 库存数量提示";
 
+// FNV-1a, continued over the pieces of a text as over the whole.
+constexpr std::size_t kHashStart = 14695981039346656037ULL;
+std::size_t hashOn(std::size_t hash, std::string_view text) {
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+    return hash;
+}
+
 double quantityOf(int stockRow) { return numberOf(stockTable[static_cast<std::size_t>(stockRow)].quantity); }
 
 void setQuantity(int stockRow, double quantity) {
@@ -33,19 +40,35 @@ DeductionNotice shortfallNotice(const std::string& link, bool found, bool dropSo
 
 }  // namespace
 
-void StockLinkIndex::build() {
+std::size_t StockLinkIndex::LinkHash::operator()(std::string_view text) const { return hashOn(kHashStart, text); }
+
+std::size_t StockLinkIndex::LinkHash::operator()(const JoinedText& text) const {
+    return hashOn(hashOn(hashOn(kHashStart, text.category), text.name), text.spec);
+}
+
+bool StockLinkIndex::LinkEqual::operator()(const JoinedText& joined, std::string_view link) const {
+    if (link.size() != joined.category.size() + joined.name.size() + joined.spec.size()) return false;
+    return link.starts_with(joined.category) && link.substr(joined.category.size()).starts_with(joined.name) &&
+           link.ends_with(joined.spec);
+}
+
+void StockLinkIndex::build(std::span<const int> catalogueRows) {
     rows_.clear();
-    rows_.reserve(static_cast<std::size_t>(stockCount));
-    std::string key;
+    for (int row : catalogueRows) {
+        if (row < 0) continue;
+        for (const std::string& link : catalogueLinks[static_cast<std::size_t>(row)])
+            if (!link.empty()) rows_.try_emplace(link);
+    }
+    if (rows_.empty()) return;
     for (int row = 0; row < stockCount; ++row) {
         const StockRow& s = stockTable[static_cast<std::size_t>(row)];
-        key.assign(s.category).append(s.productName).append(s.spec);
-        rows_[key].push_back(row);
+        if (auto found = rows_.find(JoinedText{s.category, s.productName, s.spec}); found != rows_.end())
+            found->second.push_back(row);
     }
 }
 
 std::span<const int> StockLinkIndex::rowsOf(std::string_view link) const {
-    auto found = rows_.find(std::string(link));
+    auto found = rows_.find(link);
     if (found == rows_.end()) return {};
     return found->second;
 }

@@ -12,17 +12,35 @@
 
 namespace tallyro {
 
-// The stock rows of every link text (category, name and spec joined
-// without a separator), in table order.  Built once for a save: the links
-// of every line are looked up in it.
+// The stock rows of the links of a sale's products (each link the stock
+// item's category, name and spec joined without a separator), in table
+// order.  Built once for a save with one pass over the stock.
 class StockLinkIndex {
 public:
-    // From stock rows 0 to stockCount - 1 as they stand.
-    void build();
+    // The links of these catalogue rows (-1 is skipped), found in stock
+    // rows 0 to stockCount - 1 as they stand.
+    void build(std::span<const int> catalogueRows);
+    // Empty for a link the index was not built with.
     std::span<const int> rowsOf(std::string_view link) const;
 
 private:
-    std::unordered_map<std::string, std::vector<int>> rows_;
+    // A stock row's category, name and spec as the link text they join to,
+    // looked up without joining them.
+    struct JoinedText {
+        std::string_view category, name, spec;
+    };
+    struct LinkHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const;
+        std::size_t operator()(const JoinedText& text) const;
+    };
+    struct LinkEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+        bool operator()(const JoinedText& joined, std::string_view link) const;
+        bool operator()(std::string_view link, const JoinedText& joined) const { return (*this)(joined, link); }
+    };
+    std::unordered_map<std::string, std::vector<int>, LinkHash, LinkEqual> rows_;
 };
 
 // The catalogue row that holds the sold product: `row` when it still holds

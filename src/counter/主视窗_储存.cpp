@@ -122,15 +122,19 @@ bool 主视窗::saveMemberOfSale(const std::string& memberName, std::string& reg
 // taken; products sold out leave the catalogue after the last line, so a
 // later line of the same product still finds it.
 void 主视窗::deductSoldLines() {
-    StockLinkIndex index;
-    index.build();
-    std::vector<int> soldOut;
+    std::vector<int> rows;
     for (int j = 0; j < saleLineCount; ++j) {
         const auto i = static_cast<std::size_t>(j);
-        const int row = soldProductRow(saleLineCatalogueIndex[i], saleLineBarcodes[i], saleLineCategories[i],
-                                       saleLineNames[i], saleLineSpecs[i]);
+        rows.push_back(soldProductRow(saleLineCatalogueIndex[i], saleLineBarcodes[i], saleLineCategories[i],
+                                      saleLineNames[i], saleLineSpecs[i]));
+    }
+    StockLinkIndex index;
+    index.build(rows);
+    std::vector<int> soldOut;
+    for (int j = 0; j < saleLineCount; ++j) {
+        const int row = rows[static_cast<std::size_t>(j)];
         if (row < 0) {
-            const DeductionNotice notice = vanishedProductNotice(saleLineNames[i]);
+            const DeductionNotice notice = vanishedProductNotice(saleLineNames[static_cast<std::size_t>(j)]);
             showExclamation(notice.text, notice.title);
             continue;
         }

@@ -195,7 +195,8 @@ protected:
     static std::string quantity(int row) { return stockTable[static_cast<std::size_t>(row)].quantity; }
     LineDeduction deduct(int row, double q, bool dropSoldOut) {
         StockLinkIndex index;
-        index.build();
+        const int rows[] = {row};
+        index.build(rows);
         return deductStock(row, q, dropSoldOut, index);
     }
 };
@@ -273,6 +274,22 @@ TEST_F(StockDeductionTest, EmptyingTheLastBatchRemovesTheProductOnlyWithDropSold
     stockTable[0].quantity = "3";
     stockTable[1].quantity = "5";
     EXPECT_FALSE(deduct(p, 3, true).removeProduct) << "a batch at 0 beside stock";
+}
+
+TEST_F(StockDeductionTest, ARowBelongsToALinkByItsJoinedTextAlone) {
+    batch("甲", "4");
+    StockRow& split = stockTable[static_cast<std::size_t>(stockCount++)];
+    split.category = "类甲";  // "类甲" + "" + "规" joins to the same text
+    split.spec = "规";
+    split.quantity = "7";
+    batch("甲乙", "9");
+    const int p = product({"类甲规"});
+    StockLinkIndex index;
+    const int rows[] = {p, -1};
+    index.build(rows);
+    EXPECT_EQ(std::vector<int>(index.rowsOf("类甲规").begin(), index.rowsOf("类甲规").end()),
+              (std::vector<int>{0, 1}));
+    EXPECT_TRUE(index.rowsOf("类甲乙规").empty()) << "a link of no product in the sale";
 }
 
 TEST_F(StockDeductionTest, TheSoldProductIsFoundAgainAfterAReload) {
