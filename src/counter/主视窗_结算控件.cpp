@@ -26,8 +26,11 @@ void defineSettlementPictures() {
         forms::图库::define(std::string(caption) + "Y", caption, ButtonFace::Pressed, kChoiceWidth, kChoiceHeight);
         forms::图库::define(std::string(caption) + "N", caption, ButtonFace::Normal, kChoiceWidth, kChoiceHeight);
     }
-    forms::图库::define("现金图示", "", ButtonFace::Normal, kPanelWidth, kPanelHeightWithMembers);
-    forms::图库::define("月结图示", "", ButtonFace::Hover, kPanelWidth, kPanelHeightWithMembers);
+    // The panel's surface: light blue for cash, light yellow on account.
+    const int width = static_cast<int>(kPanelWidth / forms::kTwipsPerPixel);
+    const int height = static_cast<int>(kPanelHeightWithMembers / forms::kTwipsPerPixel);
+    forms::图库::define("现金图示", forms::Picture::filled(width, height, rgb(222, 230, 255)));
+    forms::图库::define("月结图示", forms::Picture::filled(width, height, rgb(255, 241, 204)));
 }
 
 void designAmountBox(forms::TextBox& box, double top) {
@@ -239,6 +242,12 @@ void 主视窗::wireSettlementEvents() {
         notes.buttons->MouseUp = [this, notes](int i, int, int, double, double) { banknote_MouseUp(notes.set, i); };
     }
     实收金额.Change = [this] { computeChange(); };
+    // The amount typed replaces what the box holds ("0" after a sale), as in
+    // the other boxes of the counter.
+    实收金额.GotFocus = [this] {
+        实收金额.setSelStart(0);
+        实收金额.setSelLength(static_cast<int>(charCount(实收金额.Text())));
+    };
     实收金额.KeyPress = [this](int& k) { 实收金额_KeyPress(k); };
     交易数量.Change = [this] { 交易数量2.setCaption(交易数量.Caption()); };
     月结客户.DblClick = [this] { 月结客户_DblClick(); };

@@ -367,7 +367,9 @@ TEST_F(SavingTest, AWriteThatFailsStopsTheSave) {
             EXPECT_EQ(messages.shown()[m].text.find("完成交易资料记录"), std::string::npos) << c.name;
         EXPECT_TRUE(w.读取档案.Enabled()) << c.name;
         EXPECT_EQ(w.saleLineCount, c.somethingWritten ? 0 : 1) << c.name;
-        if (path != kStockFile && path != kCatalogueFile) EXPECT_EQ(folder.readBytes(kStockFile), stock) << c.name;
+        if (path != kStockFile && path != kCatalogueFile) {
+            EXPECT_EQ(folder.readBytes(kStockFile), stock) << c.name;
+        }
         if (!c.somethingWritten) {
             EXPECT_EQ(settings[settingsElement::transactionNumber], "") << c.name;
             EXPECT_FALSE(folder.exists(kDecember)) << c.name;

@@ -111,6 +111,17 @@ TEST_F(SettlementTest, TheAmountReceivedTakesDigitsAndThePointAndEscEmptiesIt) {
     EXPECT_EQ(w.实收金额.Text(), "");
 }
 
+TEST_F(SettlementTest, AfterASaleTheAmountTypedReplacesTheZeroLeftInTheBox) {
+    主视窗& w = openSale();
+    messages.expect("完成交易资料记录");
+    typeInto(w.实收金额, "120\r");
+    ASSERT_EQ(w.实收金额.Text(), "0");
+    scan(w, "1");
+    settle(w);
+    forms::testing::typeText(w, "20");
+    EXPECT_EQ(w.实收金额.Text(), "20");
+}
+
 TEST_F(SettlementTest, EnterWithNothingOrTooLittleOnlyHints) {
     主视窗& w = openSale();
     w.实收金额.setText("0");
