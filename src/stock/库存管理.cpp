@@ -104,6 +104,8 @@ void handle(forms::Image& bar, const PaneBox& place, int pointer) {
     createFrameControls();
     wireFrameEvents();
     wireListEvents();
+    createQueryPanel();
+    wireQueryEvents();
 }
 
 库存管理::~库存管理() = default;

@@ -5,7 +5,9 @@
 // The behaviour is in the files named after each concern: 库存管理_外框
 // (start-up, layout, window and close buttons, modes), 库存管理_分隔 (the
 // pane splitters), 库存管理_清单 (loading and the stock list), 库存管理_快选
-// (the quick lists) and 库存管理_统计 (the dashboard).
+// (the quick lists), 库存管理_统计 (the dashboard), 库存管理_查询 (the query
+// panel), 库存管理_查询模式 (the quick and detailed query modes),
+// 库存管理_排列 (sorting) and 库存管理_汇出 (the spreadsheet export).
 #pragma once
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/forms/forms.h"
 #include "stock/stock_list.h"
 #include "stock/stock_panes.h"
+#include "stock/stock_queries.h"
 
 namespace tallyro {
 
@@ -84,6 +87,38 @@ public:
     forms::ControlArray<forms::Image> 快速查询图{&选项框};
     forms::ControlArray<forms::Image> 详细查询图{&选项框};
     forms::ListBox 共用清单{this};
+
+    // ---- The query panel, the query modes, sorting and the export ----
+    // 返回图: 0 the pressed face of 返回, 1 its face while enabled.
+    forms::Image 返回{&查询视窗};
+    forms::ControlArray<forms::Image> 返回图{&查询视窗};
+    forms::ControlArray<forms::Label> 查询说明{&查询视窗};
+    forms::ComboBox 查询种类{&查询视窗};
+    forms::ComboBox 查询名称{&查询视窗};
+    // 0 suppliers, 1 customers, 2 service trades of the address book.
+    forms::ControlArray<forms::OptionButton> 选择厂商{&查询视窗};
+    forms::ComboBox 查询厂商{&查询视窗};
+    // 0 the lowest purchase price, 1 the highest.
+    forms::ControlArray<forms::TextBox> 上下金额{&查询视窗};
+    // Year, month and day of the start (10, 11, 12) and of the end (20, 21,
+    // 22): 查询期 of the purchase date, 查保期 of the production date.
+    forms::ControlArray<forms::ComboBox> 查询期{&查询视窗};
+    forms::ControlArray<forms::ComboBox> 查保期{&查询视窗};
+    // Beside the mode buttons, so that it stays at hand in both query modes.
+    forms::CommandButton 返回二{&选项框, "重新排列"};
+
+    // The rows the current kind of query filters (rows 0 to queryBaseLast),
+    // and the kind markers of the query running and of the base.
+    std::vector<WorkingRow> queryBase;
+    int queryBaseLast = -1;
+    std::string queryKind, queryBaseKind;
+
+    // Takes the working rows as the query base when the kind changed.
+    void 查询定型();
+    // Resets the query panel; the next query takes the rows shown as its base.
+    void 查询预设状态();
+    // Refills the supplier list from the address book for the chosen kind.
+    void 载入查询厂商();
 
     // ---- Entry panel (its working comes with the stock item entry) ----
     forms::PictureBox 增加{this};
@@ -226,6 +261,40 @@ private:
     void 补货按钮_MouseMove(int index, int button, int shift, double x, double y);
     void 数量表窗_MouseMove(int button, int shift, double x, double y);
     void showNamesPlain();
+
+    // Queries, query modes, sorting and the export
+    void createQueryPanel();
+    void createDateLists(forms::ControlArray<forms::ComboBox>& lists, double top);
+    void wireQueryEvents();
+    void runQuery(const char* marker, const RowMatch& match);
+    void 查询种类_Click();
+    void 查询名称_Click();
+    void 选择厂商_Click(int index);
+    void 查询厂商_Click();
+    void 上下金额_Change(int index);
+    void 上下金额_GotFocus(int index);
+    void 上下金额_KeyPress(int index, int& keyAscii);
+    void 查询期_Click(int index);
+    void 查保期_Click(int index);
+    void dateQuery(const char* marker, forms::ControlArray<forms::ComboBox>& lists, int column);
+    void 返回_MouseDown(int button, int shift, double x, double y);
+    void 返回_MouseUp(int button, int shift, double x, double y);
+    void 返回二_Click();
+    void endQueries();
+    void showQueryResult();
+    void 快速查询_MouseMove(int button, int shift, double x, double y);
+    void 详细查询_MouseMove(int button, int shift, double x, double y);
+    void 快速查询_MouseUp(int button, int shift, double x, double y);
+    void 详细查询_MouseUp(int button, int shift, double x, double y);
+    void fillQueryCategories();
+    // The panes and splitters of the quick mode.
+    void showQuickPanes();
+    void 排列方式_Click(int index);
+    void 转至Excel_MouseDown(int button, int shift, double x, double y);
+    void 转至Excel_MouseMove(int button, int shift, double x, double y);
+    void 转至Excel_MouseUp(int button, int shift, double x, double y);
+    // Set while the reset puts the price bounds back, so that no query runs.
+    bool queryResetting = false;
 };
 
 }  // namespace tallyro

@@ -292,6 +292,18 @@ TEST_F(SalesWalkTest, AYearWalkGivesEachLineWithItsMonthAndLineNumber) {
     EXPECT_EQ(visited, (std::vector<std::string>{"3:0 三甲", "5:0 五甲", "5:1 五乙"}));
 }
 
+TEST_F(SalesWalkTest, AnUndecodedWalkGivesTheItemsInTheCodePage) {
+    writeMarch(kTea);
+    writeMonth(2009, 5, lineOf(5, "五甲"));
+    std::vector<std::string> seen;
+    const SalesWalkEnd end = walkYearSalesUndecoded(2009, [&](const SaleLineView& line) {
+        seen.push_back(std::to_string(line.month) + " " + std::string(line.productName()) + " " +
+                       std::string(line.settlementStatus()) + " " + std::string(line.lineAmount()));
+    });
+    EXPECT_EQ(end.status, SalesFileStatus::Read);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 " + gbk("绿茶") + " " + gbk("未结帐") + " 7", "5 " + gbk("五甲") + "  2"}));
+}
+
 TEST_F(SalesWalkTest, AViewHoldsTheFifteenItemsAsStored) {
     writeMarch(kTea);
     SaleLineRecord kept;
@@ -335,6 +347,15 @@ TEST_F(SalesWalkTest, AFileThatCannotBeOpenedIsUnreadableNotDamaged) {
     messages.expect("无法开启交易记录档案 : \\出售资料\\2009年3月出售记录.bat");
     reportUnreadableSalesFile(2009, 3);
     EXPECT_EQ(messages.shown().back().title, "错误提示");
+    EXPECT_EQ(march(), gbk(kCola));
+}
+
+TEST_F(SalesWalkTest, SummingAMonthThatCannotBeOpenedIsUnreadableNotDamaged) {
+    writeMarch(kCola);
+    setReadFaultForTests([](std::string_view path) { return path == kMarch; });
+    MonthlySalesSums sums;
+    EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Unreadable);
+    EXPECT_EQ(sums.income.text(), "0");
     EXPECT_EQ(march(), gbk(kCola));
 }
 
