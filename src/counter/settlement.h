@@ -8,6 +8,12 @@
 
 namespace tallyro {
 
+// The settlement panel in twips: its width, and its height without and with
+// the member area in its lower part.
+inline constexpr double kSettlementPanelWidth = 9525;
+inline constexpr double kSettlementPanelHeight = 5505;
+inline constexpr double kSettlementPanelHeightWithMembers = 6465;
+
 // The two sets of banknote buttons: 台币 (settings element 4 "1") and
 // 人民币 ("2").
 enum class BanknoteSet { Taiwan, Renminbi };

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "counter/counter_keys.h"
 #include "members/member_file.h"
 #include "platform/number.h"
 
@@ -13,16 +14,12 @@ namespace tallyro {
 
 namespace {
 
-constexpr double kPanelHeight = 5505;
-
 // Whole numbers kept as a list item's data; one beyond 32 bits keeps 0.
 std::int32_t itemDataOf(const std::string& text) {
     const int64_t value = roundHalfEven(numberOf(text));
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return 0;
     return static_cast<std::int32_t>(value);
 }
-
-bool passesFilter(int keyAscii) { return keyAscii == 13 || keyAscii == 8 || keyAscii == 9 || keyAscii == 27; }
 
 }  // namespace
 
@@ -83,8 +80,8 @@ void 主视窗::chooseMember(forms::ListBox& list) {
 }
 
 void 主视窗::会员卡号_KeyPress(int& keyAscii) {
-    const bool allowed = (keyAscii >= '0' && keyAscii <= '9') || (keyAscii >= 'A' && keyAscii <= 'Z');
-    if (!passesFilter(keyAscii) && !allowed) keyAscii = 0;
+    const bool allowed = isDigitKey(keyAscii) || (keyAscii >= 'A' && keyAscii <= 'Z');
+    if (!isEditingKey(keyAscii) && !allowed) keyAscii = 0;
 }
 
 void 主视窗::会员姓名_KeyPress(int& keyAscii) {
@@ -93,16 +90,16 @@ void 主视窗::会员姓名_KeyPress(int& keyAscii) {
 }
 
 void 主视窗::会员电话_KeyPress(int& keyAscii) {
-    const bool allowed = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == ' ' ||
-                         keyAscii == '(' || keyAscii == ')';
-    if (!passesFilter(keyAscii) && !allowed) keyAscii = 0;
+    const bool allowed =
+        isDigitKey(keyAscii) || keyAscii == '-' || keyAscii == ' ' || keyAscii == '(' || keyAscii == ')';
+    if (!isEditingKey(keyAscii) && !allowed) keyAscii = 0;
     if (keyAscii == 13) 实收金额.SetFocus();
 }
 
 // The member boxes and a discount already applied stay as they are.
 void 主视窗::关闭会员3_MouseMove(int, int, double, double) {
     memberMode = 0;
-    frameSettlementPanel(kPanelHeight);
+    frameSettlementPanel(kSettlementPanelHeight);
     查询窗.setVisible(false);
     关闭会员3.setVisible(false);
     关闭会员1.setVisible(true);

@@ -3,15 +3,13 @@
 // boxes, and the hints over a deal-price box.
 #include "frame/主视窗.h"
 
+#include "counter/counter_keys.h"
 #include "counter/line_pricing.h"
 #include "platform/number.h"
 
 namespace tallyro {
 
 namespace {
-
-bool passesFilter(int keyAscii) { return keyAscii == 13 || keyAscii == 8 || keyAscii == 9 || keyAscii == 27; }
-bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 
 void focusIfShown(forms::ControlArray<forms::TextBox>& boxes, int index) {
     if (boxes.exists(index) && boxes[index].Visible()) boxes[index].SetFocus();
@@ -22,7 +20,7 @@ void focusIfShown(forms::ControlArray<forms::TextBox>& boxes, int index) {
 // Enter prices the line for the quantity typed (a refused one puts the box
 // back) and returns to the barcode box.
 void 主视窗::购买量_KeyPress(int index, int& keyAscii) {
-    if (!passesFilter(keyAscii) && !isDigit(keyAscii)) keyAscii = 0;
+    if (!isNumberKey(keyAscii, false)) keyAscii = 0;
     if (keyAscii != 13 || !confirmQuantity(index)) return;
     数字框.setVisible(false);
     if (商品输入方式[0].Value()) 条码编号.SetFocus();
@@ -49,7 +47,7 @@ void 主视窗::购买量_KeyUp(int index, int& keyCode, int) {
 // it differs from the amount the box was clicked with); the line is not
 // priced and the focus stays.
 void 主视窗::成交价_KeyPress(int index, int& keyAscii) {
-    if (!passesFilter(keyAscii) && !isDigit(keyAscii) && keyAscii != '.') keyAscii = 0;
+    if (!isNumberKey(keyAscii, true)) keyAscii = 0;
     if (keyAscii == 13 && confirmDealPrice(index)) 数字框.setVisible(false);
 }
 

@@ -4,6 +4,7 @@
 // that save the sale.
 #include "frame/主视窗.h"
 
+#include "counter/counter_keys.h"
 #include "counter/line_pricing.h"
 #include "monthend/credit_customer_file.h"
 #include "platform/number.h"
@@ -14,10 +15,7 @@ namespace tallyro {
 
 namespace {
 
-constexpr double kPanelWidth = 9525;
 constexpr double kPanelTop = 720;
-constexpr double kPanelHeight = 5505;
-constexpr double kPanelHeightWithMembers = 6465;
 constexpr double kChoiceTop = 180;
 constexpr const char* kCashHint = "请输入或选择，实收金额，按下键盘 [Enter] 完成交易记录";
 constexpr const char* kCreditHint = "清单中选择，月结客户 后，按下键盘 [Enter]，或，[点击清单二下]，完成交易记录";
@@ -30,10 +28,6 @@ void choose(forms::ControlArray<forms::OptionButton>& options, int index, const 
     if (already && click) click(index);
 }
 
-bool isAmountKey(int keyAscii) { return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.'; }
-
-bool passesFilter(int keyAscii) { return keyAscii == 13 || keyAscii == 8 || keyAscii == 9 || keyAscii == 27; }
-
 }  // namespace
 
 void 主视窗::结算方式() {
@@ -43,14 +37,14 @@ void 主视窗::结算方式() {
     找零金额.setText("0");
     for (forms::PictureBox* panel : {&商品清单框, &规格清单框, &出售清单框}) panel->setVisible(false);
 
-    结算框.Move(Width() - kPanelWidth - 360, kPanelTop, kPanelWidth, kPanelHeight);
-    double height = kPanelHeight;
+    结算框.Move(Width() - kSettlementPanelWidth - 360, kPanelTop, kSettlementPanelWidth, kSettlementPanelHeight);
+    double height = kSettlementPanelHeight;
     if (memberMode != 0) {
         if (会员卡号.Text().empty() && 会员姓名.Text().empty() && 会员电话.Text().empty()) {
             查询窗.Move(结算框.Left() - 查询窗.Width() + 45, 结算框.Top());
             查询窗.setVisible(true);
         }
-        height = kPanelHeightWithMembers;
+        height = kSettlementPanelHeightWithMembers;
     }
     frameSettlementPanel(height);
     结算框.setVisible(true);
@@ -137,7 +131,7 @@ void 主视窗::收费方式_Click(int index) {
         return;
     }
     memberMode = 0;
-    frameSettlementPanel(kPanelHeight);
+    frameSettlementPanel(kSettlementPanelHeight);
     查询窗.setVisible(false);
     实收金额.setText("");
     std::vector<std::string> names;
@@ -207,7 +201,7 @@ void 主视窗::banknote_MouseUp(BanknoteSet set, int index) {
 
 void 主视窗::实收金额_KeyPress(int& keyAscii) {
     if (keyAscii == 27) 实收金额.setText("");
-    if (!passesFilter(keyAscii) && !isAmountKey(keyAscii)) {
+    if (!isNumberKey(keyAscii, true)) {
         keyAscii = 0;
         return;
     }

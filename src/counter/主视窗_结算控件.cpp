@@ -13,9 +13,6 @@ using forms::rgb;
 
 namespace {
 
-constexpr double kPanelWidth = 9525;
-constexpr double kPanelHeight = 5505;
-constexpr double kPanelHeightWithMembers = 6465;
 constexpr double kChoiceWidth = 1400, kChoiceHeight = 435;
 constexpr double kBanknoteWidth = 1380, kBanknoteHeight = 930;
 
@@ -27,8 +24,8 @@ void defineSettlementPictures() {
         forms::图库::define(std::string(caption) + "N", caption, ButtonFace::Normal, kChoiceWidth, kChoiceHeight);
     }
     // The panel's surface: light blue for cash, light yellow on account.
-    const int width = static_cast<int>(kPanelWidth / forms::kTwipsPerPixel);
-    const int height = static_cast<int>(kPanelHeightWithMembers / forms::kTwipsPerPixel);
+    const int width = static_cast<int>(kSettlementPanelWidth / forms::kTwipsPerPixel);
+    const int height = static_cast<int>(kSettlementPanelHeightWithMembers / forms::kTwipsPerPixel);
     forms::图库::define("现金图示", forms::Picture::filled(width, height, rgb(222, 230, 255)));
     forms::图库::define("月结图示", forms::Picture::filled(width, height, rgb(255, 241, 204)));
 }
@@ -92,9 +89,9 @@ void designMemberBox(forms::TextBox& box, double left, double width, int maxLeng
 
 void 主视窗::createSettlementControls() {
     defineSettlementPictures();
-    结算框.Move(Width() - kPanelWidth - 360, 720, kPanelWidth, kPanelHeight);
+    结算框.Move(Width() - kSettlementPanelWidth - 360, 720, kSettlementPanelWidth, kSettlementPanelHeight);
     结算框.setPicture(forms::图库::picture("现金图示"));
-    关闭视窗[1].Move(kPanelWidth - 435, 60);
+    关闭视窗[1].Move(kSettlementPanelWidth - 435, 60);
 
     designChoice(收费选择[0], 240, "现金交易Y");
     designChoice(收费选择[1], 1740, "月结记帐N");
@@ -161,7 +158,7 @@ void 主视窗::createSettlementControls() {
     含税选择.setMousePointer(forms::pointer::Hand);
     含税选择.setPicture(税金图[0].Picture());
     createMemberControls();
-    frameSettlementPanel(kPanelHeight);
+    frameSettlementPanel(kSettlementPanelHeight);
 }
 
 void 主视窗::createMemberControls() {
@@ -193,15 +190,15 @@ void 主视窗::createMemberControls() {
     static const char* const kClose[3] = {"关闭暗", "关闭亮", "关闭凹"};
     forms::Image* closes[3] = {&关闭会员1, &关闭会员2, &关闭会员3};
     for (int i = 0; i < 3; ++i) {
-        closes[i]->Move(kPanelWidth - 435, 5565, 315, 315);
+        closes[i]->Move(kSettlementPanelWidth - 435, 5565, 315, 315);
         closes[i]->setPicture(forms::图库::picture(kClose[i]));
         closes[i]->setVisible(i == 0);
     }
 
-    查询窗.Move(0, 720, 2100, kPanelHeightWithMembers);
+    查询窗.Move(0, 720, 2100, kSettlementPanelHeightWithMembers);
     查询窗.setBackColor(rgb(214, 224, 255));
     for (forms::ListBox* list : {&会卡清单, &姓名清单, &电话清单}) {
-        list->Move(120, 120, 1860, kPanelHeightWithMembers - 240);
+        list->Move(120, 120, 1860, kSettlementPanelHeightWithMembers - 240);
         list->setFontName("宋体");
         list->setFontSize(11);
     }

@@ -9,12 +9,6 @@
 
 namespace tallyro {
 
-namespace {
-
-constexpr double kPanelHeightWithMembers = 6465;
-
-}  // namespace
-
 // A line whose amount was typed by hand keeps it; the box always shows the
 // line's amount afterwards.
 void 主视窗::金额计算() {
@@ -45,7 +39,7 @@ void 主视窗::计算方式_Click(int index) {
 // The member area: the panel grows by its lower part and the match lists
 // stand beside it.
 void 主视窗::openMemberArea() {
-    结算框.setHeight(kPanelHeightWithMembers);
+    结算框.setHeight(kSettlementPanelHeightWithMembers);
     查询窗.Move(结算框.Left() - 查询窗.Width() + 45, 结算框.Top());
     查询窗.ZOrder(0);
     查询窗.Cls();
@@ -54,7 +48,7 @@ void 主视窗::openMemberArea() {
     memberMode = -1;
     会卡清单.ZOrder(0);
     读取会员();
-    frameSettlementPanel(kPanelHeightWithMembers);
+    frameSettlementPanel(kSettlementPanelHeightWithMembers);
 }
 
 // Only the lines with a tax are priced again; the settlement's totals

@@ -46,6 +46,19 @@ TEST_F(PricingTest, AQuantityTypedWithEnterPricesTheLineAndReturnsToTheBarcodeBo
     }
 }
 
+TEST_F(PricingTest, TheMultiPieceAmountSetsTheLineOnlyFromItsCount) {
+    主视窗& w = openInMode("0");
+    scan(w, "3");
+    w.currentLine = 0;
+    w.购买量[0].setText("2");
+    w.多件优待计算();
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "40") << "below the count: nothing done";
+    w.购买量[0].setText("7");
+    w.多件优待计算();
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "240");
+    EXPECT_EQ(w.成交价[0].Text(), "40") << "the box is left to the pricing";
+}
+
 TEST_F(PricingTest, AnEmptyOrZeroQuantityBecomesOne) {
     主视窗& w = openInMode("0");
     scan(w, "4");
