@@ -5,6 +5,7 @@
 #include "frame/主视窗.h"
 
 #include <limits>
+#include <utility>
 
 #include "counter/counter_keys.h"
 #include "members/member_file.h"
@@ -19,6 +20,31 @@ std::int32_t itemDataOf(const std::string& text) {
     const int64_t value = roundHalfEven(numberOf(text));
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return 0;
     return static_cast<std::int32_t>(value);
+}
+
+// Removing entries one by one moves every entry after them: past a few, the
+// list is filled again with the entries kept.
+constexpr int kFewRemoved = 64;
+
+// Keeps entries `kept` (in order) with their data; the chosen entry stays
+// chosen when kept, without being chosen again.
+void keepEntries(forms::ListBox& list, const std::vector<int>& kept) {
+    std::vector<std::pair<std::string, std::int32_t>> entries;
+    entries.reserve(kept.size());
+    int chosen = -1;
+    for (int k : kept) {
+        if (k == list.ListIndex()) chosen = static_cast<int>(entries.size());
+        entries.emplace_back(list.List(k), list.ItemData(k));
+    }
+    list.Clear();
+    for (auto& [text, data] : entries) {
+        list.AddItem(std::move(text));
+        list.setItemData(list.NewIndex(), data);
+    }
+    if (chosen < 0) return;
+    std::function<void()> click = std::exchange(list.Click, nullptr);
+    list.setListIndex(chosen);
+    list.Click = std::move(click);
 }
 
 }  // namespace
@@ -59,10 +85,18 @@ void 主视窗::memberBox_KeyUp(forms::TextBox& box, forms::ListBox& list) {
         读取会员();
         return;
     }
-    for (int k = list.ListCount() - 1; k >= 0; --k) {
-        if (list.List(k).starts_with(text)) continue;
-        for (forms::ListBox* other : {&会卡清单, &姓名清单, &电话清单}) other->RemoveItem(k);
+    std::vector<int> kept;
+    for (int k = 0; k < list.ListCount(); ++k)
+        if (list.List(k).starts_with(text)) kept.push_back(k);
+    const int removed = list.ListCount() - static_cast<int>(kept.size());
+    if (removed <= kFewRemoved) {
+        for (int k = list.ListCount() - 1; k >= 0; --k) {
+            if (list.List(k).starts_with(text)) continue;
+            for (forms::ListBox* other : {&会卡清单, &姓名清单, &电话清单}) other->RemoveItem(k);
+        }
+        return;
     }
+    for (forms::ListBox* other : {&会卡清单, &姓名清单, &电话清单}) keepEntries(*other, kept);
 }
 
 void 主视窗::chooseMember(forms::ListBox& list) {

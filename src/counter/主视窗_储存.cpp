@@ -88,6 +88,9 @@ void 主视窗::储存交易资料() {
         恢复出售预设();
     } else if (msgBox("完成交易资料记录，是否列印出货单?", MsgButtons::YesNo, MsgIcon::Question, "列印提示") ==
                MsgAnswer::Yes) {
+        // The sale stays for the note, but is not paid a second time.
+        结算框.setVisible(false);
+        查询窗.setVisible(false);
         列印出货单();
     } else {
         恢复出售预设();
@@ -155,8 +158,6 @@ void 主视窗::finishFailedSave(bool somethingWritten) {
     恢复出售预设();
 }
 
-// For now the note is not printed: the reprint panel shows, and closing it
-// ends the sale.
 void 主视窗::列印出货单() {
     重新列印窗.ZOrder(0);
     重新列印窗.setVisible(true);

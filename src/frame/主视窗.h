@@ -336,7 +336,8 @@ public:
     void 打折计算();
     // Saves the sale: member, transaction number, sale lines, catalogue and stock.
     void 储存交易资料();
-    // Prints the delivery note of the saved sale and shows the reprint panel.
+    // The delivery note of the saved sale: for now the reprint panel only,
+    // whose close clears the counter.
     void 列印出货单();
     // The entry panel, viewport and scroll bar of the picture mode follow the
     // window size and the sale-table area.

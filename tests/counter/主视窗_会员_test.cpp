@@ -107,6 +107,25 @@ TEST_F(MemberAreaTest, TypingNarrowsTheListsAndOnlyAnEmptyBoxRefillsThem) {
     EXPECT_TRUE(w.查询窗.Visible());
 }
 
+TEST_F(MemberAreaTest, TypingAfterAChoiceKeepsTheChosenMemberOnlyWhileItStillMatches) {
+    std::vector<Member> members;
+    for (int i = 0; i < 200; ++i) members.push_back({std::to_string(1000 + i), "m" + std::to_string(i), "", "0"});
+    writeMembers(members);
+    for (const char* narrowed : {"10", "100"}) {  // 100 entries go at once, then 9 of the 10 left
+        主视窗& w = memberSale({"100"});
+        clickItem(w.会卡清单, 0);
+        ASSERT_EQ(w.会员姓名.Text(), "m0");
+        typeInto(w.会员卡号, narrowed);
+        EXPECT_EQ(w.会卡清单.ListIndex(), 0) << narrowed << ": member 1000 still matches";
+        EXPECT_EQ(w.会员卡号.Text(), narrowed) << narrowed << ": not chosen again";
+        EXPECT_EQ(w.会卡清单.ItemData(0), 0);
+        forms::testing::typeText(w, "5");
+        EXPECT_EQ(w.会卡清单.ListIndex(), -1) << narrowed << ": the chosen member left the lists";
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
 TEST_F(MemberAreaTest, TheKeyFiltersOfTheMemberBoxes) {
     主视窗& w = memberSale({"100"});
     typeInto(w.会员卡号, "aB1-c9Z");

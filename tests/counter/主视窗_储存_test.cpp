@@ -292,6 +292,7 @@ TEST_F(SavingTest, PrintingAfterASaleAsksAndYesKeepsTheSaleUntilTheReprintPanelC
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Question);
     EXPECT_TRUE(w.重新列印窗.Visible());
     EXPECT_EQ(w.saleLineCount, 1) << "the note reads the sale from the counter";
+    EXPECT_FALSE(w.结算框.Visible()) << "the saved sale is not paid twice";
     click(w.关闭视窗[3]);
     EXPECT_EQ(w.saleLineCount, 0);
     EXPECT_FALSE(w.重新列印窗.Visible());
