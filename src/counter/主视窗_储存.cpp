@@ -61,17 +61,17 @@ void 主视窗::储存交易资料() {
     const std::string status = 收费方式[1].Value() && creditUnsettled ? "未结帐" : "";
     std::vector<SaleLineRecord> lines;
     for (int j = 0; j < saleLineCount; ++j) {
-        const auto i = static_cast<std::size_t>(j);
+        const SaleLine sold = saleLine(j);
         SaleLineRecord line;
-        line.barcode = saleLineBarcodes[i];
-        line.category = saleLineCategories[i];
-        line.productName = saleLineNames[i];
-        line.spec = saleLineSpecs[i];
-        line.costPrice = saleLineCosts[i].text();
-        line.lineAmount = saleLineAmounts[i].text();
+        line.barcode = sold.barcode;
+        line.category = sold.category;
+        line.productName = sold.name;
+        line.spec = sold.spec;
+        line.costPrice = sold.cost.text();
+        line.lineAmount = sold.amount.text();
         line.quantity = numberText(numberOf(购买量[j].Text()));
-        line.pictureFile = saleLinePictures[i];
-        line.saleDate = saleLineDates[i];
+        line.pictureFile = sold.picture;
+        line.saleDate = sold.date;
         line.creditCustomer = 月结客户.Text();
         line.settlementStatus = status;
         line.memberKey = memberKey;
