@@ -103,11 +103,11 @@ TEST_F(SavingTest, ACashSaleAtMemberPriceForANewMember) {
     click(w.结算选择[1]);
     typeInto(w.会员卡号, "B7");
     w.会员姓名.setText("王五 ,");  // a name already in the file, typed: a new member all the same
-    typeInto(w.会员电话, "0933");
+    typeInto(w.会员电话, "09 33");
     payCash(w, "20");
     EXPECT_EQ(folder.readBytes(kMemberFile),
               test::gbk("\"A1\",\"2020年1月2日\",\"10\",\"王五\",\"0912\",\"\",\"\",\"0\",0,0,\"\"\r\n"
-                        "\"B7\",\"2026年12月12日\",20,\"王五　\",\"0933\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+                        "\"B7\",\"2026年12月12日\",20,\"王五　\",\"09　33\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
     EXPECT_EQ(folder.readBytes(kDecember),
               test::gbk(line("\"1\",\"c\",\"可乐\",\"s\"", "5,20,1", "\"\",\"\",\"2026年12月12日王五　\",\"L1\"")));
 }

@@ -63,6 +63,16 @@ TEST_F(SettlementTest, OpeningPricesAndTotalsTheSale) {
     EXPECT_EQ(w.交易数量.Caption(), "1") << "a quantity that is no number counts 0 items";
 }
 
+TEST_F(SettlementTest, AQuantityTypedBeyondALineIsRefusedWhenSettling) {
+    主视窗& w = openSale();
+    typeInto(w.购买量[1], "99999");  // no Enter: the key releases stored 9999
+    messages.expect("购买数量不能大于 32767");
+    settle(w);
+    EXPECT_EQ(w.购买量[1].Text(), "9999");
+    EXPECT_EQ(w.交易数量.Caption(), "10000");
+    EXPECT_EQ(w.累积金额.Text(), "999920");
+}
+
 TEST_F(SettlementTest, BanknotesOfTheRenminbiSetAndEnterSaves) {
     主视窗& w = openSale({{2, "0"}, {4, "2"}});
     ASSERT_TRUE(w.金额切换[1].Value());
