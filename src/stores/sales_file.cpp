@@ -99,6 +99,24 @@ std::string monthlySalesFile(int year, int month) {
     return "\\出售资料\\" + std::to_string(year) + "年" + std::to_string(month) + "月出售记录.bat";
 }
 
+// ---- The counter's writer -----------------------------------------------------
+
+bool appendCounterSale(int year, int month, const std::vector<SaleLineRecord>& lines) {
+    RecordWriter out;
+    out.openForAppend(monthlySalesFile(year, month));
+    for (const SaleLineRecord& line : lines) {
+        const std::vector<std::string> f = line.texts();
+        std::vector<Item> items;
+        items.reserve(kSaleLineFieldCount);
+        for (int i = fBarcode; i <= fSpec; ++i) items.push_back(T(f[i]));
+        for (int i = fCostPrice; i <= fQuantity; ++i) items.push_back(N(numberOf(f[i])));
+        for (int i = fPictureFile; i < fFormatMark; ++i) items.push_back(T(f[i]));
+        items.push_back(I(kSaleMarkCounter));
+        out.writeRecord(items);
+    }
+    return out.closeFile();
+}
+
 // ---- Reading ----------------------------------------------------------------
 
 bool SalesFileReader::open(int year, int month) { return openPath(monthlySalesFile(year, month)); }

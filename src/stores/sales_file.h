@@ -159,6 +159,13 @@ bool answerStoppedSalesWalk(const SalesWalkEnd& end);
 // program when it rewrote the file and returns when it kept nothing.
 void repairAfterSalesReadError(int year, int month);
 
+// Appends a sale's lines to the month's file as the counter writes them:
+// four texts, cost, amount and quantity as bare numbers (read from the
+// record's texts), seven texts and the mark 43, whatever the record's own
+// mark says.  One append with a flush: all lines or none.  False when the
+// write failed (reported with the file's name).
+bool appendCounterSale(int year, int month, const std::vector<SaleLineRecord>& lines);
+
 // Rewrites line `lineIndex` of the month's file with new goods, amount and
 // quantity.  With flag "YES" the old goods stay on a line of their own with
 // keptAmount and keptQuantity and the new goods follow on the next line;

@@ -374,5 +374,35 @@ TEST_F(SalesWalkTest, AFileIsReadWholeWhateverItsLength) {
     EXPECT_EQ(lines, 10001);
 }
 
+
+// ---- The counter's writer ----
+
+TEST_F(SalesFileTest, TheCounterAppendsASaleInItsOwnKindsWithMark43) {
+    writeMarch(kCola);
+    std::vector<SaleLineRecord> sale(2);
+    sale[0] = SaleLineRecord::fromItems({"6902", "饮料", "绿茶", "500ml", "1.20", "7", "2", "", "",
+                                         "2009年3月8日", "王五", "未结帐", "", "C18", "50"});
+    sale[1] = SaleLineRecord::fromItems({"6903", "食品", "面包", "大", "3", "4.5", "1", "", "", "2009年3月9日", "",
+                                         "", "2008年1月2日张三", "C19", ""});
+    ASSERT_TRUE(appendCounterSale(2009, 3, sale));
+    EXPECT_EQ(march(), gbk(kCola + kTea + kBread));
+}
+
+TEST_F(SalesFileTest, TheFirstSaleOfAMonthCreatesItsFileAndAFailedAppendAddsNothing) {
+    folder.writeBytes("\\出售资料\\keep", "");
+    std::vector<SaleLineRecord> sale = {SaleLineRecord::fromItems(
+        {"6901", "饮料", "可乐", "330ml", "2.5", "12.5", "5", "cola.bmp", "", "2009年3月8日", "", "", "", "C17", ""})};
+    ASSERT_TRUE(appendCounterSale(2009, 3, sale));
+    EXPECT_EQ(march(), gbk("\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.5,5,\"cola.bmp\",\"\",\"2009年3月8日\",\"\",\"\","
+                           "\"\",\"C17\",43\r\n"));
+
+    setWriteFaultForTests([](std::string_view path) { return path.find("出售记录") != std::string_view::npos; });
+    messages.expect("2009年3月出售记录.bat");
+    EXPECT_FALSE(appendCounterSale(2009, 3, {sale[0], sale[0]}));
+    setWriteFaultForTests(nullptr);
+    EXPECT_EQ(march(), gbk("\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.5,5,\"cola.bmp\",\"\",\"2009年3月8日\",\"\",\"\","
+                           "\"\",\"C17\",43\r\n"));
+}
+
 }  // namespace
 }  // namespace tallyro
