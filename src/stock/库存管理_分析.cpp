@@ -3,6 +3,8 @@
 // a bar per month.
 #include "stock/库存管理.h"
 
+#include <algorithm>
+
 #include "catalogue/month_chart.h"
 #include "frame/window_frame.h"
 #include "platform/dates.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr forms::Color kRowRule = rgb(128, 128, 255);
 constexpr double kMonthStep = 720;
 constexpr double kAmountTop = 2550, kQuantityTop = 2835;
+constexpr double kAmountTotalLeft = 10185, kQuantityTotalLeft = 10200;
+// A total too wide for its column ends this far inside the chart's edge.
+constexpr double kTotalRightRoom = 60;
 
 forms::Label& chartLabel(forms::Label& label, std::string caption, double left, double top) {
     label.setBackStyle(0);
@@ -63,8 +68,8 @@ void 库存管理::createStockAnalysis() {
     chartLabel(标签.add(20), "共计", 9960, 2280);
     for (int m = 0; m <= 12; ++m) {
         const double left = 1215 + kMonthStep * (m - 1);
-        chartLabel(月收入.add(m), "0", m == 0 ? 10185 : left, kAmountTop);
-        chartLabel(月数量.add(m), "0", m == 0 ? 10200 : left, kQuantityTop);
+        chartLabel(月收入.add(m), "0", m == 0 ? kAmountTotalLeft : left, kAmountTop);
+        chartLabel(月数量.add(m), "0", m == 0 ? kQuantityTotalLeft : left, kQuantityTop);
     }
     Line3.setPoints(0, 2760, 10320, 2760);
     Line5.setPoints(0, 3050, 10320, 3050);
@@ -101,6 +106,9 @@ void 库存管理::库存分析_Click() {
     }
     月数量[0].setCaption(sums.totalQuantity.text());
     月收入[0].setCaption(sums.totalAmount.text());
+    const double right = Picture1.Width() - kTotalRightRoom;
+    月数量[0].setLeft(std::min(kQuantityTotalLeft, right - 月数量[0].Width()));
+    月收入[0].setLeft(std::min(kAmountTotalLeft, right - 月收入[0].Width()));
 
     const std::array<MonthBar, 12> bars = scaleMonthBars(sums.amount);
     for (int m = 1; m <= 12; ++m) {

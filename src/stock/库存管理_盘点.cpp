@@ -131,6 +131,9 @@ void 库存管理::showNextPageButton(bool on) {
 
 // ---- The sheet ----
 
+// The page number stays: a redraw that rebuilds the sheet while a later page
+// number shows (a new text size on the last page) keeps it, and 上一页 then
+// leads to the page recorded before it.
 void 库存管理::写入盘点资料() {
     std::vector<std::string> printOrder;
     for (int i = 0; i < 列印种类.ListCount(); ++i) printOrder.push_back(列印种类.List(i));

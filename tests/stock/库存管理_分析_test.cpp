@@ -112,6 +112,13 @@ TEST_F(StockAnalysisTest, TheRestockPanelGoesAndTheCloseButtonShowsItsNormalFace
     EXPECT_TRUE(shows(w.关闭视窗[5], "关闭暗"));
 }
 
+TEST_F(StockAnalysisTest, AWideTotalEndsInsideTheChart) {
+    库存管理& w = analyse({{.date = "2026年1月1日", .price = "1234567.8", .quantity = "1"}});
+    EXPECT_EQ(w.月收入[0].Caption(), "1234567.8");
+    EXPECT_EQ(w.月收入[0].Left() + w.月收入[0].Width(), 10455 - 60);
+    EXPECT_EQ(w.月数量[0].Left(), 10200) << "a narrow total keeps its place";
+}
+
 TEST_F(StockAnalysisTest, ThePanelsPlaces) {
     库存管理& w = analyse({{.date = "2026年1月1日", .quantity = "1"}});
     EXPECT_EQ(w.分析年.Left(), 240);
