@@ -4,33 +4,16 @@
 // without laying anything out (within 3x).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 #include "bench_application.h"
 #include "platform/forms/forms.h"
-#include "platform/services.h"
 #include "stock/库存管理.h"
 #include "stores/stock_store.h"
 
 namespace {
 
 using namespace tallyro;
-
-void useBenchFolder() {
-    static const std::string folder = [] {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("tallyro-bench-stocktaking-" + std::to_string(::getpid())))
-                                     .string();
-        std::filesystem::create_directories(path);
-        std::atexit([] { std::filesystem::remove_all(folder); });
-        return path;
-    }();
-    setProgramFolder(folder);
-}
 
 void fillStock() {
     const char* categories[5] = {"饮料类", "Snacks零食", "日用品", "文具", "冷冻食品"};
@@ -47,7 +30,7 @@ void fillStock() {
 // The stock window with its drawn A4 paper laid out (and page one shown).
 库存管理& stocktakingWindow() {
     bench::ensureApplication();
-    useBenchFolder();
+    bench::useTemporaryProgramFolder("stocktaking");
     static 库存管理* window = [] {
         fillStock();
         库存管理& w = forms::the<库存管理>();

@@ -40,11 +40,7 @@ forms::PictureBox& hiddenPanel(forms::PictureBox& panel, double left, double top
 }
 
 forms::Label& plainLabel(forms::Label& label, std::string caption, double left, double top) {
-    label.setBackStyle(0);
-    label.setAutoSize(true);
-    label.setCaption(std::move(caption));
-    label.Move(left, top);
-    return label;
+    return placeCaption(label, std::move(caption), left, top);
 }
 
 // A window or close button: 315 twips square.

@@ -238,6 +238,7 @@ private:  // stocktaking sheet and yearly analysis
     void 种类排列纽_Click();
     void 预设种类_Click();
     void 列印种类_Click();
+    void moveChosenCategory(forms::ListBox& from, forms::ListBox& to);
     void 取消排法_Click();
     void 页尾列印_Click();
     void 上一页_MouseDown(int button, int shift, double x, double y);

@@ -24,20 +24,12 @@ constexpr double kAmountTotalLeft = 10185, kQuantityTotalLeft = 10200;
 // A total too wide for its column ends this far inside the chart's edge.
 constexpr double kTotalRightRoom = 60;
 
-forms::Label& chartLabel(forms::Label& label, std::string caption, double left, double top) {
-    label.setBackStyle(0);
-    label.setAutoSize(true);
-    label.setCaption(std::move(caption));
-    label.Move(left, top);
-    return label;
-}
-
 }  // namespace
 
 void 库存管理::createStockAnalysis() {
     分析年.Move(240, 165, 1155, 300);
     分析年.setFontName("宋体");
-    chartLabel(计量标签, 计量标签.Caption(), 1440, 210);
+    placeCaption(计量标签, 计量标签.Caption(), 1440, 210);
     Picture1.Move(240, 720, 10455, 3135);
     Picture1.setBackColor(rgb(255, 255, 255));
 
@@ -52,7 +44,7 @@ void 库存管理::createStockAnalysis() {
         const double left = 1080 + kMonthStep * (m - 1);
         forms::Label& month = 字.add(m);
         month.setAlignment(forms::Alignment::Center);
-        chartLabel(month, m < 10 ? std::to_string(m) + " 月" : std::to_string(m) + "月", left, 90);
+        placeCaption(month, m < 10 ? std::to_string(m) + " 月" : std::to_string(m) + "月", left, 90);
         month.setAutoSize(false);
         month.setWidth(465);
         中间.add(m).Move(left, kBarBodyHiddenTop, 465, kBarFullHeight);
@@ -63,13 +55,13 @@ void 库存管理::createStockAnalysis() {
             (*pieces)[m].setPicture((*pieces)[0].Picture());
         }
     }
-    chartLabel(标签.add(23), "库存金额", 0, kAmountTop);
-    chartLabel(标签.add(22), "库存数量", 0, kQuantityTop);
-    chartLabel(标签.add(20), "共计", 9960, 2280);
+    placeCaption(标签.add(23), "库存金额", 0, kAmountTop);
+    placeCaption(标签.add(22), "库存数量", 0, kQuantityTop);
+    placeCaption(标签.add(20), "共计", 9960, 2280);
     for (int m = 0; m <= 12; ++m) {
         const double left = 1215 + kMonthStep * (m - 1);
-        chartLabel(月收入.add(m), "0", m == 0 ? kAmountTotalLeft : left, kAmountTop);
-        chartLabel(月数量.add(m), "0", m == 0 ? kQuantityTotalLeft : left, kQuantityTop);
+        placeCaption(月收入.add(m), "0", m == 0 ? kAmountTotalLeft : left, kAmountTop);
+        placeCaption(月数量.add(m), "0", m == 0 ? kQuantityTotalLeft : left, kQuantityTop);
     }
     Line3.setPoints(0, 2760, 10320, 2760);
     Line5.setPoints(0, 3050, 10320, 3050);

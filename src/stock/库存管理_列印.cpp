@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "frame/list_print.h"
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
 
@@ -61,14 +62,10 @@ int chosenOption(const forms::ControlArray<forms::OptionButton>& options) {
     return 0;
 }
 
-forms::Label& groupCaption(forms::Label& caption, const char* text, double left, double top) {
-    caption.setCaption(text);
-    caption.setBackStyle(0);
-    caption.setAutoSize(true);
+void groupCaption(forms::Label& caption, const char* text, double left, double top) {
     caption.setFontBold(true);
     caption.setForeColor(rgb(0, 0, 128));
-    caption.Move(left, top);
-    return caption;
+    placeCaption(caption, text, left, top);
 }
 
 }  // namespace
@@ -120,12 +117,8 @@ void 库存管理::createPaperAndSettings() {
     页尾列印.setBackColor(kPanel);
     页尾列印.setTag("240");
     种类排列纽.Move(2760, 195, 1440, 390);
-    预设说明.Move(240, 2400);
-    修改说明.Move(3600, 2400);
-    for (forms::Label* caption : {&预设说明, &修改说明}) {
-        caption->setBackStyle(0);
-        caption->setAutoSize(true);
-    }
+    placeCaption(预设说明, 预设说明.Caption(), 240, 2400);
+    placeCaption(修改说明, 修改说明.Caption(), 3600, 2400);
     取消排法.Move(6060, 2340, 555, 315);
     取消排法.setStretch(true);
     取消排法.setPicture(图库::picture("取消排法图"));

@@ -182,20 +182,16 @@ void 库存管理::drawSettingsFrame() {
     drawPanelFrame(纸张设定窗, 纸张设定窗.Width(), 纸张设定窗.Height());
 }
 
-// A clicked category moves to the bottom of the other list.
-void 库存管理::预设种类_Click() {
-    const int chosen = 预设种类.ListIndex();
-    if (chosen < 0) return;
-    列印种类.AddItem(预设种类.List(chosen));
-    预设种类.RemoveItem(chosen);
-    redrawFromPageOne();
-}
+void 库存管理::预设种类_Click() { moveChosenCategory(预设种类, 列印种类); }
 
-void 库存管理::列印种类_Click() {
-    const int chosen = 列印种类.ListIndex();
+void 库存管理::列印种类_Click() { moveChosenCategory(列印种类, 预设种类); }
+
+// A clicked category moves to the bottom of the other list.
+void 库存管理::moveChosenCategory(forms::ListBox& from, forms::ListBox& to) {
+    const int chosen = from.ListIndex();
     if (chosen < 0) return;
-    预设种类.AddItem(列印种类.List(chosen));
-    列印种类.RemoveItem(chosen);
+    to.AddItem(from.List(chosen));
+    from.RemoveItem(chosen);
     redrawFromPageOne();
 }
 
