@@ -230,6 +230,9 @@ protected:
 private:  // stocktaking sheet and yearly analysis
     void createStocktakingView();
     void createPaperAndSettings();
+    void createSettingsControls();
+    void createPaperControls();
+    void wirePaperAndSettings();
     void createStockAnalysis();
     // Stocktaking sheet, category order, pages
     void 盘点列印_Click();

@@ -80,7 +80,12 @@ void 库存管理::createPaperAndSettings() {
     }
     图库::define("取消排法图", "重排", ButtonFace::Normal, 555, 315);
     图库::define("盘点指标", "↕", ButtonFace::Normal, 210, 420);
+    createSettingsControls();
+    createPaperControls();
+    wirePaperAndSettings();
+}
 
+void 库存管理::createSettingsControls() {
     const double groupLefts[4] = {240, 2400, 3960, 5280};
     for (int i = 0; i < 4; ++i) groupCaption(设定说明.add(i), kGroupCaptions[i], groupLefts[i], 750);
     纸张选项.Move(240, 1020, 1860, 300);
@@ -126,7 +131,9 @@ void 库存管理::createPaperAndSettings() {
     取消排法.setToolTipText("重新排列 种类");
     预设种类.Move(240, 2760, 3015, 1200);
     列印种类.Move(3600, 2760, 3015, 1200);
+}
 
+void 库存管理::createPaperControls() {
     列印纸张.Move(kPaperRest, kPaperRest, 12000, 16700);
     列印纸张.setBackColor(kPaper);
     列印纸张.setFontName("宋体");
@@ -146,7 +153,9 @@ void 库存管理::createPaperAndSettings() {
     长度记录.setFontName("宋体");
     长度记录.setTag("0");
     长度记录.setVisible(false);
+}
 
+void 库存管理::wirePaperAndSettings() {
     列印功能.MouseDown = [this](int i, int b, int s, double x, double y) { 列印功能_MouseDown(i, b, s, x, y); };
     列印功能.MouseUp = [this](int i, int b, int s, double x, double y) { 列印功能_MouseUp(i, b, s, x, y); };
     列印本页.MouseDown = [this](int b, int s, double x, double y) { 列印本页_MouseDown(b, s, x, y); };

@@ -3,6 +3,8 @@
 // option and the page buttons.
 #include "stock/库存管理.h"
 
+#include <algorithm>
+
 #include "frame/window_frame.h"
 #include "platform/number.h"
 
