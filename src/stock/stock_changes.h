@@ -62,7 +62,7 @@ bool dropProductsWithoutTheirStock();
 
 // The prices of the sale-price panel.
 struct SalePrices {
-    std::string listPrice, memberPrice, offerPrice, taxAmount, multiBuyCount, multiBuyPrice;
+    std::string listPrice{}, memberPrice{}, offerPrice{}, taxAmount{}, multiBuyCount{}, multiBuyPrice{};
 };
 
 // A price or count as the keypad's equals key leaves it: a text that is a
