@@ -1,6 +1,6 @@
 // The catalogue clean-up after a stock delete: 32,500 products with 15 links
-// each checked against 32,500 stock items, the products of one item in a
-// hundred dropped and the catalogue written, beside one save of the same
+// each checked against 32,500 stock items, the one product in a hundred
+// that names a deleted item dropped and the catalogue written, beside one save of the same
 // catalogue (within 2x).
 #include <benchmark/benchmark.h>
 
@@ -36,18 +36,16 @@ void useStoringBenchFolder() {
     setProgramFolder(folder);
 }
 
-// Every stock item, except each hundredth, which the delete took.
 void fillStock() {
-    stockCount = 0;
     for (int i = 0; i < kRows; ++i) {
-        if (i % kDroppedEvery == 0) continue;
-        StockRow& row = stockTable[static_cast<std::size_t>(stockCount++)];
+        StockRow& row = stockTable[static_cast<std::size_t>(i)];
         row = StockRow{};
         row.category = "饮料类";
         row.productName = itemName(i);
         row.spec = "600ml";
         row.quantity = "5";
     }
+    stockCount = kRows;
 }
 
 // Product c's identity, which the clean-up empties when it drops it.
@@ -59,8 +57,8 @@ void setIdentity(int c) {
     row.spec = "600ml";
 }
 
-// Product c links the items c + 1, c + 101, ... c + 1401: the products
-// just before each hundredth item name only deleted ones.
+// Product c links the items c + 1, c + 101, ... c + 1401; one product in a
+// hundred also names the item the delete took.
 void fillCatalogue() {
     for (int c = 0; c < kRows; ++c) {
         CatalogueRow& row = catalogueTable[static_cast<std::size_t>(c)];
@@ -71,6 +69,7 @@ void fillCatalogue() {
         CatalogueLinks& links = catalogueLinks[static_cast<std::size_t>(c)];
         for (int k = 0; k < kCatalogueLinkCount; ++k)
             links[static_cast<std::size_t>(k)] = "饮料类" + itemName((c + k * kDroppedEvery + 1) % kRows) + "600ml";
+        if (c % kDroppedEvery == kDroppedEvery - 1) links[7] = "饮料类" + itemName(kRows) + "600ml";
     }
     catalogueCount = kRows;
 }
