@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
-#include "stock/stock_changes.h"
 #include "stock/stock_list.h"
 #include "stock/stock_panes.h"
 #include "stock/stock_queries.h"
 
 namespace tallyro {
+
+struct SalePrices;
+enum class DirectSaleWrite;
 
 class 库存管理 : public forms::Form {
 public:
