@@ -95,9 +95,9 @@ std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
     return size;
 }
 
-// Appends one line of the 30 text items, built directly: the save writes
-// tens of thousands of them.
-void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
+// The 30 text items of a row, built directly: the save writes tens of
+// thousands of them.
+void appendItems(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
     for (const auto* field : rowFields(row)) {
         appendQuoted(lines, *field);
         lines += ',';
@@ -106,6 +106,10 @@ void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLink
         if (i > 0) lines += ',';
         appendQuoted(lines, links[i]);
     }
+}
+
+void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
+    appendItems(lines, row, links);
     lines += "\r\n";
 }
 
@@ -118,6 +122,13 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
     for (const auto* field : fields) items.push_back(T(*field));
     for (const auto& link : links) items.push_back(T(link));
     return items;
+}
+
+std::string catalogueLine(const CatalogueRow& row, const CatalogueLinks& links) {
+    std::string line;
+    line.reserve(lineSize(row, links));
+    appendItems(line, row, links);
+    return line;
 }
 
 void 读取出售设定() {
