@@ -110,7 +110,6 @@ void 出售设定::商品修改_Click() {
     const CatalogueRow rowBefore = row;
     const CatalogueLinks linksBefore = links;
     fillRowFromForm(*this, row, links);
-    row.costPrice = rowBefore.costPrice;
     if (!储存出售设定()) {
         row = rowBefore;
         links = linksBefore;
