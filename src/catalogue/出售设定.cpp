@@ -208,6 +208,7 @@ void 出售设定::createPanels() {
     hiddenPanel(外框, 240, 1560, kDesignWidth - 465, kDesignHeight - 2205);
     显示区.Move(0, 0, 外框.Width(), 外框.Height());
     显示区.setBackColor(rgb(255, 255, 255));
+    显示区.setTag("0");  // the normal grid's scroll step
     VScroll1.Move(外框.Width() - 255, 0, 255, 外框.Height());
     VScroll1.setVisible(false);
     List1.setVisible(false);
