@@ -1,5 +1,8 @@
 #include "catalogue/catalogue_edits.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,7 +20,20 @@ std::size_t index(int row) { return static_cast<std::size_t>(row); }
 // The new content in a writer that puts it in place when closed.
 void writeRows(RecordWriter& out, const std::vector<int>& rows) {
     out.openForOutput(kCatalogueFile);
-    for (int row : rows) out.writeLine(catalogueLine(catalogueTable[index(row)], catalogueLinks[index(row)]));
+    std::string line;
+    for (int row : rows) {
+        line.clear();
+        appendCatalogueLine(line, catalogueTable[index(row)], catalogueLinks[index(row)]);
+        out.writeBytes(line);
+    }
+}
+
+// FNV-1a over the texts one after another: the hash of their joined text.
+std::uint64_t joinedHash(std::initializer_list<std::string_view> parts) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (std::string_view part : parts)
+        for (unsigned char c : part) hash = (hash ^ c) * 1099511628211ULL;
+    return hash;
 }
 
 const std::string* firstLink(const CatalogueLinks& links) {
@@ -48,14 +64,7 @@ bool rewriteCatalogueKeepingBackup(const std::vector<int>& rows) {
     if (!catalogueSaveGuard.allowSave(kCatalogueDescription)) return false;
     RecordWriter out;
     writeRows(out, rows);
-    std::string before;
-    if (!readFileBytes(kCatalogueFile, before)) {
-        showCritical(std::string("无法读取档案 ") + kCatalogueFile + "，无法备份修改前的记录，档案保持不变",
-                     "错误提示");
-        return false;
-    }
-    if (!replaceFileContent(kCatalogueBackupFile, before)) return false;
-    return out.closeFile();
+    return copyFileForBackup(kCatalogueFile, kCatalogueBackupFile) && out.closeFile();
 }
 
 std::vector<int> rowsWithout(int left) {
@@ -66,18 +75,33 @@ std::vector<int> rowsWithout(int left) {
     return rows;
 }
 
+bool linkNames(std::string_view link, const StockRow& stock) {
+    return link.size() == stock.category.size() + stock.productName.size() + stock.spec.size() &&
+           link.starts_with(stock.category) && link.substr(stock.category.size()).starts_with(stock.productName) &&
+           link.ends_with(stock.spec);
+}
+
 std::vector<int> rowsWithStock() {
-    std::unordered_set<std::string> keys;
+    // The stock rows by the hash of their joined key, found without joining.
+    std::vector<std::pair<std::uint64_t, int>> keys;
     keys.reserve(index(stockCount));
     for (int s = 0; s < stockCount; ++s) {
         const StockRow& stock = stockTable[index(s)];
-        keys.insert(stock.category + stock.productName + stock.spec);
+        keys.emplace_back(joinedHash({stock.category, stock.productName, stock.spec}), s);
     }
+    std::sort(keys.begin(), keys.end());
+    auto inStock = [&keys](const std::string& link) {
+        const std::uint64_t hash = joinedHash({link});
+        for (auto key = std::lower_bound(keys.begin(), keys.end(), std::pair{hash, 0});
+             key != keys.end() && key->first == hash; ++key)
+            if (linkNames(link, stockTable[index(key->second)])) return true;
+        return false;
+    };
     std::vector<int> rows;
     rows.reserve(index(catalogueCount));
     for (int r = 0; r < catalogueCount; ++r) {
         const std::string* link = firstLink(catalogueLinks[index(r)]);
-        if (!link || keys.contains(*link)) rows.push_back(r);
+        if (!link || inStock(*link)) rows.push_back(r);
     }
     return rows;
 }

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stores/catalogue_store.h"
 
 namespace tallyro {
+
+struct StockRow;
 
 // The catalogue as it was before the last category reorder.
 inline constexpr const char* kCatalogueBackupFile = "\\出售资料\\出售设定_修改前备份.bat";
@@ -27,6 +30,9 @@ bool rewriteCatalogue(const std::vector<int>& rows);
 // The same, with the file as it stood copied to the backup first; when the
 // copy fails the file is not rewritten.
 bool rewriteCatalogueKeepingBackup(const std::vector<int>& rows);
+
+// The link names the stock row: its category, name and spec joined.
+bool linkNames(std::string_view link, const StockRow& stock);
 
 // Rows 0 to catalogueCount - 1 except `left`.
 std::vector<int> rowsWithout(int left);

@@ -46,13 +46,6 @@ void fillRowFromForm(出售设定& w, CatalogueRow& row, CatalogueLinks& links) 
     for (int k = 0; k < kCatalogueLinkCount; ++k) links[static_cast<std::size_t>(k)] = w.库存量[k].Tag();
 }
 
-// The link names the stock row: its category, name and spec joined.
-bool linkNames(std::string_view link, const StockRow& stock) {
-    return link.size() == stock.category.size() + stock.productName.size() + stock.spec.size() &&
-           link.starts_with(stock.category) && link.substr(stock.category.size()).starts_with(stock.productName) &&
-           link.ends_with(stock.spec);
-}
-
 }  // namespace
 
 // ---- Before a write ----

@@ -95,9 +95,9 @@ std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
     return size;
 }
 
-// The 30 text items of a row, built directly: the save writes tens of
-// thousands of them.
-void appendItems(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
+// Appends one line of the 30 text items, built directly: the save writes
+// tens of thousands of them.
+void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
     for (const auto* field : rowFields(row)) {
         appendQuoted(lines, *field);
         lines += ',';
@@ -106,11 +106,23 @@ void appendItems(std::string& lines, const CatalogueRow& row, const CatalogueLin
         if (i > 0) lines += ',';
         appendQuoted(lines, links[i]);
     }
+    lines += "\r\n";
 }
 
-void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
-    appendItems(lines, row, links);
-    lines += "\r\n";
+// A text item in code-page bytes.  A double quote inside would end the item
+// early, so it is left out (no code-page character holds that byte).
+void appendCodePageQuoted(std::string& bytes, std::string_view text) {
+    bytes += '"';
+    const std::size_t start = bytes.size();
+    bool plain = true;  // ASCII without a double quote: the bytes as they stand
+    for (char c : text) plain = plain && static_cast<unsigned char>(c) < 0x80 && c != '"';
+    if (plain) {
+        bytes += text;
+    } else {
+        appendToCodePage(text, bytes);
+        bytes.erase(std::remove(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '"'), bytes.end());
+    }
+    bytes += '"';
 }
 
 }  // namespace
@@ -124,11 +136,16 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
     return items;
 }
 
-std::string catalogueLine(const CatalogueRow& row, const CatalogueLinks& links) {
-    std::string line;
-    line.reserve(lineSize(row, links));
-    appendItems(line, row, links);
-    return line;
+void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const CatalogueLinks& links) {
+    for (const auto* field : rowFields(row)) {
+        appendCodePageQuoted(bytes, *field);
+        bytes += ',';
+    }
+    for (int i = 0; i < kCatalogueLinkCount; ++i) {
+        if (i > 0) bytes += ',';
+        appendCodePageQuoted(bytes, links[i]);
+    }
+    bytes += "\r\n";
 }
 
 void 读取出售设定() {
