@@ -206,6 +206,7 @@ void 出售设定::createPanels() {
     closeButton(关闭视窗, 1, 增加, 90);
 
     hiddenPanel(外框, 240, 1560, kDesignWidth - 465, kDesignHeight - 2205);
+    外框.setBackColor(rgb(255, 255, 255));  // one white ground below the rows of thumbnails
     显示区.Move(0, 0, 外框.Width(), 外框.Height());
     显示区.setBackColor(rgb(255, 255, 255));
     显示区.setTag("0");  // the normal grid's scroll step
