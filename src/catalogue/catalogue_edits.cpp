@@ -1,8 +1,6 @@
 #include "catalogue/catalogue_edits.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <initializer_list>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -26,14 +24,6 @@ void writeRows(RecordWriter& out, const std::vector<int>& rows) {
         appendCatalogueLine(line, catalogueTable[index(row)], catalogueLinks[index(row)]);
         out.writeBytes(line);
     }
-}
-
-// FNV-1a over the texts one after another: the hash of their joined text.
-std::uint64_t joinedHash(std::initializer_list<std::string_view> parts) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (std::string_view part : parts)
-        for (unsigned char c : part) hash = (hash ^ c) * 1099511628211ULL;
-    return hash;
 }
 
 const std::string* firstLink(const CatalogueLinks& links) {
@@ -82,19 +72,25 @@ bool linkNames(std::string_view link, const StockRow& stock) {
 }
 
 std::vector<int> rowsWithStock() {
-    // The stock rows by the hash of their joined key, found without joining.
-    std::vector<std::pair<std::uint64_t, int>> keys;
-    keys.reserve(index(stockCount));
+    // The stock rows in an open-addressed table by the hash of their joined
+    // key, so each link is looked up in one place or a few.
+    std::size_t size = 2;
+    while (size < 2 * index(stockCount)) size *= 2;
+    std::vector<std::pair<std::size_t, int>> slots(size, {0, -1});
+    const std::hash<std::string_view> hashOf;
+    std::string joined;
     for (int s = 0; s < stockCount; ++s) {
         const StockRow& stock = stockTable[index(s)];
-        keys.emplace_back(joinedHash({stock.category, stock.productName, stock.spec}), s);
+        joined.assign(stock.category).append(stock.productName).append(stock.spec);
+        const std::size_t hash = hashOf(joined);
+        std::size_t at = hash & (size - 1);
+        while (slots[at].second >= 0) at = (at + 1) & (size - 1);
+        slots[at] = {hash, s};
     }
-    std::sort(keys.begin(), keys.end());
-    auto inStock = [&keys](const std::string& link) {
-        const std::uint64_t hash = joinedHash({link});
-        for (auto key = std::lower_bound(keys.begin(), keys.end(), std::pair{hash, 0});
-             key != keys.end() && key->first == hash; ++key)
-            if (linkNames(link, stockTable[index(key->second)])) return true;
+    auto inStock = [&](const std::string& link) {
+        const std::size_t hash = hashOf(link);
+        for (std::size_t at = hash & (size - 1); slots[at].second >= 0; at = (at + 1) & (size - 1))
+            if (slots[at].first == hash && linkNames(link, stockTable[index(slots[at].second)])) return true;
         return false;
     };
     std::vector<int> rows;

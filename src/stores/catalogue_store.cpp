@@ -114,8 +114,10 @@ void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLink
 void appendCodePageQuoted(std::string& bytes, std::string_view text) {
     bytes += '"';
     const std::size_t start = bytes.size();
-    bool plain = true;  // ASCII without a double quote: the bytes as they stand
-    for (char c : text) plain = plain && static_cast<unsigned char>(c) < 0x80 && c != '"';
+    // ASCII without a double quote: the bytes as they stand.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || c == '"';
+    });
     if (plain) {
         bytes += text;
     } else {
