@@ -95,18 +95,23 @@ std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
     return size;
 }
 
-// Appends one line of the 30 text items, built directly: the save writes
-// tens of thousands of them.
-void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
+// One line of the 30 items, each appended as text by `appendItem`, built
+// directly: a rewrite writes tens of thousands of them.
+template <typename AppendItem>
+void appendItems(std::string& out, const CatalogueRow& row, const CatalogueLinks& links, AppendItem appendItem) {
     for (const auto* field : rowFields(row)) {
-        appendQuoted(lines, *field);
-        lines += ',';
+        appendItem(out, *field);
+        out += ',';
     }
     for (int i = 0; i < kCatalogueLinkCount; ++i) {
-        if (i > 0) lines += ',';
-        appendQuoted(lines, links[i]);
+        if (i > 0) out += ',';
+        appendItem(out, links[i]);
     }
-    lines += "\r\n";
+    out += "\r\n";
+}
+
+void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
+    appendItems(lines, row, links, [](std::string& out, std::string_view text) { appendQuoted(out, text); });
 }
 
 // A text item in code-page bytes.  A double quote inside would end the item
@@ -139,15 +144,7 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
 }
 
 void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const CatalogueLinks& links) {
-    for (const auto* field : rowFields(row)) {
-        appendCodePageQuoted(bytes, *field);
-        bytes += ',';
-    }
-    for (int i = 0; i < kCatalogueLinkCount; ++i) {
-        if (i > 0) bytes += ',';
-        appendCodePageQuoted(bytes, links[i]);
-    }
-    bytes += "\r\n";
+    appendItems(bytes, row, links, [](std::string& out, std::string_view text) { appendCodePageQuoted(out, text); });
 }
 
 void 读取出售设定() {
