@@ -143,6 +143,7 @@ TEST_F(SavingTest, AFailedAddShowsTheErrorAndLeavesFileFormAndListAlone) {
     EXPECT_FALSE(completionShown());
     EXPECT_FALSE(w.恢复预设.Enabled());
     EXPECT_FALSE(w.读取档案.Enabled());
+    EXPECT_EQ(catalogueCount, 1);
     EXPECT_EQ(w.商品名称.Text(), "可乐");
     EXPECT_EQ(w.定价.Text(), "5");
     EXPECT_TRUE(w.商品储存.Visible());  // the user may try again
@@ -214,6 +215,7 @@ TEST_F(ChangeTest, AFailedChangePutsTheRowBackAndAnnouncesNothing) {
         click(w.商品修改);
     }
     EXPECT_EQ(catalogueBytes(), before);
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
     EXPECT_FALSE(completionShown());
     EXPECT_EQ(catalogueTable[1].listPrice, "3");
     EXPECT_EQ(catalogueTable[1].saleDeadline, "2026年2月2日");
@@ -316,6 +318,7 @@ TEST_F(SavingTest, AFailedDeleteLeavesTheFileWholeAndTheListAsItWas) {
         click(w.删除);
     }
     EXPECT_EQ(catalogueBytes(), before);
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
     EXPECT_EQ(w.查询清单.ListCount(), 3);
     EXPECT_TRUE(w.删除.Enabled());
     EXPECT_FALSE(w.读取档案.Enabled());

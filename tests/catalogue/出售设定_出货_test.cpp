@@ -214,7 +214,9 @@ TEST_F(CatalogueCheckTest, AFailedCheckLeavesTheFileWholeAndSaysNothingIsDone) {
         click(w.出售自动检测);
     }
     EXPECT_EQ(catalogueBytes(), before);
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
     EXPECT_FALSE(messages.anyShownContaining("检查完毕"));
+    EXPECT_EQ(catalogueCount, 2);
     EXPECT_TRUE(w.出货设定窗.Visible());
     EXPECT_EQ(w.查询清单.ListCount(), 3);
     EXPECT_FALSE(w.读取档案.Enabled());

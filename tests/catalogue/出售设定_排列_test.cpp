@@ -142,6 +142,8 @@ TEST_F(ReorderTest, AFailedSaveLeavesTheCatalogueWholeAndAnnouncesNothing) {
         click(w.储存新排列);
         setWriteFaultForTests(nullptr);
         EXPECT_EQ(catalogueBytes(), before) << path;
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical) << path;
+        EXPECT_EQ(catalogueTable[0].productName, "a1") << path;
         EXPECT_FALSE(messages.anyShownContaining("完成出售资料排列修改")) << path;
         EXPECT_TRUE(w.修改排列窗.Visible()) << path;
         EXPECT_TRUE(w.储存新排列.Enabled()) << path;  // the user may try again
