@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_edits.h"
 
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -73,10 +74,15 @@ bool linkNames(std::string_view link, const StockRow& stock) {
 
 std::vector<int> rowsWithStock() {
     // The stock rows in an open-addressed table by the hash of their joined
-    // key, so each link is looked up in one place or a few.
+    // key (its low 32 bits kept beside the row, to pass over most others
+    // without comparing), so each link is looked up in one place or a few.
+    struct Slot {
+        std::uint32_t hash = 0;
+        int row = -1;
+    };
     std::size_t size = 2;
     while (size < 2 * index(stockCount)) size *= 2;
-    std::vector<std::pair<std::size_t, int>> slots(size, {0, -1});
+    std::vector<Slot> slots(size);
     const std::hash<std::string_view> hashOf;
     std::string joined;
     for (int s = 0; s < stockCount; ++s) {
@@ -84,13 +90,14 @@ std::vector<int> rowsWithStock() {
         joined.assign(stock.category).append(stock.productName).append(stock.spec);
         const std::size_t hash = hashOf(joined);
         std::size_t at = hash & (size - 1);
-        while (slots[at].second >= 0) at = (at + 1) & (size - 1);
-        slots[at] = {hash, s};
+        while (slots[at].row >= 0) at = (at + 1) & (size - 1);
+        slots[at] = {static_cast<std::uint32_t>(hash), s};
     }
     auto inStock = [&](const std::string& link) {
         const std::size_t hash = hashOf(link);
-        for (std::size_t at = hash & (size - 1); slots[at].second >= 0; at = (at + 1) & (size - 1))
-            if (slots[at].first == hash && linkNames(link, stockTable[index(slots[at].second)])) return true;
+        for (std::size_t at = hash & (size - 1); slots[at].row >= 0; at = (at + 1) & (size - 1))
+            if (slots[at].hash == static_cast<std::uint32_t>(hash) && linkNames(link, stockTable[index(slots[at].row)]))
+                return true;
         return false;
     };
     std::vector<int> rows;
