@@ -3,7 +3,10 @@
 // unbuilt grid (stock, catalogue, category list, mode switch and grid)
 // should stay within twice the time of loading both stores and decoding the
 // 1,000 pictures; filling the pick list of a 32,000-product category within
-// twice the time of adding the same finished lines to the list.
+// twice the time of adding the same finished lines to the list.  Saving a
+// sale of 99 lines (two stock links each) should stay within 2.5 times
+// writing the same bytes once with a flush; drawing a table of 99 lines
+// within ten times printing 99 plain rows on the same surface.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -21,6 +24,8 @@
 #include "platform/services.h"
 #include "stores/catalogue_store.h"
 #include "stores/record_file.h"
+#include "platform/dates.h"
+#include "stores/sales_file.h"
 #include "stores/settings_store.h"
 #include "stores/stock_store.h"
 
@@ -192,5 +197,117 @@ BENCHMARK(BM_CounterLoadBothStoresAndDecodePictures)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_CounterDataLoadInPictureMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CounterAddFinishedPickLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CounterFillPickListOfALargeCategory)->Unit(benchmark::kMillisecond);
+
+// ---- Saving a sale and drawing its table ----
+
+constexpr int kSaleLines = 99;
+
+// A sale of 99 products, each taking two stock items: its own and the one
+// 1,000 rows further on.  The stock is put back at 50 and the sale entered
+// afresh before every save.
+void enterSale(主视窗& w) {
+    for (int k = 0; k < kSaleLines; ++k) {
+        const auto row = static_cast<std::size_t>(k * 300);
+        for (std::size_t s : {row, row + 1000}) {
+            const StockRow& item = stockTable[s];
+            stockTable[s].quantity = "50";
+            catalogueLinks[row][s == row ? 0 : 1] = item.category + item.productName + item.spec;
+        }
+        w.增加出售商品(static_cast<int>(row));
+    }
+    w.今天出售记录();
+    // What the event loop does between two sales.
+    QCoreApplication::sendPostedEvents();
+}
+
+// The last `count` lines of a file's bytes.
+std::string lastLines(const std::string& bytes, int count) {
+    std::size_t start = bytes.size();
+    for (int n = 0; n <= count; ++n) {
+        if (start == 0) return bytes;
+        start = bytes.rfind('\n', start - 1);
+        if (start == std::string::npos) return bytes;
+    }
+    return bytes.substr(start + 1);
+}
+
+主视窗& windowWithStores() {
+    主视窗& w = freshWindow();
+    w.读取档案.fire();
+    return w;
+}
+
+void BM_CounterSaveASaleOf99Lines(benchmark::State& state) {
+    counterFixture();
+    主视窗& w = windowWithStores();
+    for (auto _ : state) {
+        state.PauseTiming();
+        enterSale(w);
+        state.ResumeTiming();
+        w.储存交易资料();
+        state.PauseTiming();
+        if (w.saleLineCount != 0) state.SkipWithError("the sale was not saved");
+        state.ResumeTiming();
+    }
+    dropWindows();
+}
+
+// What a save writes: the settings, the 99 sale lines, the stock and the
+// catalogue, each written once with a flush.
+void BM_CounterWriteTheSavesBytesOnce(benchmark::State& state) {
+    counterFixture();
+    主视窗& w = windowWithStores();
+    enterSale(w);
+    w.储存交易资料();
+    const Date day = today();
+    const std::string salesFile = monthlySalesFile(day.year, day.month);
+    std::string settingsBytes, stockBytes, catalogueBytes, salesBytes;
+    readFileBytes(kSettingsFile, settingsBytes);
+    readFileBytes(kStockFile, stockBytes);
+    readFileBytes(kCatalogueFile, catalogueBytes);
+    readFileBytes(salesFile, salesBytes);
+    salesBytes = lastLines(salesBytes, kSaleLines);
+    for (auto _ : state) {
+        replaceFileContent(kSettingsFile, settingsBytes);
+        appendFileContent(salesFile, salesBytes);
+        replaceFileContent(kStockFile, stockBytes);
+        replaceFileContent(kCatalogueFile, catalogueBytes);
+    }
+    dropWindows();
+}
+
+void BM_CounterDrawATableOf99Lines(benchmark::State& state) {
+    counterFixture();
+    主视窗& w = windowWithStores();
+    for (int k = 0; k < kSaleLines; ++k) w.增加出售商品(k);
+    for (auto _ : state) w.今天出售记录();
+    w.恢复出售预设();
+    dropWindows();
+}
+
+void BM_CounterPrint99PlainRows(benchmark::State& state) {
+    counterFixture();
+    主视窗& w = windowWithStores();
+    std::vector<std::string> rows;
+    for (int k = 0; k < kSaleLines; ++k)
+        rows.push_back(std::to_string(k + 1) + "  " + catalogueTable[static_cast<std::size_t>(k)].barcode + "  " +
+                       catalogueTable[static_cast<std::size_t>(k)].productName + "  1  " +
+                       catalogueTable[static_cast<std::size_t>(k)].listPrice);
+    w.出售表格.setHeight(saleTableHeight(kSaleLines));
+    for (auto _ : state) {
+        w.出售表格.Cls();
+        for (int k = 0; k < kSaleLines; ++k) {
+            w.出售表格.setCurrentX(60);
+            w.出售表格.setCurrentY(saleRowTop(k + 1));
+            w.出售表格.Print(rows[static_cast<std::size_t>(k)]);
+        }
+    }
+    dropWindows();
+}
+
+BENCHMARK(BM_CounterSaveASaleOf99Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterWriteTheSavesBytesOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterDrawATableOf99Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterPrint99PlainRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

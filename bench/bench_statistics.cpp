@@ -1,9 +1,11 @@
 // The record-query window's statistics.  A year's monthly income by category
-// over twelve month files of 20,000 lines should stay within twice the time
-// of decoding their bytes; drawing a 5,000 x 17 cross table within twice the
+// and its product statistics (every category, and one product) over twelve
+// month files of 20,000 lines should stay within twice the time of decoding
+// their bytes; drawing a 5,000 x 17 cross table within twice the
 // time of printing the same cells as plain text on the same surface; one
 // scroll step within twice the time of moving an empty picture box of the
-// table's size.
+// table's size; the income/expense analysis's year sums within twice the
+// time of decoding the year's bytes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,7 +16,9 @@
 #include "platform/codepage.h"
 #include "platform/forms/forms.h"
 #include "platform/services.h"
+#include "records/expense_analysis.h"
 #include "records/monthly_income.h"
+#include "records/product_sales.h"
 #include "records/查询记录.h"
 #include "stores/record_file.h"
 #include "stores/sales_file.h"
@@ -97,6 +101,25 @@ void BM_StatisticsMonthlyIncomeOfAYear(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * yearBytes(f));
 }
 
+void productStatistics(benchmark::State& state, const ProductSalesRequest& request) {
+    const StatisticsFixture& f = statistics();
+    for (auto _ : state) {
+        const ProductSalesReading reading = readProductSales(request);
+        DisplayTable table;
+        benchmark::DoNotOptimize(fillProductSales(reading, false, table));
+    }
+    state.SetBytesProcessed(state.iterations() * yearBytes(f));
+}
+
+void BM_StatisticsProductsOfEveryCategory(benchmark::State& state) {
+    productStatistics(state, ProductSalesRequest{kYear, kAllCategories, "", 0, true});
+}
+
+// Line 7 of every month: its product and category.
+void BM_StatisticsOneProduct(benchmark::State& state) {
+    productStatistics(state, ProductSalesRequest{kYear, categoryName(7 * 7), "商品7", 0, true});
+}
+
 // The window with a 5,000 x 17 table to draw.
 查询记录& windowWithLargeTable() {
     statistics();
@@ -160,8 +183,18 @@ void BM_StatisticsMoveEmptyPictureBox(benchmark::State& state) {
     }
 }
 
+// The income/expense analysis's year: income and cost month by month.
+void BM_StatisticsExpenseAnalysisYearSums(benchmark::State& state) {
+    const StatisticsFixture& f = statistics();
+    for (auto _ : state) benchmark::DoNotOptimize(sumYearSales(kYear).income[0]);
+    state.SetBytesProcessed(state.iterations() * yearBytes(f));
+}
+
 BENCHMARK(BM_StatisticsDecodeYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatisticsExpenseAnalysisYearSums)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsMonthlyIncomeOfAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatisticsProductsOfEveryCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatisticsOneProduct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsDrawTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsPrintCellsAsText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsScrollStep)->Unit(benchmark::kMicrosecond);

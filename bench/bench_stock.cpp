@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_application.h"
+#include "bench_stock.h"
 #include "platform/forms/forms.h"
 #include "platform/services.h"
 #include "stock/库存管理.h"
@@ -56,8 +57,10 @@ void fillStock() {
     stockCount = kRows;
 }
 
+}  // namespace
+
 // The stock window with its working rows built and every column shown.
-库存管理& stockWindow() {
+库存管理& tallyro::bench::stockWindow() {
     bench::ensureApplication();
     useBenchFolder();
     static 库存管理* window = [] {
@@ -69,8 +72,10 @@ void fillStock() {
     return *window;
 }
 
+namespace {
+
 void BM_StockListLayout(benchmark::State& state) {
-    库存管理& w = stockWindow();
+    库存管理& w = bench::stockWindow();
     for (auto _ : state) {
         w.自动排列();
         benchmark::DoNotOptimize(w.查询清单.ListCount());
@@ -79,7 +84,7 @@ void BM_StockListLayout(benchmark::State& state) {
 BENCHMARK(BM_StockListLayout)->Unit(benchmark::kMillisecond);
 
 void BM_StockListAddFinishedLines(benchmark::State& state) {
-    库存管理& w = stockWindow();
+    库存管理& w = bench::stockWindow();
     w.自动排列();
     std::vector<std::string> lines;
     for (int i = 0; i < w.查询清单.ListCount(); ++i) lines.push_back(w.查询清单.List(i));

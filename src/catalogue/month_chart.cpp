@@ -19,20 +19,31 @@ double toFourPlaces(double value) { return std::nearbyint(value * 10000) / 10000
 }  // namespace
 
 std::array<MonthBar, 12> scaleMonthBars(const std::array<Currency, 12>& amounts) {
+    std::array<double, 12> values{};
+    for (std::size_t m = 0; m < values.size(); ++m) values[m] = amounts[m].value();
+    return scaleMonthBars(values, {kBarCapRestTop, kBarFootTop, kBarFullHeight, kBarBodyHiddenTop});
+}
+
+std::array<MonthBar, 12> scaleMonthBars(const std::array<double, 12>& amounts, const BarChartScale& scale) {
     std::array<MonthBar, 12> bars{};
-    Currency max;
-    for (const Currency& amount : amounts) max = std::max(max, amount);
-    if (max == Currency{}) return bars;
+    double max = 0;
+    for (double amount : amounts)
+        if (std::isfinite(amount)) max = std::max(max, amount);
+    for (MonthBar& bar : bars) {
+        bar.capTop = scale.capRestTop;
+        bar.bodyTop = scale.bodyHiddenTop;
+    }
+    if (max == 0) return bars;
     for (std::size_t m = 0; m < bars.size(); ++m) {
         MonthBar& bar = bars[m];
-        if (amounts[m] > Currency{}) {
-            const double ratio = toFourPlaces(max.value() / amounts[m].value());
-            const double h = toFourPlaces(kBarFullHeight / ratio);
-            bar.capTop = kBarCapRestTop - static_cast<double>(roundHalfEven(h));
+        if (std::isfinite(amounts[m]) && amounts[m] > 0) {
+            const double ratio = toFourPlaces(max / amounts[m]);
+            const double h = toFourPlaces(scale.fullHeight / ratio);
+            bar.capTop = scale.capRestTop - static_cast<double>(roundHalfEven(h));
         }
         bar.bodyShown = true;
         bar.bodyTop = bar.capTop + kBarCapHeight;
-        bar.bodyHeight = kBarFootTop - bar.bodyTop;
+        bar.bodyHeight = scale.footTop - bar.bodyTop;
     }
     return bars;
 }

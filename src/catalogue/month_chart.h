@@ -34,6 +34,19 @@ struct MonthBar {
 // every body stays out of sight.
 std::array<MonthBar, 12> scaleMonthBars(const std::array<Currency, 12>& amounts);
 
+// Where another chart's bars stand: the cap's rest top, the foot's top,
+// the height of the greatest amount and where a body waits out of sight.
+struct BarChartScale {
+    double capRestTop;
+    double footTop;
+    double fullHeight;
+    double bodyHiddenTop;
+};
+
+// The same scaling on a chart of that scale.  An amount that is not finite
+// counts as nothing.
+std::array<MonthBar, 12> scaleMonthBars(const std::array<double, 12>& amounts, const BarChartScale& scale);
+
 // "2007年" up to the current year followed by "年".
 std::vector<std::string> analysisYears(int currentYear);
 

@@ -8,8 +8,13 @@ YearSales readYearSales(int year) {
     YearSales sales;
     for (int month = 1; month <= 12; ++month) {
         MonthlySalesSums sums;
-        if (sumMonthlySales(year, month, sums) == SalesFileStatus::Damaged) {
+        const SalesFileStatus status = sumMonthlySales(year, month, sums);
+        if (status == SalesFileStatus::Damaged) {
             sales.damagedMonth = month;
+            return sales;
+        }
+        if (status == SalesFileStatus::Unreadable) {
+            sales.unreadableMonth = month;
             return sales;
         }
         MonthSales& m = sales.months[static_cast<std::size_t>(month - 1)];

@@ -19,6 +19,9 @@ struct YearSales {
     // The first month whose file did not read to its end (1 to 12), 0 when
     // every file read; the months from it on are left at 0.
     int damagedMonth = 0;
+    // The first month whose file exists but cannot be opened, 0 when none;
+    // the months from it on are left at 0 (no repair could open it either).
+    int unreadableMonth = 0;
 };
 
 // Sums the twelve monthly sales files of the year; a month without a file

@@ -36,6 +36,10 @@ void 出售设定::出售分析_Click() {
         repairAfterSalesReadError(year, sales.damagedMonth);
         return;
     }
+    if (sales.unreadableMonth != 0) {
+        reportUnreadableSalesFile(year, sales.unreadableMonth);
+        return;
+    }
 
     std::array<Currency, 12> incomes{};
     Currency totalIncome, totalCost, totalProfit;

@@ -67,7 +67,7 @@ void 主视窗::createSaleControls() {
     remove.setVisible(false);
     forms::TextBox& quantity = 购买量.add(0);
     quantity.Move(0, 0, 615, 285);
-    quantity.setMaxLength(10);
+    quantity.setMaxLength(5);  // a line holds at most 32767 pieces
     forms::TextBox& price = 成交价.add(0);
     price.Move(0, 0, 1200, 285);
     price.setMaxLength(25);
@@ -78,6 +78,7 @@ void 主视窗::createSaleControls() {
         box->setInputMethodEnabled(false);
         box->setVisible(false);
     }
+    createSettlementControls();
 }
 
 // The controls of lines 0 to count - 1, made when first needed: empty,
@@ -142,6 +143,12 @@ void 主视窗::wireCounterEvents() {
         }
     };
     KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
+    购买量.KeyPress = [this](int i, int& k) { 购买量_KeyPress(i, k); };
+    购买量.KeyUp = [this](int i, int& k, int s) { 购买量_KeyUp(i, k, s); };
+    成交价.KeyPress = [this](int i, int& k) { 成交价_KeyPress(i, k); };
+    成交价.KeyUp = [this](int i, int& k, int s) { 成交价_KeyUp(i, k, s); };
+    成交价.MouseMove = [this](int i, int b, int s, double x, double y) { 成交价_MouseMove(i, b, s, x, y); };
+    wireSettlementEvents();
 }
 
 }  // namespace tallyro

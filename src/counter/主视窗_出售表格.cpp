@@ -134,6 +134,7 @@ void 主视窗::移除商品_Click(int index) {
     结算框.setVisible(false);
     查询窗.setVisible(false);
     hideLineControls();
+    saleDiscount.clear();  // the lines move: no discount base fits them any more
     --saleLineCount;
     if (saleLineCount == 0) 退换货钮[0].setVisible(false);
     for (int p = index; p <= saleLineCount; ++p) {
@@ -154,6 +155,7 @@ void 主视窗::resetSaleLines() {
     for (int p = 0; p < kSaleSlots; ++p) setSaleLine(p, SaleLine{});
     hideLineControls();
     saleLineCatalogueIndex[kSaleSlots] = 0;
+    saleDiscount.clear();
     memberMode = 0;
     saleLineCount = 0;
 }
@@ -168,7 +170,7 @@ void 主视窗::清除表格_Click() {
     出售表格.Cls();
     结算框.setVisible(false);
     查询窗.setVisible(false);
-    含税选择.setVisible(false);
+    resetPricingChoices();
     greyButtonsForOpenSale(false);
     清除表格.setVisible(false);
 }
@@ -212,14 +214,5 @@ void 主视窗::saleTable_MouseMove() {
 void 主视窗::Form_KeyDown(int& keyCode, int) {
     if (keyCode == forms::key::Return && 条码编号.Text().empty() && saleLineCount > 0) 结算方式();
 }
-
-// ---- Pricing and settlement, as far as the table needs them ----
-
-void 主视窗::金额计算() {
-    if (!成交价.exists(currentLine) || currentLine >= kSaleSlots) return;
-    成交价[currentLine].setText(saleLineAmounts[static_cast<std::size_t>(currentLine)].text());
-}
-
-void 主视窗::结算方式() { ++settlementRequests; }
 
 }  // namespace tallyro

@@ -13,9 +13,9 @@ void 主视窗::恢复出售预设() {
     结算框.setVisible(false);
     查询窗.setVisible(false);
     数字框.setVisible(false);
+    resetPricingChoices();
     产品图形.setPicture(forms::Picture());
     产品图形.setVisible(false);
-    含税选择.setVisible(false);
     greyButtonsForOpenSale(false);
     清除表格.setVisible(false);
     if (商品输入方式[0].Value()) 条码编号.SetFocus();

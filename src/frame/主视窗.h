@@ -12,8 +12,10 @@
 
 #include "counter/pick_list.h"
 #include "counter/picture_grid.h"
+#include "counter/points_discount.h"
 #include "counter/sale_line.h"
 #include "counter/sale_table.h"
+#include "counter/settlement.h"
 #include "frame/low_stock_notice.h"
 #include "platform/currency.h"
 #include "platform/forms/forms.h"
@@ -122,6 +124,58 @@ public:
     forms::ControlArray<forms::TextBox> 购买量{&出售表格};
     forms::ControlArray<forms::TextBox> 成交价{&出售表格};
 
+    // ---- Pricing, settlement and the member area (behaviour in the counter's files) ----
+    // The tax state behind the tax switch 含税选择, and the switch's two
+    // pictures: 0 tax off, 1 tax on.
+    forms::CheckBox 含税状况{this};
+    forms::ControlArray<forms::Image> 税金图{this};
+    // The settlement panel 结算框: payment (0 cash, 1 on account) and price
+    // mode (0 fixed, 1 member price), each an image pair in view and an
+    // option pair behind it, kept in hidden holders of their own so the two
+    // pairs and the banknote-set options are three separate groups.
+    forms::ControlArray<forms::Image> 结算选择{&结算框};
+    forms::PictureBox paymentOptionHolder{&结算框};
+    forms::ControlArray<forms::OptionButton> 收费方式{&paymentOptionHolder};
+    forms::PictureBox priceModeHolder{&结算框};
+    forms::ControlArray<forms::OptionButton> 计算方式{&priceModeHolder};
+    // Captions of the panel's rows: 0 count, 1 total, 2 received, 3 change.
+    forms::ControlArray<forms::Label> settlementCaptions{&结算框};
+    forms::Label 交易数量2{&结算框};
+    forms::Label 交易数量{&结算框};
+    forms::TextBox 累积金额{&结算框};
+    forms::TextBox 实收金额{&结算框};
+    forms::TextBox 找零金额{&结算框};
+    forms::PictureBox 金额选窗{&结算框};
+    forms::PictureBox 台币{&金额选窗};
+    forms::PictureBox 人民币{&金额选窗};
+    forms::ControlArray<forms::Image> 金额选择TW{&台币};
+    forms::ControlArray<forms::Image> 金额选择CN{&人民币};
+    // Raised and pressed pictures of each banknote button.
+    forms::ControlArray<forms::Image> 台币图凸{this}, 台币图凹{this}, 草币图凸{this}, 草币图凹{this};
+    forms::ListBox 月结客户{&结算框};
+    // On account: 0 unsettled, 1 settled; 结帐图 holds their chosen pictures.
+    forms::ControlArray<forms::Image> 客户结帐{&结算框};
+    forms::ControlArray<forms::Image> 结帐图{this};
+    // The member area in the panel's lower part, and the three match lists
+    // of 查询窗 beside it (entry k of each is the same member).
+    forms::Label Label6{&结算框, "新增会员 或 快速查询资料"};
+    forms::Label Label4{&结算框, "卡号"};
+    forms::Label Label1{&结算框, "姓名"};
+    forms::Label Label3{&结算框, "电话"};
+    forms::Label Label5{&结算框, "累积消费"};
+    forms::TextBox 会员卡号{&结算框};
+    forms::TextBox 会员姓名{&结算框};
+    forms::TextBox 会员电话{&结算框};
+    forms::TextBox 消费金额{&结算框};
+    forms::Label 累积点数{&结算框};
+    forms::Label 已兑换点{&结算框};
+    forms::Label 享有折扣{&结算框};
+    forms::Label 打折前金额{&结算框};
+    forms::Image 关闭会员1{&结算框}, 关闭会员2{&结算框}, 关闭会员3{&结算框};
+    forms::ListBox 会卡清单{&查询窗};
+    forms::ListBox 姓名清单{&查询窗};
+    forms::ListBox 电话清单{&查询窗};
+
     // ---- Login panel ----
     forms::PictureBox 登入密码窗{this};
     forms::ControlArray<forms::Label> Label2{&登入密码窗};
@@ -173,6 +227,12 @@ public:
     std::vector<GridCellKey> gridCells;  // cell n + 1 shows gridCells[n]
     GridMetrics gridSize = gridMetrics("");  // read when the grid is built
     int settlementRequests = 0;          // times 结算方式 was asked for
+    // The total before any member discount, set by the settlement.
+    Currency saleTotal;
+    // A sale on account is booked as not yet settled.
+    bool creditUnsettled = false;
+    // The line amounts the member discount works from.
+    SaleDiscount saleDiscount;
 
     // The function buttons in their order, with the stems of their pictures.
     struct FunctionButton {
@@ -268,6 +328,17 @@ public:
     void 重排规格框();
     // Empties the whole sale (the clear button; after a return or exchange).
     void 清除表格_Click();
+    // Sets the amount of line currentLine to the multi-piece amount.
+    void 多件优待计算();
+    // Refills the member match lists from the member file and clears the member area.
+    void 读取会员();
+    // Applies the chosen member's points discount to the sale.
+    void 打折计算();
+    // Saves the sale: member, transaction number, sale lines, catalogue and stock.
+    void 储存交易资料();
+    // The delivery note of the saved sale: for now the reprint panel only,
+    // whose close clears the counter.
+    void 列印出货单();
     // The entry panel, viewport and scroll bar of the picture mode follow the
     // window size and the sale-table area.
     void layOutPictureArea();
@@ -339,6 +410,50 @@ private:
     void saleTable_MouseDown(int button);
     void saleTable_MouseMove();
     void Form_KeyDown(int& keyCode, int shift);
+
+    // Pricing
+    void 计算方式_Click(int index);
+    void 含税状况_Click();
+    void 含税选择_Click();
+    void openMemberArea();
+    void resetPricingChoices();
+    // Quantity and deal-price boxes
+    void 购买量_KeyPress(int index, int& keyAscii);
+    void 购买量_KeyUp(int index, int& keyCode, int shift);
+    void 成交价_KeyPress(int index, int& keyAscii);
+    void 成交价_KeyUp(int index, int& keyCode, int shift);
+    void 成交价_MouseMove(int index, int button, int shift, double x, double y);
+    // Settlement panel
+    void createSettlementControls();
+    void createMemberControls();
+    void wireSettlementEvents();
+    void wireMemberEvents();
+    void frameSettlementPanel(double height);
+    void computeChange();
+    void 结算框_MouseDown(int button, int shift, double x, double y);
+    void 结算框_MouseMove(int button, int shift, double x, double y);
+    void 收费选择_Click(int index);
+    void 收费选择_MouseMove(int index, int button, int shift, double x, double y);
+    void 收费方式_Click(int index);
+    void 结算选择_Click(int index);
+    void 结算选择_MouseMove(int index, int button, int shift, double x, double y);
+    void 金额切换_Click(int index);
+    void banknote_MouseUp(BanknoteSet set, int index);
+    void 实收金额_KeyPress(int& keyAscii);
+    void 月结客户_DblClick();
+    void 月结客户_KeyPress(int& keyAscii);
+    void 客户结帐_Click(int index);
+    // Member area
+    void memberBox_KeyUp(forms::TextBox& box, forms::ListBox& list);
+    void chooseMember(forms::ListBox& list);
+    void 会员卡号_KeyPress(int& keyAscii);
+    void 会员姓名_KeyPress(int& keyAscii);
+    void 会员电话_KeyPress(int& keyAscii);
+    void 关闭会员3_MouseMove(int button, int shift, double x, double y);
+    // Saving
+    void finishFailedSave(bool somethingWritten);
+    bool saveMemberOfSale(const std::string& memberName, std::string& registrationDate);
+    void deductSoldLines();
 
     // The counter's keypad
     void createCounterKeypad();

@@ -198,7 +198,10 @@ void 主视窗::读取档案_Timer() {
 void 主视窗::读取点数折扣() {
     discountTierCount = 0;
     RecordReader in;
-    if (!in.openForInput(kPointsTableFile)) return;
+    if (!in.openForInput(kPointsTableFile)) {
+        兑点金额.setText("0");  // no table: no points, not the money per point read before
+        return;
+    }
     try {
         std::vector<std::string> fields;
         while (!in.atEnd()) {

@@ -5,6 +5,7 @@
 #include "catalogue/出售设定.h"
 #include "frame/SETUP.h"
 #include "members/E_1.h"
+#include "members/address_book_file.h"
 #include "members/会员视窗.h"
 #include "monthend/月结视窗.h"
 #include "purchases/进货商窗.h"
@@ -20,8 +21,6 @@ namespace {
 
 enum Button { kStock, kCatalogue, kMembers, kRepairs, kMonthEnd, kSuppliers, kAddressBook,
               kRecords, kSystem };
-
-constexpr const char* kAddressBookFile = "\\会员资料\\通讯簿.bat";
 
 void showTarget(int which) {
     switch (which) {
@@ -41,7 +40,7 @@ void showTarget(int which) {
 // The supplier window needs the address book, and is easier to follow once
 // the stock is set up.  False when the window may not open.
 bool supplierWindowMayOpen() {
-    if (!fileExists(kAddressBookFile)) {
+    if (!addressBookExists()) {
         showCritical("抱歉! 尚未建立 厂商资料，无法使用此功能，请先在 通讯功能中 建立进货厂商资料",
                      "功能使用 提示");
         return false;

@@ -1,7 +1,6 @@
 #include "platform/number.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <charconv>
 
@@ -141,12 +140,16 @@ std::string numberText(double value) {
     // A value too large for a double (a text such as "1e999") has no digits to write.
     if (!std::isfinite(value)) return "0";
     if (value == 0) return "0";
+    // A whole number of at most 15 digits is its own text.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
     // 15 significant digits in scientific form, then written out plainly.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, 14);
+    *written.ptr = '\0';
+    const std::string_view s(buf, static_cast<std::size_t>(written.ptr - buf));
     std::size_t ePos = s.find('e');
-    int exponent = std::atoi(s.c_str() + ePos + 1);
+    int exponent = std::atoi(buf + ePos + 1);
     bool negative = s[0] == '-';
     std::string digits;
     for (std::size_t k = negative ? 1 : 0; k < ePos; ++k)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
 
@@ -66,13 +67,28 @@ std::vector<std::string> incomeCategories(const std::vector<ItemKey>& keys, int 
     return categories;
 }
 
-SaleFigures saleFigures(const SaleLineView& line, bool excludeOnAccount) {
+namespace {
+
+constexpr std::string_view kUnsettled = "未结帐";
+
+SaleFigures figuresOf(const SaleLineView& line, bool excludeOnAccount, std::string_view unsettledMark) {
     SaleFigures figures;
     figures.quantity = numberOf(line.quantity());
     figures.cost = numberOf(line.costPrice()) * figures.quantity;
-    const bool unsettled = line.settlementStatus() == "未结帐";
+    const bool unsettled = line.settlementStatus() == unsettledMark;
     figures.income = excludeOnAccount && unsettled ? 0 : numberOf(line.lineAmount());
     return figures;
+}
+
+}  // namespace
+
+SaleFigures saleFigures(const SaleLineView& line, bool excludeOnAccount) {
+    return figuresOf(line, excludeOnAccount, kUnsettled);
+}
+
+SaleFigures undecodedSaleFigures(const SaleLineView& line, bool excludeOnAccount) {
+    static const std::string unsettled = toCodePage(kUnsettled);
+    return figuresOf(line, excludeOnAccount, unsettled);
 }
 
 namespace {
@@ -92,14 +108,18 @@ std::size_t hashOf(std::string_view text) {
 
 }  // namespace
 
-MonthlyIncome::MonthlyIncome(std::vector<std::string> categories, IncomePeriod period)
+MonthlyIncome::MonthlyIncome(std::vector<std::string> categories, IncomePeriod period,
+                             CategoryText lineText)
     : categories_(std::move(categories)), period_(period), sums_(categories_.size()) {
+    keys_.reserve(categories_.size());
+    for (const std::string& category : categories_)
+        keys_.push_back(lineText == CategoryText::CodePage ? toCodePage(category) : category);
     std::size_t capacity = 16;
-    while (capacity < categories_.size() * 2) capacity *= 2;
+    while (capacity < keys_.size() * 2) capacity *= 2;
     slots_.assign(capacity, -1);
     slotMask_ = capacity - 1;
-    for (std::size_t row = 0; row < categories_.size(); ++row) {
-        std::size_t slot = hashOf(categories_[row]) & slotMask_;
+    for (std::size_t row = 0; row < keys_.size(); ++row) {
+        std::size_t slot = hashOf(keys_[row]) & slotMask_;
         while (slots_[slot] >= 0) slot = (slot + 1) & slotMask_;
         slots_[slot] = static_cast<int>(row);
     }
@@ -108,7 +128,7 @@ MonthlyIncome::MonthlyIncome(std::vector<std::string> categories, IncomePeriod p
 int MonthlyIncome::rowOf(std::string_view category) const {
     for (std::size_t slot = hashOf(category) & slotMask_;; slot = (slot + 1) & slotMask_) {
         const int row = slots_[slot];
-        if (row < 0 || categories_[static_cast<std::size_t>(row)] == category) return row;
+        if (row < 0 || keys_[static_cast<std::size_t>(row)] == category) return row;
     }
 }
 
@@ -178,22 +198,25 @@ void MonthlyIncome::fill(DisplayTable& table, int& lastRow, int& lastColumn) con
 
 IncomeReading readMonthlyIncome(int year, int month, std::vector<std::string> categories,
                                 bool excludeOnAccount) {
-    const bool byDay = month != 0;
-    IncomeReading reading{MonthlyIncome(std::move(categories), byDay ? IncomePeriod::Day : IncomePeriod::Month),
-                          {}, 0};
-    auto count = [&](const SaleLineView& line) {
-        int period = line.month;
-        if (byDay) {
-            auto date = parseDate(line.saleDate());
-            if (!date) {
-                ++reading.undated;
-                return;
-            }
-            period = date->day;
+    if (month == 0) {
+        // A year by month needs no sale date, so the files' own bytes are
+        // read undecoded, the categories compared in the code page.
+        IncomeReading reading{
+            MonthlyIncome(std::move(categories), IncomePeriod::Month, CategoryText::CodePage), {}, 0};
+        reading.end = walkYearSalesUndecoded(year, [&](const SaleLineView& line) {
+            reading.income.add(line.month, line.category(), undecodedSaleFigures(line, excludeOnAccount));
+        });
+        return reading;
+    }
+    IncomeReading reading{MonthlyIncome(std::move(categories), IncomePeriod::Day), {}, 0};
+    reading.end = walkMonthSales(year, month, [&](const SaleLineView& line) {
+        auto date = parseDate(line.saleDate());
+        if (!date) {
+            ++reading.undated;
+            return;
         }
-        reading.income.add(period, line.category(), saleFigures(line, excludeOnAccount));
-    };
-    reading.end = byDay ? walkMonthSales(year, month, count) : walkYearSales(year, count);
+        reading.income.add(date->day, line.category(), saleFigures(line, excludeOnAccount));
+    });
     return reading;
 }
 

@@ -27,14 +27,20 @@ struct SaleFigures {
     double quantity = 0;
 };
 SaleFigures saleFigures(const SaleLineView& line, bool excludeOnAccount);
+// The same for a line whose items are code-page bytes (an undecoded walk).
+SaleFigures undecodedSaleFigures(const SaleLineView& line, bool excludeOnAccount);
 
 enum class IncomePeriod { Day, Month };
+// The text the sale lines give their categories in: decoded, or the file's
+// own code-page bytes (an undecoded walk).
+enum class CategoryText { Decoded, CodePage };
 
 class MonthlyIncome {
 public:
     static constexpr int kMostPeriods = 31;
 
-    MonthlyIncome(std::vector<std::string> categories, IncomePeriod period);
+    MonthlyIncome(std::vector<std::string> categories, IncomePeriod period,
+                  CategoryText lineText = CategoryText::Decoded);
 
     // One sale line of a period (day 1-31 or month 1-12; others are not
     // counted).  A line whose category is not a row counts only towards the
@@ -67,6 +73,7 @@ private:
     int rowOf(std::string_view category) const;
 
     std::vector<std::string> categories_;
+    std::vector<std::string> keys_;  // the categories as the lines give them
     IncomePeriod period_;
     std::vector<int> slots_;  // -1: empty
     std::size_t slotMask_ = 0;

@@ -70,7 +70,11 @@ void pictureImage(forms::Image& image, const forms::Picture& picture, double lef
     createSelectorPanels();
     createDrawingSurface();
     createBrowserAndDailyPanels();
+    createTrendChart();
+    createPrintPage();
+    createAnalysisPanel();
     wireEvents();
+    wireAnalysis();
 }
 
 void 查询记录::createTopStrip() {
@@ -277,6 +281,8 @@ void 查询记录::wireEvents() {
     每月横表.MouseDown = [this](int b, int s, double x, double y) { 每月横表_MouseDown(b, s, x, y); };
     每月横表.MouseUp = [this](int b, int s, double x, double y) { 每月横表_MouseUp(b, s, x, y); };
     每月横表.Click = [this] { 每月横表_Click(); };
+    wireProductStatistics();
+    wirePrintPage();
 }
 
 // ---- Opening and the deferred layout ----------------------------------------
@@ -350,6 +356,7 @@ void 查询记录::文字大小_Click() {
     if (已售查法.Visible() && 分类清单.Text() != "查询种类") 绘出统计();
     const bool dayChosen = 每笔日期.Text() != "日" && 每笔月份.Text() != "月" && 每笔年份.Text() != "年";
     if (每笔查法.Visible() && dayChosen) 今天出售记录();
+    if (Picture2.Visible()) previewShownArrangement();
 }
 
 // ---- Hover highlights -------------------------------------------------------

@@ -6,6 +6,8 @@
 // `统计表格`, inside the viewport `列印范围`, and scrolled there.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -25,17 +27,32 @@ public:
     // Fits the viewport to the window, puts the table at rest and shows and
     // ranges the scroll bars for its size.
     void 卷轴分析();
-    // The product statistics table, the shown receipt and the daily window's
-    // month, drawn or read by their own modes.
+    // The product statistics table, with the profit trend chart under it in
+    // month mode.
     void 绘出统计();
+    void 绘走势图();
+    // The shown receipt and the daily window's month, drawn or read by their
+    // own modes.
     void 今天出售记录();
     void 重置遮掩月份(int month);
+    // The print page: sized for the chosen paper, the table laid on it as
+    // its rows or transposed, and the same layout printed.
+    void 纸张调整();
+    void 列印预览();
+    void 列印竖览();
+    void 确定列印();
+    void 确定直向列印();
 
     // ---- What the readers found ----
     DisplayTable displayTable;
     int displayLimit = 0;    // highest column in use (see each reader)
     int displayLastRow = 0;  // highest row in use
     long fileLineNo = 0;     // sale lines read by the last reading
+
+    // ---- The product statistics asked for ----
+    bool dayByDayMode = false;  // one row per day of chosenMonth
+    int chosenMonth = 1;
+    int chosenMonthDays = 31;
 
     // ---- Top strip ----
     forms::ComboBox 查询功能{this};
@@ -59,13 +76,19 @@ public:
     forms::ControlArray<forms::Label> 月份文字{&统计表格};   // 0-13
     forms::ControlArray<forms::Label> 移除商品{&统计表格};   // 0-100
     forms::PictureBox 走势图{&列印范围};
+    forms::ControlArray<forms::Label> 走势金额{&走势图};  // 0-4: the value axis
+    forms::ControlArray<forms::Label> 月份{&走势图};      // 1-12; 0 marks the baseline
+    forms::ControlArray<forms::Shape> 金额点{&走势图};    // 1-12: the month markers
+    forms::Label 无法统计{&走势图, "收入金额太少无法统计"};
     forms::Label 分析内容说明{&列印范围};
     forms::PictureBox Picture2{&列印范围};  // the print page
+    forms::Image 列印位置{&Picture2};      // where the table's top left corner goes
     // Product sales statistics selectors
     forms::PictureBox 已售查法{&列印范围};
     forms::ComboBox 查询年份{&已售查法};
     forms::ComboBox 分类清单{&已售查法};
-    forms::ComboBox 商品清单{&已售查法};
+    forms::ComboBox 商品清单{&已售查法};  // tag "1" while one product is shown
+    forms::Timer 出售读取{this, 150};
     // Per-receipt query selectors
     forms::PictureBox 每笔查法{&列印范围};
     forms::ComboBox 每笔年份{&每笔查法};
@@ -90,6 +113,22 @@ public:
     forms::VScrollBar 卷轴上下{this};
     forms::HScrollBar 卷轴左右{this};
 
+    // ---- The print page's panels ----
+    // (3) the function bar on the window, (4) the settings panel in the
+    // viewport, (5) the paper options inside (4).
+    forms::ControlArray<forms::PictureBox> 选项栏{this};
+    forms::PictureBox& printBar = 选项栏.add(3);
+    forms::PictureBox& printSettings = 选项栏.add(4, &列印范围);
+    forms::PictureBox& paperOptions = 选项栏.add(5, &printSettings);
+    forms::ControlArray<forms::Image> 列印功能{&printBar};  // 1 settings, 2 print, 3 close
+    forms::ControlArray<forms::Image> 列印纽图{this};        // their pictures; never shown
+    forms::ControlArray<forms::Image> 列印图{this};          // 列印 normal, pressed; never shown
+    forms::ControlArray<forms::Label> 选项说明{&printSettings};
+    forms::ControlArray<forms::OptionButton> 纸张大小{&paperOptions};  // A4, A5, B5
+    forms::ControlArray<forms::OptionButton> 列印方向{&printSettings};  // 0 portrait, 1 landscape
+    forms::ControlArray<forms::CommandButton> 份数按钮{&printSettings};  // 0 one more, 1 one fewer
+    forms::TextBox 列印份数{&printSettings, "1"};
+
     // ---- The month-file browser ----
     forms::PictureBox 查询视窗{this};
     forms::PictureBox 色阶{&查询视窗};
@@ -107,6 +146,58 @@ public:
 
     forms::Timer 视窗调整{this, 100};
 
+    // ---- The income/expense analysis (查询记录_收支面板/_收支分析/_收支计算.cpp) ----
+    // Opens the panel for the year in 分析年, loading it when it is not the
+    // year loaded last.
+    void 载入统计();
+    // Works out the expense, balance and total captions, then the bars.
+    void 呼叫计算();
+    // The twelve balance bars, on the scale of the greatest balance.
+    void 余额剂量();
+    bool analysisReady = false;  // false while a loading fills the panel
+    int editedMonth = 1;         // the month of the grid box changed last
+    forms::Image Image4{this};   // behind 统计分析: its pressed picture
+    forms::ComboBox 分析年{&统计分析窗};  // tag: the year loaded last
+    forms::CommandButton 储存分析{&统计分析窗};
+    // The income area: bars (0 the out-of-sight templates) and the month's
+    // income, cost and profit (0 the year's totals).  Both areas come before
+    // the arrays with elements in each, which must be destroyed first.
+    forms::PictureBox Picture1{&统计分析窗};
+    forms::PictureBox 扣支区{&统计分析窗};
+    forms::Image Image1{&Picture1};
+    forms::ControlArray<forms::Label> 字{&Picture1};    // 1-12 here, 14-25 in 扣支区
+    forms::ControlArray<forms::Label> 标签{&Picture1};  // 9, 11, 12, 14 here; 4, 6, 7 in 扣支区
+    forms::ControlArray<forms::Image> 中间{&Picture1};
+    forms::ControlArray<forms::Image> 收入剂量{&Picture1};
+    forms::ControlArray<forms::Image> 底座{&Picture1};
+    forms::ControlArray<forms::Label> 月收入{&Picture1};
+    forms::ControlArray<forms::Label> 月成本{&Picture1};
+    forms::ControlArray<forms::Label> 月利润{&Picture1};
+    forms::ControlArray<forms::Line> incomeRules{&Picture1};
+    // The expense area: balance bars, the eight expense rows of twelve
+    // months, their labels and totals, the month's expenses and balance.
+    forms::Image Image2{&扣支区};
+    forms::ControlArray<forms::Image> 剩余中间{&扣支区};
+    forms::ControlArray<forms::Image> 剩余剂量{&扣支区};
+    forms::ControlArray<forms::Image> 剩余底座{&扣支区};
+    forms::ControlArray<forms::Label> 自订标签{&扣支区};  // 0-7: the labels of rows 1-8
+    forms::ControlArray<forms::TextBox> 月进额{&扣支区};
+    forms::ControlArray<forms::TextBox> 月水电{&扣支区};
+    forms::ControlArray<forms::TextBox> 月薪资{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订A{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订B{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订C{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订D{&扣支区};
+    forms::ControlArray<forms::TextBox> 月自订E{&扣支区};
+    forms::ControlArray<forms::Label> 剩余共计A{&扣支区};  // 1-8
+    forms::ControlArray<forms::Label> 月支出{&扣支区};
+    forms::ControlArray<forms::Label> 月余额{&扣支区};
+    forms::ControlArray<forms::Line> expenseRules{&扣支区};
+    forms::TextBox 标签修改{&扣支区};  // tag: the label being edited
+    // The grid's rows 1 to 8, in order.
+    std::array<forms::ControlArray<forms::TextBox>*, 8> expenseRows();
+    forms::TextBox& expenseBox(int row, int month) { return (*expenseRows()[static_cast<std::size_t>(row - 1)])[month]; }
+
 protected:
     void Form_Load() override;
 
@@ -116,7 +207,11 @@ private:
     void createSelectorPanels();
     void createDrawingSurface();
     void createBrowserAndDailyPanels();
+    void createTrendChart();
+    void createPrintPage();
     void wireEvents();
+    void wireProductStatistics();
+    void wirePrintPage();
     void fillYearLists();
 
     // Frame, close, switch and font size
@@ -143,6 +238,50 @@ private:
     // Table drawing and scrolling (查询记录_统计表格.cpp)
     void drawCrossTable(bool transposed);
     double drawCrossTableOnce(bool transposed, double workingWidth);
+    // Clears 统计表格 for a table of rows 0 to N at the chosen size and
+    // returns the row height.
+    double beginTableDrawing(int N, double workingWidth);
+    // Prints a drawn column's cells at x, rows 0 (and N when boldLast) in
+    // bold, measures them in the regular face; returns its rule's place.
+    double drawTableColumn(const std::function<const std::string&(int row)>& cell, double x, int N,
+                           double h, bool boldLast);
+
+    // Product sales statistics (查询记录_商品统计.cpp)
+    void 查询年份_Click();
+    void 分类清单_Click();
+    void 商品清单_Click();
+    void 月份文字_MouseMove(int index, int button, int shift, double x, double y);
+    void 月份文字_MouseUp(int index, int button, int shift, double x, double y);
+    void 出售读取_Timer();
+    void startSalesReading();
+    std::string statisticsTitle() const;
+
+    // The print page (查询记录_列印.cpp)
+    void 列印_Click();
+    void 列印_MouseDown(int button, int shift, double x, double y);
+    void 列印_MouseUp(int button, int shift, double x, double y);
+    void 列印功能_MouseDown(int index, int button, int shift, double x, double y);
+    void 列印功能_MouseUp(int index, int button, int shift, double x, double y);
+    void Picture2_MouseMove(int button, int shift, double x, double y);
+    void 列印位置_MouseDown(int button, int shift, double x, double y);
+    void 列印位置_MouseMove(int button, int shift, double x, double y);
+    void 列印位置_MouseUp(int button, int shift, double x, double y);
+    void 列印方向_Click(int index);
+    void 纸张大小_Click(int index);
+    void 份数按钮_Click(int index);
+    void 列印份数_KeyPress(int& keyAscii);
+    // The page drawn in the arrangement on screen (transposed while
+    // 每月横表 offers the other one).
+    void previewShownArrangement();
+    void closePrintPage();
+    // Lays the table on a page surface at the handle (the page picture or
+    // the printer).
+    template <class PageSurface>
+    void layPageTable(PageSurface& page, bool transposed);
+    void printPageTable(bool transposed);
+    double dragStartX = 0, dragStartY = 0;
+    // Shows and ranges the scroll bars for what lies in the viewport.
+    void fitScrollBars(const forms::Control& subject);
     void 卷轴上下_Change();
     void 卷轴左右_Change();
 
@@ -156,6 +295,29 @@ private:
     void 每月横表_MouseDown(int button, int shift, double x, double y);
     void 每月横表_MouseUp(int button, int shift, double x, double y);
     void 每月横表_Click();
+
+    // The income/expense analysis (查询记录_收支面板/_收支分析/_收支计算.cpp)
+    void createAnalysisPanel();
+    void createIncomeArea();
+    void createExpenseArea();
+    void wireAnalysis();
+    void 统计分析_MouseDown(int button, int shift, double x, double y);
+    void 统计分析_MouseUp(int button, int shift, double x, double y);
+    void 分析年_Click();
+    void 储存分析_Click();
+    void loadAnalysisYear(int year);
+    void showIncomeBars(const std::array<std::string, 12>& incomeCaptions);
+    bool showStoredExpenseRows();
+    void 扣支格_Change(int row, int index);
+    void 扣支格_MouseMove(int row, int index);
+    void 扣支格_KeyPress(int& keyAscii);
+    void 扣支格_GotFocus(int row, int index);
+    void 扣支区_MouseMove(int button, int shift, double x, double y);
+    void 扣支区_Click();
+    void 自订标签_Click(int index);
+    void 自订标签_DblClick(int index);
+    void 标签修改_Change();
+    void 标签修改_KeyPress(int& keyAscii);
 };
 
 }  // namespace tallyro

@@ -4,9 +4,6 @@
 
 namespace tallyro {
 
-// The product statistics table (comes with the product sales statistics).
-void 查询记录::绘出统计() {}
-
 // The shown receipt (comes with the per-receipt query).
 void 查询记录::今天出售记录() {}
 

@@ -78,6 +78,7 @@ void 查询记录::resetFrame(bool fileQuery) {
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &分析内容说明, &列印, &字型设定, &卷轴上下, &卷轴左右, &查询视窗, &走势图})
         c->setVisible(false);
+    closePrintPage();
     for (int k = 0; k <= 12; ++k) 月份文字[k].setVisible(false);
     for (int k = 0; k <= 100; ++k) 移除商品[k].setVisible(false);
     if (fileQuery) return;

@@ -61,15 +61,7 @@ void 查询记录::查询档案_Timer() {
     // Before a year is chosen ("查询年份") the year reads as 0, which has no file.
     const int month = dayMode ? static_cast<int>(numberOf(每天月份.Text())) : 0;
     IncomeReading reading = readMonthlyIncome(year, month, categories, excludeOnAccount);
-    const SalesWalkEnd& end = reading.end;
-    if (end.status == SalesFileStatus::Damaged) {
-        repairAfterSalesReadError(end.year, end.month);
-        return;
-    }
-    if (end.status == SalesFileStatus::Unreadable) {
-        reportUnreadableSalesFile(end.year, end.month);
-        return;
-    }
+    if (answerStoppedSalesWalk(reading.end)) return;
     const MonthlyIncome& income = reading.income;
     fileLineNo = income.lineCount();
     displayLimit = income.lastPeriod() + 4;

@@ -100,53 +100,60 @@ void 查询记录::drawCrossTable(bool transposed) {
     统计表格.setVisible(true);
 }
 
+double 查询记录::beginTableDrawing(int N, double workingWidth) {
+    const double size = numberOf(文字大小.Text());
+    统计表格.setFontName("宋体");
+    统计表格.setFontSize(size);
+    长度记录.setTag("0");
+    长度记录.setFontSize(size);
+    统计表格.Cls();
+    统计表格.setHeight(N * 换算列印行高(size) + 360.0);
+    统计表格.setWidth(workingWidth);
+    return 换算列印行高(size);
+}
+
+// The cells are measured in the regular face with 长度记录, whose tag keeps
+// the widest of the column.
+double 查询记录::drawTableColumn(const std::function<const std::string&(int row)>& cell, double x, int N,
+                                 double h, bool boldLast) {
+    长度记录.setTag("0");
+    double widest = 0;
+    for (int i = 0; i <= N; ++i) {
+        const std::string& text = cell(i);
+        const bool bold = i == 0 || (boldLast && i == N);
+        if (bold != 统计表格.FontBold()) 统计表格.setFontBold(bold);
+        if (!text.empty()) {
+            统计表格.setCurrentX(x);
+            统计表格.setCurrentY(kInset + i * h);
+            统计表格.Print(text, false);
+        }
+        长度记录.setCaption(text);
+        if (widest < 长度记录.Width()) {
+            widest = 长度记录.Width();
+            长度记录.setTag(numberText(widest));
+        }
+    }
+    统计表格.setFontBold(false);
+    return static_cast<double>(roundHalfEven(x + numberOf(长度记录.Tag()) + kColumnMargin));
+}
+
 // Draws the table on a surface `workingWidth` wide and gives 统计表格 its
 // final size; returns the position of the last vertical rule.
 double 查询记录::drawCrossTableOnce(bool transposed, double workingWidth) {
     const int R = displayLastRow, C = displayLimit;
     const int N = transposed ? C : R;  // last drawn row
     const int M = transposed ? R : C;  // last drawn column
-    auto cell = [&](int i, int j) -> const std::string& {
-        return transposed ? displayTable.cell(j, i) : displayTable.cell(i, j);
+    auto column = [&](int j) {
+        return [this, j, transposed](int i) -> const std::string& {
+            return transposed ? displayTable.cell(j, i) : displayTable.cell(i, j);
+        };
     };
-    const double size = numberOf(文字大小.Text());
-    统计表格.setFontName("宋体");
-    统计表格.setFontSize(size);
-    长度记录.setTag("0");
-    长度记录.setFontSize(size);
-    const double h = 换算列印行高(size);
-    const double workingHeight = N * h + 360;
+    const double h = beginTableDrawing(N, workingWidth);
+    const double workingHeight = 统计表格.Height();
     const double ruleBottom = (N + 1) * h - kEdge;
-
-    统计表格.Cls();
-    统计表格.setHeight(workingHeight);
-    统计表格.setWidth(workingWidth);
     for (int i = 0; i <= N; ++i) fillRowColours(统计表格, transposed, i, N, i * h, (i + 1) * h, workingWidth);
 
-    // Prints a drawn column at x, row 0 in bold, and measures its cells in
-    // the regular face with 长度记录, whose tag keeps the widest.
-    auto printColumn = [&](int j, double x) {
-        长度记录.setTag("0");
-        double widest = 0;
-        for (int i = 0; i <= N; ++i) {
-            const std::string& text = cell(i, j);
-            if (i <= 1) 统计表格.setFontBold(i == 0);
-            if (!text.empty()) {
-                统计表格.setCurrentX(x);
-                统计表格.setCurrentY(kInset + i * h);
-                统计表格.Print(text, false);
-            }
-            长度记录.setCaption(text);
-            if (widest < 长度记录.Width()) {
-                widest = 长度记录.Width();
-                长度记录.setTag(numberText(widest));
-            }
-        }
-        统计表格.setFontBold(false);
-        return static_cast<double>(roundHalfEven(x + numberOf(长度记录.Tag()) + kColumnMargin));
-    };
-
-    double rule = printColumn(0, kInset);
+    double rule = drawTableColumn(column(0), kInset, N, h, false);
     统计表格.Line(0, 0, 0, ruleBottom, kRule);
     统计表格.Line(rule, 0, rule, ruleBottom, kRule);
     const int thickAfter = transposed ? M - 3 : M - 5;
@@ -155,7 +162,7 @@ double 查询记录::drawCrossTableOnce(bool transposed, double workingWidth) {
         SummaryBox box;
         if (summaryBox(transposed, j, M, R, C, h, workingHeight, box))
             统计表格.Line(x + box.leftOffset, 0, workingWidth, box.bottom, box.colour, forms::LineKind::FilledBox);
-        rule = printColumn(j, x);
+        rule = drawTableColumn(column(j), x, N, h, false);
         统计表格.setDrawWidth(j == thickAfter ? 2 : 1);
         统计表格.Line(rule, 0, rule, ruleBottom, kRule);
     }
@@ -169,12 +176,74 @@ double 查询记录::drawCrossTableOnce(bool transposed, double workingWidth) {
     return rule;
 }
 
+// ---- The product statistics table ---------------------------------------------
+
+namespace {
+
+constexpr forms::Color kStatisticsEnds = rgb(245, 181, 127);
+constexpr double kFirstStatisticsText = 90;
+constexpr int kLastStatisticsColumn = 4;
+constexpr double kTitleGap = 60;
+constexpr double kTitleIndent = 30;
+
+}  // namespace
+
+// The statistics of displayTable rows 0 to displayLimit (its totals row),
+// five columns, header and totals bold on orange.  By month the month
+// captions stand in the first column; by day the days are its cells.
+void 查询记录::绘出统计() {
+    const int N = displayLimit;
+    统计表格.setVisible(false);
+    统计表格.Move(kRestLeft, kRestTop);
+    统计表格.setDrawWidth(1);
+    const double h = beginTableDrawing(N, kWorkingWidth);
+    const double width = 统计表格.Width();
+    for (int i = 0; i <= N; ++i) {
+        const double top = i * h;
+        统计表格.Line(0, top, width, top + h, i % 2 == 0 ? kEvenBand : kOddBand, forms::LineKind::FilledBox);
+        if (i == 0 || i == N) 统计表格.Line(0, top, width, top + h, kStatisticsEnds, forms::LineKind::FilledBox);
+    }
+    auto column = [this](int j) {
+        return [this, j](int i) -> const std::string& { return displayTable.cell(i, j); };
+    };
+
+    double x = kFirstStatisticsText;
+    if (!dayByDayMode) {
+        for (int i = 0; i <= N && 月份文字.exists(i); ++i) {
+            月份文字[i].setFontSize(统计表格.FontSize());
+            月份文字[i].Move(x + kFirstStatisticsText, kInset + i * h);
+        }
+    }
+    const double ruleBottom = (N + 1) * h - kEdge;
+    double rule = drawTableColumn(column(0), x, N, h, true);
+    统计表格.Line(0, 0, 0, ruleBottom, kRule);
+    统计表格.Line(rule, 0, rule, ruleBottom, kRule);
+    for (int j = 1; j <= kLastStatisticsColumn; ++j) {
+        x = rule + kColumnMargin;
+        rule = drawTableColumn(column(j), x, N, h, true);
+        统计表格.Line(rule, 0, rule, ruleBottom, kRule);
+    }
+    for (int i = 0; i <= N + 1; ++i) 统计表格.Line(0, i * h, rule, i * h, kRule);
+    统计表格.setWidth(rule + kEdge);
+    统计表格.setHeight((N + 1) * h + kEdge);
+
+    分析内容说明.setCaption(statisticsTitle());
+    分析内容说明.Move(统计表格.Left() + kTitleIndent, 统计表格.Top() + 统计表格.Height() + kTitleGap);
+    分析内容说明.setVisible(true);
+    统计表格.setVisible(true);
+    if (!dayByDayMode) 绘走势图();
+    卷轴分析();
+}
+
 // ---- Viewport and scroll bars -----------------------------------------------
 
 namespace {
 
+// The scroll range for what passes the viewport by `overhang` (with its
+// slack): none for nothing.
 int scrollMaximum(double overhang) {
     const double n = static_cast<double>(roundHalfEven(overhang));
+    if (n < 1) return 0;
     return static_cast<int>(roundHalfEven((n + 20) / kScrollUnit));
 }
 
@@ -188,22 +257,27 @@ void 查询记录::卷轴分析() {
     卷轴上下.setVisible(false);
     卷轴左右.setVisible(false);
     统计表格.Move(kRestLeft, kRestTop);
+    fitScrollBars(统计表格);
+}
 
-    if (统计表格.Height() + 统计表格.Top() > 列印范围.Height()) {
+// The vertical bar takes its width from the viewport first, then the
+// horizontal one its height from what is left.
+void 查询记录::fitScrollBars(const forms::Control& subject) {
+    if (subject.Height() + subject.Top() > 列印范围.Height()) {
         卷轴上下.setLeft(列印范围.Width() - 卷轴上下.Width());
         卷轴上下.setHeight(列印范围.Height());
         列印范围.setWidth(列印范围.Width() - 卷轴上下.Width());
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);
-        卷轴上下.setMax(scrollMaximum(统计表格.Height() + kVerticalSlack - 列印范围.Height()));
+        卷轴上下.setMax(scrollMaximum(subject.Height() + kVerticalSlack - 列印范围.Height()));
     }
-    if (统计表格.Width() + 统计表格.Left() > 列印范围.Width()) {
+    if (subject.Width() + subject.Left() > 列印范围.Width()) {
         卷轴左右.setTop(列印范围.Top() + 列印范围.Height() - 卷轴左右.Height());
         卷轴左右.setWidth(列印范围.Width());
         列印范围.setHeight(列印范围.Height() - 卷轴左右.Height());
         卷轴左右.setVisible(true);
         卷轴左右.ZOrder(0);
-        卷轴左右.setMax(scrollMaximum(统计表格.Width() + kHorizontalSlack - 列印范围.Width()));
+        卷轴左右.setMax(scrollMaximum(subject.Width() + kHorizontalSlack - 列印范围.Width()));
     }
 }
 

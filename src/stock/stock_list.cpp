@@ -9,17 +9,7 @@ namespace tallyro {
 const std::array<const char*, kStockListBoxes> kStockListBoxCaptions = {
     "条码", "类别", "名称", "规格", "进货日", "进价", "库量量", "不足提示", "生产日", "保质日", "备注", "进货商"};
 
-namespace {
-
-// A shown list column: the box that shows it, the working column it takes
-// and its heading, in the order the columns stand on a line.
-struct ListColumn {
-    int box;
-    int column;
-    const char* heading;
-};
-
-constexpr ListColumn kListColumns[] = {
+const std::array<StockListColumn, 13> kStockListColumns = {{
     {0, workingColumn::barcode, "条码号"},
     {1, workingColumn::category, "分类"},
     {2, workingColumn::productName, "名称"},
@@ -33,7 +23,9 @@ constexpr ListColumn kListColumns[] = {
     {9, workingColumn::shelfLife, "保质期限"},
     {9, workingColumn::expiryMark, "过期提醒"},
     {10, workingColumn::remark, "备注"},
-};
+}};
+
+namespace {
 
 constexpr const char* kRunningAmountHeading = "累积金额";
 
@@ -43,11 +35,20 @@ bool isSoldOut(const StockRow& row) { return numberOf(row.quantity) <= 0; }
 
 }  // namespace
 
+void RunningTotals::add(WorkingRow& row) {
+    const double quantity = numberOf(row[workingColumn::quantity]);
+    totals_.quantity = numberText(quantity_ + quantity);
+    quantity_ = numberOf(totals_.quantity);
+    row[workingColumn::runningAmount] =
+        numberText(amount_ + quantity * numberOf(row[workingColumn::purchasePrice]));
+    amount_ = numberOf(row[workingColumn::runningAmount]);
+    totals_.amount = row[workingColumn::runningAmount];
+}
+
 WorkingTotals buildWorkingRows(const std::vector<StockRow>& table, int count,
                                std::vector<WorkingRow>& rows) {
     if (static_cast<int>(rows.size()) < count) rows.resize(static_cast<std::size_t>(count));
-    WorkingTotals totals;
-    double quantityTotal = 0, amountTotal = 0;
+    RunningTotals running;
     for (int i = 0; i < count; ++i) {
         const StockRow& record = table[static_cast<std::size_t>(i)];
         WorkingRow& row = rows[static_cast<std::size_t>(i)];
@@ -64,25 +65,17 @@ WorkingTotals buildWorkingRows(const std::vector<StockRow>& table, int count,
         row[workingColumn::expiryMark] = numberOf(record.expiryReminder) == 1 ? "开" : "";
         row[workingColumn::remark] = record.remark;
         row[workingColumn::supplier] = record.supplier;
-        const double quantity = numberOf(record.quantity);
-        totals.quantity = numberText(quantityTotal + quantity);
-        quantityTotal = numberOf(totals.quantity);
-        // The running amount is the text the list shows; the next row adds to
-        // what that text says.
-        row[workingColumn::runningAmount] =
-            numberText(amountTotal + quantity * numberOf(record.purchasePrice));
-        amountTotal = numberOf(row[workingColumn::runningAmount]);
-        totals.amount = row[workingColumn::runningAmount];
+        running.add(row);
         row[workingColumn::recordIndex] = std::to_string(i);
     }
-    return totals;
+    return running.totals();
 }
 
 std::vector<std::string> stockListLines(const std::vector<WorkingRow>& rows, int count,
                                         const StockListBoxes& shown) {
     std::vector<int> columns;
     std::vector<std::string> heading;
-    for (const ListColumn& column : kListColumns) {
+    for (const StockListColumn& column : kStockListColumns) {
         if (!shown[static_cast<std::size_t>(column.box)]) continue;
         columns.push_back(column.column);
         heading.emplace_back(column.heading);

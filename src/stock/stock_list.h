@@ -44,11 +44,36 @@ inline constexpr int kStoredStockListBoxes = 11;
 extern const std::array<const char*, kStockListBoxes> kStockListBoxCaptions;
 using StockListBoxes = std::array<bool, kStockListBoxes>;
 
+// A column of the list: the box that shows it, the working column it takes
+// and its heading, in the order the columns stand on a line (the supplier
+// after the purchase date; box 9 shows two columns).
+struct StockListColumn {
+    int box;
+    int column;
+    const char* heading;
+};
+extern const std::array<StockListColumn, 13> kStockListColumns;
+
 // The quantity total and the purchase value of the working rows, as the
 // number texts the list shows.
 struct WorkingTotals {
     std::string quantity = "0";
     std::string amount = "0";
+};
+
+// Runs the totals over working rows taken one after another, as the list
+// shows them: a row's running amount (column 12) is the amount before it
+// plus its quantity x purchase price, written as a number text, and the
+// next row adds to what that text says; the quantity total likewise.
+class RunningTotals {
+public:
+    // Sets the row's running amount and adds its quantity.
+    void add(WorkingRow& row);
+    const WorkingTotals& totals() const { return totals_; }
+
+private:
+    WorkingTotals totals_;
+    double quantity_ = 0, amount_ = 0;
 };
 
 // Fills rows 0 to count - 1 (growing `rows` as needed) from the stock

@@ -6,15 +6,21 @@
 #include "frame/window_frame.h"
 #include "platform/codepage.h"
 #include "stock/stock_dashboard.h"
+#include "stock/stock_design.h"
 
 namespace tallyro {
 
 using forms::rgb;
 
+using stock_design::closeButton;
+using stock_design::hiddenPanel;
+using stock_design::plainLabel;
+using stock_design::squareButton;
+
 namespace {
 
 constexpr forms::Color kSurface = rgb(142, 171, 255);
-constexpr forms::Color kPanel = rgb(214, 224, 255);
+constexpr forms::Color kPanel = stock_design::kPanel;
 constexpr forms::Color kTableBlue = rgb(0, 29, 160);
 constexpr forms::Color kHeadingBand = rgb(192, 192, 255);
 constexpr forms::Color kStripe = rgb(232, 236, 255);
@@ -30,32 +36,6 @@ const char* const kRestockCaptions[4] = {"增加数量", "扣除退货", "新增
 
 // The rows of the dashboard's tables.
 constexpr double kFirstRowTop = 720, kRowHeight = 300;
-
-forms::PictureBox& hiddenPanel(forms::PictureBox& panel, double left, double top, double width,
-                               double height) {
-    panel.Move(left, top, width, height);
-    panel.setBackColor(kPanel);
-    panel.setVisible(false);
-    return panel;
-}
-
-forms::Label& plainLabel(forms::Label& label, std::string caption, double left, double top) {
-    label.setBackStyle(0);
-    label.setAutoSize(true);
-    label.setCaption(std::move(caption));
-    label.Move(left, top);
-    return label;
-}
-
-// A window or close button: 315 twips square.
-void squareButton(forms::Image& button, const char* picture, double left, double top) {
-    placePictureButton(button, picture, left, top, 315, 315);
-}
-
-// A panel's close button in its top right corner.
-void closeButton(forms::ControlArray<forms::Image>& buttons, int index, forms::PictureBox& panel) {
-    squareButton(buttons.add(index, &panel), "关闭暗", panel.Width() - 375, 60);
-}
 
 forms::Shape& band(forms::Shape& shape, double left, double top, double width, double height,
                    forms::Color fill) {
@@ -104,6 +84,9 @@ void handle(forms::Image& bar, const PaneBox& place, int pointer) {
     createFrameControls();
     wireFrameEvents();
     wireListEvents();
+    createQueryPanel();
+    wireQueryEvents();
+    wireEntryEvents();
 }
 
 库存管理::~库存管理() = default;
@@ -301,44 +284,6 @@ void 库存管理::createListPane() {
     查询清单.ZOrder(0);  // covers the column boxes until they are uncovered
     查询清单.setFontName("宋体");
     查询清单.setFontSize(10.5);
-}
-
-void 库存管理::createEntryPanel() {
-    hiddenPanel(增加, 240, 1440, 8415, 6495);
-    struct Field {
-        const char* caption;
-        forms::TextBox* box;
-    };
-    const Field fields[] = {
-        {"条码编号", &条码编号}, {"物品类别", &物品类别}, {"商品名称", &商品名称},
-        {"规格名称", &规格名称}, {"进货日期", &进货日期}, {"进货价", &进货价},
-        {"库存数量", &库存数量}, {"不足提示量", &不足提示量}, {"生产日期", &生产日期},
-        {"保质期", &保质期},     {"进货厂商", &进货厂商},  {"备注", &备注}};
-    for (int k = 0; k < 12; ++k) {
-        const double left = k < 7 ? 240 : 4320, top = 600 + 480.0 * (k < 7 ? k : k - 7);
-        plainLabel(栏位名称.add(k), fields[k].caption, left, top + 30);
-        fields[k].box->Move(left + 1200, top, 2640, 300);
-    }
-    过期提醒.Move(5520, 600 + 480.0 * 5, 1500, 255);
-    过期提醒.setBackColor(kPanel);
-    for (forms::TextBox* box : {&条码编号, &进货价, &库存数量, &不足提示量})
-        box->setInputMethodEnabled(false);
-    商品储存.Move(6840, 5760, 1095, 435);
-    商品修改.Move(6840, 5760, 1095, 435);
-    商品储存.setVisible(false);
-    商品修改.setVisible(false);
-    closeButton(关闭视窗, 1, 增加);
-    关闭视窗[1].Move(7920, 120);
-
-    hiddenPanel(历史清单框, 1440, 900, 2640, 2415);
-    hiddenPanel(厂商框, 5520, 1080, 2640, 2415);
-    closeButton(关闭视窗, 3, 厂商框);
-    hiddenPanel(日期选项.add(0), 1440, 2880, 3375, 2655);
-    closeButton(关闭视窗, 4, 日期选项[0]);
-    hiddenPanel(日期选项.add(1), 5040, 3360, 3375, 2655);
-    hiddenPanel(保质期限框, 120, 4200, 3975, 1215);
-    closeButton(关闭视窗, 2, 保质期限框);
-    hiddenPanel(出售资料窗, 4320, 4080, 3975, 1695);
 }
 
 void 库存管理::createOtherPanels() {

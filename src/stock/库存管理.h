@@ -5,7 +5,9 @@
 // The behaviour is in the files named after each concern: 库存管理_外框
 // (start-up, layout, window and close buttons, modes), 库存管理_分隔 (the
 // pane splitters), 库存管理_清单 (loading and the stock list), 库存管理_快选
-// (the quick lists) and 库存管理_统计 (the dashboard).
+// (the quick lists), 库存管理_统计 (the dashboard), 库存管理_查询 (the query
+// panel), 库存管理_查询模式 (the quick and detailed query modes),
+// 库存管理_排列 (sorting) and 库存管理_汇出 (the spreadsheet export).
 #pragma once
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/forms/forms.h"
 #include "stock/stock_list.h"
 #include "stock/stock_panes.h"
+#include "stock/stock_queries.h"
 
 namespace tallyro {
 
@@ -85,20 +88,72 @@ public:
     forms::ControlArray<forms::Image> 详细查询图{&选项框};
     forms::ListBox 共用清单{this};
 
-    // ---- Entry panel (its working comes with the stock item entry) ----
+    // ---- The query panel, the query modes, sorting and the export ----
+    // 返回图: 0 the pressed face of 返回, 1 its face while enabled.
+    forms::Image 返回{&查询视窗};
+    forms::ControlArray<forms::Image> 返回图{&查询视窗};
+    forms::ControlArray<forms::Label> 查询说明{&查询视窗};
+    forms::ComboBox 查询种类{&查询视窗};
+    forms::ComboBox 查询名称{&查询视窗};
+    // 0 suppliers, 1 customers, 2 service trades of the address book.
+    forms::ControlArray<forms::OptionButton> 选择厂商{&查询视窗};
+    forms::ComboBox 查询厂商{&查询视窗};
+    // 0 the lowest purchase price, 1 the highest.
+    forms::ControlArray<forms::TextBox> 上下金额{&查询视窗};
+    // Year, month and day of the start (10, 11, 12) and of the end (20, 21,
+    // 22): 查询期 of the purchase date, 查保期 of the production date.
+    forms::ControlArray<forms::ComboBox> 查询期{&查询视窗};
+    forms::ControlArray<forms::ComboBox> 查保期{&查询视窗};
+    // Beside the mode buttons, so that it stays at hand in both query modes.
+    forms::CommandButton 返回二{&选项框, "重新排列"};
+
+    // The rows the current kind of query filters (rows 0 to queryBaseLast),
+    // and the kind markers of the query running and of the base.
+    std::vector<WorkingRow> queryBase;
+    int queryBaseLast = -1;
+    std::string queryKind, queryBaseKind;
+
+    // Takes the working rows as the query base when the kind changed.
+    void 查询定型();
+    // Resets the query panel; the next query takes the rows shown as its base.
+    void 查询预设状态();
+    // Refills the supplier list from the address book for the chosen kind.
+    void 载入查询厂商();
+
+    // ---- Entry panel ----
     forms::PictureBox 增加{this};
-    forms::ControlArray<forms::Label> 栏位名称{&增加};
     forms::TextBox 条码编号{&增加}, 物品类别{&增加}, 商品名称{&增加}, 规格名称{&增加},
         进货日期{&增加}, 进货价{&增加}, 库存数量{&增加}, 不足提示量{&增加}, 生产日期{&增加},
         保质期{&增加}, 备注{&增加}, 进货厂商{&增加};
-    forms::CheckBox 过期提醒{&增加, "过期提醒"};
     forms::CommandButton 商品储存{&增加, "储存"};
     forms::CommandButton 商品修改{&增加, "修改"};
+    forms::Image 清除表格{&增加};
+    // The pick list; its Tag: the mode, "1" categories, "2" names, "3" specs.
     forms::PictureBox 历史清单框{&增加};
+    forms::ListBox 历史清单{&历史清单框};
+    // Measures the pick list's items; its Tag: the widest of a fill.
+    forms::Label 历史宽度{&增加};
     forms::PictureBox 厂商框{&增加};
-    forms::ControlArray<forms::PictureBox> 日期选项{&增加};
+    // The date pickers: 0 the purchase date, 1 the production date.
+    forms::ControlArray<forms::PictureBox> 日期选项{&增加, {0, 1}};
+    forms::ControlArray<forms::ComboBox> 年{&增加};
+    forms::ControlArray<forms::ComboBox> 月{&增加};
+    forms::ControlArray<forms::ComboBox> 日{&增加};
+    forms::ControlArray<forms::CommandButton> 今天{&增加};
+    forms::Label 取消日期{&日期选项[1], "取消日期"};
     forms::PictureBox 保质期限框{&增加};
+    forms::ControlArray<forms::OptionButton> 保期选择{&保质期限框};
+    forms::CheckBox 过期提醒{&保质期限框, "过期提醒"};
     forms::PictureBox 出售资料窗{&增加};
+    forms::TextBox 定价{&出售资料窗}, 会员价{&出售资料窗}, 优惠价{&出售资料窗}, 税金{&出售资料窗},
+        多件数{&出售资料窗}, 多件价{&出售资料窗};
+    forms::CommandButton 直接出售{&出售资料窗, "储存 库存 与 出售 记录"};
+    // Captions: 1 to 4, 6 to 11, 13 and 14 the fields' (3 the quantity's,
+    // which the restock changes), 0 and 5 the date pickers' titles, 12 the
+    // shelf-life title, 15 the low-stock note, 16 to 24 the sale-price
+    // panel's.  Declared after the panels that hold some of them, so that
+    // it is destroyed before they are.
+    forms::ControlArray<forms::Label> 标签{&增加};
 
     // ---- Panels of the other stock functions ----
     forms::PictureBox 年库存窗{this};
@@ -147,6 +202,30 @@ public:
     double dragStartX = 0, dragStartY = 0;
     // True while the quick category list or an entry pick list refills.
     bool listRefilling = false;
+
+    // ---- Stock item entry ----
+    // In 库存管理_增加 (the panel's controls), 库存管理_建档 (the workflow and
+    // the reset), 库存管理_栏位 (the fields), 库存管理_历史 (the pick list),
+    // 库存管理_日期 (the date pickers), 库存管理_保期 (the shelf life) and
+    // 库存管理_售价 (the sale prices).
+    //
+    // Checks the entries in turn after an edit: names the first missing or
+    // wrong one in the hint line, opens the picker it needs, and shows the
+    // save or modify button once the item is complete (the sale-price panel
+    // too for an item the stock lacks).
+    void 建档流程();
+    // Finds whether the category, name and spec typed name a stock item.
+    void 新旧商品查询();
+    // Fills the pick list for the mode in its Tag and shows it.
+    void 写入历史清单();
+    // Sets both date pickers' texts from their fields and shows picker dateTarget.
+    void 显示日期框();
+    // Rebuilds picker dateTarget's days; a complete date goes into its field.
+    void 天数查询();
+    // True when no stock item has the category, name and spec of the panel.
+    bool newItemFlag = false;
+    // The date picker worked on: 0 the purchase date, 1 the production date.
+    int dateTarget = 0;
 
 protected:
     void Form_Load() override;
@@ -226,6 +305,127 @@ private:
     void 补货按钮_MouseMove(int index, int button, int shift, double x, double y);
     void 数量表窗_MouseMove(int button, int shift, double x, double y);
     void showNamesPlain();
+
+    // Queries, query modes, sorting and the export
+    void createQueryPanel();
+    void createDateLists(forms::ControlArray<forms::ComboBox>& lists, double top);
+    void wireQueryEvents();
+    void runQuery(const char* marker, const RowMatch& match);
+    void 查询种类_Click();
+    void 查询名称_Click();
+    void 选择厂商_Click(int index);
+    void 查询厂商_Click();
+    void 上下金额_Change(int index);
+    void 上下金额_GotFocus(int index);
+    void 上下金额_KeyPress(int index, int& keyAscii);
+    void 查询期_Click(int index);
+    void 查保期_Click(int index);
+    void dateQuery(const char* marker, forms::ControlArray<forms::ComboBox>& lists, int column);
+    void 返回_MouseDown(int button, int shift, double x, double y);
+    void 返回_MouseUp(int button, int shift, double x, double y);
+    void 返回二_Click();
+    void endQueries();
+    void showQueryResult();
+    void 快速查询_MouseMove(int button, int shift, double x, double y);
+    void 详细查询_MouseMove(int button, int shift, double x, double y);
+    void 快速查询_MouseUp(int button, int shift, double x, double y);
+    void 详细查询_MouseUp(int button, int shift, double x, double y);
+    void fillQueryCategories();
+    // The panes and splitters of the quick mode.
+    void showQuickPanes();
+    void 排列方式_Click(int index);
+    void 转至Excel_MouseDown(int button, int shift, double x, double y);
+    void 转至Excel_MouseMove(int button, int shift, double x, double y);
+    void 转至Excel_MouseUp(int button, int shift, double x, double y);
+    // Set while the reset puts the price bounds back, so that no query runs.
+    bool queryResetting = false;
+
+    // Stock item entry: the panel and its wiring
+    void createEntryFields();
+    void createEntryButtons();
+    void createPickList();
+    void createDatePickers();
+    void createShelfLifeChoices();
+    void createSalePricePanel();
+    void wireEntryEvents();
+    void wireEntryKeys();
+    void wireEntryPopups();
+
+    // The workflow, the reset and the clear button
+    void hideEndButtons();
+    // Hides the shelf-life choices, both date pickers and the pick list.
+    void closePickers();
+    // Hides those and the keypad.
+    void closeEntryPopups();
+    void rewriteAsNumber(forms::TextBox& field);
+    void emptyEntry();
+    void 清除表格_MouseDown(int button, int shift, double x, double y);
+    void 清除表格_MouseMove(int button, int shift, double x, double y);
+    void 清除表格_MouseUp(int button, int shift, double x, double y);
+    void 增加_Click();
+    void 增加_MouseMove(int button, int shift, double x, double y);
+
+    // The fields
+    void 条码编号_Click();
+    void 备注_Click();
+    void 条码编号_KeyPress(int& keyAscii);
+    void 商品名称_KeyPress(int& keyAscii);
+    void 进货价_KeyPress(int& keyAscii);
+    void 库存数量_KeyPress(int& keyAscii);
+    void 不足提示量_KeyPress(int& keyAscii);
+    void 进货价_Click();
+    void 库存数量_Click();
+    void 不足提示量_Click();
+    void startNumberEntry(forms::TextBox& field, std::string hint);
+    void 商品名称_Click();
+    void 规格名称_Click();
+    void 商品名称_Change();
+    void 规格名称_Change();
+    void 进货价_Change();
+    void 库存数量_Change();
+    void focusEndButton();
+    void lookUpBarcode();
+
+    // The pick list
+    void openPickList(const forms::TextBox& under, const char* mode);
+    void 历史清单_Click();
+    void 物品类别_Click();
+    void 物品类别_Change();
+    void 物品类别_KeyPress(int& keyAscii);
+
+    // The date pickers
+    forms::TextBox& dateField(int side);
+    void openDatePicker(int side, std::string hint);
+    void 进货日期_Click();
+    void 生产日期_Click();
+    void dateField_KeyPress(int side, int& keyAscii);
+    void showDateTexts(int side);
+    void rebuildDayList(int side);
+    void 年_Click(int index);
+    void 月_Click(int index);
+    void 日_Click(int index);
+    void 今天_Click(int index);
+    void 日期选项_MouseMove(int index, int button, int shift, double x, double y);
+    void 取消日期_MouseDown(int button, int shift, double x, double y);
+    void 取消日期_MouseMove(int button, int shift, double x, double y);
+    void 取消日期_MouseUp(int button, int shift, double x, double y);
+
+    // The shelf-life choices
+    void 保质期_Click();
+    void 保期选择_Click(int index);
+    void 过期提醒_Click();
+    void 保质期_Change();
+    void 保质期_KeyPress(int& keyAscii);
+    void 保质期限框_MouseMove(int button, int shift, double x, double y);
+
+    // The sale-price panel
+    void 定价_Click();
+    void 会员价_Click();
+    void 优惠价_Click();
+    void 税金_Click();
+    void 多件数_Click();
+    void 多件价_Click();
+    void showDirectSaleRule();
 };
 
 }  // namespace tallyro

@@ -191,6 +191,7 @@ void 库存管理::功能选项_Click(int) {
     恢复预设.setTag("0");
 
     if (功能选项[0].Value()) {
+        if (numberOf(详细查询.Tag()) == 1) showQuickPanes();  // the detailed mode's places go
         快速查询.setTag("1");
         详细查询.setTag("0");
         查询视窗.setVisible(false);
@@ -246,10 +247,6 @@ void 库存管理::copyChosenRecordIntoEntry(bool asTemplate) {
     备注.setText(record.remark);
     进货厂商.setText(record.supplier);
 }
-
-// The entry form's reset belongs to the stock item entry; until it is
-// there the one-shot timer only stops itself.
-void 库存管理::恢复预设_Timer() { 恢复预设.setEnabled(false); }
 
 // ---- Hints and hover pictures ----
 

@@ -99,6 +99,24 @@ std::string monthlySalesFile(int year, int month) {
     return "\\出售资料\\" + std::to_string(year) + "年" + std::to_string(month) + "月出售记录.bat";
 }
 
+// ---- The counter's writer -----------------------------------------------------
+
+bool appendCounterSale(int year, int month, const std::vector<SaleLineRecord>& lines) {
+    RecordWriter out;
+    out.openForAppend(monthlySalesFile(year, month));
+    for (const SaleLineRecord& line : lines) {
+        const std::vector<std::string> f = line.texts();
+        std::vector<Item> items;
+        items.reserve(kSaleLineFieldCount);
+        for (int i = fBarcode; i <= fSpec; ++i) items.push_back(T(f[i]));
+        for (int i = fCostPrice; i <= fQuantity; ++i) items.push_back(N(numberOf(f[i])));
+        for (int i = fPictureFile; i < fFormatMark; ++i) items.push_back(T(f[i]));
+        items.push_back(I(kSaleMarkCounter));
+        out.writeRecord(items);
+    }
+    return out.closeFile();
+}
+
 // ---- Reading ----------------------------------------------------------------
 
 bool SalesFileReader::open(int year, int month) { return openPath(monthlySalesFile(year, month)); }
@@ -129,6 +147,10 @@ SaleLineRecord SaleLineView::record() const {
     return SaleLineRecord::fromItems(std::vector<std::string>(items.begin(), items.end()));
 }
 
+Currency SaleLineView::income() const { return lineIncome(lineAmount()); }
+
+Currency SaleLineView::cost() const { return lineCost(costPrice(), quantity()); }
+
 std::vector<int> salesMonthsOfYear(int year) {
     std::vector<int> months;
     for (int month = 1; month <= 12; ++month)
@@ -139,10 +161,13 @@ std::vector<int> salesMonthsOfYear(int year) {
 namespace {
 
 // Visits every line of an existing month file.  The file is decoded whole
-// once; each line's items are views into that text, so nothing is copied.
-SalesFileStatus walkFile(int year, int month, const SaleLineVisitor& visit) {
+// once (or taken as it stands); each line's items are views into that text,
+// so nothing is copied.
+SalesFileStatus walkFile(int year, int month, const SaleLineVisitor& visit, bool decoded = true) {
     RecordReader in;
-    if (!in.openForInput(monthlySalesFile(year, month))) return SalesFileStatus::Unreadable;
+    const std::string path = monthlySalesFile(year, month);
+    const bool opened = decoded ? in.openForInput(path) : in.openBytesForInput(path);
+    if (!opened) return SalesFileStatus::Unreadable;
     SaleLineView line;
     line.year = year;
     line.month = month;
@@ -164,14 +189,24 @@ SalesWalkEnd walkMonthSales(int year, int month, const SaleLineVisitor& visit) {
     return {walkFile(year, month, visit), year, month};
 }
 
-SalesWalkEnd walkYearSales(int year, const SaleLineVisitor& visit) {
+namespace {
+
+SalesWalkEnd walkYear(int year, const SaleLineVisitor& visit, bool decoded) {
     const std::vector<int> months = salesMonthsOfYear(year);
     if (months.empty()) return {SalesFileStatus::Missing, year, 0};
     for (int month : months) {
-        SalesFileStatus status = walkFile(year, month, visit);
+        SalesFileStatus status = walkFile(year, month, visit, decoded);
         if (status != SalesFileStatus::Read) return {status, year, month};
     }
     return {SalesFileStatus::Read, year, months.back()};
+}
+
+}  // namespace
+
+SalesWalkEnd walkYearSales(int year, const SaleLineVisitor& visit) { return walkYear(year, visit, true); }
+
+SalesWalkEnd walkYearSalesUndecoded(int year, const SaleLineVisitor& visit) {
+    return walkYear(year, visit, false);
 }
 
 void reportUnreadableSalesFile(int year, int month) {
@@ -183,7 +218,7 @@ SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums) {
     const std::string path = monthlySalesFile(year, month);
     if (!fileExists(path)) return SalesFileStatus::Missing;
     RecordReader reader;
-    if (!reader.openBytesForInput(path)) return SalesFileStatus::Damaged;
+    if (!reader.openBytesForInput(path)) return SalesFileStatus::Unreadable;
     std::vector<std::string_view> items;
     try {
         while (!reader.atEnd()) {
@@ -195,6 +230,18 @@ SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums) {
         return SalesFileStatus::Damaged;
     }
     return SalesFileStatus::Read;
+}
+
+bool answerStoppedSalesWalk(const SalesWalkEnd& end) {
+    if (end.status == SalesFileStatus::Damaged) {
+        repairAfterSalesReadError(end.year, end.month);
+        return true;
+    }
+    if (end.status == SalesFileStatus::Unreadable) {
+        reportUnreadableSalesFile(end.year, end.month);
+        return true;
+    }
+    return false;
 }
 
 void repairAfterSalesReadError(int year, int month) {

@@ -91,7 +91,7 @@ struct MonthlySalesSums {
 
 // Sums a month's file from its bytes as they stand: the numbers are all a
 // sum needs, so nothing is decoded or kept.  Damaged: the sums of the lines
-// before the error.
+// before the error.  Unreadable: the file exists but cannot be opened.
 SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums);
 
 // The months (1 to 12, in order) of `year` that have a sales file.
@@ -120,6 +120,9 @@ struct SaleLineView {
     std::string_view transactionNumber() const { return items[13]; }
     // The line as an owned record.
     SaleLineRecord record() const;
+    // income() and cost() as the record derives them.
+    Currency income() const;
+    Currency cost() const;
 };
 
 using SaleLineVisitor = std::function<void(const SaleLineView& line)>;
@@ -137,15 +140,31 @@ struct SalesWalkEnd {
 SalesWalkEnd walkYearSales(int year, const SaleLineVisitor& visit);
 // Every line of one month's file.
 SalesWalkEnd walkMonthSales(int year, int month, const SaleLineVisitor& visit);
+// The year's walk over the files' own code-page bytes, not decoded: a
+// visitor that needs only the numbers and exact texts of a line compares
+// those texts with their toCodePage() and spares the decoding.
+SalesWalkEnd walkYearSalesUndecoded(int year, const SaleLineVisitor& visit);
 
 // What a window does when a month's file exists but cannot be opened: says
 // so, "无法开启交易记录档案 : " and the file ("错误提示"); nothing is repaired.
 void reportUnreadableSalesFile(int year, int month);
 
+// What a window does when a walk stopped at a file that is damaged
+// (repairAfterSalesReadError) or cannot be opened (reportUnreadableSalesFile);
+// false, and nothing done, when the walk was not stopped.
+bool answerStoppedSalesWalk(const SalesWalkEnd& end);
+
 // What a window does when a month's file fails to read: closes every file,
 // tells the user ("档案需修复提示") and runs 修复交易记录, which ends the
 // program when it rewrote the file and returns when it kept nothing.
 void repairAfterSalesReadError(int year, int month);
+
+// Appends a sale's lines to the month's file as the counter writes them:
+// four texts, cost, amount and quantity as bare numbers (read from the
+// record's texts), seven texts and the mark 43, whatever the record's own
+// mark says.  One append with a flush: all lines or none.  False when the
+// write failed (reported with the file's name).
+bool appendCounterSale(int year, int month, const std::vector<SaleLineRecord>& lines);
 
 // Rewrites line `lineIndex` of the month's file with new goods, amount and
 // quantity.  With flag "YES" the old goods stay on a line of their own with

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tallyro {
 namespace {
 
@@ -51,6 +53,24 @@ TEST(MonthBars, EachStepIsBroughtToFourPlacesAndAHugeRatioStaysInRange) {
     const auto bars = scaleMonthBars(amounts({{1, 1e12}, {2, 0.0001}}));
     EXPECT_EQ(bars[1].capTop, 2235);
     EXPECT_EQ(bars[0].capTop, 360);
+}
+
+TEST(MonthBars, AnotherScaleSetsRestFootHeightAndHidingPlace) {
+    std::array<double, 12> values{};
+    values[0] = 200;
+    values[1] = 100;
+    values[2] = std::numeric_limits<double>::infinity();
+    const BarChartScale scale{1755, 1860, 1395, -4200};
+    const auto bars = scaleMonthBars(values, scale);
+    EXPECT_EQ(bars[0].capTop, 1755 - 1395);
+    EXPECT_EQ(bars[1].capTop, 1755 - 698);
+    EXPECT_EQ(bars[1].bodyHeight, 1860 - (1755 - 698 + 105));
+    EXPECT_EQ(bars[2].capTop, 1755) << "an amount too large to hold counts as nothing";
+    values.fill(0);
+    for (const MonthBar& bar : scaleMonthBars(values, scale)) {
+        EXPECT_FALSE(bar.bodyShown);
+        EXPECT_EQ(bar.bodyTop, -4200);
+    }
 }
 
 TEST(AnalysisYears, FromTwoThousandSevenToTheCurrentYear) {

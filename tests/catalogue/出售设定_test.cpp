@@ -641,6 +641,22 @@ TEST_F(CatalogueWindowTest, ADamagedMonthWithNothingToKeepShowsNoChart) {
     EXPECT_FALSE(w.年分析窗.Visible());
 }
 
+TEST_F(CatalogueWindowTest, AMonthThatCannotBeOpenedIsSaidAndNotRepaired) {
+    const std::string lines = saleLine("2", "20", "1");
+    writeSales(2026, 2, saleLine("1", "10", "1"));
+    writeSales(2026, 5, lines);
+    setReadFaultForTests([](std::string_view path) { return path == monthlySalesFile(2026, 5); });
+    messages.expect("无法开启交易记录档案 : \\出售资料\\2026年5月出售记录.bat");
+    出售设定& w = open();
+    click(w.出售分析);
+    setReadFaultForTests({});
+    EXPECT_EQ(messages.shown().size(), 1u) << "no repair is offered";
+    EXPECT_EQ(messages.shown()[0].title, "错误提示");
+    EXPECT_EQ(programEnd.count(), 0);
+    EXPECT_EQ(folder.readBytes(monthlySalesFile(2026, 5)), gbk(lines));
+    EXPECT_FALSE(w.年分析窗.Visible());
+}
+
 // ---- From the counter, as a user goes ----
 
 TEST_F(CatalogueWindowTest, FromTheCounterTheListIsBuiltChosenAndNarrowedWithTheMouse) {

@@ -291,6 +291,7 @@ TEST_F(SaleTableTest, PricingALineShowsItsAmountInItsBox) {
     主视窗& w = openInMode("0");
     scan(w, "1");
     w.saleLineAmounts[0] = Currency::fromText("17.50");
+    w.成交价[0].setTag("1");  // typed by hand: the price rules leave it
     w.currentLine = 0;
     w.金额计算();
     EXPECT_EQ(w.成交价[0].Text(), "17.5");

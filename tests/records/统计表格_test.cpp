@@ -17,9 +17,7 @@ constexpr forms::Color kGreen = rgb(136, 201, 157);
 constexpr forms::Color kRedOrange = rgb(255, 143, 107);
 constexpr forms::Color kWhite = rgb(255, 255, 255);
 
-double regularWidth(const std::string& text, double size = 10) {
-    return forms::textWidth(forms::Font{"宋体", size}, text);
-}
+using test::regularWidth;
 
 class TableDrawingTest : public test::RecordQueryTest {
 protected:
@@ -29,14 +27,7 @@ protected:
         w = &open();
         chooseMode(*w, "每月收入统计");
     }
-    // A table of rows 0..R and columns 0..C whose cells are given by `text`.
-    void setTable(int R, int C, const std::function<std::string(int, int)>& text) {
-        w->displayTable.clear();
-        for (int r = 0; r <= R; ++r)
-            for (int c = 0; c <= C; ++c) w->displayTable.set(r, c, text(r, c));
-        w->displayLastRow = R;
-        w->displayLimit = C;
-    }
+    void setTable(int R, int C, const std::function<std::string(int, int)>& text) { test::fillTable(*w, R, C, text); }
     std::vector<DrawOp> ops(DrawOp::Kind kind) const {
         std::vector<DrawOp> found;
         for (const DrawOp& op : w->统计表格.drawOps())

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stock/stock_list.h"
 #include "stores/stock_store.h"
 
 namespace tallyro::test {
@@ -37,6 +38,13 @@ inline std::vector<StockRow> stockRows(const std::vector<Stock>& records) {
     std::vector<StockRow> rows;
     for (const Stock& s : records) rows.push_back(stockRow(s));
     if (rows.empty()) rows.emplace_back();
+    return rows;
+}
+
+// The working rows of the records, as the full list holds them.
+inline std::vector<WorkingRow> workingRowsOf(const std::vector<Stock>& records) {
+    std::vector<WorkingRow> rows;
+    buildWorkingRows(stockRows(records), static_cast<int>(records.size()), rows);
     return rows;
 }
 

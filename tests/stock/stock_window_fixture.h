@@ -50,6 +50,16 @@ protected:
         for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
         return out;
     }
+    // One column of the working rows in use, in row order.
+    static std::vector<std::string> rowColumn(const 库存管理& w, int column) {
+        std::vector<std::string> cells;
+        for (int r = 0; r < w.workingRowCount; ++r)
+            cells.push_back(w.workingRows[static_cast<std::size_t>(r)][static_cast<std::size_t>(column)]);
+        return cells;
+    }
+    static std::vector<std::string> rowNames(const 库存管理& w) {
+        return rowColumn(w, workingColumn::productName);
+    }
     static bool shows(const forms::Image& image, const char* picture) {
         return image.Picture().sameAs(forms::图库::picture(picture));
     }

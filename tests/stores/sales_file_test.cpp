@@ -292,6 +292,18 @@ TEST_F(SalesWalkTest, AYearWalkGivesEachLineWithItsMonthAndLineNumber) {
     EXPECT_EQ(visited, (std::vector<std::string>{"3:0 三甲", "5:0 五甲", "5:1 五乙"}));
 }
 
+TEST_F(SalesWalkTest, AnUndecodedWalkGivesTheItemsInTheCodePage) {
+    writeMarch(kTea);
+    writeMonth(2009, 5, lineOf(5, "五甲"));
+    std::vector<std::string> seen;
+    const SalesWalkEnd end = walkYearSalesUndecoded(2009, [&](const SaleLineView& line) {
+        seen.push_back(std::to_string(line.month) + " " + std::string(line.productName()) + " " +
+                       std::string(line.settlementStatus()) + " " + std::string(line.lineAmount()));
+    });
+    EXPECT_EQ(end.status, SalesFileStatus::Read);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 " + gbk("绿茶") + " " + gbk("未结帐") + " 7", "5 " + gbk("五甲") + "  2"}));
+}
+
 TEST_F(SalesWalkTest, AViewHoldsTheFifteenItemsAsStored) {
     writeMarch(kTea);
     SaleLineRecord kept;
@@ -338,6 +350,15 @@ TEST_F(SalesWalkTest, AFileThatCannotBeOpenedIsUnreadableNotDamaged) {
     EXPECT_EQ(march(), gbk(kCola));
 }
 
+TEST_F(SalesWalkTest, SummingAMonthThatCannotBeOpenedIsUnreadableNotDamaged) {
+    writeMarch(kCola);
+    setReadFaultForTests([](std::string_view path) { return path == kMarch; });
+    MonthlySalesSums sums;
+    EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Unreadable);
+    EXPECT_EQ(sums.income.text(), "0");
+    EXPECT_EQ(march(), gbk(kCola));
+}
+
 TEST_F(SalesWalkTest, AYearOrMonthWithoutFilesIsMissing) {
     EXPECT_EQ(walkYearSales(2009, record()).status, SalesFileStatus::Missing);
     EXPECT_EQ(walkMonthSales(2009, 3, record()).status, SalesFileStatus::Missing);
@@ -351,6 +372,36 @@ TEST_F(SalesWalkTest, AFileIsReadWholeWhateverItsLength) {
     long lines = 0;
     EXPECT_EQ(walkMonthSales(2009, 3, [&](const SaleLineView&) { ++lines; }).status, SalesFileStatus::Read);
     EXPECT_EQ(lines, 10001);
+}
+
+
+// ---- The counter's writer ----
+
+TEST_F(SalesFileTest, TheCounterAppendsASaleInItsOwnKindsWithMark43) {
+    writeMarch(kCola);
+    std::vector<SaleLineRecord> sale(2);
+    sale[0] = SaleLineRecord::fromItems({"6902", "饮料", "绿茶", "500ml", "1.20", "7", "2", "", "",
+                                         "2009年3月8日", "王五", "未结帐", "", "C18", "50"});
+    sale[1] = SaleLineRecord::fromItems({"6903", "食品", "面包", "大", "3", "4.5", "1", "", "", "2009年3月9日", "",
+                                         "", "2008年1月2日张三", "C19", ""});
+    ASSERT_TRUE(appendCounterSale(2009, 3, sale));
+    EXPECT_EQ(march(), gbk(kCola + kTea + kBread));
+}
+
+TEST_F(SalesFileTest, TheFirstSaleOfAMonthCreatesItsFileAndAFailedAppendAddsNothing) {
+    folder.writeBytes("\\出售资料\\keep", "");
+    std::vector<SaleLineRecord> sale = {SaleLineRecord::fromItems(
+        {"6901", "饮料", "可乐", "330ml", "2.5", "12.5", "5", "cola.bmp", "", "2009年3月8日", "", "", "", "C17", ""})};
+    ASSERT_TRUE(appendCounterSale(2009, 3, sale));
+    EXPECT_EQ(march(), gbk("\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.5,5,\"cola.bmp\",\"\",\"2009年3月8日\",\"\",\"\","
+                           "\"\",\"C17\",43\r\n"));
+
+    setWriteFaultForTests([](std::string_view path) { return path.find("出售记录") != std::string_view::npos; });
+    messages.expect("2009年3月出售记录.bat");
+    EXPECT_FALSE(appendCounterSale(2009, 3, {sale[0], sale[0]}));
+    setWriteFaultForTests(nullptr);
+    EXPECT_EQ(march(), gbk("\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.5,5,\"cola.bmp\",\"\",\"2009年3月8日\",\"\",\"\","
+                           "\"\",\"C17\",43\r\n"));
 }
 
 }  // namespace

@@ -143,6 +143,9 @@ public:
     int NewIndex() const { return newIndex_; }
     bool Sorted() const { return sorted_; }
     void setSorted(bool on);
+    // What a sorted list orders its items by: adding many items in the order
+    // of their keys puts each at the end, so none has to be moved.
+    static std::string sortKeyOf(std::string_view text);
 
 protected:
     void clickedByUser() override;

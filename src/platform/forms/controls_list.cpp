@@ -114,6 +114,8 @@ void ListControl::setSorted(bool on) {
     for (int i = 0; i < ListCount(); ++i) widgetInsert(i, items_[static_cast<size_t>(i)].text);
 }
 
+std::string ListControl::sortKeyOf(std::string_view text) { return sortKey(text); }
+
 void ListControl::clickedByUser() {}
 
 void ListControl::copyFrom(const Control& source) {
@@ -149,9 +151,14 @@ ListBox::ListBox(Container* parent) : ListControl(parent) {
     list->installEventFilter(new detail::EventBridge(this, list));
     list->viewport()->installEventFilter(new detail::EventBridge(this, list, false));
     Access::attach(*this, list);
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
         EventScope scope;
         Access::userChoseItem(*this, row);
+        // A Click that refills the list leaves the press that chose to go on
+        // and highlight what now lies under the pointer; once the press is
+        // done the list shows its own choice again.
+        QMetaObject::invokeMethod(list, [this] { if (detail::isAlive(this)) listIndexChanged(); },
+                                  Qt::QueuedConnection);
     });
     QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this](int value) {
         if (value == topIndex_) return;

@@ -235,6 +235,11 @@ void 图库::define(std::string name, std::string caption, ButtonFace face, doub
     definitions()[std::move(name)] = Definition{std::move(caption), face, width, height};
 }
 
+void 图库::define(std::string name, const Picture& picture) {
+    definitions().erase(name);
+    drawn()[std::move(name)] = picture;
+}
+
 Picture 图库::picture(std::string_view name) {
     if (auto found = drawn().find(name); found != drawn().end()) return found->second;
     if (name == "数字图" && definitions().find(name) == definitions().end()) {

@@ -44,6 +44,8 @@ public:
     // Defines how a name is drawn: caption, face and size in twips.
     static void define(std::string name, std::string caption, ButtonFace face, double width,
                        double height);
+    // Defines a name by a finished picture (a panel's background).
+    static void define(std::string name, const forms::Picture& picture);
     // A button face drawn from a caption.
     static forms::Picture drawButton(std::string_view caption, ButtonFace face, double width,
                                      double height);

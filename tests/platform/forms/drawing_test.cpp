@@ -166,6 +166,12 @@ TEST_F(DrawingTest, PictureStoreDrawsEveryFaceFromNameAndCaption) {
     EXPECT_EQ(图库::faceOf("列印图2"), ButtonFace::Hover);
     EXPECT_EQ(图库::picture("列印图2").height(), 855);
     EXPECT_FALSE(图库::picture("关闭亮").sameAs(图库::picture("关闭暗")));
+
+    const Picture surface = Picture::filled(40, 30, rgb(1, 2, 3));
+    图库::define("面板图示", surface);
+    EXPECT_TRUE(图库::picture("面板图示").sameAs(surface)) << "a finished picture kept under its name";
+    图库::define("面板图示", "面板", ButtonFace::Normal, 600, 450);
+    EXPECT_FALSE(图库::picture("面板图示").sameAs(surface)) << "a later definition replaces it";
 }
 
 TEST_F(DrawingTest, PictureStoreArraysGiveTheirFacesByIndex) {

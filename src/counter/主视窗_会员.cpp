@@ -1,0 +1,180 @@
+// The member area of the settlement: the three match lists filled from the
+// member file and narrowed as the cashier types, the choice of a member,
+// the key filters, closing the area, and the points discount a chosen
+// member earns.
+#include "frame/主视窗.h"
+
+#include <limits>
+#include <utility>
+
+#include "counter/counter_keys.h"
+#include "members/member_file.h"
+#include "platform/number.h"
+
+namespace tallyro {
+
+namespace {
+
+// Whole numbers kept as a list item's data; one beyond 32 bits keeps 0.
+std::int32_t itemDataOf(const std::string& text) {
+    const int64_t value = roundHalfEven(numberOf(text));
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return 0;
+    return static_cast<std::int32_t>(value);
+}
+
+// Removing entries one by one moves every entry after them: past a few, the
+// list is filled again with the entries kept.
+constexpr int kFewRemoved = 64;
+
+// Keeps entries `kept` (in order) with their data; the chosen entry stays
+// chosen when kept, without being chosen again.
+void keepEntries(forms::ListBox& list, const std::vector<int>& kept) {
+    std::vector<std::pair<std::string, std::int32_t>> entries;
+    entries.reserve(kept.size());
+    int chosen = -1;
+    for (int k : kept) {
+        if (k == list.ListIndex()) chosen = static_cast<int>(entries.size());
+        entries.emplace_back(list.List(k), list.ItemData(k));
+    }
+    list.Clear();
+    for (auto& [text, data] : entries) {
+        list.AddItem(std::move(text));
+        list.setItemData(list.NewIndex(), data);
+    }
+    if (chosen < 0) return;
+    std::function<void()> click = std::exchange(list.Click, nullptr);
+    list.setListIndex(chosen);
+    list.Click = std::move(click);
+}
+
+}  // namespace
+
+void 主视窗::读取会员() {
+    for (forms::Label* label : {&累积点数, &已兑换点, &享有折扣, &打折前金额}) label->setVisible(false);
+    // Lines still holding a discount go back to their amounts, in step with the total.
+    for (int i = 0; i < saleLineCount; ++i) {
+        const auto line = static_cast<std::size_t>(i);
+        saleLineAmounts[line] = saleDiscount.undiscounted(line, saleLineAmounts[line]);
+        if (成交价.exists(i)) 成交价[i].setText(saleLineAmounts[line].text());
+    }
+    累积金额.setText(saleTotal.text());
+    累积点数.setCaption("累积点数");
+    享有折扣.setCaption("享有折扣");
+    for (forms::ListBox* list : {&会卡清单, &姓名清单, &电话清单}) list->Clear();
+    for (forms::TextBox* box : {&会员卡号, &会员姓名, &会员电话, &消费金额}) box->setText("");
+
+    std::vector<MemberRecord> members;
+    if (readMemberFile(members) == MemberFileStatus::Missing) return;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const MemberRecord& m = members[i];
+        会卡清单.AddItem(m.cardNumber);
+        会卡清单.setItemData(会卡清单.NewIndex(), static_cast<std::int32_t>(i));
+        姓名清单.AddItem(m.memberName);
+        姓名清单.setItemData(姓名清单.NewIndex(), itemDataOf(m.pointsRedeemed));
+        电话清单.AddItem(m.phone);
+        电话清单.setItemData(电话清单.NewIndex(), itemDataOf(m.amountSpent));
+    }
+    查询窗.setVisible(true);
+}
+
+// An empty box lists every member again; otherwise the members whose entry
+// in this box's list does not begin with the box's text leave all three lists.
+void 主视窗::memberBox_KeyUp(forms::TextBox& box, forms::ListBox& list) {
+    const std::string& text = box.Text();
+    if (text.empty()) {
+        读取会员();
+        return;
+    }
+    std::vector<int> kept;
+    for (int k = 0; k < list.ListCount(); ++k)
+        if (list.List(k).starts_with(text)) kept.push_back(k);
+    const int removed = list.ListCount() - static_cast<int>(kept.size());
+    if (removed <= kFewRemoved) {
+        for (int k = list.ListCount() - 1; k >= 0; --k) {
+            if (list.List(k).starts_with(text)) continue;
+            for (forms::ListBox* other : {&会卡清单, &姓名清单, &电话清单}) other->RemoveItem(k);
+        }
+        return;
+    }
+    for (forms::ListBox* other : {&会卡清单, &姓名清单, &电话清单}) keepEntries(*other, kept);
+}
+
+void 主视窗::chooseMember(forms::ListBox& list) {
+    const int k = list.ListIndex();
+    if (k < 0) return;
+    会员卡号.setText(会卡清单.List(k));
+    会员姓名.setText(姓名清单.List(k));
+    已兑换点.setCaption("已兑换点 : " + std::to_string(姓名清单.ItemData(k)));
+    会员电话.setText(电话清单.List(k));
+    消费金额.setText(std::to_string(电话清单.ItemData(k)));
+    会员卡号.setTag(std::to_string(会卡清单.ItemData(k)));
+    查询窗.setVisible(false);
+    实收金额.SetFocus();
+    if (numberOf(兑点金额.Text()) != 0) 打折计算();
+}
+
+void 主视窗::会员卡号_KeyPress(int& keyAscii) {
+    const bool allowed = isDigitKey(keyAscii) || (keyAscii >= 'A' && keyAscii <= 'Z');
+    if (!isEditingKey(keyAscii) && !allowed) keyAscii = 0;
+}
+
+void 主视窗::会员姓名_KeyPress(int& keyAscii) {
+    if (keyAscii == 34 || keyAscii == 22) keyAscii = 0;
+    if (keyAscii == 13) 实收金额.SetFocus();
+}
+
+void 主视窗::会员电话_KeyPress(int& keyAscii) {
+    const bool allowed =
+        isDigitKey(keyAscii) || keyAscii == '-' || keyAscii == ' ' || keyAscii == '(' || keyAscii == ')';
+    if (!isEditingKey(keyAscii) && !allowed) keyAscii = 0;
+    if (keyAscii == 13) 实收金额.SetFocus();
+}
+
+// The member boxes and a discount already applied stay as they are.
+void 主视窗::关闭会员3_MouseMove(int, int, double, double) {
+    memberMode = 0;
+    frameSettlementPanel(kSettlementPanelHeight);
+    查询窗.setVisible(false);
+    关闭会员3.setVisible(false);
+    关闭会员1.setVisible(true);
+}
+
+// ---- The points discount ----
+
+// Each choice discounts the lines as the settlement priced them and the
+// total before any discount, so choosing again never multiplies twice.
+void 主视窗::打折计算() {
+    累积点数.setTag("0");
+    累积点数.setCaption("累积点数 : 0");
+    const int64_t points = pointsEarned(numberOf(消费金额.Text()), numberOf(兑点金额.Text()));
+    累积点数.setTag(std::to_string(points));
+    累积点数.setCaption("累积点数 : " + 累积点数.Tag());
+    享有折扣.setTag("0");
+    const TierChoice tier = winningTier(
+        std::span<const DiscountTier>(discountTiers.data(), static_cast<std::size_t>(discountTierCount)), points);
+    if (tier.outOfRange) {
+        showCritical("执行折扣计算时候发生错误，请查看出售金额是否正确", "折扣计算错误 提示!");
+        return;
+    }
+    const bool discounted = numberOf(tier.figure) != 0;
+    if (!discounted) 享有折扣.setCaption("享有折扣 : 无");
+    double factor = 1;  // without a tier the lines and the total go back to their base
+    if (discounted) {
+        享有折扣.setCaption("享有折扣 : " + tier.figure + "折");
+        享有折扣.setTag("0." + tier.figure);
+        factor = discountFactor(numberOf(tier.figure));
+        打折前金额.setCaption("打折前金额 : " + saleTotal.text());
+        打折前金额.setTag(saleTotal.text());
+    }
+    累积金额.setText(numberText(saleTotal.value() * factor));
+    const std::vector<Currency> amounts = saleDiscount.apply(factor);
+    for (std::size_t i = 0; i < amounts.size() && i < static_cast<std::size_t>(saleLineCount); ++i) {
+        saleLineAmounts[i] = amounts[i];
+        const int line = static_cast<int>(i);
+        if (成交价.exists(line)) 成交价[line].setText(amounts[i].text());
+    }
+    if (!discounted) return;
+    for (forms::Label* label : {&累积点数, &已兑换点, &享有折扣, &打折前金额}) label->setVisible(true);
+}
+
+}  // namespace tallyro

@@ -1,0 +1,76 @@
+// The quantity and deal-price boxes of the sale lines: their key filters,
+// Enter, the values stored at every key release, the arrow keys between
+// boxes, and the hints over a deal-price box.
+#include "frame/主视窗.h"
+
+#include "counter/counter_keys.h"
+#include "counter/line_pricing.h"
+#include "platform/number.h"
+
+namespace tallyro {
+
+namespace {
+
+void focusIfShown(forms::ControlArray<forms::TextBox>& boxes, int index) {
+    if (boxes.exists(index) && boxes[index].Visible()) boxes[index].SetFocus();
+}
+
+}  // namespace
+
+// Enter prices the line for the quantity typed (a refused one puts the box
+// back) and returns to the barcode box.
+void 主视窗::购买量_KeyPress(int index, int& keyAscii) {
+    if (!isNumberKey(keyAscii, false)) keyAscii = 0;
+    if (keyAscii != 13 || !confirmQuantity(index)) return;
+    数字框.setVisible(false);
+    if (商品输入方式[0].Value()) 条码编号.SetFocus();
+}
+
+// A quantity beyond what a line holds is not stored; Enter refuses it.
+void 主视窗::购买量_KeyUp(int index, int& keyCode, int) {
+    if (index < 0 || index >= kSaleSlots) return;
+    const double quantity = numberOf(购买量[index].Text());
+    if (quantity >= -32768 && quantity <= kLargestQuantity)
+        saleLineQuantities[static_cast<std::size_t>(index)] = static_cast<int>(roundHalfEven(quantity));
+    switch (keyCode) {
+    case forms::key::Up: focusIfShown(购买量, index - 1); break;
+    case forms::key::Down: focusIfShown(购买量, index + 1); break;
+    case forms::key::Right: focusIfShown(成交价, index); break;
+    case forms::key::Left:
+        if (商品输入方式[0].Value()) 条码编号.SetFocus();
+        break;
+    default: break;
+    }
+}
+
+// Enter takes the typed amount over as the line's (marked typed by hand when
+// it differs from the amount the box was clicked with); the line is not
+// priced and the focus stays.
+void 主视窗::成交价_KeyPress(int index, int& keyAscii) {
+    if (!isNumberKey(keyAscii, true)) keyAscii = 0;
+    if (keyAscii == 13 && confirmDealPrice(index)) 数字框.setVisible(false);
+}
+
+// A typed amount is in the sale at once; the typed-price flag follows at Enter.
+void 主视窗::成交价_KeyUp(int index, int& keyCode, int) {
+    if (index < 0 || index >= kSaleSlots) return;
+    if (const std::optional<Currency> amount = currencyOf(numberOf(成交价[index].Text())))
+        saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
+    switch (keyCode) {
+    case forms::key::Up: focusIfShown(成交价, index - 1); break;
+    case forms::key::Down: focusIfShown(成交价, index + 1); break;
+    case forms::key::Left: focusIfShown(购买量, index); break;
+    default: break;
+    }
+}
+
+void 主视窗::成交价_MouseMove(int index, int, int, double, double) {
+    操纵说明1.setCaption("若商品有议价可在此修改成交金额   注意!修改后的金额若要恢复定价需要删除重新建立");
+    if (数字框.Visible() || index < 0 || index >= kSaleSlots) {
+        进货价.setCaption("");
+        return;
+    }
+    进货价.setCaption(saleLinePrices[static_cast<std::size_t>(index)][salePrice::cost].text());
+}
+
+}  // namespace tallyro

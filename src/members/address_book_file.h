@@ -1,0 +1,69 @@
+// The address book "\会员资料\通讯簿.bat": the shop's suppliers, customers
+// and service trades, one entry a line of 21 comma-separated items in the
+// Chinese code page.  Every item is read back as text, in order; the reserved
+// items are kept as read, so a rewrite can copy an entry unchanged.
+//
+// An entry's identity is its position in the file: the count of entries
+// before it.  Other windows use only the kind and the company name, as the
+// names to choose a supplier, customer or service trade from.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyro {
+
+inline constexpr const char* kAddressBookFile = "\\会员资料\\通讯簿.bat";
+inline constexpr int kAddressBookFieldCount = 21;
+
+// The three kinds of entry (item 1).
+inline constexpr const char* kSupplierKind = "厂商";
+inline constexpr const char* kCustomerKind = "客户";
+inline constexpr const char* kServiceKind = "服务业";
+
+// Item positions, counted from 0 (the file's item 1 is position 0).  The
+// positions not named here are reserved: never filled by the program, kept
+// as read.
+namespace addressItem {
+inline constexpr int entryKind = 0;
+inline constexpr int contactName = 2;
+inline constexpr int phone = 4;
+inline constexpr int fax = 5;
+inline constexpr int address = 7;
+inline constexpr int website = 8;
+inline constexpr int companyName = 9;
+inline constexpr int services = 11;
+inline constexpr int email = 12;
+inline constexpr int formatMark = 16;  // "2", never interpreted
+inline constexpr int remark = 19;
+}  // namespace addressItem
+
+struct AddressBookEntry {
+    std::array<std::string, kAddressBookFieldCount> items;
+
+    const std::string& entryKind() const { return items[addressItem::entryKind]; }
+    const std::string& contactName() const { return items[addressItem::contactName]; }
+    const std::string& phone() const { return items[addressItem::phone]; }
+    const std::string& fax() const { return items[addressItem::fax]; }
+    const std::string& address() const { return items[addressItem::address]; }
+    const std::string& website() const { return items[addressItem::website]; }
+    const std::string& companyName() const { return items[addressItem::companyName]; }
+    const std::string& services() const { return items[addressItem::services]; }
+    const std::string& email() const { return items[addressItem::email]; }
+    const std::string& remark() const { return items[addressItem::remark]; }
+};
+
+bool addressBookExists();
+
+// The entries in file order.  A missing or unreadable file gives none; a
+// file cut short (its last entry incomplete) gives the entries before it,
+// without a message.
+std::vector<AddressBookEntry> readAddressBook();
+
+// The company names of the entries of one kind, in file order, repeats kept.
+std::vector<std::string> companyNamesOfKind(const std::vector<AddressBookEntry>& entries,
+                                            std::string_view kind);
+
+}  // namespace tallyro

@@ -1,0 +1,54 @@
+// Where the income/expense analysis panel puts its bars, grid and values,
+// in twips inside its income area `Picture1` and its expense area `扣支区`.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "catalogue/month_chart.h"
+#include "platform/forms/forms.h"
+
+namespace tallyro::expense_layout {
+
+// A bar's cap rests on its foot; the greatest income stands 1000 twips
+// high, the greatest balance 1395.
+inline constexpr double kCapRestTop = 1755;
+inline constexpr double kCapHeight = kBarCapHeight;
+inline constexpr double kFootTop = 1860;
+inline constexpr double kIncomeBodyHiddenTop = -2000;
+inline constexpr double kBalanceBodyHiddenTop = -4200;
+inline constexpr BarChartScale kIncomeBars{kCapRestTop, kFootTop, 1000, kIncomeBodyHiddenTop};
+inline constexpr BarChartScale kBalanceBars{kCapRestTop, kFootTop, 1395, kBalanceBodyHiddenTop};
+
+// Month m's bar (1 to 12); December stands at 9600.
+inline double barLeft(int month) { return month == 12 ? 9600 : 1080 + 780.0 * (month - 1); }
+
+// The month captions above the bars.
+inline double monthCaptionLeft(int month) {
+    if (month == 1) return 1065;
+    return month == 12 ? 9600 : 1860 + 780.0 * (month - 2);
+}
+
+// Row r (1 to 8) of the expense grid and its label.
+inline double rowTop(int row) { return 2100 + 300.0 * (row - 1); }
+
+inline constexpr std::array<double, 12> kGridLefts = {960, 1720, 2490, 3270, 4060, 4845,
+                                                      5625, 6405, 7185, 7950, 8710, 9480};
+
+// Where a row of values stands: month m's value at monthLefts[m - 1], the
+// year's total (index 0) at totalLeft.
+struct ValueColumns {
+    std::array<double, 12> monthLefts;
+    double totalLeft;
+};
+inline constexpr ValueColumns kIncomeColumns{
+    {1230, 2040, 2835, 3615, 4380, 5175, 5955, 6735, 7515, 8295, 9045, 9795}, 11040};
+inline constexpr ValueColumns kExpenseColumns{
+    {1185, 2040, 2835, 3615, 4380, 5175, 5955, 6735, 7515, 8295, 9045, 9795}, 11010};
+
+// Sets a value's caption.  A value label sizes itself to its caption around
+// where its design caption "0" stood: a month's value keeps its middle, a
+// total (right-aligned) its right edge, so long amounts stay in their column.
+void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns);
+
+}  // namespace tallyro::expense_layout

@@ -1,0 +1,40 @@
+// The sale-price panel of a new item: its fields open the keypad at fixed
+// places (the keypad's own steps come with the keypad), the multi-piece
+// price asks for the count first, and a list, member or offer price offers
+// the direct sale.
+#include "stock/库存管理.h"
+
+#include "stock/stock_entry.h"
+
+namespace tallyro {
+
+void 库存管理::定价_Click() { startNumberEntry(定价, "请输入 出售价"); }
+
+void 库存管理::会员价_Click() {
+    startNumberEntry(会员价, "注意! 会员价需要比，定价，优惠价，多件优待价，还要便宜，若无不需要输入");
+}
+
+void 库存管理::优惠价_Click() {
+    startNumberEntry(优惠价, "注意! 商品没有优惠活动时请勿输入，若输入优惠价，结算时将会依照此金额结算");
+}
+
+void 库存管理::税金_Click() {
+    startNumberEntry(税金, "若出售商品需要加入税金计算，请单独输入，税金金额，以便结帐时，选择加入或不加入，税金计算");
+}
+
+void 库存管理::多件数_Click() { startNumberEntry(多件数, "请输入 须购买多少数量才有优惠"); }
+
+// Without a count the count comes first.
+void 库存管理::多件价_Click() {
+    if (多件数.Text().empty()) {
+        多件数_Click();
+        return;
+    }
+    startNumberEntry(多件价, "请输入 购买 " + 多件数.Text() + "件 优惠金额");
+}
+
+void 库存管理::showDirectSaleRule() {
+    直接出售.setVisible(directSaleOffered(定价.Text(), 会员价.Text(), 优惠价.Text()));
+}
+
+}  // namespace tallyro

@@ -1,0 +1,574 @@
+// The income/expense analysis as the user meets it: the button and the year
+// box, the income captions and bars from the code-page sales files, the
+// expense grid with its key filter, the row labels edited in place, the
+// balances and their bars, and the rows saved per year.
+#include <cmath>
+
+#include "platform/number.h"
+#include "record_query_fixture.h"
+#include "records/expense_analysis.h"
+
+namespace tallyro {
+namespace {
+
+using forms::rgb;
+using forms::testing::click;
+using forms::testing::doubleClick;
+using forms::testing::mouseDown;
+using forms::testing::mouseMove;
+using forms::testing::mouseUp;
+using forms::testing::pasteFromMenu;
+using forms::testing::pasteWithKeys;
+using forms::testing::pressKey;
+using forms::testing::typeInto;
+using forms::testing::typeText;
+using test::gbk;
+using test::saleLine;
+
+constexpr const char* kSalesReadError = "读取记录档案出现错误、请尝试开启月结功能、看是否会出现自动修复";
+constexpr const char* kYearHint = "请输入正确的年份，例如 2009年";
+
+// A sale of one piece costing `cost` and charged `amount`.
+std::string sale(const std::string& amount, const std::string& cost = "0", const std::string& status = "") {
+    return saleLine("饮料", cost, amount, "1", "2026年1月1日", status);
+}
+
+class ExpenseAnalysisTest : public test::RecordQueryTest {
+protected:
+    查询记录* w = nullptr;
+
+    void TearDown() override {
+        setWriteFaultForTests({});
+        RecordQueryTest::TearDown();
+    }
+
+    查询记录& openAnalysis() {
+        w = &open();
+        click(w->统计分析);
+        return *w;
+    }
+    void chooseYear(const std::string& year) { chooseText(w->分析年, year); }
+
+    // Enters the box, which selects its text, and types over it, as the
+    // user does.
+    void type(forms::TextBox& box, const std::string& text) {
+        if (box.hasFocus()) w->储存分析.SetFocus();
+        typeInto(box, text);
+    }
+
+    std::string analysisFile() const { return folder.readBytes(kExpenseAnalysisFile); }
+    void writeAnalysisFile(const std::string& utf8) { folder.writeBytes(kExpenseAnalysisFile, gbk(utf8)); }
+
+    static std::string storedLine(const std::string& year, int row, const std::string& label,
+                                  const std::string& january) {
+        std::string line = "\"" + year + "\",\"" + std::to_string(row) + "\",\"" + label + "\",\"" + january + "\"";
+        for (int m = 2; m <= 12; ++m) line += ",\"0\"";
+        return line + ",42\r\n";
+    }
+
+    static double value(const forms::Label& label) { return numberOf(label.Caption()); }
+};
+
+// ---- Opening and the income area ------------------------------------------------------
+
+TEST_F(ExpenseAnalysisTest, AYearWithoutSalesShowsZerosEmptyBarsAndTheDefaultRows) {
+    test::setFixedClock(2026, 12, 12);
+    openAnalysis();
+    EXPECT_TRUE(w->统计分析窗.isShowing());
+    EXPECT_EQ(w->统计分析窗.BackColor(), rgb(212, 255, 212));
+    ASSERT_EQ(w->分析年.ListCount(), 20);
+    EXPECT_EQ(w->分析年.List(0), "2007年");
+    EXPECT_EQ(w->分析年.List(19), "2026年");
+    EXPECT_EQ(w->分析年.Text(), "2026年");
+    EXPECT_EQ(w->分析年.Tag(), "2026年");
+    EXPECT_TRUE(w->analysisReady);
+
+    for (forms::ControlArray<forms::Label>* row : {&w->月收入, &w->月成本, &w->月利润}) {
+        EXPECT_EQ((*row)[0].Caption(), "0");
+        for (int m = 1; m <= 12; ++m) EXPECT_EQ((*row)[m].Caption(), ".00") << m;
+    }
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(w->收入剂量[m].Top(), 1755);
+        EXPECT_EQ(w->中间[m].Top(), -2000) << "no income: every body out of sight";
+        EXPECT_EQ(w->剩余剂量[m].Top(), 1755);
+        EXPECT_EQ(w->剩余中间[m].Top(), -4200);
+        EXPECT_EQ(w->月支出[m].Caption(), "0");
+        EXPECT_EQ(w->月余额[m].Caption(), "0");
+        EXPECT_TRUE(w->收入剂量[m].Picture().sameAs(w->收入剂量[0].Picture()));
+        EXPECT_TRUE(w->剩余中间[m].Picture().sameAs(w->中间[0].Picture()));
+    }
+    const char* labels[] = {"进货金额", "房租水电", "员工薪资", "自订项目", "自订项目", "自订项目", "自订项目", "自订项目"};
+    for (int r = 1; r <= 8; ++r) {
+        EXPECT_EQ(w->自订标签[r - 1].Caption(), labels[r - 1]);
+        EXPECT_EQ(w->剩余共计A[r].Caption(), "0");
+        for (int m = 1; m <= 12; ++m) EXPECT_EQ(w->expenseBox(r, m).Text(), "0");
+    }
+    EXPECT_FALSE(w->标签修改.Visible());
+}
+
+TEST_F(ExpenseAnalysisTest, OpeningHidesTheOtherPanelsAndThePrintPage) {
+    open();
+    w = &forms::the<查询记录>();
+    chooseMode(*w, "每月收入统计");
+    for (forms::Control* c : std::vector<forms::Control*>{&w->Picture2, &w->选项栏[3], &w->选项栏[4], &w->列印})
+        c->setVisible(true);
+    click(w->统计分析);
+    for (forms::Control* hidden :
+         std::vector<forms::Control*>{&w->不列入功能, &w->列印范围, &w->查询视窗, &w->字型设定, &w->列印, &w->Picture2,
+                                      &w->选项栏[3], &w->选项栏[4], &w->卷轴上下, &w->卷轴左右})
+        EXPECT_FALSE(hidden->Visible()) << hidden->Name();
+    EXPECT_TRUE(w->统计分析窗.isShowing());
+}
+
+TEST_F(ExpenseAnalysisTest, WhileTheButtonIsHeldItsPressedPictureStandsInFront) {
+    open();
+    w = &forms::the<查询记录>();
+    EXPECT_EQ(w->Image4.Left(), w->统计分析.Left());
+    EXPECT_EQ(w->Image4.Top(), w->统计分析.Top());
+    EXPECT_TRUE(w->Image4.Picture().sameAs(forms::图库::picture("统计分析凹")));
+    EXPECT_LT(w->Image4.zIndex(), w->统计分析.zIndex());
+    mouseDown(w->统计分析);
+    EXPECT_GT(w->Image4.zIndex(), w->统计分析.zIndex());
+    EXPECT_FALSE(w->统计分析窗.Visible());
+    mouseUp(w->统计分析);
+    EXPECT_LT(w->Image4.zIndex(), w->统计分析.zIndex());
+    EXPECT_TRUE(w->统计分析窗.isShowing());
+}
+
+TEST_F(ExpenseAnalysisTest, EveryLineCountsCreditSalesIncludedAndIncomeWithoutCostIsAllProfit) {
+    writeMonth(2026, 3, sale("25.5") + sale("10", "0", "未结帐"));
+    writeMonth(2026, 4, saleLine("饮料", "2.125", "30", "3", "2026年4月2日"));
+    w = &open();
+    w->不列入计算.setValue(1);
+    click(w->统计分析);
+    EXPECT_EQ(w->月收入[3].Caption(), "35.50");
+    EXPECT_EQ(w->月成本[3].Caption(), ".00");
+    EXPECT_EQ(w->月利润[3].Caption(), "35.50");
+    EXPECT_EQ(w->月收入[4].Caption(), "30.00");
+    EXPECT_EQ(w->月成本[4].Caption(), "6.38") << "2.125 x 3 = 6.375, halves away from zero";
+    EXPECT_EQ(w->月利润[4].Caption(), "23.62");
+    EXPECT_EQ(w->月收入[0].Caption(), "65.5");
+    EXPECT_EQ(w->月成本[0].Caption(), "6.38");
+    EXPECT_EQ(w->月利润[0].Caption(), "59.12");
+    EXPECT_EQ(w->月余额[4].Caption(), "23.62");
+}
+
+TEST_F(ExpenseAnalysisTest, ALongAmountStaysInItsColumnAndTheTotalInsideTheArea) {
+    writeMonth(2026, 12, sale("1234567.5"));
+    openAnalysis();
+    const double zero = forms::textWidth(w->月收入[12].Font(), "0");
+    const forms::Label& december = w->月收入[12];
+    EXPECT_EQ(december.Caption(), "1234567.50");
+    EXPECT_DOUBLE_EQ(december.Left() + december.Width() / 2, 9795 + zero / 2);
+    const forms::Label& total = w->月收入[0];
+    EXPECT_DOUBLE_EQ(total.Left() + total.Width(), 11040 + zero);
+    EXPECT_LE(total.Left() + total.Width(), w->Picture1.Width());
+    EXPECT_DOUBLE_EQ(w->月余额[0].Left() + w->月余额[0].Width(), 11010 + zero);
+}
+
+struct BarCase {
+    int month;
+    double capTop;
+};
+
+TEST_F(ExpenseAnalysisTest, IncomeBarsStandInProportionTheGreatestAThousandTwipsHigh) {
+    const std::pair<int, const char*> incomes[] = {{1, "100"}, {2, "50"}, {3, "30"}, {5, "-10"}};
+    for (const auto& [month, amount] : incomes) writeMonth(2026, month, sale(amount));
+    openAnalysis();
+    const BarCase cases[] = {{1, 755}, {2, 1255}, {3, 1455}, {4, 1755}, {5, 1755}, {12, 1755}};
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.month);
+        EXPECT_EQ(w->收入剂量[c.month].Top(), c.capTop);
+        EXPECT_EQ(w->中间[c.month].Top(), c.capTop + 105);
+        EXPECT_EQ(w->中间[c.month].Height(), 1860 - (c.capTop + 105));
+        EXPECT_EQ(w->中间[c.month].Left(), w->收入剂量[c.month].Left());
+    }
+    EXPECT_EQ(w->收入剂量[12].Left(), 9600);
+    EXPECT_EQ(w->收入剂量[11].Left(), 1080 + 780 * 10);
+}
+
+TEST_F(ExpenseAnalysisTest, WithoutIncomeEveryIncomeBodyStaysOutOfSight) {
+    writeMonth(2026, 2, sale("-10"));
+    openAnalysis();
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(w->收入剂量[m].Top(), 1755);
+        EXPECT_EQ(w->中间[m].Top(), -2000);
+    }
+}
+
+// ---- Loading a year again, another year -----------------------------------------------
+
+TEST_F(ExpenseAnalysisTest, TheSameYearAgainKeepsTypedValuesAnotherYearDiscardsThem) {
+    writeAnalysisFile(storedLine("2025年", 2, "电费", "40"));
+    openAnalysis();
+    type(w->月进额[1], "55");
+    click(w->统计分析);
+    EXPECT_EQ(w->月进额[1].Text(), "55");
+    chooseYear("2026年");
+    EXPECT_EQ(w->月进额[1].Text(), "55") << "picking the year shown does not reload";
+
+    chooseYear("2025年");
+    EXPECT_EQ(w->分析年.Tag(), "2025年");
+    EXPECT_EQ(w->月进额[1].Text(), "0");
+    EXPECT_EQ(w->月水电[1].Text(), "40");
+    EXPECT_EQ(w->自订标签[1].Caption(), "电费");
+    EXPECT_EQ(w->月支出[1].Caption(), "40");
+    chooseYear("2026年");
+    EXPECT_EQ(w->月进额[1].Text(), "0");
+    EXPECT_EQ(w->月水电[1].Text(), "0");
+    EXPECT_EQ(w->自订标签[1].Caption(), "房租水电");
+    EXPECT_EQ(w->分析年.ListCount(), 20) << "the list is filled once";
+}
+
+TEST_F(ExpenseAnalysisTest, AnotherQueryModeHidesThePanelWithoutTouchingIt) {
+    openAnalysis();
+    type(w->月薪资[4], "12");
+    chooseMode(*w, "每月收入统计");
+    EXPECT_FALSE(w->统计分析窗.Visible());
+    click(w->统计分析);
+    EXPECT_TRUE(w->统计分析窗.isShowing());
+    EXPECT_EQ(w->月薪资[4].Text(), "12");
+}
+
+// ---- The year typed by hand ---------------------------------------------------------------
+
+TEST_F(ExpenseAnalysisTest, AYearTextThatIsNoYearIsRefusedAndNoFileOpened) {
+    writeMonth(2026, 1, sale("10"));
+    openAnalysis();
+    type(w->月进额[1], "7");
+    std::vector<std::string> opened;
+    setReadFaultForTests([&opened](std::string_view path) {
+        opened.emplace_back(path);
+        return false;
+    });
+    std::vector<std::string> written;
+    setWriteFaultForTests([&written](std::string_view path) {
+        written.emplace_back(path);
+        return false;
+    });
+    for (const char* text : {"2025年\\..\\x", "20\"5年", "2025", "2025,年", "abcd年"}) {
+        SCOPED_TRACE(text);
+        w->分析年.setText(text);
+        messages.expect(kYearHint);
+        click(w->统计分析);
+        EXPECT_EQ(messages.shown().back().title, "问题提示");
+        messages.expect(kYearHint);
+        click(w->储存分析);
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(w->分析年.Tag(), "2026年");
+    EXPECT_EQ(w->月进额[1].Text(), "7");
+    EXPECT_EQ(w->月收入[1].Caption(), "10.00");
+}
+
+TEST_F(ExpenseAnalysisTest, AValidYearTypedByHandLoadsItsFiles) {
+    writeMonth(2011, 6, saleLine("饮料", "0", "8", "1", "2011年6月1日"));
+    openAnalysis();
+    w->分析年.setText("2011年");
+    click(w->统计分析);
+    EXPECT_EQ(w->分析年.Tag(), "2011年");
+    EXPECT_EQ(w->月收入[6].Caption(), "8.00");
+}
+
+// ---- Read errors ---------------------------------------------------------------------------
+
+TEST_F(ExpenseAnalysisTest, ADamagedSalesFileIsToldAndTheYearLoadedBeforeStaysLoaded) {
+    writeMonth(2026, 2, sale("10"));
+    writeMonth(2025, 3, sale("5") + "\"6901\",\"饮料\",\"品名\"\r\n");
+    openAnalysis();
+    type(w->月进额[1], "9");
+    messages.expect(kSalesReadError);
+    chooseYear("2025年");
+    EXPECT_EQ(messages.shown().back().title, "错误提示");
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Information);
+    EXPECT_EQ(w->分析年.Tag(), "2026年") << "pressing the button again retries";
+    EXPECT_TRUE(w->analysisReady);
+    EXPECT_EQ(w->月收入[2].Caption(), "0");
+    EXPECT_EQ(w->月进额[1].Text(), "9");
+    EXPECT_EQ(monthBytes(2025, 3), gbk(sale("5") + "\"6901\",\"饮料\",\"品名\"\r\n")) << "nothing is repaired";
+    EXPECT_EQ(programEnd.count(), 0);
+
+    messages.expect(kSalesReadError);
+    click(w->统计分析);
+}
+
+TEST_F(ExpenseAnalysisTest, ASalesFileThatCannotBeOpenedIsTheSameError) {
+    writeMonth(2026, 5, sale("10"));
+    setReadFaultForTests([](std::string_view path) { return path.find("5月出售记录") != std::string_view::npos; });
+    w = &open();
+    messages.expect(kSalesReadError);
+    click(w->统计分析);
+    EXPECT_EQ(w->分析年.Tag(), "");
+    EXPECT_FALSE(w->analysisReady);
+}
+
+TEST_F(ExpenseAnalysisTest, ADamagedAnalysisFileShowsWhatWasReadAndIsNotSavedOver) {
+    const std::string damaged = storedLine("2026年", 1, "进货", "12") + "\"2026年\",\"2\",\"房租\",\"1\"\r\n" +
+                                storedLine("2024年", 3, "薪资", "9");
+    writeAnalysisFile(damaged);
+    w = &open();
+    messages.expect("读取 收支分析 档案时发现错误");
+    click(w->统计分析);
+    EXPECT_EQ(messages.shown().back().title, "错误提示");
+    EXPECT_EQ(w->月进额[1].Text(), "12");
+    EXPECT_EQ(w->月水电[1].Text(), "0");
+    EXPECT_EQ(w->月支出[1].Caption(), "12");
+    EXPECT_TRUE(w->analysisReady);
+
+    messages.expect("收支分析 档案有错误，为保护其他年度的资料，暂不储存");
+    click(w->储存分析);
+    EXPECT_EQ(analysisFile(), gbk(damaged));
+}
+
+// ---- Typing, computing, balance bars --------------------------------------------------------
+
+TEST_F(ExpenseAnalysisTest, TypingAHundredIntoJanuaryPurchasesShowsItInFiveCaptions) {
+    openAnalysis();
+    type(w->月进额[1], "100");
+    EXPECT_EQ(w->月进额[1].Text(), "100");
+    EXPECT_EQ(w->editedMonth, 1);
+    EXPECT_EQ(w->月支出[1].Caption(), "100");
+    EXPECT_EQ(w->月余额[1].Caption(), "-100");
+    EXPECT_EQ(w->剩余共计A[1].Caption(), "100");
+    EXPECT_EQ(w->月支出[0].Caption(), "100");
+    EXPECT_EQ(w->月余额[0].Caption(), "-100");
+    EXPECT_EQ(w->剩余剂量[1].Top(), 1755) << "a negative balance has an empty bar";
+}
+
+TEST_F(ExpenseAnalysisTest, AfterAnySeriesOfEditsEveryTotalIsTheSumOfItsParts) {
+    writeMonth(2026, 1, sale("500", "120"));
+    writeMonth(2026, 7, sale("80.25"));
+    openAnalysis();
+    const struct {
+        int row, month;
+        const char* text;
+    } edits[] = {{1, 1, "100"}, {2, 1, "33.3"}, {8, 1, "0.7"}, {3, 7, "12.5"}, {5, 12, "1.2.3"},
+                 {1, 1, "250"}, {6, 3, "99"},   {7, 7, "0.05"}, {4, 12, "7"}};
+    for (const auto& e : edits) type(w->expenseBox(e.row, e.month), e.text);
+    double expenseSum = 0, balanceSum = 0;
+    for (int m = 1; m <= 12; ++m) {
+        double monthSum = 0;
+        for (int r = 1; r <= 8; ++r) monthSum += numberOf(w->expenseBox(r, m).Text());
+        EXPECT_NEAR(value(w->月支出[m]), monthSum, 1e-9) << m;
+        EXPECT_NEAR(value(w->月余额[m]), value(w->月利润[m]) - monthSum, 1e-9) << m;
+        expenseSum += value(w->月支出[m]);
+        balanceSum += value(w->月余额[m]);
+    }
+    for (int r = 1; r <= 8; ++r) {
+        double rowSum = 0;
+        for (int m = 1; m <= 12; ++m) rowSum += numberOf(w->expenseBox(r, m).Text());
+        EXPECT_NEAR(value(w->剩余共计A[r]), rowSum, 1e-9) << r;
+    }
+    EXPECT_NEAR(value(w->月支出[0]), expenseSum, 1e-9);
+    EXPECT_NEAR(value(w->月余额[0]), balanceSum, 1e-9);
+    EXPECT_EQ(w->月支出[12].Caption(), "8.2") << "1.2.3 counts up to its second point";
+    EXPECT_EQ(w->月余额[1].Caption(), "96") << "500 - 120 - 250 - 33.3 - 0.7";
+}
+
+TEST_F(ExpenseAnalysisTest, EmptyingABoxRecomputesWithTheEmptyBoxCountingNothing) {
+    openAnalysis();
+    type(w->月水电[5], "60");
+    EXPECT_EQ(w->月支出[5].Caption(), "60");
+    w->储存分析.SetFocus();
+    w->月水电[5].SetFocus();
+    pressKey(*w, forms::key::Back);
+    EXPECT_EQ(w->月水电[5].Text(), "");
+    EXPECT_EQ(w->月支出[5].Caption(), "0");
+    EXPECT_EQ(w->剩余共计A[2].Caption(), "0");
+    EXPECT_EQ(w->月支出[0].Caption(), "0");
+}
+
+TEST_F(ExpenseAnalysisTest, BalanceBarsStandOnTheScaleOf1395AfterTheLoadingAndAfterTyping) {
+    writeMonth(2026, 1, sale("200"));
+    writeMonth(2026, 2, sale("100"));
+    writeAnalysisFile(storedLine("2026年", 1, "进货", "0"));
+    openAnalysis();
+    EXPECT_EQ(w->剩余剂量[1].Top(), 1755 - 1395);
+    EXPECT_EQ(w->剩余剂量[2].Top(), 1755 - 698) << "ratio 2, 697.5 to the even 698";
+    EXPECT_EQ(w->剩余中间[2].Top(), 1755 - 698 + 105);
+    EXPECT_EQ(w->剩余中间[2].Height(), 1860 - (1755 - 698 + 105));
+    EXPECT_EQ(w->剩余中间[3].Top(), 1860);
+    EXPECT_EQ(w->剩余中间[3].Height(), 0);
+
+    // January falls to 50: February becomes the greatest and rises too.
+    type(w->月进额[1], "150");
+    EXPECT_EQ(w->剩余剂量[2].Top(), 1755 - 1395);
+    EXPECT_EQ(w->剩余中间[2].Height(), 1860 - (1755 - 1395 + 105));
+    EXPECT_EQ(w->剩余剂量[1].Top(), 1755 - 698);
+    type(w->月进额[1], "250");
+    EXPECT_EQ(w->剩余剂量[1].Top(), 1755);
+    EXPECT_EQ(w->剩余中间[1].Top(), 1860);
+    EXPECT_EQ(w->剩余剂量[2].Top(), 1755 - 1395);
+}
+
+// ---- Keys and pastes -------------------------------------------------------------------------
+
+TEST_F(ExpenseAnalysisTest, TheGridTakesOnlyDigitsAndPoints) {
+    openAnalysis();
+    const std::pair<const char*, const char*> cases[] = {
+        {"12a", "12"}, {"-5", "5"}, {"abc", ""}, {"1.2.3", "1.2.3"}, {"３", ""}, {"4 5", "45"}, {"7,5", "75"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        w->月自订C[8].setText("");
+        type(w->月自订C[8], typed);
+        EXPECT_EQ(w->月自订C[8].Text(), shown);
+    }
+    type(w->月自订C[8], "3");
+    pasteWithKeys(*w, "99");
+    EXPECT_EQ(w->月自订C[8].Text(), "3") << "Ctrl+V is a key like any other";
+    w->月自订C[8].setSelStart(0);
+    w->月自订C[8].setSelLength(1);
+    pasteFromMenu(w->月自订C[8], "12a.5");
+    EXPECT_EQ(w->月自订C[8].Text(), "12.5");
+    EXPECT_EQ(w->月支出[8].Caption(), "12.5");
+}
+
+TEST_F(ExpenseAnalysisTest, EnteringABoxSelectsItsWholeText) {
+    openAnalysis();
+    type(w->月薪资[3], "1234");
+    w->月进额[1].SetFocus();
+    w->月薪资[3].SetFocus();
+    EXPECT_EQ(w->月薪资[3].SelStart(), 0);
+    EXPECT_EQ(w->月薪资[3].SelLength(), 4);
+    typeText(*w, "5");
+    EXPECT_EQ(w->月薪资[3].Text(), "5");
+}
+
+TEST_F(ExpenseAnalysisTest, TabRunsRowByRowFromJanuaryToDecember) {
+    openAnalysis();
+    forms::testing::activateWindow(*w);
+    w->月进额[1].SetFocus();
+    pressKey(*w, forms::key::Tab);
+    EXPECT_TRUE(w->月进额[2].hasFocus());
+    w->月进额[12].SetFocus();
+    pressKey(*w, forms::key::Tab);
+    EXPECT_TRUE(w->月水电[1].hasFocus());
+    w->月自订D[12].SetFocus();
+    pressKey(*w, forms::key::Tab);
+    EXPECT_TRUE(w->月自订E[1].hasFocus());
+}
+
+TEST_F(ExpenseAnalysisTest, AHoveredBoxTurnsYellowUntilThePointerCrossesTheArea) {
+    openAnalysis();
+    mouseMove(w->月自订A[6]);
+    mouseMove(w->月薪资[2]);
+    EXPECT_EQ(w->月自订A[6].BackColor(), rgb(255, 255, 192));
+    EXPECT_EQ(w->月薪资[2].BackColor(), rgb(255, 255, 192));
+    mouseMove(w->扣支区, 0, 0, 30, 30);
+    EXPECT_EQ(w->月自订A[6].BackColor(), rgb(212, 255, 212));
+    EXPECT_EQ(w->月薪资[2].BackColor(), rgb(212, 255, 212));
+}
+
+// ---- Row labels ------------------------------------------------------------------------------
+
+TEST_F(ExpenseAnalysisTest, TheLabelEditorOpensOverTheLabelAndCopiesEveryKeystroke) {
+    openAnalysis();
+    doubleClick(w->自订标签[4]);
+    EXPECT_TRUE(w->标签修改.isShowing());
+    EXPECT_TRUE(w->标签修改.hasFocus());
+    EXPECT_EQ(w->标签修改.Top(), w->自订标签[4].Top());
+    EXPECT_EQ(w->标签修改.Left(), 0);
+    EXPECT_EQ(w->标签修改.Tag(), "4");
+    EXPECT_EQ(w->标签修改.Text(), "自订项目");
+
+    w->标签修改.setSelStart(0);
+    w->标签修改.setSelLength(4);
+    typeText(*w, "水\"费,");
+    EXPECT_EQ(w->标签修改.Text(), "水费,");
+    EXPECT_EQ(w->自订标签[4].Caption(), "水费,");
+    pasteWithKeys(*w, "XX");
+    EXPECT_EQ(w->自订标签[4].Caption(), "水费,");
+    pasteFromMenu(w->标签修改, "a\"b");
+    EXPECT_EQ(w->自订标签[4].Caption(), "水费,ab");
+    typeText(*w, "\r");
+    EXPECT_FALSE(w->标签修改.Visible());
+    EXPECT_EQ(w->自订标签[4].Caption(), "水费,ab");
+}
+
+TEST_F(ExpenseAnalysisTest, AGridChangeAClickOnTheAreaOrOnALabelHidesTheEditor) {
+    openAnalysis();
+    const std::vector<std::function<void()>> closers = {
+        [&] { type(w->月进额[2], "5"); },
+        [&] { click(w->扣支区, 30, 30); },
+        [&] { click(w->自订标签[7]); },
+    };
+    for (const auto& close : closers) {
+        doubleClick(w->自订标签[1]);
+        ASSERT_TRUE(w->标签修改.Visible());
+        close();
+        EXPECT_FALSE(w->标签修改.Visible());
+    }
+}
+
+// ---- Saving ------------------------------------------------------------------------------------
+
+TEST_F(ExpenseAnalysisTest, SavingTellsOfItAndNeitherReloadsNorRecomputes) {
+    writeAnalysisFile(storedLine("2025年", 1, "旧", "3"));
+    openAnalysis();
+    type(w->月进额[1], "0012.50");
+    messages.expect("完成 结算表格储存");
+    click(w->储存分析);
+    const MessageRequest& done = messages.shown().back();
+    EXPECT_EQ(done.title, "储存完成");
+    EXPECT_EQ(done.icon, MsgIcon::None);
+    EXPECT_EQ(w->月进额[1].Text(), "0012.50");
+    EXPECT_EQ(w->分析年.Tag(), "2026年");
+    std::string expected = storedLine("2025年", 1, "旧", "3") + storedLine("2026年", 1, "进货金额", "12.5");
+    const char* labels[] = {"房租水电", "员工薪资", "自订项目", "自订项目", "自订项目", "自订项目", "自订项目"};
+    for (int r = 2; r <= 8; ++r) expected += storedLine("2026年", r, labels[r - 2], "0");
+    EXPECT_EQ(analysisFile(), gbk(expected));
+}
+
+TEST_F(ExpenseAnalysisTest, AFailedWriteSaysWhichFileAndNotThatItIsDone) {
+    writeAnalysisFile(storedLine("2025年", 1, "旧", "3"));
+    openAnalysis();
+    type(w->月进额[1], "8");
+    setWriteFaultForTests([](std::string_view path) { return path.find("收支分析") != std::string_view::npos; });
+    messages.expect("收支分析.zip");
+    click(w->储存分析);
+    EXPECT_FALSE(messages.anyShownContaining("完成 结算表格储存"));
+    EXPECT_EQ(analysisFile(), gbk(storedLine("2025年", 1, "旧", "3")));
+}
+
+TEST_F(ExpenseAnalysisTest, AYearTypedButNotLoadedIsNotSavedWithTheRowsOfTheYearShown) {
+    writeAnalysisFile(storedLine("2025年", 1, "旧", "3"));
+    openAnalysis();
+    type(w->月进额[1], "8");
+    w->分析年.setText("2025年");
+    messages.expect("请先按 [统计分析] 载入 2025年");
+    click(w->储存分析);
+    EXPECT_EQ(analysisFile(), gbk(storedLine("2025年", 1, "旧", "3")));
+}
+
+TEST_F(ExpenseAnalysisTest, TheRowsComeBackAfterSavingClosingAndOpeningAgain) {
+    主视窗& main = start();
+    main.读取档案.setEnabled(false);
+    main.setVisible(false);
+    openAnalysis();
+    type(w->月进额[3], "1200");
+    type(w->月水电[3], "350.5");
+    type(w->月自订E[12], "9");
+    doubleClick(w->自订标签[2]);
+    w->标签修改.setSelStart(0);
+    w->标签修改.setSelLength(4);
+    typeText(*w, "工资,奖金\r");
+    messages.expect("完成 结算表格储存");
+    click(w->储存分析);
+    click(w->取消);
+    EXPECT_TRUE(main.Visible());
+    EXPECT_FALSE(forms::isLoaded<查询记录>());
+
+    openAnalysis();
+    EXPECT_EQ(w->分析年.Text(), "2026年");
+    EXPECT_EQ(w->月进额[3].Text(), "1200");
+    EXPECT_EQ(w->月水电[3].Text(), "350.5");
+    EXPECT_EQ(w->月自订E[12].Text(), "9");
+    EXPECT_EQ(w->自订标签[2].Caption(), "工资,奖金");
+    EXPECT_EQ(w->月支出[3].Caption(), "1550.5");
+    EXPECT_EQ(w->月余额[0].Caption(), "-1559.5");
+}
+
+}  // namespace
+}  // namespace tallyro
