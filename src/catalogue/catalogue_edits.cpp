@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/services.h"
 #include "stores/stock_store.h"
 
 namespace tallyro {

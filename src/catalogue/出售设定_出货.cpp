@@ -106,7 +106,7 @@ void 出售设定::出售自动检测_Click() {
     读取档案.setEnabled(true);
 }
 
-// The designer itself opens from here once it is built.
+// Every panel closes for the delivery-note designer.
 void 出售设定::设定出货单_Click() { 关闭所有视窗(); }
 
 }  // namespace tallyro
