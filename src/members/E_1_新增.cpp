@@ -162,6 +162,7 @@ void E_1::closePanelAndReload() {
     for (int i : {0, 1}) 功能选项[i].setValue(false);
     新增话簿窗2.setVisible(false);
     新增话簿.setPicture(forms::图库::picture("新增图1"));
+    修改话簿.setPicture(forms::图库::picture("修改灰"));
     editedEntry = -1;
     新增预设值();
     读电话簿资料.setEnabled(true);

@@ -141,13 +141,14 @@ void E_1::forgetChosenRow() {
 // ---- Layout ----
 
 // Rows without a match clear the list, so that no line stands for a row
-// that is gone.  The list stays behind the entry panel while that is open.
+// that is gone.  The list and its columns stay behind the entry panel while
+// that is open.
 void E_1::自动排列_Timer() {
     自动排列.setEnabled(false);
-    显示选项窗2.setVisible(false);
     话簿清单2.Clear();
     清单宽度.setTag("0");
     if (!addressListRows.empty()) {
+        显示选项窗2.setVisible(false);
         double widest = 0;
         for (std::string& line : addressListLines(addressListRows, shownColumns())) {
             清单宽度.setCaption(line);
@@ -157,13 +158,14 @@ void E_1::自动排列_Timer() {
         清单宽度.setTag(numberText(widest));
         const int widestPixels = static_cast<int>(std::ceil(widest / forms::Screen::TwipsPerPixelX()));
         话簿清单2.setHorizontalExtent(widest > 话簿清单2.Width() ? std::max(kWideListExtent, widestPixels) : 0);
+        const bool panelOpen = 新增话簿窗2.Visible();
+        显示选项窗2.setVisible(!panelOpen);
+        话簿清单2.setVisible(!panelOpen);
+        列印.setVisible(true);
     }
     forgetChosenRow();
     listLinesMatchRows = true;
     addressListDrawn = true;
-    显示选项窗2.setVisible(true);
-    if (!新增话簿窗2.Visible()) 话簿清单2.setVisible(true);
-    列印.setVisible(true);
 }
 
 void E_1::显示选项B_Click(int) {

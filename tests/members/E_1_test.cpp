@@ -244,6 +244,7 @@ TEST_F(AddressListWindowTest, WithoutEntriesTheWindowOpensTheEntryPanel) {
         EXPECT_TRUE(w.功能选项[0].Value()) << emptyFile;
         EXPECT_TRUE(w.话簿储存2.Visible()) << emptyFile;
         EXPECT_FALSE(w.话簿清单2.Visible()) << emptyFile;
+        EXPECT_FALSE(w.显示选项窗2.Visible()) << emptyFile;
         EXPECT_TRUE(shows(w.新增话簿, forms::图库::picture("新增图2"))) << emptyFile;
         reopen();
     }

@@ -124,6 +124,7 @@ TEST_F(AddressEntryTest, ADoubleClickLoadsTheEntryAndAChangeMovesItToTheEnd) {
     messages.expect("电话簿资料修改完成");
     click(w.话簿修改2);
     EXPECT_EQ(messages.shown().back().title, "完成修改提示");
+    EXPECT_TRUE(shows(w.修改话簿, forms::图库::picture("修改灰"))) << "the panel is closed";
     EXPECT_EQ(bookBytes(), test::gbk(copiedLine(kContacts[1]) + copiedLine(kContacts[2]) +
                                      "\"厂商\",\"\",\"王先生\",\"\",\"0999\",\"02-1\",\"\",\"台北\",\"\",\"大同公司\","
                                      "\"\",\"\",\"\",\"\",\"\",\"\",2,\"\",\"\",\"\",\"\"\r\n"));
