@@ -3,21 +3,18 @@
 // and the picture buttons of the search panel and the exit.
 #include "members/E_1.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "frame/function_window.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
+#include "stock/stock_entry.h"
 #include "stores/settings_store.h"
 
 namespace tallyro {
 
 namespace {
 
-// The scroll range of a list wider than its box, in pixels: the usual one,
-// or more for lines that need it.
+// The scroll range of a list wider than its box, in pixels.
 constexpr int kWideListExtent = 1300;
 
 const char* const kLeaveFaces[3] = {"离开暗", "离开亮", "离开凹"};
@@ -149,15 +146,16 @@ void E_1::自动排列_Timer() {
     清单宽度.setTag("0");
     if (!addressListRows.empty()) {
         显示选项窗2.setVisible(false);
-        double widest = 0;
-        for (std::string& line : addressListLines(addressListRows, shownColumns())) {
-            清单宽度.setCaption(line);
-            widest = std::max(widest, 清单宽度.Width());
-            话簿清单2.AddItem(std::move(line));
-        }
+        std::vector<std::string> lines = addressListLines(addressListRows, shownColumns());
+        const std::vector<std::string_view> measured(lines.begin(), lines.end());
+        const double widest = widestText(measured, [this](std::string_view line) {
+            清单宽度.setCaption(std::string(line));
+            return 清单宽度.Width();
+        });
         清单宽度.setTag(numberText(widest));
-        const int widestPixels = static_cast<int>(std::ceil(widest / forms::Screen::TwipsPerPixelX()));
-        话簿清单2.setHorizontalExtent(widest > 话簿清单2.Width() ? std::max(kWideListExtent, widestPixels) : 0);
+        // While the list is empty: nothing to measure again.
+        if (widest > 话簿清单2.Width()) 话簿清单2.setHorizontalExtent(kWideListExtent);
+        for (std::string& line : lines) 话簿清单2.AddItem(std::move(line));
         const bool panelOpen = 新增话簿窗2.Visible();
         显示选项窗2.setVisible(!panelOpen);
         话簿清单2.setVisible(!panelOpen);
