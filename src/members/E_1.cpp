@@ -5,7 +5,6 @@
 
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
-#include "stores/record_file.h"
 
 namespace tallyro {
 
@@ -93,9 +92,7 @@ void E_1::createSearchPanel() {
         查询B.add(i).Move(boxes[i].boxLeft, 150, boxes[i].boxWidth, kFieldHeight);
     }
     查询B[addressSearch::phoneOrFax].setInputMethodEnabled(false);
-    清除表格.Move(10860, 150, 570, 300);
-    清除表格.setStretch(true);
-    清除表格.setMousePointer(forms::pointer::Hand);
+    placePictureButton(清除表格, "取消图", 10860, 150, 570, 300);
     清除表格.setPicture(forms::图库::picture("取消图", 0));
     清除表格.setTag("0");
     清除表格.setToolTipText("清除记录表");
