@@ -6,10 +6,7 @@
 //   reading the file's entries alone plus that baseline.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bench_application.h"
@@ -44,25 +41,20 @@ void writeFullAddressBook() {
     out.closeFile();
 }
 
-// A program folder of its own with a full address book, made once.
-const std::string& benchFolder() {
-    static const std::string folder = [] {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("tallyro-bench-address-" + std::to_string(::getpid())))
-                                     .string();
-        std::filesystem::create_directories(path + "/会员资料");
-        std::atexit([] { std::filesystem::remove_all(benchFolder()); });
-        setProgramFolder(path);
+// A program folder of its own with a full address book, written once.
+void useBenchFolder() {
+    bench::useTemporaryProgramFolder("address-book");
+    static const bool written = [] {
+        createFolder("\\会员资料");
         writeFullAddressBook();
-        return path;
+        return true;
     }();
-    setProgramFolder(folder);
-    return folder;
+    (void)written;
 }
 
 E_1& addressBookWindow() {
     bench::ensureApplication();
-    benchFolder();
+    useBenchFolder();
     static SilentMessages silent;
     setMessageService(&silent);
     static E_1* window = [] {
