@@ -29,12 +29,9 @@ void definePictures() {
     forms::图库::define("删除图2", "删除", ButtonFace::Pressed, 1155, 435);
 }
 
+// The window's captions are navy.
 forms::Label& caption(forms::Label& label, std::string text, double left, double top) {
-    label.setCaption(std::move(text));
-    label.setBackStyle(0);
-    label.setAutoSize(true);
-    label.setForeColor(kNavy);
-    label.Move(left, top);
+    placeCaption(label, std::move(text), left, top).setForeColor(kNavy);
     return label;
 }
 
