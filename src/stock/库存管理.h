@@ -314,6 +314,13 @@ public:
     // The date picker worked on: 0 the purchase date, 1 the production date.
     int dateTarget = 0;
 
+    // ---- The supplier pick list (in 库存管理_厂商) ----
+    // The kind of address-book entry listed: 0 "厂商", 1 "客户", 2 "服务业".
+    forms::ControlArray<forms::OptionButton> 挑选厂商{&厂商框};
+    forms::ListBox 厂商清单{&厂商框};
+    // Lists the company names of the chosen kind and shows the pick list.
+    void 读取通讯簿();
+
 protected:
     void Form_Load() override;
 
@@ -532,7 +539,7 @@ private:
 
     // The workflow, the reset and the clear button
     void hideEndButtons();
-    // Hides the shelf-life choices, both date pickers and the pick list.
+    // Hides the shelf-life choices, both date pickers and both pick lists.
     void closePickers();
     // Hides those and the keypad.
     void closeEntryPopups();
@@ -605,6 +612,15 @@ private:
     void 多件数_Click();
     void 多件价_Click();
     void showDirectSaleRule();
+
+    // The supplier pick list
+    void createSupplierPickList();
+    void wireSupplierPickList();
+    void 进货厂商_Click();
+    void 挑选厂商_Click(int index);
+    void 厂商清单_Click();
+    void 厂商框_MouseMove(int button, int shift, double x, double y);
+    void 厂商清单_MouseMove(int button, int shift, double x, double y);
 };
 
 }  // namespace tallyro

@@ -17,7 +17,7 @@ void 库存管理::hideEndButtons() {
 
 void 库存管理::closePickers() {
     for (forms::Control* popup : std::initializer_list<forms::Control*>{
-             &保质期限框, &日期选项[0], &日期选项[1], &历史清单框})
+             &保质期限框, &日期选项[0], &日期选项[1], &历史清单框, &厂商框})
         popup->setVisible(false);
 }
 
