@@ -1,5 +1,8 @@
 #include "members/member_file.h"
 
+#include <algorithm>
+
+#include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
@@ -22,20 +25,53 @@ MemberRecord MemberRecord::fromItems(const std::vector<std::string>& items) {
 }
 
 MemberFileStatus readMemberFile(std::vector<MemberRecord>& members) {
-    members.clear();
-    if (!fileExists(kMemberFile)) return MemberFileStatus::Missing;
-    RecordReader in;
-    if (!in.openForInput(kMemberFile)) return MemberFileStatus::Unreadable;
-    std::vector<std::string> items;
-    try {
-        while (!in.atEnd() && members.size() < static_cast<std::size_t>(kMemberLimit)) {
-            in.readItems(kMemberFieldCount, items);
-            members.push_back(MemberRecord::fromItems(items));
-        }
-    } catch (const RecordReadError&) {
-        return MemberFileStatus::Damaged;
+    MemberFileContent content = readMemberFileContent();
+    members = std::move(content.members);
+    return content.status;
+}
+
+namespace {
+
+// The file lines a record takes: one, and one more for each line end
+// (CR LF, CR or LF) its quoted texts hold.
+long fileLinesOf(std::string_view bytes) {
+    long lines = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        ++lines;
     }
-    return MemberFileStatus::Read;
+    return lines;
+}
+
+}  // namespace
+
+MemberFileContent readMemberFileContent() {
+    MemberFileContent content;
+    if (!fileExists(kMemberFile)) return content;
+    std::vector<RecordLine> lines;
+    if (!readRecordLines(kMemberFile, lines)) {
+        content.status = MemberFileStatus::Unreadable;
+        return content;
+    }
+    content.status = MemberFileStatus::Read;
+    content.members.reserve(std::min(lines.size(), static_cast<std::size_t>(kMemberLimit)));
+    long fileLine = 1;
+    for (RecordLine& line : lines) {
+        if (content.full) {
+            content.linesPastLimit.push_back(std::move(line.bytes));
+            continue;
+        }
+        if (line.items.size() != static_cast<std::size_t>(kMemberFieldCount)) {
+            content.status = MemberFileStatus::Damaged;
+            content.damagedLine = fileLine;
+            break;
+        }
+        content.members.push_back(MemberRecord::fromItems(line.items));
+        fileLine += fileLinesOf(line.bytes);
+        content.full = content.members.size() == static_cast<std::size_t>(kMemberLimit);
+    }
+    return content;
 }
 
 bool appendCounterMember(std::string_view cardNumber, std::string_view registrationDate, double amountSpent,
@@ -66,6 +102,62 @@ SpendingUpdate addCounterSpending(long memberLine, double amount) {
     }
     if (!update.written) update.registrationDate.reset();
     return update;
+}
+
+// ---- The members window's writes ----------------------------------------------
+
+namespace {
+
+// Fields 1 to 8 of a member as texts.
+std::vector<Item> firstEightTexts(const MemberRecord& m) {
+    return {T(m.cardNumber), T(m.registrationDate), T(m.amountSpent), T(m.memberName),
+            T(m.phone),      T(m.birthday),         T(m.address),     T(m.pointsRedeemed)};
+}
+
+void appendLine(std::string& bytes, const std::vector<Item>& items) {
+    appendToCodePage(recordLine(items), bytes);
+    bytes += "\r\n";
+}
+
+bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::size_t> leftOut,
+                    const std::vector<std::string>& linesPastLimit) {
+    std::string bytes;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (leftOut && i == *leftOut) continue;
+        std::vector<Item> items = firstEightTexts(members[i]);
+        if (leftOut) {
+            items.insert(items.end(), {T(""), T("")});
+        } else {
+            items.insert(items.end(), {I(0), I(0)});
+        }
+        items.push_back(T(members[i].remark));
+        appendLine(bytes, items);
+    }
+    for (const std::string& line : linesPastLimit) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return replaceFileContent(kMemberFile, bytes);
+}
+
+}  // namespace
+
+bool appendMember(const MemberRecord& member) {
+    if (!folderExists(kMemberFolder)) createFolder(kMemberFolder);
+    RecordWriter out;
+    out.openForAppend(kMemberFile);
+    out.writeRecord({T(member.cardNumber), T(member.registrationDate), I(0), T(member.memberName), T(member.phone),
+                     T(member.birthday), T(member.address), I(0), T(""), T(""), T(member.remark)});
+    return out.closeFile();
+}
+
+bool rewriteMemberFile(std::span<const MemberRecord> members, const std::vector<std::string>& linesPastLimit) {
+    return replaceMembers(members, std::nullopt, linesPastLimit);
+}
+
+bool rewriteMemberFileWithout(std::span<const MemberRecord> members, std::size_t leftOut,
+                              const std::vector<std::string>& linesPastLimit) {
+    return replaceMembers(members, leftOut, linesPastLimit);
 }
 
 }  // namespace tallyro
