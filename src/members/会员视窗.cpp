@@ -2,6 +2,7 @@
 #include "members/会员视窗.h"
 
 #include "frame/function_window.h"
+#include "platform/codepage.h"
 
 namespace tallyro {
 
@@ -250,7 +251,7 @@ void 会员视窗::wireEntryPanel() {
     for (forms::TextBox* box : {&会员卡号, &会员姓名, &电话, &地址, &备注, &消费金额, &已兑点数})
         box->GotFocus = [box] {
             box->setSelStart(0);
-            box->setSelLength(static_cast<int>(box->Text().size()));
+            box->setSelLength(static_cast<int>(charCount(box->Text())));
         };
     会员卡号.Click = [this] { 会员卡号_Click(); };
     会员卡号.KeyPress = [this](int& k) { 会员卡号_KeyPress(k); };
