@@ -1,6 +1,6 @@
 #include "members/member_file.h"
 
-#include <algorithm>
+#include <array>
 
 #include "platform/codepage.h"
 #include "platform/number.h"
@@ -13,64 +13,79 @@ namespace {
 
 enum MemberField : int { fCard = 0, fDate, fSpent, fName, fPhone, fBirthday, fAddress, fRedeemed, fRemark = 10 };
 
+// The eleven texts of a member in file order.
+std::array<std::string*, kMemberFieldCount> fieldsOf(MemberRecord& m) {
+    return {&m.cardNumber, &m.registrationDate, &m.amountSpent,    &m.memberName, &m.phone, &m.birthday,
+            &m.address,    &m.pointsRedeemed,   &m.reserved1,      &m.reserved2,  &m.remark};
+}
+
 }  // namespace
 
 MemberRecord MemberRecord::fromItems(const std::vector<std::string>& items) {
     MemberRecord r;
-    std::string* fields[] = {&r.cardNumber, &r.registrationDate, &r.amountSpent, &r.memberName,
-                             &r.phone,      &r.birthday,         &r.address,     &r.pointsRedeemed,
-                             &r.reserved1,  &r.reserved2,        &r.remark};
-    for (std::size_t i = 0; i < items.size() && i < std::size(fields); ++i) *fields[i] = items[i];
+    const auto fields = fieldsOf(r);
+    for (std::size_t i = 0; i < items.size() && i < fields.size(); ++i) *fields[i] = items[i];
     return r;
 }
 
 MemberFileStatus readMemberFile(std::vector<MemberRecord>& members) {
-    MemberFileContent content = readMemberFileContent();
-    members = std::move(content.members);
+    const MemberFileContent content = readMemberFileContent(members);
+    members.resize(content.count);
     return content.status;
 }
 
 namespace {
 
-// The file lines a record takes: one, and one more for each line end
-// (CR LF, CR or LF) its quoted texts hold.
-long fileLinesOf(std::string_view bytes) {
-    long lines = 1;
+// The line ends (CR LF, CR or LF) in the bytes.
+long lineEndsIn(std::string_view bytes) {
+    long ends = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n') continue;
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        ++lines;
+        ++ends;
     }
-    return lines;
+    return ends;
+}
+
+// A member's texts from the eleven items of its line.
+void takeItems(const std::vector<std::string_view>& items, MemberRecord& m) {
+    const auto fields = fieldsOf(m);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->clear();
+        appendFromCodePage(items[i], *fields[i]);
+    }
 }
 
 }  // namespace
 
-MemberFileContent readMemberFileContent() {
+// The items are cut from the file's own bytes and each decoded into its
+// field: the delimiters are ASCII bytes, which no Chinese character's bytes
+// contain.
+MemberFileContent readMemberFileContent(std::vector<MemberRecord>& members) {
     MemberFileContent content;
     if (!fileExists(kMemberFile)) return content;
-    std::vector<RecordLine> lines;
-    if (!readRecordLines(kMemberFile, lines)) {
+    std::string bytes;
+    if (!readFileBytes(kMemberFile, bytes)) {
         content.status = MemberFileStatus::Unreadable;
         return content;
     }
     content.status = MemberFileStatus::Read;
-    content.members.reserve(std::min(lines.size(), static_cast<std::size_t>(kMemberLimit)));
-    long fileLine = 1;
-    for (RecordLine& line : lines) {
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items) {
         if (content.full) {
-            content.linesPastLimit.push_back(std::move(line.bytes));
-            continue;
+            content.linesPastLimit.emplace_back(line);
+            return true;
         }
-        if (line.items.size() != static_cast<std::size_t>(kMemberFieldCount)) {
+        if (items.size() != static_cast<std::size_t>(kMemberFieldCount)) {
             content.status = MemberFileStatus::Damaged;
-            content.damagedLine = fileLine;
-            break;
+            const auto lineStart = static_cast<std::size_t>(line.data() - bytes.data());
+            content.damagedLine = 1 + lineEndsIn(std::string_view(bytes).substr(0, lineStart));
+            return false;
         }
-        content.members.push_back(MemberRecord::fromItems(line.items));
-        fileLine += fileLinesOf(line.bytes);
-        content.full = content.members.size() == static_cast<std::size_t>(kMemberLimit);
-    }
+        if (content.count == members.size()) members.emplace_back();
+        takeItems(items, members[content.count++]);
+        content.full = content.count == static_cast<std::size_t>(kMemberLimit);
+        return true;
+    });
     return content;
 }
 

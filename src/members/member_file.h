@@ -59,14 +59,14 @@ enum class MemberFileStatus { Missing, Read, Damaged, Unreadable };
 // must say so tests for a full table).
 MemberFileStatus readMemberFile(std::vector<MemberRecord>& members);
 
-// The whole of what a read found.  A record is one line (a quoted text may
-// hold line ends); a line that does not split into eleven items is the
-// damage, and nothing after it is read.  Lines past the limit are kept as
-// they stand on disk, so that a rewrite of the members read can put them
-// back after them.
+// What a read found.  A record is one line (a quoted text may hold line
+// ends); a line that does not split into eleven items is the damage, and
+// nothing after it is read.  Lines past the limit are kept as they stand on
+// disk, so that a rewrite of the members read can put them back after them.
 struct MemberFileContent {
     MemberFileStatus status = MemberFileStatus::Missing;
-    std::vector<MemberRecord> members;
+    // The members read.
+    std::size_t count = 0;
     // kMemberLimit members were read, whether or not more lines follow.
     bool full = false;
     // Code-page bytes of each line past the limit, without its line end.
@@ -74,7 +74,11 @@ struct MemberFileContent {
     // Damaged: the file's line (from 1) where the damaged record starts.
     long damagedLine = 0;
 };
-MemberFileContent readMemberFileContent();
+// Reads the members into records 0 to count - 1 of `members`, in file
+// order.  The records it holds are reused, their texts keeping their room,
+// so that reading the file again costs no new memory; it grows when the
+// file holds more members and is never shrunk.
+MemberFileContent readMemberFileContent(std::vector<MemberRecord>& members);
 
 // ---- The counter's writes ---------------------------------------------------
 

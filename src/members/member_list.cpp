@@ -31,7 +31,16 @@ MemberRecord headerRow(bool pointsOn) {
     return header;
 }
 
-bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+// Empties a row, keeping the room of its texts.
+void clearTexts(MemberRecord& m) {
+    for (std::string* text : {&m.cardNumber, &m.registrationDate, &m.amountSpent, &m.memberName, &m.phone,
+                              &m.birthday, &m.address, &m.pointsRedeemed, &m.reserved1, &m.reserved2, &m.remark})
+        text->clear();
+}
+
+bool holdsLineBreak(std::string_view text) {
+    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+}
 
 // The text with each line break (CR LF, CR or LF) as one blank.
 std::string oneLine(std::string_view text) {
@@ -89,14 +98,20 @@ std::string pointsEarnedText(std::string_view amountSpent, std::string_view amou
     return numberText(std::trunc(spent / perPoint));
 }
 
-void fillMemberTable(MemberTable& table, std::vector<MemberRecord> members, std::string_view amountPerPoint) {
-    table.rows = std::move(members);
-    table.pointsEarned.clear();
-    table.pointsEarned.reserve(table.rows.size() + 1);
-    for (const MemberRecord& m : table.rows) table.pointsEarned.push_back(pointsEarnedText(m.amountSpent, amountPerPoint));
+void fillMemberTable(MemberTable& table, int memberCount, std::string_view amountPerPoint) {
+    const auto header = static_cast<std::size_t>(memberCount);
+    if (table.rows.size() <= header) table.rows.resize(header + 1);
+    table.pointsEarned.resize(std::max(table.pointsEarned.size(), header + 1));
+    for (std::size_t r = 0; r < header; ++r)
+        table.pointsEarned[r] = pointsEarnedText(table.rows[r].amountSpent, amountPerPoint);
     const bool pointsOn = pointsFeatureOn(amountPerPoint);
-    table.rows.push_back(headerRow(pointsOn));
-    table.pointsEarned.push_back(pointsOn ? "积分点" : "");
+    table.rows[header] = headerRow(pointsOn);
+    table.pointsEarned[header] = pointsOn ? "积分点" : "";
+    for (std::size_t r = header + 1; r < table.filledRows; ++r) {
+        clearTexts(table.rows[r]);
+        table.pointsEarned[r].clear();
+    }
+    table.filledRows = header + 1;
 }
 
 MemberListLayout layOutMemberList(MemberTable& table, int memberCount) {
@@ -125,17 +140,23 @@ MemberListLayout layOutMemberList(MemberTable& table, int memberCount) {
         return bytes;
     };
     std::size_t widestBytes = byteWidth(layout.lines.back());
-    for (std::size_t k = 0; k < kColumns; ++k) {
-        layout.exportText += kMemberListCaptions[k];
-        layout.exportText += k + 1 < kColumns ? "\t" : "\r\n";
-    }
+    std::size_t exportSize = 0;
     for (std::size_t r = header; r-- > 0;) {
         layout.lines.push_back(columns.lineOf(grid.row(r), widths[r].data()));
+        exportSize += layout.lines.back().size() + kColumns + 1;
         const std::size_t bytes = lineBytes(widths[r]);
         if (bytes > widestBytes) {
             widestBytes = bytes;
             layout.widestLine = layout.lines.size() - 1;
         }
+    }
+
+    layout.exportText.reserve(exportSize + 128);
+    for (std::size_t k = 0; k < kColumns; ++k) {
+        layout.exportText += kMemberListCaptions[k];
+        layout.exportText += k + 1 < kColumns ? "\t" : "\r\n";
+    }
+    for (std::size_t r = header; r-- > 0;) {
         for (std::size_t c = 0; c < kColumns; ++c) {
             columns.appendCell(layout.exportText, grid.row(r)[c], c, widths[r][c]);
             layout.exportText += c + 1 < kColumns ? "\t" : "\r\n";

@@ -18,10 +18,14 @@
 namespace tallyro {
 
 struct MemberTable {
-    // The members, then the header row (only fields 1 to 8 and 11 are used).
+    // The members, then the header row (only fields 1 to 8 and 11 are
+    // used).  Rows past the header are empty; the vector keeps them, and
+    // their room, for the next load.
     std::vector<MemberRecord> rows;
     // Earned points of each row, as a whole number or empty.
     std::vector<std::string> pointsEarned;
+    // Rows 0 to filledRows - 1 may hold text.
+    std::size_t filledRows = 0;
 };
 
 // The points feature is on while the amount per point is above 0.
@@ -31,10 +35,11 @@ bool pointsFeatureOn(std::string_view amountPerPoint);
 // per point is above 0 and below the spending; otherwise empty.
 std::string pointsEarnedText(std::string_view amountSpent, std::string_view amountPerPoint);
 
-// Fills the table from the members read, with their earned points, and adds
-// the header row.  Its two points captions are empty while the points
-// feature is off, which leaves their columns unpadded in the list.
-void fillMemberTable(MemberTable& table, std::vector<MemberRecord> members, std::string_view amountPerPoint);
+// Completes the table once the file's members are read into rows 0 to
+// memberCount - 1: their earned points, the header row, and every row after
+// it emptied.  The two points captions are empty while the points feature
+// is off, which leaves their columns unpadded in the list.
+void fillMemberTable(MemberTable& table, int memberCount, std::string_view amountPerPoint);
 
 // The captions of the eleven list columns, as the spreadsheet text heads them.
 inline constexpr std::array<const char*, 11> kMemberListCaptions = {

@@ -29,10 +29,10 @@ void 会员视窗::读取会员资料_Timer() {
     现有客户清单.Clear();
     memberCount = 0;
 
-    MemberFileContent content = readMemberFileContent();
+    MemberFileContent content = readMemberFileContent(memberTable.rows);
     linesPastLimit = std::move(content.linesPastLimit);
-    memberCount = static_cast<int>(content.members.size());
-    fillMemberTable(memberTable, std::move(content.members), 兑点金额.Text());
+    memberCount = static_cast<int>(content.count);
+    fillMemberTable(memberTable, memberCount, 兑点金额.Text());
     if (content.full) {
         setHint(kFullMessage);
         showCritical(kFullMessage, "错误提示");
@@ -73,18 +73,18 @@ void 会员视窗::showMemberCount() {
 
 // ---- The list ----
 
+// The widest line is measured before the list is filled: the scroll range
+// is set while the list is empty, with nothing to measure again.
 void 会员视窗::自动排列_Timer() {
     自动排列.setEnabled(false);
-    清单宽度.setTag("0");
     MemberListLayout layout = layOutMemberList(memberTable, memberCount);
-    现有客户清单.Clear();
-    for (std::string& line : layout.lines) 现有客户清单.AddItem(std::move(line));
-    转换区 = std::move(layout.exportText);
-
-    清单宽度.setCaption(现有客户清单.List(static_cast<int>(layout.widestLine)));
+    清单宽度.setCaption(layout.lines[layout.widestLine]);
     const double widest = 清单宽度.Width();
     清单宽度.setTag(numberText(widest));
+    现有客户清单.Clear();
     现有客户清单.setHorizontalExtent(widest > 现有客户清单.Width() ? kWideListExtent : 0);
+    现有客户清单.AddItems(std::move(layout.lines));
+    转换区 = std::move(layout.exportText);
 }
 
 // Finds the earliest member whose card, name or phone begins with what is

@@ -113,11 +113,6 @@ std::string AlignedColumns::joined(const Row& row) const {
     return out;
 }
 
-std::size_t AlignedColumns::blanksAfter(std::size_t column, std::size_t cellWidth) const {
-    const std::size_t padded = widths_[column] + 2;
-    return unpadded_[column] || cellWidth >= padded ? 0 : padded - cellWidth;
-}
-
 void AlignedColumns::leaveUnpadded(std::size_t column) {
     if (column < unpadded_.size()) unpadded_[column] = true;
 }

@@ -77,7 +77,10 @@ private:
     Row measured(std::vector<std::string> cells);
     std::string joined(const Row& row) const;
 
-    std::size_t blanksAfter(std::size_t column, std::size_t cellWidth) const;
+    std::size_t blanksAfter(std::size_t column, std::size_t cellWidth) const {
+        const std::size_t padded = widths_[column] + 2;
+        return unpadded_[column] || cellWidth >= padded ? 0 : padded - cellWidth;
+    }
 
     Row header_;
     std::vector<Row> rows_;

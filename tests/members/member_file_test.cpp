@@ -103,44 +103,50 @@ TEST_F(MemberFileTest, AFailedOrUnreadableRewriteLeavesTheFile) {
 
 TEST_F(MemberFileTest, TheWindowsReadTakesBareAndQuotedNumbersAlikeAndARemarkOverLines) {
     writeMembers(kZhang + kLi + "\"A3\",\"2010年1月1日\",7.5,\"王五\",\"\",\"\",\"\",3,0,0,\"一行\r\n二行\"\r\n");
-    const MemberFileContent read = readMemberFileContent();
+    std::vector<MemberRecord> members(5, MemberRecord::fromItems({"旧的"}));
+    const MemberFileContent read = readMemberFileContent(members);
     EXPECT_EQ(read.status, MemberFileStatus::Read);
-    ASSERT_EQ(read.members.size(), 3u);
-    EXPECT_EQ(read.members[0].amountSpent, "123.5");
-    EXPECT_EQ(read.members[0].pointsRedeemed, "10");
-    EXPECT_EQ(read.members[1].amountSpent, "50");
-    EXPECT_EQ(read.members[1].pointsRedeemed, "");
-    EXPECT_EQ(read.members[2].amountSpent, "7.5");
-    EXPECT_EQ(read.members[2].pointsRedeemed, "3");
-    EXPECT_EQ(read.members[2].remark, "一行\r\n二行");
+    ASSERT_EQ(read.count, 3u);
+    EXPECT_EQ(members.size(), 5u);  // the records past the count are left to the caller
+    EXPECT_EQ(members[0].cardNumber, "A001");
+    EXPECT_EQ(members[0].amountSpent, "123.5");
+    EXPECT_EQ(members[0].pointsRedeemed, "10");
+    EXPECT_EQ(members[1].amountSpent, "50");
+    EXPECT_EQ(members[1].pointsRedeemed, "");
+    EXPECT_EQ(members[2].amountSpent, "7.5");
+    EXPECT_EQ(members[2].pointsRedeemed, "3");
+    EXPECT_EQ(members[2].remark, "一行\r\n二行");
     EXPECT_FALSE(read.full);
     EXPECT_TRUE(read.linesPastLimit.empty());
 }
 
 TEST_F(MemberFileTest, TheWindowsReadNamesTheLineOfTheDamage) {
-    // The second member's remark takes two lines of the file: the damage is on line 4.
+    // The second member's remark takes two lines of the file and a blank
+    // line follows: the damage is on line 5.
     const std::string twoLines = "\"A2\",\"2009年3月8日\",50,\"李四\",\"\",\"\",\"\",\"\",\"\",\"\",\"上\r\n下\"\r\n";
-    writeMembers(kZhang + twoLines + "\"A3\",\"x\"\r\n" + kLi);
-    const MemberFileContent read = readMemberFileContent();
+    writeMembers(kZhang + twoLines + "\r\n\"A3\",\"x\"\r\n" + kLi);
+    std::vector<MemberRecord> members;
+    const MemberFileContent read = readMemberFileContent(members);
     EXPECT_EQ(read.status, MemberFileStatus::Damaged);
-    EXPECT_EQ(read.damagedLine, 4);
-    ASSERT_EQ(read.members.size(), 2u);
-    EXPECT_EQ(read.members[1].remark, "上\r\n下");
+    EXPECT_EQ(read.damagedLine, 5);
+    ASSERT_EQ(read.count, 2u);
+    EXPECT_EQ(members[1].remark, "上\r\n下");
 }
 
 TEST_F(MemberFileTest, TheLinesPastTheLimitAreKeptAsTheyStand) {
     std::string file;
     for (int i = 0; i < kMemberLimit; ++i) file += kLi;
     writeMembers(file);
-    MemberFileContent read = readMemberFileContent();
+    std::vector<MemberRecord> members;
+    MemberFileContent read = readMemberFileContent(members);
     EXPECT_TRUE(read.full);
     EXPECT_TRUE(read.linesPastLimit.empty());
 
     const std::string past = "\"Z\",\"2011年1月1日\",9,\"最后\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
     writeMembers(file + past + "\r\n");
-    read = readMemberFileContent();
+    read = readMemberFileContent(members);
     EXPECT_TRUE(read.full);
-    EXPECT_EQ(read.members.size(), static_cast<std::size_t>(kMemberLimit));
+    EXPECT_EQ(read.count, static_cast<std::size_t>(kMemberLimit));
     ASSERT_EQ(read.linesPastLimit.size(), 1u);
     EXPECT_EQ(read.linesPastLimit[0], gbk(past));
 }
@@ -173,14 +179,16 @@ TEST_F(MemberFileTest, TheFirstAppendCreatesTheFolderAndTheFileAndDeletingTheOnl
     ASSERT_TRUE(rewriteMemberFileWithout(std::vector<MemberRecord>{a}, 0, {}));
     EXPECT_TRUE(folder.exists(kMemberFile));
     EXPECT_EQ(members(), "");
-    EXPECT_TRUE(readMemberFileContent().members.empty());
+    std::vector<MemberRecord> read;
+    EXPECT_EQ(readMemberFileContent(read).count, 0u);
 }
 
 TEST_F(MemberFileTest, AFailedWindowWriteLeavesTheFileAsItWas) {
     writeMembers(kZhang + kLi);
     setWriteFaultForTests([](std::string_view path) { return path == kMemberFile; });
     messages.expect("会员客户.bat").expect("会员客户.bat").expect("会员客户.bat");
-    const std::vector<MemberRecord> read = readMemberFileContent().members;
+    std::vector<MemberRecord> read;
+    readMemberFile(read);
     EXPECT_FALSE(rewriteMemberFile(read, {}));
     EXPECT_FALSE(rewriteMemberFileWithout(read, 0, {}));
     EXPECT_FALSE(appendMember(read[0]));

@@ -18,7 +18,9 @@ MemberRecord member(std::string card, std::string date, std::string spent, std::
 
 MemberTable tableOf(std::vector<MemberRecord> members, std::string_view amountPerPoint) {
     MemberTable table;
-    fillMemberTable(table, std::move(members), amountPerPoint);
+    const int count = static_cast<int>(members.size());
+    table.rows = std::move(members);
+    fillMemberTable(table, count, amountPerPoint);
     return table;
 }
 
@@ -70,6 +72,16 @@ TEST(MemberPointsTest, TheTableHoldsTheMembersThenTheCaptionsWithThePointsCaptio
     EXPECT_EQ(header.address, "地址");
     EXPECT_EQ(header.pointsRedeemed, "已兑点");
     EXPECT_EQ(header.remark, "备注");
+
+    // A load of fewer members leaves every row after the header empty.
+    MemberTable reloaded = on;
+    reloaded.rows[0] = member("A9", "2026年2月2日", "500", "丙", "");
+    fillMemberTable(reloaded, 1, "100");
+    EXPECT_EQ(reloaded.pointsEarned, (std::vector<std::string>{"5", "积分点", ""}));
+    EXPECT_EQ(reloaded.rows[1].cardNumber, "会员卡号");
+    EXPECT_EQ(reloaded.rows[2].cardNumber, "");
+    EXPECT_EQ(reloaded.rows[2].pointsRedeemed, "");
+    EXPECT_EQ(reloaded.filledRows, 2u);
 
     for (const char* off : {"0", "", "x"}) {
         const MemberTable table = tableOf(members, off);
