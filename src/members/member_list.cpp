@@ -38,8 +38,12 @@ void clearTexts(MemberRecord& m) {
         text->clear();
 }
 
+// Every cell is looked at: a plain loop costs less than two library
+// searches over each of many short texts.
 bool holdsLineBreak(std::string_view text) {
-    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n')) return true;
+    return false;
 }
 
 // The text with each line break (CR LF, CR or LF) as one blank.
@@ -159,8 +163,9 @@ MemberListLayout layOutMemberList(MemberTable& table, int memberCount) {
     for (std::size_t r = header; r-- > 0;) {
         for (std::size_t c = 0; c < kColumns; ++c) {
             columns.appendCell(layout.exportText, grid.row(r)[c], c, widths[r][c]);
-            layout.exportText += c + 1 < kColumns ? "\t" : "\r\n";
+            if (c + 1 < kColumns) layout.exportText += '\t';
         }
+        layout.exportText += "\r\n";
     }
     return layout;
 }
