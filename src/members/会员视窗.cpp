@@ -52,6 +52,7 @@ void dateList(forms::ListBox& list, double width) {
     list.Move(0, 2400, width, 2415);
     list.setFontName("宋体");
     list.setFontSize(10.5);
+    list.setHorizontalExtent(0);
     list.setVisible(false);
 }
 
@@ -185,9 +186,9 @@ void 会员视窗::createEntryPanel() {
     客户储存.setEnabled(false);
     placePictureButton(关闭新增, "关闭暗", 8400 - 360, 45, 300, 300);
 
-    dateList(年, 960);
-    dateList(月, 720);
-    dateList(日, 720);
+    dateList(年, 1200);
+    dateList(月, 960);
+    dateList(日, 960);
     for (int m = 1; m <= 12; ++m) 月.AddItem(std::to_string(m) + "月");
     for (int d = 1; d <= 31; ++d) 日.AddItem(std::to_string(d) + "日");
 }

@@ -23,6 +23,7 @@ void 会员视窗::Form_Load() {
     积分.setPicture(forms::图库::picture("积分图", 0));
 
     sizeForScreen();
+    列印.ZOrder(0);  // over the list's corner when the window is enlarged
     drawWindowFrame(*this, Width(), Height());
     功能选项[0].setValue(false);
     功能选项[1].setValue(false);
