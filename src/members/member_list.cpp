@@ -46,17 +46,6 @@ bool holdsLineBreak(std::string_view text) {
     return false;
 }
 
-// The text with each line break (CR LF, CR or LF) as one blank.
-std::string oneLine(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
-    }
-    return out;
-}
-
 // The cells of the table's rows, as views into the table or into texts
 // made for the list (the remaining points, a text on one line).
 class MemberGrid {
@@ -79,7 +68,7 @@ private:
             remaining,          m.phone,      m.birthday,   m.address,     m.remark};
         for (std::size_t c = 0; c < kColumns; ++c) {
             if (holdsLineBreak(texts[c])) {
-                made_.push_back(oneLine(texts[c]));
+                made_.push_back(lineBreaksAsBlanks(texts[c]));
                 cells_[r][c] = made_.back();
             } else {
                 cells_[r][c] = texts[c];

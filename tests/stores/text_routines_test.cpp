@@ -156,6 +156,12 @@ TEST(AlignedColumns, WidenedRowsGiveTheLinesKeptRowsWould) {
     EXPECT_EQ(streamed.lineOf(many), "1     2         ");
 }
 
+TEST(LineBreaksAsBlanks, EachBreakOfAnyKindIsOneBlank) {
+    EXPECT_EQ(lineBreaksAsBlanks("一\r\n二\n三\r四"), "一 二 三 四");
+    EXPECT_EQ(lineBreaksAsBlanks("\r\n\r\n"), "  ");
+    EXPECT_EQ(lineBreaksAsBlanks("plain"), "plain");
+}
+
 // A column left unpadded joins its cells as they stand; a cell appended on
 // its own is padded as in the lines.
 TEST(AlignedColumns, AnUnpaddedColumnJoinsItsCellsAsTheyStand) {
