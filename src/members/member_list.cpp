@@ -13,7 +13,7 @@ namespace tallyro {
 namespace {
 
 constexpr std::size_t kColumns = kMemberListCaptions.size();
-constexpr std::size_t kEarnedColumn = 4, kRedeemedColumn = 5, kRemainingColumn = 6;
+constexpr std::size_t kRemainingColumn = 6;
 
 // The header row's captions; the two points captions only while the points
 // feature is on.

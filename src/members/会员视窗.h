@@ -104,7 +104,7 @@ public:
     std::string 转换区;
     // 1 while the registration-date picker is open, 2 the birthday's, 0 none.
     int dateTarget = 0;
-    // The box the keypad types into: "2" the spending, "3" the points redeemed.
+    // The code of the box the keypad types into; empty until a box opens it.
     std::string keypadTarget;
 
 protected:

@@ -13,7 +13,8 @@
 namespace tallyro::test {
 
 struct Member {
-    std::string card, date = "2026年1月2日", spent = "0", name = "甲", phone, birthday, address, redeemed, remark;
+    std::string card{}, date = "2026年1月2日", spent = "0", name = "甲", phone{}, birthday{}, address{}, redeemed{},
+        remark{};
 };
 
 // A line as the members window writes it: numbers quoted, reserved 0 0.

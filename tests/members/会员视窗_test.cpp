@@ -191,6 +191,21 @@ TEST_F(MemberWindowTest, ADamagedFileShowsTheMembersBeforeTheDamageAndIsNotWritt
     EXPECT_EQ(fileBytes(), before);
 }
 
+TEST_F(MemberWindowTest, AFileThatCannotBeReadIsNotWrittenEither) {
+    writeMembers({{.card = "A1", .name = "甲"}});
+    const std::string before = fileBytes();
+    setReadFaultForTests([](std::string_view path) { return path == kMemberFile; });
+    messages.expect("会员客户资料档案无法读取");
+    会员视窗& w = open();
+    setReadFaultForTests(nullptr);
+    EXPECT_EQ(w.memberCount, 0);
+    click(w.新增会员);
+    typeInto(w.会员姓名, "乙");
+    messages.expect("会员客户资料档案无法读取");
+    click(w.客户储存);
+    EXPECT_EQ(fileBytes(), before);
+}
+
 TEST_F(MemberWindowTest, AnEmptyFileLoadsNoMemberAndTheHeaderAlone) {
     folder.writeBytes(kMemberFile, "");
     会员视窗& w = open();
