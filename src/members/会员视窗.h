@@ -107,6 +107,10 @@ public:
     // The code of the box the keypad types into; empty until a box opens it.
     std::string keypadTarget;
 
+    // Shown with its entry panel open (no member file yet), the window gives
+    // the name box the focus, which it cannot take while the window loads.
+    void setVisible(bool visible) override;
+
 protected:
     void Form_Load() override;
 

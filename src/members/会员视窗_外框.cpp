@@ -34,6 +34,12 @@ void 会员视窗::Form_Load() {
     }
 }
 
+void 会员视窗::setVisible(bool visible) {
+    const bool showing = visible && !Visible();
+    forms::Form::setVisible(visible);
+    if (showing && 新增客户窗.Visible()) 会员姓名.SetFocus();
+}
+
 // Below 1024 pixels the window keeps its design size; from 1024 on it is
 // enlarged and the controls that hang on its edges follow.
 void 会员视窗::sizeForScreen() {

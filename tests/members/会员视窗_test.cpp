@@ -81,6 +81,7 @@ TEST_F(MemberWindowTest, WithoutAMemberFileTheEntryPanelOpensInAddMode) {
     EXPECT_FALSE(w.客户储存.Enabled());
     EXPECT_FALSE(w.快速查询窗.Visible());
     EXPECT_EQ(w.登记日期.Text(), "2026年12月12日");
+    EXPECT_EQ(w.ActiveControl(), &w.会员姓名);
 }
 
 TEST_F(MemberWindowTest, From1024PixelsTheWindowGrowsAndItsEdgeControlsFollow) {
