@@ -1,7 +1,10 @@
 #include "bench_application.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <unistd.h>
 
 #include "platform/forms/forms.h"
 #include "platform/services.h"
@@ -18,6 +21,22 @@ void ensureApplication() {
     const std::string folder = programFolder();
     app = new forms::Application(argc, argv);
     if (!folder.empty()) setProgramFolder(folder);
+}
+
+void useTemporaryProgramFolder(const std::string& name) {
+    static std::map<std::string, std::string> folders;
+    auto [made, added] = folders.try_emplace(name);
+    if (added) {
+        made->second = (std::filesystem::temp_directory_path() /
+                        ("tallyro-bench-" + name + "-" + std::to_string(::getpid())))
+                           .string();
+        std::filesystem::create_directories(made->second);
+        if (folders.size() == 1)
+            std::atexit([] {
+                for (const auto& entry : folders) std::filesystem::remove_all(entry.second);
+            });
+    }
+    setProgramFolder(made->second);
 }
 
 }  // namespace tallyro::bench

@@ -187,7 +187,7 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
         out.Print(line);
     }
     if (out.EndDoc()) return true;
-    problem("列印失败 : " + out.lastError() + "\r\n请检查印表机后再按一次 [列印]");
+    reportFailedPrint(out.lastError());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/number.h"
+#include "platform/services.h"
 
 namespace tallyro {
 
@@ -87,6 +88,11 @@ std::optional<int> copiesToPrint(std::string_view copies) {
     const double whole = static_cast<double>(roundHalfEven(*number));
     if (whole < 1 || whole > kMostCopies) return std::nullopt;
     return static_cast<int>(whole);
+}
+
+void reportFailedPrint(std::string_view error) {
+    showExclamation("列印失败 : " + std::string(error) + "\r\n请检查印表机后再按一次 [列印]",
+                    kListPrintMessageTitle);
 }
 
 std::optional<double> fontSizeToPrint(std::string_view size) {

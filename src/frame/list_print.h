@@ -1,6 +1,6 @@
 // The rules of the list-print dialog that need no window: the print subject
-// codes with their empty-list messages, and the checks of the copy count and
-// the font sizes the user types.
+// codes with their empty-list messages, the checks of the copy count and
+// the font sizes the user types, and the message of a failed print.
 #pragma once
 
 #include <optional>
@@ -42,6 +42,10 @@ std::string oneCopyFewer(std::string_view copies);
 // from 1 to kMostCopies; nothing for anything else.
 inline constexpr int kMostCopies = 9999;
 std::optional<int> copiesToPrint(std::string_view copies);
+
+// Tells the user that a print failed, with the printer's error and the
+// advice to check the printer and print again.
+void reportFailedPrint(std::string_view error);
 
 // A font size to print with: a number of points from 1 to kLargestFontSize.
 inline constexpr double kLargestFontSize = 400;

@@ -73,4 +73,12 @@ void placeShadowPieces(forms::ControlArray<forms::Image>& pieces, const forms::C
     for (int k = 0; k <= 6; ++k) pieces[k].setVisible(true);
 }
 
+forms::Label& placeCaption(forms::Label& label, std::string caption, double left, double top) {
+    label.setBackStyle(0);
+    label.setAutoSize(true);
+    label.setCaption(std::move(caption));
+    label.Move(left, top);
+    return label;
+}
+
 }  // namespace tallyro

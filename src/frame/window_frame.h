@@ -2,6 +2,8 @@
 // outlines and a panel's two.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/forms.h"
 
 namespace tallyro {
@@ -27,5 +29,8 @@ void createShadowPieces(forms::ControlArray<forms::Image>& pieces);
 // 3 right, 4 and 5 the lower corners, 6 the upper right corner), sizing the
 // four edges to it, and shows them.
 void placeShadowPieces(forms::ControlArray<forms::Image>& pieces, const forms::Control& framed);
+
+// A caption on a panel: a transparent label sized to its text, at (left, top).
+forms::Label& placeCaption(forms::Label& label, std::string caption, double left, double top);
 
 }  // namespace tallyro

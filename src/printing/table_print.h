@@ -1,24 +1,32 @@
 // A ruled table of text laid on a page: on the printer, or on a page
 // picture that shows beforehand exactly what the printer will receive.
-// Every column is as wide as its widest text plus its margins, the rows
-// stand a fixed height apart, row 0 is bold, and thin black rules enclose
-// every cell.
+// Every column is as wide as its widest text on the page plus its margins,
+// the rows stand a fixed height apart, the caption line is bold, and thin
+// black rules enclose every cell.
+//
+// A table that runs over several pages is laid one page at a time with
+// printRuledTablePage: each page starts with the captions (row 0) and
+// measures its own columns, and the caller carries the page's last row on
+// to the next page (see TablePage).
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
+
+#include "platform/forms/drawing.h"
 
 namespace tallyro {
 
 struct RuledTable {
-    int lastRow = 0;     // rows 0 to lastRow
+    int lastRow = 0;     // rows 0 to lastRow; row 0 holds the captions
     int lastColumn = 0;  // columns 0 to lastColumn
     std::function<std::string(int row, int column)> cell;
     // The width of a text in the regular face at the table's size, as the
     // screen measures it (the page and the paper then agree).
     std::function<double(const std::string& text)> measure;
     double rowHeight = 0;
-    // Where the text of cell (0, 0) starts, in whole twips.
+    // Where the text of the page's first line starts, in whole twips.
     double textLeft = 0;
     double textTop = 0;
     // From a row's upper rule down to its text.
@@ -27,13 +35,45 @@ struct RuledTable {
     // the rule after it: the first column, then every further one.
     double firstLead = 90, firstTrail = 60;
     double lead = 120, trail = 120;
+    // How a rule is drawn: as a line, or as a box one of whose sides has no
+    // length (the same stroke; some layouts are kept that way).
+    forms::LineKind ruleKind = forms::LineKind::Line;
 };
 
-// Prints the cells (the surface's font name and size stay as the caller
-// set them; only the weight changes) and draws the rules: the left border,
+// Where a page of a table starts and ends, and what goes under it.
+struct TablePage {
+    // The row whose line the captions take on this page: 0 on the first
+    // page; on a later page the last row of the page before, whose own line
+    // stands at the bottom of that page.
+    int firstRow = 0;
+    // The page ends with the first row after which the next line would
+    // start below this y; it holds at least one row under the captions,
+    // however high the limit.
+    double limit = std::numeric_limits<double>::infinity();
+    // Written in the regular face under the table, at the first column's
+    // text and rowHeight - 75 below the bottom rule; "" for none.
+    std::string footer;
+    // The footer on every page, or only on the page that ends the table.
+    bool footerOnEveryPage = false;
+};
+
+struct LaidPage {
+    int lastRow = 0;         // the last row on the page
+    bool endsTable = false;  // lastRow is the table's last row
+    double rightEdge = 0;    // the place of the last upright rule
+};
+
+// Lays one page: the cells (the surface's font name and size stay as the
+// caller set them; only the weight changes) and the rules: the left border,
 // one after each column, all reaching from the top rule to the bottom one,
-// and lastRow + 2 level rules across.  Returns the place of the last rule.
-// PageSurface is forms::PictureBox or forms::Printer.
+// and one level rule above each line and one below the last.  Column 0 is
+// laid first and decides where the page ends; the other columns follow
+// over the same rows.  PageSurface is forms::PictureBox or forms::Printer.
+template <class PageSurface>
+LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const TablePage& where);
+
+// The whole table as one page, however long; returns the place of the last
+// upright rule.
 template <class PageSurface>
 double printRuledTable(PageSurface& page, const RuledTable& table);
 

@@ -1,6 +1,7 @@
 #include "stock/stock_design.h"
 
 #include "frame/function_window.h"
+#include "frame/window_frame.h"
 
 namespace tallyro::stock_design {
 
@@ -13,11 +14,7 @@ forms::PictureBox& hiddenPanel(forms::PictureBox& panel, double left, double top
 }
 
 forms::Label& plainLabel(forms::Label& label, std::string caption, double left, double top) {
-    label.setBackStyle(0);
-    label.setAutoSize(true);
-    label.setCaption(std::move(caption));
-    label.Move(left, top);
-    return label;
+    return placeCaption(label, std::move(caption), left, top);
 }
 
 void squareButton(forms::Image& button, const char* picture, double left, double top) {

@@ -87,6 +87,8 @@ void handle(forms::Image& bar, const PaneBox& place, int pointer) {
     createQueryPanel();
     wireQueryEvents();
     wireEntryEvents();
+    createStocktakingView();
+    createStockAnalysis();
 }
 
 库存管理::~库存管理() = default;
@@ -293,7 +295,7 @@ void 库存管理::createOtherPanels() {
     closeButton(关闭视窗, 5, 年库存窗);
 
     hiddenPanel(列印范围, 240, 1440, 11520, 6480);
-    列印范围.setBackColor(kWhite);
+    列印范围.setBackColor(kSurface);
     hiddenPanel(列印设定窗, 6360, 240, 3750, 1095);
     hiddenPanel(纸张设定窗, 4800, 1440, 6825, 2250);
     盘点种类.Move(240, 240, 2400, 300);

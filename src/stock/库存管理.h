@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "printing/table_print.h"
 #include "stock/stock_list.h"
 #include "stock/stock_panes.h"
 #include "stock/stock_queries.h"
+#include "stock/stocktaking.h"
 
 namespace tallyro {
 
@@ -148,12 +150,6 @@ public:
     forms::TextBox 定价{&出售资料窗}, 会员价{&出售资料窗}, 优惠价{&出售资料窗}, 税金{&出售资料窗},
         多件数{&出售资料窗}, 多件价{&出售资料窗};
     forms::CommandButton 直接出售{&出售资料窗, "储存 库存 与 出售 记录"};
-    // Captions: 1 to 4, 6 to 11, 13 and 14 the fields' (3 the quantity's,
-    // which the restock changes), 0 and 5 the date pickers' titles, 12 the
-    // shelf-life title, 15 the low-stock note, 16 to 24 the sale-price
-    // panel's.  Declared after the panels that hold some of them, so that
-    // it is destroyed before they are.
-    forms::ControlArray<forms::Label> 标签{&增加};
 
     // ---- Panels of the other stock functions ----
     forms::PictureBox 年库存窗{this};
@@ -164,6 +160,86 @@ public:
     forms::ComboBox 盘点种类{&纸张设定窗, forms::ComboStyle::DropdownList};
     forms::VScrollBar 卷轴上下{this};
     forms::HScrollBar 卷轴左右{this};
+
+    // ---- Stocktaking sheet and yearly analysis ----
+    // 库存管理_盘点: the sheet, its category order and its pages;
+    // 库存管理_列印: the settings, the drawn paper, the preview and printing;
+    // 库存管理_分析: the yearly stock analysis.
+    // Empties both order lists and puts every category in 预设种类.
+    void 复制盘点种类();
+    // Builds the sheet from the stock and the category choice.
+    void 写入盘点资料();
+    // Sizes the drawn paper for the chosen paper and direction, then draws
+    // the current page on it.
+    void 纸张调整();
+    // Draws the current page (from a rebuilt sheet's first page while
+    // 下一页 is off).
+    void 列印预览();
+    // Prints the whole sheet (scope "0") or the current page (scope "1").
+    void 确定列印();
+
+    // The function panel: 列印功能 1 print all, 2 settings, 3 close.
+    forms::ControlArray<forms::Image> 列印功能{&列印设定窗};
+    forms::Image 列印本页{&列印设定窗};  // its tag is the print scope
+    forms::Image 上一页{&列印设定窗};
+    forms::Image 下一页{&列印设定窗};  // its tag is the current page number
+    // Never shown: 按钮A5 previous page 0 active, 1 greyed, 2 pressed;
+    // 按钮6 next page 0 active, 1 greyed; the greyed first page.
+    forms::ControlArray<forms::Image> 按钮A5{&列印设定窗};
+    forms::ControlArray<forms::Image> 按钮6{&列印设定窗};
+    forms::Image 第一页图{&列印设定窗};
+    // The settings panel (盘点种类 above is on it too).
+    forms::ControlArray<forms::Label> 设定说明{&纸张设定窗};
+    forms::PictureBox 纸张选项{&纸张设定窗};  // the paper sizes' own option group
+    forms::ControlArray<forms::OptionButton> 纸张大小{&纸张选项};  // A4, A5, B5
+    forms::ControlArray<forms::OptionButton> 列印方向{&纸张设定窗};  // 0 upright, 1 lying
+    forms::TextBox 列印份数{&纸张设定窗, "1"};
+    forms::ControlArray<forms::CommandButton> 份数按钮{&纸张设定窗};  // 0 up, 1 down
+    forms::ComboBox 文字大小{&纸张设定窗, forms::ComboStyle::DropdownList};
+    forms::CheckBox 页尾列印{&纸张设定窗, "表格尾端增加  盘点人与日期"};  // tag: the footer reserve
+    forms::CommandButton 种类排列纽{&纸张设定窗, "列 印 排 列"};
+    forms::Image 取消排法{&纸张设定窗};
+    forms::Label 预设说明{&纸张设定窗, "预设 盘点表格 排列方式"};
+    forms::Label 修改说明{&纸张设定窗, "修改 盘点表格 排列方式"};
+    forms::ListBox 预设种类{&纸张设定窗};
+    forms::ListBox 列印种类{&纸张设定窗};
+    // The preview: the paper with its limit line and the origin handle, the
+    // limit marker beside it, the hidden measuring label.
+    forms::PictureBox 列印纸张{&列印范围};
+    forms::Line 列印底线{&列印纸张};
+    forms::Image 列印位置{&列印纸张};
+    forms::Image 指标{&列印范围};
+    forms::Label 长度记录{&列印范围};
+    // The sheet: row 0 the captions, rows 1 to printRowCount the records.
+    std::vector<SheetRow> printTable;
+    int printRowCount = 0;
+    // The sheet row whose line the captions take on the current page, and
+    // the page's last row.
+    int pageFirstRow = 0;
+    int pageLastRow = 0;
+    // Entry n: where page n starts (entry 1 is 1), recorded on paging forward.
+    std::vector<int> pageStartRows;
+
+    // The yearly analysis panel.
+    forms::ComboBox 分析年{&年库存窗, forms::ComboStyle::DropdownList};
+    forms::Label 计量标签{&年库存窗, "库存 数量 金额"};
+    forms::PictureBox Picture1{&年库存窗};
+    forms::ControlArray<forms::Label> 字{&Picture1};  // months 1 to 12
+    // The bars of months 1 to 12; index 0 holds the pictures.
+    forms::ControlArray<forms::Image> 中间{&Picture1};
+    forms::ControlArray<forms::Image> 收入剂量{&Picture1};
+    forms::ControlArray<forms::Image> 底座{&Picture1};
+    forms::ControlArray<forms::Label> 月收入{&Picture1};  // 1 to 12 the months, 0 the year
+    forms::ControlArray<forms::Label> 月数量{&Picture1};
+    forms::Line Line3{&Picture1}, Line5{&Picture1};
+    forms::ControlArray<forms::Line> Line1{&Picture1};
+    // Captions: 1 to 4, 6 to 11, 13 and 14 the entry fields' (3 the
+    // quantity's, which the restock changes), 0 and 5 the date pickers'
+    // titles, 12 the shelf-life title, 15 the low-stock note, 16 to 19 and
+    // 30 to 34 the sale-price panel's; 20, 22 and 23 the yearly analysis
+    // table's rows.  Declared after every panel that holds some of them, so
+    // that it is destroyed before they are.
+    forms::ControlArray<forms::Label> 标签{&增加};
 
     // ---- Restock panel (its working comes with storing stock items) ----
     forms::PictureBox 补货窗{this};
@@ -229,6 +305,61 @@ public:
 
 protected:
     void Form_Load() override;
+
+private:  // stocktaking sheet and yearly analysis
+    void createStocktakingView();
+    void createPaperAndSettings();
+    void createSettingsControls();
+    void createPaperControls();
+    void wirePaperAndSettings();
+    void createStockAnalysis();
+    // Stocktaking sheet, category order, pages
+    void 盘点列印_Click();
+    void 盘点列印_MouseMove(int button, int shift, double x, double y);
+    void 盘点种类_Click();
+    void 种类排列纽_Click();
+    void 预设种类_Click();
+    void 列印种类_Click();
+    void moveChosenCategory(forms::ListBox& from, forms::ListBox& to);
+    void 取消排法_Click();
+    void 页尾列印_Click();
+    void 上一页_MouseDown(int button, int shift, double x, double y);
+    void 上一页_MouseUp(int button, int shift, double x, double y);
+    void 下一页_MouseDown(int button, int shift, double x, double y);
+    void 下一页_MouseUp(int button, int shift, double x, double y);
+    void backToPageOne();
+    void redrawFromPageOne();
+    void showNextPageButton(bool on);
+    void drawSettingsFrame();
+    // Settings, paper, preview and printing
+    void 列印功能_MouseDown(int index, int button, int shift, double x, double y);
+    void 列印功能_MouseUp(int index, int button, int shift, double x, double y);
+    void 列印本页_MouseDown(int button, int shift, double x, double y);
+    void 列印本页_MouseUp(int button, int shift, double x, double y);
+    void 纸张大小_Click(int index);
+    void 列印方向_Click(int index);
+    void 份数按钮_Click(int index);
+    void 列印份数_KeyPress(int& keyAscii);
+    void 文字大小_Click();
+    void 列印位置_MouseDown(int button, int shift, double x, double y);
+    void 列印位置_MouseMove(int button, int shift, double x, double y);
+    void 列印位置_MouseUp(int button, int shift, double x, double y);
+    void 指标_MouseDown(int button, int shift, double x, double y);
+    void 指标_MouseMove(int button, int shift, double x, double y);
+    void 指标_MouseUp(int button, int shift, double x, double y);
+    void hideSettingsPanel();
+    void 卷轴上下_Change();
+    void 卷轴左右_Change();
+    void fitPaperScrollBars();
+    // Lays the page from pageFirstRow on and sets pageLastRow.
+    template <class PageSurface>
+    LaidPage layOutPage(PageSurface& page, bool footerOnEveryPage);
+    double sheetTextSize() const;
+    // Yearly analysis
+    void 库存分析_Click();
+    void 分析年_Click();
+    void 年库存窗_MouseMove(int button, int shift, double x, double y);
+    bool fillingAnalysisYears = false;
 
 private:
     void createModeButtons();

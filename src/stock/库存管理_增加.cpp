@@ -170,7 +170,7 @@ void 库存管理::createSalePricePanel() {
     出售资料窗.setAutoRedraw(true);
     drawPanelFrame(出售资料窗, 出售资料窗.Width(), 出售资料窗.Height());
     出售资料窗.setAutoRedraw(false);
-    plainLabel(标签.add(23, &出售资料窗), "若需要将库存商品，直接进行出售，请在此输入出售金额 资料 ", 120, 90);
+    plainLabel(标签.add(33, &出售资料窗), "若需要将库存商品，直接进行出售，请在此输入出售金额 资料 ", 120, 90);
     const struct {
         int caption;
         const char* text;
@@ -188,15 +188,15 @@ void 库存管理::createSalePricePanel() {
     多件数.setMaxLength(15);
     多件价.Move(3600, 1200, 1080, kFieldHeight);
     多件价.setMaxLength(25);
-    forms::Label& multiBuy = plainLabel(标签.add(20, &出售资料窗), "多件优待价 :", 0, 1230);
+    forms::Label& multiBuy = plainLabel(标签.add(30, &出售资料窗), "多件优待价 :", 0, 1230);
     multiBuy.setLeft(多件数.Left() - multiBuy.Width() - 60);
-    plainLabel(标签.add(21, &出售资料窗), "件", 多件数.Left() + 多件数.Width() + 30, 1230);
-    plainLabel(标签.add(22, &出售资料窗), "元", 多件价.Left() + 多件价.Width() + 30, 1230);
+    plainLabel(标签.add(31, &出售资料窗), "件", 多件数.Left() + 多件数.Width() + 30, 1230);
+    plainLabel(标签.add(32, &出售资料窗), "元", 多件价.Left() + 多件价.Width() + 30, 1230);
     for (forms::TextBox* box : {&定价, &会员价, &优惠价, &税金, &多件数, &多件价})
         box->setInputMethodEnabled(false);
     多件数.setForeColor(kMultiBuyRed);
     多件价.setForeColor(kMultiBuyRed);
-    plainLabel(标签.add(24, &出售资料窗), "若出售商品属于 多件合并出售 请至，[出售]功能中设定", 120, 1620);
+    plainLabel(标签.add(34, &出售资料窗), "若出售商品属于 多件合并出售 请至，[出售]功能中设定", 120, 1620);
     直接出售.Move(5400, 480, 2520, 840);
     直接出售.setFontBold(true);
     直接出售.setVisible(false);

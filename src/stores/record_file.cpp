@@ -585,7 +585,7 @@ void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&
         in.closeFile();
     } catch (const RecordReadError&) {
         in.closeFile();
-        // Returns only when nothing was rewritten; the spec's guard then
+        // Returns only when nothing was rewritten; the repair's guard then
         // refuses saves, as the table holds just the rows read before the error.
         SelfRepair(repair());
     }

@@ -1,5 +1,6 @@
 // A ruled table of text laid on the printer: column widths from the widest
-// text, the margins around it, bold row 0, and the rules.
+// text, the margins around it, bold row 0, and the rules; a long table laid
+// page by page with its captions repeated, the break, the footer.
 #include "printing/table_print.h"
 
 #include "support/forms/forms_testing.h"
@@ -75,6 +76,114 @@ TEST_F(TablePrintTest, PlacesAreWholeTwips) {
     t.measure = [](const std::string&) { return 100.5; };
     EXPECT_EQ(printRuledTable(out, t), 1250 + 120 + 100.5 + 120 - 0.5) << "1250.5 rounds to the even 1250";
     out.KillDoc();
+}
+
+// ---- Page by page ----
+
+class TablePageTest : public TablePrintTest {
+protected:
+    // Rows 0 (captions) to 5; row r holds "r<r>" and, in column 1, "x" r times.
+    RuledTable sixRows() {
+        std::vector<std::vector<std::string>> cells = {{"C0", "C1"}};
+        for (int r = 1; r <= 5; ++r) cells.push_back({"r" + std::to_string(r), std::string(static_cast<std::size_t>(r), 'x')});
+        return table(5, 1, cells);
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const DrawOp& op : ops(DrawOp::Kind::Text)) out.push_back(op.text);
+        return out;
+    }
+    static TablePage at(int firstRow, double limit, std::string footer = "", bool footerOnEveryPage = false) {
+        TablePage where;
+        where.firstRow = firstRow;
+        where.limit = limit;
+        where.footer = std::move(footer);
+        where.footerOnEveryPage = footerOnEveryPage;
+        return where;
+    }
+    LaidPage lay(const RuledTable& t, TablePage where) {
+        forms::Printer& out = forms::printer();
+        out.KillDoc();
+        return printRuledTablePage(out, t, where);
+    }
+};
+
+TEST_F(TablePageTest, TheFirstColumnEndsThePageWithTheRowThatPassesTheLimit) {
+    const RuledTable t = sixRows();
+    // After row 3 the next line would start at 545 + 4 x 300 = 1745, below 1500.
+    const LaidPage first = lay(t, at(0, 1500));
+    EXPECT_EQ(first.lastRow, 3);
+    EXPECT_FALSE(first.endsTable);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"C0", "r1", "r2", "r3", "C1", "x", "xx", "xxx"}));
+    // Column 1 is as wide as "xxx" on this page: 1090 + 200 + 60 = 1350, + 120 + 300 + 120.
+    EXPECT_EQ(first.rightEdge, 1890);
+    EXPECT_EQ(ops(DrawOp::Kind::Line).size(), 3u + 5u) << "rules above the 4 lines and below the last";
+
+    const LaidPage second = lay(t, at(3, 1500));
+    EXPECT_EQ(second.lastRow, 5);
+    EXPECT_TRUE(second.endsTable);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"C0", "r4", "r5", "C1", "xxxx", "xxxxx"}))
+        << "the captions stand in the place of the row the page starts at";
+    const std::vector<DrawOp> placed = ops(DrawOp::Kind::Text);
+    EXPECT_EQ(placed[0].y1, 545);
+    EXPECT_TRUE(placed[0].font.bold);
+    EXPECT_EQ(placed[1].y1, 845);
+    EXPECT_FALSE(placed[1].font.bold);
+    EXPECT_EQ(second.rightEdge, 1350 + 120 + 500 + 120) << "each page measures its own rows";
+    forms::printer().KillDoc();
+}
+
+TEST_F(TablePageTest, APageTakesARowUnderTheCaptionsHoweverHighTheLimit) {
+    const RuledTable t = sixRows();
+    int firstRow = 0, pages = 0;
+    for (bool ended = false; !ended && pages < 10; ++pages) {
+        const LaidPage laid = lay(t, at(firstRow, -1000));
+        EXPECT_EQ(laid.lastRow, firstRow + 1);
+        EXPECT_EQ(ops(DrawOp::Kind::Text).size(), 4u) << "captions and one row, two columns";
+        ended = laid.endsTable;
+        firstRow = laid.lastRow;
+    }
+    EXPECT_EQ(pages, 5);
+    forms::printer().KillDoc();
+}
+
+TEST_F(TablePageTest, TheFooterGoesUnderTheLastPageOrUnderEveryPage) {
+    const RuledTable t = sixRows();
+    const std::string footer = "signed";
+    lay(t, at(0, 1500, footer));
+    EXPECT_EQ(texts().back(), "xxx") << "not on a page that does not end the table";
+    lay(t, at(0, 1500, footer, true));
+    EXPECT_EQ(texts().back(), footer);
+    lay(t, at(3, 1500, footer));
+    const DrawOp last = ops(DrawOp::Kind::Text).back();
+    EXPECT_EQ(last.text, footer);
+    EXPECT_EQ(last.x1, 1090);
+    // Three lines: the bottom rule at 500 + 900; the footer 300 - 75 below it.
+    EXPECT_EQ(last.y1, 1400 + 225);
+    EXPECT_FALSE(last.font.bold);
+    forms::printer().KillDoc();
+}
+
+TEST_F(TablePageTest, RulesMayBeDrawnAsBoxesWithOneSideOfNoLength) {
+    RuledTable t = sixRows();
+    t.ruleKind = forms::LineKind::Box;
+    lay(t, at(0, 1500));
+    EXPECT_TRUE(ops(DrawOp::Kind::Line).empty());
+    const std::vector<DrawOp> boxes = ops(DrawOp::Kind::Box);
+    ASSERT_EQ(boxes.size(), 8u);
+    EXPECT_EQ(boxes[0].x1, boxes[0].x2);
+    EXPECT_EQ(boxes[0].x1, 1000);
+    EXPECT_EQ(boxes[0].y2, 500 + 4 * 300);
+    EXPECT_EQ(boxes[3].y1, boxes[3].y2);
+    forms::printer().KillDoc();
+}
+
+TEST_F(TablePageTest, ATableOfCaptionsOnlyIsOnePage) {
+    const LaidPage laid = lay(table(0, 1, {{"C0", "C1"}}), at(0, 0));
+    EXPECT_EQ(laid.lastRow, 0);
+    EXPECT_TRUE(laid.endsTable);
+    EXPECT_EQ(ops(DrawOp::Kind::Line).size(), 3u + 2u);
+    forms::printer().KillDoc();
 }
 
 }  // namespace

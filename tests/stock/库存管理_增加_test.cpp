@@ -51,9 +51,9 @@ TEST_F(EntryPanelTest, TheSalePricePanelHoldsItsFieldsAndNotes) {
     for (forms::TextBox* field : {&w.定价, &w.会员价, &w.优惠价, &w.税金, &w.多件数, &w.多件价})
         EXPECT_EQ(field->Parent(), &w.出售资料窗);
     const std::pair<int, const char*> captions[] = {
-        {16, "定价"}, {17, "会员价"}, {18, "优惠价"}, {19, "税金"}, {20, "多件优待价 :"}, {21, "件"}, {22, "元"},
-        {23, "若需要将库存商品，直接进行出售，请在此输入出售金额 资料 "},
-        {24, "若出售商品属于 多件合并出售 请至，[出售]功能中设定"}};
+        {16, "定价"}, {17, "会员价"}, {18, "优惠价"}, {19, "税金"}, {30, "多件优待价 :"}, {31, "件"}, {32, "元"},
+        {33, "若需要将库存商品，直接进行出售，请在此输入出售金额 资料 "},
+        {34, "若出售商品属于 多件合并出售 请至，[出售]功能中设定"}};
     for (const auto& [index, text] : captions) {
         EXPECT_EQ(w.标签[index].Caption(), text);
         EXPECT_EQ(w.标签[index].Parent(), &w.出售资料窗);

@@ -53,7 +53,12 @@ void paintText(QPainter& painter, const DrawOp& op, double scale) {
     painter.scale(scale, scale);
     painter.setFont(font);
     painter.setPen(qcolor(op.color));
-    double y = metrics.ascent();
+    // The baseline sits where the classic Chinese screen faces have it,
+    // 0.86 em below the top: the rows of tables and printed pages are
+    // spaced for those faces, and the taller line box of the face drawn in
+    // their place would put each row's characters on the rule below it.
+    const double em = op.font.size * 20.0;
+    double y = std::min(metrics.ascent(), std::round(0.86 * em));
     double lineHeight = std::round(metrics.ascent() + metrics.descent());
     for (const QString& line : qs(op.text).split('\n')) {
         QString cleaned = line.endsWith('\r') ? line.chopped(1) : line;

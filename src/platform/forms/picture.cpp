@@ -28,6 +28,16 @@ Picture Picture::filled(int widthPixels, int heightPixels, Color color) {
     return detail::makePicture(std::move(image));
 }
 
+Picture Picture::cornerMark(int sizePixels, int thicknessPixels, Color color) {
+    QImage image(sizePixels, sizePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QColor ink = detail::qcolor(color);
+    for (int y = 0; y < sizePixels; ++y)
+        for (int x = 0; x < sizePixels; ++x)
+            if (x < thicknessPixels || y < thicknessPixels) image.setPixelColor(x, y, ink);
+    return detail::makePicture(std::move(image));
+}
+
 Picture Picture::scaled(int widthPixels, int heightPixels) const {
     if (isEmpty() || widthPixels < 1 || heightPixels < 1) return *this;
     const QImage& image = data_->image;

@@ -24,6 +24,9 @@ public:
     static Picture fromFile(std::string_view path);
     // A picture of one colour (for tests and placeholders).
     static Picture filled(int widthPixels, int heightPixels, Color color);
+    // A corner mark: an L of one colour along the top and left edges of a
+    // square, `thickness` pixels wide, the rest transparent.
+    static Picture cornerMark(int sizePixels, int thicknessPixels, Color color);
 
     // A copy scaled to the given size, for a picture shown stretched in a
     // cell of that size: scaled once here rather than at every paint.

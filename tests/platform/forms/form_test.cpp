@@ -197,6 +197,18 @@ TEST_F(LifecycleTest, AScaledPictureHasTheNewSizeAndTheSameColours) {
     EXPECT_TRUE(Picture().scaled(10, 10).isEmpty());
 }
 
+TEST_F(LifecycleTest, ACornerMarkIsAnLAlongTheTopAndLeftEdges) {
+    Picture corner = Picture::cornerMark(16, 3, rgb(255, 0, 0));
+    EXPECT_EQ(corner.widthPixels(), 16);
+    EXPECT_EQ(corner.heightPixels(), 16);
+    for (int along : {0, 8, 15}) {
+        EXPECT_EQ(corner.pixel(along * 15, 2 * 15), rgb(255, 0, 0)) << along;
+        EXPECT_EQ(corner.pixel(2 * 15, along * 15), rgb(255, 0, 0)) << along;
+    }
+    EXPECT_NE(corner.pixel(3 * 15, 3 * 15), rgb(255, 0, 0));
+    EXPECT_NE(corner.pixel(15 * 15, 15 * 15), rgb(255, 0, 0));
+}
+
 // ---- List boxes ----
 
 TEST_F(LifecycleTest, AListLineIsAsTallAsItsFontNeeds) {

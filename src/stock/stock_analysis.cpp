@@ -1,0 +1,34 @@
+#include "stock/stock_analysis.h"
+
+#include <optional>
+
+#include "platform/dates.h"
+#include "platform/number.h"
+
+namespace tallyro {
+
+StockYear sumStockYear(const std::vector<StockRow>& table, int count, int year) {
+    StockYear sums;
+    for (int i = 0; i < count; ++i) {
+        const StockRow& row = table[static_cast<std::size_t>(i)];
+        const std::optional<Date> bought = parseDate(row.purchaseDate);
+        if (!bought || bought->year != year) continue;
+        const double quantity = numberOf(row.quantity);
+        const std::optional<Currency> q = currencyOf(quantity);
+        const std::optional<Currency> a = currencyOf(numberOf(row.purchasePrice) * quantity);
+        if (!q || !a) continue;
+        const std::size_t m = static_cast<std::size_t>(bought->month - 1);
+        const auto monthQuantity = checkedSum(sums.quantity[m], *q);
+        const auto monthAmount = checkedSum(sums.amount[m], *a);
+        const auto totalQuantity = checkedSum(sums.totalQuantity, *q);
+        const auto totalAmount = checkedSum(sums.totalAmount, *a);
+        if (!monthQuantity || !monthAmount || !totalQuantity || !totalAmount) continue;
+        sums.quantity[m] = *monthQuantity;
+        sums.amount[m] = *monthAmount;
+        sums.totalQuantity = *totalQuantity;
+        sums.totalAmount = *totalAmount;
+    }
+    return sums;
+}
+
+}  // namespace tallyro

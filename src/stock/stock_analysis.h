@@ -1,0 +1,28 @@
+// The rules behind the yearly stock analysis: what the stock still holds of
+// the goods bought in each month of a year.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/currency.h"
+#include "stores/stock_store.h"
+
+namespace tallyro {
+
+struct StockYear {
+    // Month m (1 to 12) at index m - 1.
+    std::array<Currency, 12> quantity{};
+    std::array<Currency, 12> amount{};
+    Currency totalQuantity, totalAmount;
+};
+
+// Over the stock table's rows 0 to count - 1 whose purchase date reads as a
+// date of `year`: the quantities, and purchase price times quantity, each
+// product brought to four decimals (halves to even), summed by the month
+// of the purchase date.  Numbers are read leniently (no number is 0).  A
+// row whose numbers would carry a sum beyond the currency's range is left
+// out.
+StockYear sumStockYear(const std::vector<StockRow>& table, int count, int year);
+
+}  // namespace tallyro

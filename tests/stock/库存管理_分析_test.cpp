@@ -1,0 +1,143 @@
+// The yearly stock analysis panel: the year box, the monthly quantities and
+// purchase values of the stock bought in the chosen year, the totals and
+// the bars.
+#include "stock/库存管理.h"
+
+#include "catalogue/month_chart.h"
+#include "stock_window_fixture.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::chooseItem;
+using forms::testing::click;
+using forms::testing::mouseMove;
+using test::Stock;
+
+class StockAnalysisTest : public test::StockWindowTest {
+protected:
+    void SetUp() override {
+        StockWindowTest::SetUp();
+        test::setFixedClock(2026, 5, 17);
+    }
+    库存管理& analyse(const std::vector<Stock>& stock) {
+        writeStock(stock);
+        库存管理& w = openLoaded();
+        click(w.库存分析);
+        return w;
+    }
+    static void chooseYear(库存管理& w, const std::string& year) {
+        for (int i = 0; i < w.分析年.ListCount(); ++i)
+            if (w.分析年.List(i) == year) return chooseItem(w.分析年, i);
+        ADD_FAILURE() << "no year " << year;
+    }
+};
+
+TEST_F(StockAnalysisTest, TwoMarchRowsMakeTheTallestBarWithTheirSums) {
+    库存管理& w = analyse({
+        {.name = "甲", .date = "2026年3月5日", .price = "2", .quantity = "10"},
+        {.name = "乙", .date = "2026年3月20日", .price = "4", .quantity = "5"},
+        {.name = "丙", .date = "2026年7月1日", .price = "1", .quantity = "8"},
+        {.name = "丁", .date = "2025年3月1日", .price = "100", .quantity = "100"},
+        {.name = "戊", .date = "", .price = "100", .quantity = "100"},
+        {.name = "己", .date = "不是日期", .price = "100", .quantity = "100"},
+        {.name = "庚", .date = "2026年7月9日", .price = "3", .quantity = "0"},
+    });
+    EXPECT_TRUE(w.年库存窗.Visible());
+    EXPECT_EQ(w.分析年.Text(), "2026年");
+    EXPECT_EQ(w.月数量[3].Caption(), "15");
+    EXPECT_EQ(w.月收入[3].Caption(), "40");
+    EXPECT_EQ(w.月数量[7].Caption(), "8") << "quantity 0 counts 0";
+    EXPECT_EQ(w.月收入[7].Caption(), "8");
+    EXPECT_EQ(w.月数量[0].Caption(), "23");
+    EXPECT_EQ(w.月收入[0].Caption(), "48");
+    EXPECT_EQ(w.月收入[1].Caption(), "0");
+    EXPECT_EQ(w.收入剂量[3].Top(), 360);
+    EXPECT_EQ(w.中间[3].Top(), 465);
+    EXPECT_EQ(w.中间[3].Height(), 2340 - 465);
+    // 1875 / (40 / 8): 375 above the rest position.
+    EXPECT_EQ(w.收入剂量[7].Top(), 2235 - 375);
+    EXPECT_EQ(w.收入剂量[1].Top(), 2235);
+    EXPECT_EQ(w.中间[1].Height(), 2340 - 2340) << "a month with nothing keeps a body of no height";
+}
+
+TEST_F(StockAnalysisTest, AnotherYearComputesAgainAndAYearWithNothingShowsNoBars) {
+    库存管理& w = analyse({{.date = "2026年3月5日", .price = "2", .quantity = "10"},
+                           {.date = "2009年12月5日", .price = "0.5", .quantity = "3"}});
+    chooseYear(w, "2009年");
+    EXPECT_EQ(w.月数量[3].Caption(), "0");
+    EXPECT_EQ(w.月收入[12].Caption(), "1.5");
+    EXPECT_EQ(w.收入剂量[12].Top(), 360);
+    chooseYear(w, "2010年");
+    for (int m = 0; m <= 12; ++m) {
+        EXPECT_EQ(w.月数量[m].Caption(), "0") << m;
+        EXPECT_EQ(w.月收入[m].Caption(), "0") << m;
+    }
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(w.收入剂量[m].Top(), 2235) << m;
+        EXPECT_EQ(w.中间[m].Top(), -3000) << m;
+    }
+}
+
+TEST_F(StockAnalysisTest, TheYearsRunFrom2007ToTheClocksYearAndTheBorderIsDrawnOnce) {
+    库存管理& w = analyse({{.date = "2026年3月5日", .price = "2", .quantity = "10"}});
+    ASSERT_EQ(w.分析年.ListCount(), 20);
+    EXPECT_EQ(w.分析年.List(0), "2007年");
+    EXPECT_EQ(w.分析年.List(19), "2026年");
+    const std::vector<forms::DrawOp>& border = w.年库存窗.drawOps();
+    ASSERT_EQ(border.size(), 4u);
+    const forms::Color colours[4] = {forms::rgb(0, 19, 140), forms::rgb(0, 29, 160), forms::rgb(0, 61, 220),
+                                     forms::rgb(128, 128, 128)};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(border[k].kind, forms::DrawOp::Kind::Box);
+        EXPECT_EQ(border[k].color, colours[k]);
+        EXPECT_EQ(border[k].x1, 15.0 * static_cast<double>(k));
+        EXPECT_EQ(border[k].x2, 10815 - 15.0 * static_cast<double>(k + 1));
+        EXPECT_EQ(border[k].y2, 3975 - 15.0 * static_cast<double>(k + 1));
+    }
+    click(w.库存分析);
+    EXPECT_EQ(w.分析年.ListCount(), 20);
+    EXPECT_EQ(w.年库存窗.drawOps().size(), 4u);
+}
+
+TEST_F(StockAnalysisTest, TheRestockPanelGoesAndTheCloseButtonShowsItsNormalFaceAgain) {
+    writeStock({{.name = "甲", .date = "2026年3月5日", .price = "2", .quantity = "10"}});
+    库存管理& w = openLoaded();
+    w.补货窗.setVisible(true);
+    click(w.库存分析);
+    EXPECT_FALSE(w.补货窗.Visible());
+    mouseMove(w.关闭视窗[5]);
+    EXPECT_TRUE(shows(w.关闭视窗[5], "关闭亮"));
+    mouseMove(w.年库存窗);
+    EXPECT_TRUE(shows(w.关闭视窗[5], "关闭暗"));
+}
+
+TEST_F(StockAnalysisTest, AWideTotalEndsInsideTheChart) {
+    库存管理& w = analyse({{.date = "2026年1月1日", .price = "1234567.8", .quantity = "1"}});
+    EXPECT_EQ(w.月收入[0].Caption(), "1234567.8");
+    EXPECT_EQ(w.月收入[0].Left() + w.月收入[0].Width(), 10455 - 60);
+    EXPECT_EQ(w.月数量[0].Left(), 10200) << "a narrow total keeps its place";
+}
+
+TEST_F(StockAnalysisTest, ThePanelsPlaces) {
+    库存管理& w = analyse({{.date = "2026年1月1日", .quantity = "1"}});
+    EXPECT_EQ(w.分析年.Left(), 240);
+    EXPECT_EQ(w.分析年.Top(), 165);
+    EXPECT_EQ(w.计量标签.Caption(), "库存 数量 金额");
+    EXPECT_EQ(w.Picture1.Left(), 240);
+    EXPECT_EQ(w.Picture1.Top(), 720);
+    EXPECT_EQ(w.字[10].Caption(), "10月");
+    EXPECT_EQ(w.字[1].Caption(), "1 月");
+    EXPECT_EQ(w.收入剂量[12].Left(), 1080 + 720 * 11);
+    EXPECT_EQ(w.月收入[2].Left(), 1215 + 720);
+    EXPECT_EQ(w.月数量[2].Top(), 2835);
+    EXPECT_EQ(w.标签[23].Caption(), "库存金额");
+    EXPECT_EQ(w.标签[22].Caption(), "库存数量");
+    EXPECT_EQ(w.标签[20].Caption(), "共计");
+    EXPECT_EQ(w.月收入[0].Left(), 10185);
+    EXPECT_EQ(w.月数量[0].Left(), 10200);
+    EXPECT_EQ(w.Line1[9].X1(), 9600);
+}
+
+}  // namespace
+}  // namespace tallyro
