@@ -3,6 +3,7 @@
 // the rows kept with the file and line they came from, and the list lines.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,7 @@ std::optional<YearMonth> parseMonthPrefix(std::string_view prefix);
 struct HistoryItem {
     std::string barcode, category, productName, spec;
     bool byJoinedName = false;
-    std::optional<Date> sevenDaysOf;
+    std::optional<Date> sevenDaysOf = std::nullopt;
 };
 
 // One matching line: seven texts of the sale line, its 0-based place in
