@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "platform/codepage.h"
 #include "stores/record_file.h"
 #include "stores/text_routines.h"
 
@@ -85,42 +86,55 @@ std::optional<YearMonth> parseMonthPrefix(std::string_view prefix) {
     return YearMonth{year, month};
 }
 
-bool matchesHistoryItem(const SaleLineView& line, const HistoryItem& item) {
+namespace {
+
+// The item's texts as the file's code-page bytes, so that a line is
+// compared before anything of it is decoded.
+struct ItemBytes {
+    std::string barcode, category, productName, spec;
+    explicit ItemBytes(const HistoryItem& item)
+        : barcode(toCodePage(item.barcode)), category(toCodePage(item.category)),
+          productName(toCodePage(item.productName)), spec(toCodePage(item.spec)) {}
+};
+
+bool sameGoods(const SaleLineView& line, const ItemBytes& item, bool byJoinedName) {
     if (line.category() != item.category) return false;
-    if (item.byJoinedName) {
-        if (!joinedEqual(line.category(), line.productName(), line.spec(), item.category, item.productName,
-                         item.spec))
-            return false;
-    } else if (line.barcode() != item.barcode) {
-        return false;
-    }
-    const std::optional<Date> sold = parseDate(line.saleDate());
-    if (!sold) return false;
-    if (item.sevenDaysOf) {
-        const long age = daysBetween(*sold, *item.sevenDaysOf);
-        if (age < 0 || age > 7) return false;
-    }
-    return true;
+    if (!byJoinedName) return line.barcode() == item.barcode;
+    return joinedEqual(line.category(), line.productName(), line.spec(), item.category, item.productName, item.spec);
 }
+
+// A valid sale date, and within the seven days when they are asked for.
+bool soldInPeriod(const std::string& saleDate, const HistoryItem& item) {
+    const std::optional<Date> sold = parseDate(saleDate);
+    if (!sold) return false;
+    if (!item.sevenDaysOf) return true;
+    const long age = daysBetween(*sold, *item.sevenDaysOf);
+    return age >= 0 && age <= 7;
+}
+
+}  // namespace
 
 HistoryLoad SalesHistory::load(const YearMonth& month, const HistoryItem& item) {
     if (count() >= kHistoryLimit) return HistoryLoad::Full;
     if (!fileExists(monthlySalesFile(month.year, month.month))) return HistoryLoad::Missing;
     SalesFileReader reader;
-    if (!reader.open(month.year, month.month)) return HistoryLoad::Unreadable;
+    if (!reader.openUndecoded(month.year, month.month)) return HistoryLoad::Unreadable;
+    const ItemBytes wanted(item);
     SaleLineView line;
     try {
         while (reader.next(line)) {
-            if (!matchesHistoryItem(line, item)) continue;
+            if (!sameGoods(line, wanted, item.byJoinedName)) continue;
+            std::string saleDate = fromCodePage(line.saleDate());
+            if (!soldInPeriod(saleDate, item)) continue;
             if (count() >= kHistoryLimit) return HistoryLoad::Full;
             HistoryRow& row = rows_.emplace_back();
-            row.saleDate = line.saleDate();
-            row.barcode = line.barcode();
-            row.category = line.category();
-            row.productName = line.productName();
-            row.spec = line.spec();
-            row.quantity = line.quantity();
-            row.lineAmount = line.lineAmount();
+            row.saleDate = std::move(saleDate);
+            row.barcode = fromCodePage(line.barcode());
+            row.category = fromCodePage(line.category());
+            row.productName = fromCodePage(line.productName());
+            row.spec = fromCodePage(line.spec());
+            row.quantity = fromCodePage(line.quantity());
+            row.lineAmount = fromCodePage(line.lineAmount());
             row.fileLine = line.lineIndex;
             row.year = month.year;
             row.month = month.month;
@@ -133,11 +147,13 @@ HistoryLoad SalesHistory::load(const YearMonth& month, const HistoryItem& item) 
 
 std::vector<std::string> SalesHistory::listLines() const {
     AlignedColumns columns(kHistoryHeader);
-    for (const HistoryRow& row : rows_) columns.widen(cellsOf(row));
+    // Each cell measured once: widening keeps the widths for the lines.
+    std::vector<std::array<std::size_t, kHistoryColumns>> cellWidths(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) columns.widen(cellsOf(rows_[r]), cellWidths[r].data());
     std::vector<std::string> lines;
     lines.reserve(rows_.size() + 1);
     lines.push_back(columns.headerLine());
-    for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) lines.push_back(columns.lineOf(cellsOf(*row)));
+    for (std::size_t r = rows_.size(); r-- > 0;) lines.push_back(columns.lineOf(cellsOf(rows_[r]), cellWidths[r].data()));
     return lines;
 }
 

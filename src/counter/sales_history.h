@@ -67,7 +67,8 @@ class SalesHistory {
 public:
     void clear() { rows_.clear(); }
     // Appends the month's matching lines; every line of the file counts
-    // for fileLine, matching or not.
+    // for fileLine, matching or not.  The file is read as it stands and
+    // only the lines kept are decoded.
     HistoryLoad load(const YearMonth& month, const HistoryItem& item);
 
     const std::vector<HistoryRow>& rows() const { return rows_; }
@@ -83,6 +84,5 @@ private:
     std::vector<HistoryRow> rows_;
 };
 
-bool matchesHistoryItem(const SaleLineView& line, const HistoryItem& item);
 
 }  // namespace tallyro

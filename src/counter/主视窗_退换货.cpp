@@ -125,10 +125,10 @@ bool 主视窗::载入出售资料(const std::string& monthPrefix) {
 }
 
 void 主视窗::fillHistoryList() {
-    const std::vector<std::string> lines = salesHistory.listLines();
-    历史清单.Clear();
-    for (const std::string& line : lines) 历史清单.AddItem(line);
+    std::vector<std::string> lines = salesHistory.listLines();
     const double widest = forms::textWidth(历史清单.Font(), lines.front() + "    ");
+    历史清单.Clear();
+    历史清单.AddItems(std::move(lines));
     历史清单.setHorizontalExtent(static_cast<int>(widest / forms::Screen::TwipsPerPixelX()));
 }
 

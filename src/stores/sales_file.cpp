@@ -125,6 +125,14 @@ bool SalesFileReader::open(int year, int month) {
     return openPath(monthlySalesFile(year, month));
 }
 
+bool SalesFileReader::openUndecoded(int year, int month) {
+    year_ = year;
+    month_ = month;
+    lineIndex_ = -1;
+    const std::string path = monthlySalesFile(year, month);
+    return fileExists(path) && reader_.openBytesForInput(path);
+}
+
 bool SalesFileReader::openPath(std::string_view path) {
     lineIndex_ = -1;
     if (!fileExists(path)) return false;

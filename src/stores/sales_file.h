@@ -63,6 +63,11 @@ public:
     // False when the month has no file or it cannot be read.
     bool open(int year, int month);
     bool openPath(std::string_view path);
+    // Opens the month's file as it stands: the items are its own code-page
+    // bytes (see RecordReader::openBytesForInput), for a reader that
+    // compares exact texts in their toCodePage() form and decodes only the
+    // lines it keeps.
+    bool openUndecoded(int year, int month);
     // The next line, or false at the end of the file.
     bool next(SaleLineRecord& line);
     // The next line as views into the decoded file, valid until the reader

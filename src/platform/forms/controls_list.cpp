@@ -60,6 +60,23 @@ void ListControl::AddItem(std::string item, int index) {
     widgetInsert(at, items_[static_cast<size_t>(at)].text);
 }
 
+void ListControl::AddItems(std::vector<std::string> items) {
+    if (sorted_) {
+        for (std::string& item : items) AddItem(std::move(item));
+        return;
+    }
+    if (items.empty()) return;
+    const int from = ListCount();
+    items_.reserve(items_.size() + items.size());
+    for (std::string& item : items) items_.push_back(Item{std::move(item), 0});
+    newIndex_ = ListCount() - 1;
+    widgetAppend(from);
+}
+
+void ListControl::widgetAppend(int from) {
+    for (int i = from; i < ListCount(); ++i) widgetInsert(i, items_[static_cast<size_t>(i)].text);
+}
+
 void ListControl::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) return;
     items_.erase(items_.begin() + index);
@@ -172,6 +189,16 @@ void ListBox::widgetInsert(int index, const std::string& text) {
     QListWidget* list = listWidgetOf(*this);
     QSignalBlocker block(list);
     list->insertItem(index, qs(text));
+    list->setCurrentRow(listIndex_);
+}
+
+void ListBox::widgetAppend(int from) {
+    QListWidget* list = listWidgetOf(*this);
+    QSignalBlocker block(list);
+    QStringList texts;
+    texts.reserve(ListCount() - from);
+    for (int i = from; i < ListCount(); ++i) texts.push_back(qs(items_[static_cast<size_t>(i)].text));
+    list->addItems(texts);
     list->setCurrentRow(listIndex_);
 }
 
