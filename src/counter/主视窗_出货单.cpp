@@ -50,6 +50,7 @@ void useTableFont(PageSurface& page, double size) {
 }  // namespace
 
 void 主视窗::createDeliveryNoteControls() {
+    重新列印窗.setBackColor(forms::rgb(214, 224, 255));
     长度记录.setAutoSize(true);
     长度记录.setFontName("宋体");
     长度记录.setVisible(false);

@@ -12,7 +12,7 @@ namespace {
 constexpr forms::Color kPanelSurface = rgb(214, 224, 255);
 constexpr forms::Color kAreaSurface = rgb(236, 241, 255);
 constexpr forms::Color kHintRed = rgb(192, 0, 0);
-constexpr double kAreaWidth = 4200, kAreaHeight = 2040;
+constexpr double kAreaWidth = 4920, kAreaHeight = 2400;
 
 void designLabel(forms::Label& label, double left, double top, const char* caption) {
     label.setCaption(caption);
@@ -39,7 +39,7 @@ void designArea(forms::PictureBox& area, double left) {
 void designPriceOptions(forms::ControlArray<forms::OptionButton>& options) {
     for (int i = 0; i < 3; ++i) {
         forms::OptionButton& option = options.add(i);
-        option.Move(90 + 1370.0 * i, 1740, 1340, 255);
+        option.Move(90 + 1590.0 * i, 2040, 1560, 255);
         option.setBackColor(kAreaSurface);
         option.setFontSize(9);
     }
@@ -59,10 +59,10 @@ void 主视窗::createReturnsControls() {
     }
     近期选项[0].setValue(true);
     designLabel(periodCaptions.add(1), 5580, 225, "内相同的资料");
-    designLabel(点选提示, 6000, 600 - 300, "请点选 要退货的资料");
+    designLabel(点选提示, 7200, 225, "请点选 要退货的资料");
     点选提示.setForeColor(kHintRed);
     点选提示.setVisible(false);
-    历史清单.Move(240, 540, 8520, 1680);
+    历史清单.Move(240, 540, 9720, 1680);
     历史清单.setFontName("宋体");
     历史清单.setFontSize(10);
 
@@ -70,35 +70,35 @@ void 主视窗::createReturnsControls() {
     for (int i = 0; i < 4; ++i) designLabel(退标签.add(i), 120, 90 + 255.0 * i, "");
     designLabel(returnCaptions.add(0), 120, 1185, "退货数量：");
     designNumberBox(退货数量, 1080, 1155);
-    designLabel(returnCaptions.add(1), 2160, 1185, "退款金额：");
-    designNumberBox(退款金额, 3090, 1155);
-    designLabel(退换标签.add(1), 120, 1500, "保留数量：");
-    designLabel(退换标签.add(0), 2160, 1500, "剩余金额：");
+    designLabel(returnCaptions.add(1), 2520, 1185, "退款金额：");
+    designNumberBox(退款金额, 3450, 1155);
+    designLabel(退换标签.add(1), 120, 1590, "保留数量：");
+    designLabel(退换标签.add(0), 2520, 1590, "剩余金额：");
     designPriceOptions(退选价格);
 
-    designArea(换货资料区, 4560);
+    designArea(换货资料区, 5040);
     designLabel(换标签.add(0), 120, 90, "条码：");
     designLabel(换标签.add(1), 120, 345, "交换品：");
     designLabel(exchangeCaptions.add(0), 120, 1185, "交换数量：");
     designNumberBox(换货数量, 1080, 1155);
-    designLabel(exchangeCaptions.add(1), 2160, 1185, "金额：");
-    designNumberBox(换款金额, 3090, 1155);
+    designLabel(exchangeCaptions.add(1), 2520, 1185, "金额：");
+    designNumberBox(换款金额, 3450, 1155);
     designPriceOptions(换选价格);
 
     for (forms::CommandButton* confirm : {&确定退货, &确定换货}) {
-        confirm->Move(7440, 4500, 1320, 375);
+        confirm->Move(8640, 4860, 1320, 375);
         confirm->setVisible(false);
         confirm->setEnabled(false);
     }
     归还图.setPicture(forms::图库::picture("归还图"));
     补收图.setPicture(forms::图库::picture("补收图"));
     for (forms::Image* picture : {&归还图, &补收图}) {
-        picture->Move(4560, 4500, 1155, 375);
+        picture->Move(5040, 4860, 1155, 375);
         picture->setStretch(true);
         picture->setVisible(false);
     }
     for (forms::Label* difference : {&退还金额, &收补金额}) {
-        designLabel(*difference, 5835, 4545, "0");
+        designLabel(*difference, 6315, 4905, "0");
         difference->setFontSize(14);
         difference->setFontBold(true);
         difference->setForeColor(kHintRed);
