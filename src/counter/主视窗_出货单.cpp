@@ -4,6 +4,8 @@
 // page (at most six) that prints that page again, and its drag.
 #include "frame/主视窗.h"
 
+#include <algorithm>
+
 #include "counter/delivery_note.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
