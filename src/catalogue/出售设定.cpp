@@ -71,6 +71,8 @@ forms::PictureBox& hiddenPanel(forms::PictureBox& panel, double left, double top
     createTabsAndBoard();
     createListControls();
     createPanels();
+    createSaleSettings();
+    createReorderPanel();
     createChart();
     createDesignerHost();
     createFrameControls();
@@ -93,6 +95,8 @@ void 出售设定::createTabsAndBoard() {
     功能选项[2].setEnabled(false);
     删除.Move(3600, 240, 1095, 1095);
     删除.setEnabled(false);
+    调整排列.Move(4800, 240, 1095, 1095);
+    出货设定.Move(6000, 240, 1095, 1095);
     出售分析.Move(9240, 240, 735, 855);
     列印.Move(10080, 240, 735, 855);
     列印.setStyle(forms::ButtonStyle::Graphical);
@@ -202,10 +206,19 @@ void 出售设定::createPanels() {
     closeButton(关闭视窗, 1, 增加, 90);
 
     hiddenPanel(外框, 240, 1560, kDesignWidth - 465, kDesignHeight - 2205);
+    外框.setBackColor(rgb(255, 255, 255));  // one white ground below the rows of thumbnails
     显示区.Move(0, 0, 外框.Width(), 外框.Height());
     显示区.setBackColor(rgb(255, 255, 255));
+    显示区.setTag("0");  // the normal grid's scroll step
     VScroll1.Move(外框.Width() - 255, 0, 255, 外框.Height());
     VScroll1.setVisible(false);
+    List1.setVisible(false);
+    forms::Image& placeholder = 图形框.add(0);
+    placeholder.Move(240, 240, 1500, 1500);
+    placeholder.setStretch(true);
+    placeholder.setBorderStyle(forms::BorderStyle::FixedSingle);
+    placeholder.setMousePointer(forms::pointer::Hand);
+    placeholder.setPicture(forms::图库::drawButton("无图形", forms::ButtonFace::Disabled, 1500, 1500));
 
     hiddenPanel(修改排列窗, 2520, 1560, 6495, 6975);
     预设排列.Move(240, 480, 2895, 6270);
@@ -228,7 +241,7 @@ void 出售设定::createEntryFields() {
         {优惠价, 7350, 2160, 975, 10, true},     {税金, 8580, 2160, 855, 10, true},
         {多件数, 0, 2820, 615, 15, true},        {多件价, 0, 2820, 975, 25, true},
         {出售期限, 7980, 2820, 1815, 25, false}, {备注, 5520, 3270, 5175, 150, false},
-        {图档名称, 5520, 3720, 2700, 100, false}, {卖出数量, 30, 240, 975, 20, true},
+        {图档名称, 5520, 3720, 1695, 100, false}, {卖出数量, 30, 240, 975, 20, true},
     };
     for (const Field& f : fields) {
         f.box.Move(f.left, f.top, f.width, &f.box == &备注 ? 195 : 240);
@@ -271,6 +284,9 @@ void 出售设定::createEntryFields() {
     商品储存.Move(9600, 3720, 1095, 375);
     商品储存.setVisible(false);
     预设清除.Move(8400, 3720, 1095, 375);
+    商品取消.Move(8400, 4140, 1095, 375);
+    读档.Move(7320, 3690, 975, 300);
+    读档.setTag("0");
 
     hiddenPanel(历史清单框, 物品类别.Left(), 1200, 2415, 2415);
     历史清单.Move(120, 120, 2175, 2175);
@@ -361,6 +377,54 @@ void 出售设定::createDateBox() {
     day.setEnabled(false);
     今天.add(1, &box).Move(2640, 360, 615, 315);
     今天[1].setCaption("今天");
+}
+
+// The sale settings panel: the sold-out choice and the after-sale print
+// choice, each option beside its explanatory line, and the check button.
+void 出售设定::createSaleSettings() {
+    出售自动检测.Move(240, 2880, 6015, 435);
+    出售自动检测.setEnabled(false);
+    struct Group {
+        forms::Frame& frame;
+        forms::Label& line;
+        const char* lead;  // the line's text before the gap the option sits in
+        forms::ControlArray<forms::OptionButton>& options;
+        const char* captions[2];
+        double top, optionWidth;
+    };
+    Group groups[] = {{售完框, 售档选说, "库存数量售完后", 售完资料选择, {"保留", "删除"}, 420, 660},
+                      {出售框, 售完选说, "完成出售交易后", 售完列印选择, {"不列印", "列印出货单"}, 1620, 1200}};
+    for (Group& g : groups) {
+        g.frame.Move(240, g.top, 6015, 1080);
+        g.frame.setBackColor(kPanel);
+        const std::string caption = g.line.Caption();
+        g.line.setCaption(g.lead);
+        transparentLabel(g.line, 240, 360);
+        const double optionLeft = g.line.Left() + g.line.Width() + 60;
+        g.line.setCaption(caption);
+        for (int k = 0; k < 2; ++k) {
+            forms::OptionButton& option = g.options.add(k);
+            option.setCaption(g.captions[k]);
+            option.Move(optionLeft, 300 + 300.0 * k, g.optionWidth, 255);
+            option.setBackColor(kPanel);
+        }
+        g.options[0].setValue(true);
+        g.line.setTop(g.options[0].Top());
+    }
+    设定出货单.Move(4440, 300, 1335, 555);
+}
+
+// The category reorder: the current order left, the new order right.
+void 出售设定::createReorderPanel() {
+    forms::Label& before = Label3.add(2);
+    before.setCaption("修改前 出售 排列位置");
+    transparentLabel(before, 240, 180);
+    forms::Label& after = 标签.add(3, &修改排列窗);
+    after.setCaption("修改后 出售 排列位置");
+    transparentLabel(after, 3360, 180);
+    重新排列.setPicture(forms::图库::picture("取消图", 0));
+    重新排列.Move(3360, 6330, 重新排列.Width(), 重新排列.Height());
+    重新排列.setMousePointer(forms::pointer::Hand);
 }
 
 void 出售设定::createChart() {
@@ -482,6 +546,36 @@ void 出售设定::wireEvents() {
     显示选项.MouseUp = [this](int i, int b, int s, double x, double y) { 显示选项_MouseUp(i, b, s, x, y); };
     显示种类.Click = [this] { 显示种类_Click(); };
     列印.Click = [this] { 列印_Click(); };
+
+    删除.Click = [this] { 删除_Click(); };
+    商品储存.Click = [this] { 商品储存_Click(); };
+    商品修改.Click = [this] { 商品修改_Click(); };
+    商品取消.Click = [this] { 商品取消_Click(); };
+
+    读档.MouseMove = [this](int b, int s, double x, double y) { 读档_MouseMove(b, s, x, y); };
+    读档.Click = [this] { 读档_Click(); };
+    VScroll1.Change = [this] { VScroll1_Change(); };
+    图形框.Click = [this](int index) { 图形框_Click(index); };
+    显示区.MouseMove = [this](int b, int s, double x, double y) { 显示区_MouseMove(b, s, x, y); };
+
+    出货设定.Click = [this] { 出货设定_Click(); };
+    售完列印选择.Click = [this](int index) { 售完列印选择_Click(index); };
+    售完资料选择.Click = [this](int index) { 售完资料选择_Click(index); };
+    售完列印选择.MouseUp = [this](int i, int b, int s, double x, double y) { 售完列印选择_MouseUp(i, b, s, x, y); };
+    售完资料选择.MouseUp = [this](int i, int b, int s, double x, double y) { 售完资料选择_MouseUp(i, b, s, x, y); };
+    出售自动检测.Click = [this] { 出售自动检测_Click(); };
+    设定出货单.Click = [this] { 设定出货单_Click(); };
+
+    调整排列.Click = [this] { 调整排列_Click(); };
+    预设排列.MouseUp = [this](int b, int s, double x, double y) { 预设排列_MouseUp(b, s, x, y); };
+    预设排列.MouseMove = [this](int b, int s, double x, double y) { 预设排列_MouseMove(b, s, x, y); };
+    修改排列.Click = [this] { 修改排列_Click(); };
+    修改排列.MouseMove = [this](int b, int s, double x, double y) { 修改排列_MouseMove(b, s, x, y); };
+    储存新排列.Click = [this] { 储存新排列_Click(); };
+    重新排列.MouseDown = [this](int b, int s, double x, double y) { 重新排列_MouseDown(b, s, x, y); };
+    重新排列.MouseMove = [this](int b, int s, double x, double y) { 重新排列_MouseMove(b, s, x, y); };
+    重新排列.MouseUp = [this](int b, int s, double x, double y) { 重新排列_MouseUp(b, s, x, y); };
+    修改排列窗.MouseMove = [this](int b, int s, double x, double y) { 修改排列窗_MouseMove(b, s, x, y); };
 
     出售分析.Click = [this] { 出售分析_Click(); };
     分析年.Click = [this] { 分析年_Click(); };

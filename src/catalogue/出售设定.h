@@ -8,7 +8,10 @@
 // board), 出售设定_分析 (sales analysis chart), 出售设定_输入 (the entry
 // form's fields, keys, pick list, reset and tax panel), 出售设定_材料 (stock
 // materials and cost), 出售设定_流程 (the entry guidance) and 出售设定_日期
-// (the sale-deadline box).
+// (the sale-deadline box), 出售设定_储存 (saving, changing, deleting and
+// loading a product), 出售设定_图形 (the picture chooser), 出售设定_出货
+// (the sale settings panel with the catalogue check) and 出售设定_排列 (the
+// category reorder).
 #pragma once
 
 #include <string>
@@ -18,6 +21,8 @@
 #include "platform/forms/forms.h"
 
 namespace tallyro {
+
+struct StockRow;
 
 class 出售设定 : public forms::Form {
 public:
@@ -58,6 +63,8 @@ public:
     // ---- Tabs and buttons on the window ----
     forms::ControlArray<forms::OptionButton> 功能选项{this};
     forms::CommandButton 删除{this, "删除出售"};
+    forms::CommandButton 调整排列{this, "顺序排列"};
+    forms::CommandButton 出货设定{this, "出售设定"};
     forms::CommandButton 出售分析{this, "出售表"};
     forms::CommandButton 列印{this};
 
@@ -131,6 +138,8 @@ public:
     forms::CommandButton 商品修改{&建立表, "修改"};
     forms::CommandButton 商品储存{&建立表, "储存"};
     forms::CommandButton 预设清除{&建立表, "清除"};
+    forms::CommandButton 商品取消{&建立表, "取消"};
+    forms::CommandButton 读档{&建立表, "选择图片"};
     // The pick list of categories, names and specs; 历史宽度 only measures.
     forms::PictureBox 历史清单框{&建立表};
     forms::ListBox 历史清单{&历史清单框};
@@ -141,15 +150,33 @@ public:
     forms::PictureBox 外框{this};
     forms::PictureBox 显示区{&外框};
     forms::VScrollBar VScroll1{&外框};
+    // The picture file of each thumbnail, item i for thumbnail i.
+    forms::ListBox List1{&外框};
+    // Element 0 holds the placeholder; the others are made as the folder needs.
+    forms::ControlArray<forms::Image> 图形框{&显示区};
 
     // ---- Category reorder panel ----
     forms::PictureBox 修改排列窗{this};
     forms::ListBox 预设排列{&修改排列窗};
     forms::ListBox 修改排列{&修改排列窗};
     forms::CommandButton 储存新排列{&修改排列窗, "储存"};
+    forms::Image 重新排列{&修改排列窗};
+    // Element 2: the title over the current order (the new order's title is
+    // element 3 of 标签).
+    forms::ControlArray<forms::Label> Label3{&修改排列窗};
 
     // ---- Sale settings panel ----
     forms::PictureBox 出货设定窗{this};
+    forms::CommandButton 出售自动检测{&出货设定窗, "检测 有无 错误的 出售资料 并 删除"};
+    forms::Frame 售完框{&出货设定窗, "售完 设定"};
+    // 0 "保留", 1 "删除": keep or drop sold-out stock.
+    forms::ControlArray<forms::OptionButton> 售完资料选择{&售完框};
+    forms::Label 售档选说{&售完框, "库存数量售完后        库存 与 出售资料"};
+    forms::Frame 出售框{&出货设定窗, "出售 设定"};
+    // 0 "不列印", 1 "列印出货单": whether the counter offers the delivery note.
+    forms::ControlArray<forms::OptionButton> 售完列印选择{&出售框};
+    forms::Label 售完选说{&出售框, "完成出售交易后"};
+    forms::CommandButton 设定出货单{&出售框, "设定出货单"};
 
     // ---- Sales analysis chart ----
     forms::PictureBox 年分析窗{this};
@@ -222,6 +249,8 @@ private:
     void createListControls();
     void createPanels();
     void createChart();
+    void createSaleSettings();
+    void createReorderPanel();
     void createDesignerHost();
     void createFrameControls();
     void wireEvents();
@@ -328,6 +357,7 @@ private:
     void 建立表_MouseMove(int button, int shift, double x, double y);
     void 建立表_MouseUp(int button, int shift, double x, double y);
     void clearMaterialRow(int row);
+    void fillMaterialRow(int row, const StockRow& stock);
 
     // Sale-deadline box
     void 出售期限_Click();
@@ -336,6 +366,53 @@ private:
     void 月_Click(int index);
     void 日_Click(int index);
     void 今天_Click(int index);
+
+    // Saving, changing, deleting and loading products
+    void 商品储存_Click();
+    void 商品修改_Click();
+    void 删除_Click();
+    void 商品取消_Click();
+    // The guidance run once more before a write: true when it leaves the
+    // tab's button showing for a product with materials.
+    bool passesGuidance(const forms::CommandButton& button);
+    void cleanEntryFields();
+    bool deadlineAccepted();
+    void loadMaterialRow(int row, const std::string& link);
+    // Set by the guidance when it refused a multi-piece count of 1.
+    bool offerCountRefused_ = false;
+
+    // Product pictures
+    void 读档_MouseMove(int button, int shift, double x, double y);
+    void 读档_Click();
+    void VScroll1_Change();
+    void 图形框_Click(int index);
+    void 显示区_MouseMove(int button, int shift, double x, double y);
+    void buildThumbnails();
+    void layOutCompactGrid();
+
+    // Sale settings panel
+    void 出货设定_Click();
+    void 售完列印选择_Click(int index);
+    void 售完资料选择_Click(int index);
+    void 售完列印选择_MouseUp(int index, int button, int shift, double x, double y);
+    void 售完资料选择_MouseUp(int index, int button, int shift, double x, double y);
+    void 出售自动检测_Click();
+    void 设定出货单_Click();
+    void selectStoredSaleOptions();
+    void offerDeliveryNoteByLayouts();
+
+    // Category reorder
+    void 调整排列_Click();
+    void 预设排列_MouseUp(int button, int shift, double x, double y);
+    void 修改排列_Click();
+    void 储存新排列_Click();
+    void 重新排列_MouseDown(int button, int shift, double x, double y);
+    void 重新排列_MouseMove(int button, int shift, double x, double y);
+    void 重新排列_MouseUp(int button, int shift, double x, double y);
+    void 预设排列_MouseMove(int button, int shift, double x, double y);
+    void 修改排列_MouseMove(int button, int shift, double x, double y);
+    void 修改排列窗_MouseMove(int button, int shift, double x, double y);
+    void widenReorderPanel(double widest);
 
     // Sales analysis chart
     void 出售分析_Click();

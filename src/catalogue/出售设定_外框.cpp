@@ -106,6 +106,7 @@ void 出售设定::排列功能位置() {
     预设排列.setHeight(修改排列窗.Height() - 预设排列.Top() - 120);
     修改排列.setHeight(预设排列.Height() - 480);
     储存新排列.setTop(修改排列.Top() + 修改排列.Height() + 120);
+    重新排列.setTop(储存新排列.Top() - 30);
 
     关闭区域.setLeft(W - 关闭区域.Width() - 60);
     关闭区域.ZOrder(0);
@@ -267,10 +268,5 @@ void 出售设定::增加_MouseMove(int, int, double, double) {
     提醒说明[1].setVisible(false);
     提醒说明[2].setVisible(false);
 }
-
-// ---- Hand-over to the product saving ----
-
-// Loading the chosen product into the form comes with the product saving.
-void 出售设定::写入修改资料() {}
 
 }  // namespace tallyro

@@ -72,17 +72,22 @@ void 出售设定::库存清单_DblClick() {
     const StockRow& stock = stockTable[static_cast<std::size_t>(pickerRows[static_cast<std::size_t>(dataRow)])];
     for (int k = 0; k < kMaterialRows; ++k) {
         if (!库存材料[k].Caption().empty()) continue;
-        移除商品[k].setTag(stock.barcode);
-        库存材料[k].setCaption(stock.productName);
-        库存材料[k].setTag(stock.category);
-        库存进价[k].setTag(stock.spec);
-        库存进价[k].setCaption(stock.purchasePrice);
-        库存量[k].setCaption(stock.quantity);
-        库存量[k].setTag(stock.category + stock.productName + stock.spec);
-        移除商品[k].setVisible(true);
+        fillMaterialRow(k, stock);
         break;
     }
     查询出售成本();
+}
+
+// The values come unpadded from the stock row itself, not from the list line.
+void 出售设定::fillMaterialRow(int row, const StockRow& stock) {
+    移除商品[row].setTag(stock.barcode);
+    库存材料[row].setCaption(stock.productName);
+    库存材料[row].setTag(stock.category);
+    库存进价[row].setTag(stock.spec);
+    库存进价[row].setCaption(stock.purchasePrice);
+    库存量[row].setCaption(stock.quantity);
+    库存量[row].setTag(stock.category + stock.productName + stock.spec);
+    移除商品[row].setVisible(true);
 }
 
 void 出售设定::clearMaterialRow(int row) {

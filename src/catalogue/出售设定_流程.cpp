@@ -62,6 +62,7 @@ void 出售设定::建档流程() {
         多件数_Click();
     } else if (多件数.Text() == "1") {
         msgBox(kCountProblem, MsgButtons::Ok, MsgIcon::Critical, "优惠数量问题");
+        offerCountRefused_ = true;
         多件数.setText("");
         多件价.setText("");
     } else if (hasMaterials == 0) {

@@ -1,5 +1,6 @@
 #include "counter/picture_grid.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -32,12 +33,16 @@ GridMetrics gridMetrics(std::string_view pictureSizeSetting) {
 }
 
 std::vector<GridPlace> gridPlaces(int cells, double surfaceWidth, const GridMetrics& m) {
+    return gridPlaces(cells, surfaceWidth, m, kGridMargin);
+}
+
+std::vector<GridPlace> gridPlaces(int cells, double surfaceWidth, const GridMetrics& m, double margin) {
     std::vector<GridPlace> places;
     places.reserve(static_cast<std::size_t>(cells) + 1);
-    places.push_back({kGridMargin, kGridMargin});
+    places.push_back({margin, margin});
     for (int n = 1; n <= cells; ++n) {
         GridPlace place{places.back().left + m.pitch, places.back().top};
-        if (place.left > surfaceWidth - m.cell) place = {kGridMargin, place.top + m.pitch};
+        if (place.left > surfaceWidth - m.cell) place = {margin, place.top + m.pitch};
         places.push_back(place);
     }
     return places;
@@ -61,18 +66,22 @@ bool namesPicture(std::string_view pictureFile) {
     return !pictureFile.empty() && pictureFile != "0" && isBareFileName(pictureFile);
 }
 
+std::vector<std::string> pictureFolderFiles() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(fullPath(kPictureFolder), error))
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string PictureFolder::find(std::string_view pictureFile) {
     if (!namesPicture(pictureFile)) return {};
     std::string exact = kPictureFolder + std::string(pictureFile);
     if (fileExists(exact)) return exact;
     if (!listed_) {
         listed_ = true;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(fullPath(kPictureFolder), error)) {
-            if (!entry.is_regular_file(error)) continue;
-            std::string name = entry.path().filename().string();
-            byLowerName_.emplace(lowerAscii(name), name);
-        }
+        for (std::string& name : pictureFolderFiles()) byLowerName_.emplace(lowerAscii(name), std::move(name));
     }
     auto found = byLowerName_.find(lowerAscii(pictureFile));
     return found == byLowerName_.end() ? std::string() : kPictureFolder + found->second;

@@ -30,6 +30,9 @@ struct GridPlace {
 // one pitch right of the one before, starting a new row when its left would
 // be greater than the surface width less the cell size.
 std::vector<GridPlace> gridPlaces(int cells, double surfaceWidth, const GridMetrics& metrics);
+// The same with the first cell, and each new row, at `margin`.
+std::vector<GridPlace> gridPlaces(int cells, double surfaceWidth, const GridMetrics& metrics,
+                                  double margin);
 
 // The scroll bar's maximum for a grid surface of that height (halves to even).
 int gridScrollMaximum(double surfaceHeight, std::string_view pictureSizeSetting);
@@ -42,6 +45,10 @@ std::int32_t gridTopAt(int scrollValue, const GridMetrics& metrics);
 // either when it is not a bare file name (a folder part, "..", a drive).
 bool namesPicture(std::string_view pictureFile);
 bool isBareFileName(std::string_view name);
+
+// The names of the files in the picture folder, sorted byte by byte; none
+// when the folder is missing.
+std::vector<std::string> pictureFolderFiles();
 
 // Finds picture files in the picture folder: the exact name first, then the
 // name with its letter case ignored (files copied from Windows).  The folder

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,10 +58,34 @@ struct AddressBookEntry {
 
 bool addressBookExists();
 
+// Missing: no file.  Read: read to its end.  Damaged: an entry that does
+// not complete; the entries before it are kept.  Unreadable: the file
+// exists but cannot be opened.
+enum class AddressBookStatus { Missing, Read, Damaged, Unreadable };
+
+// Every entry in file order, nothing said.
+AddressBookStatus readAddressBook(std::vector<AddressBookEntry>& entries);
+
 // The entries in file order.  A missing or unreadable file gives none; a
 // file cut short (its last entry incomplete) gives the entries before it,
 // without a message.
 std::vector<AddressBookEntry> readAddressBook();
+
+// Appends one entry as the entry panel writes a new one: the kind, contact,
+// phone, fax, address, web address, company, services, e-mail and remark
+// as texts in their places, every reserved item empty, the format mark the
+// bare number 2.  The file is created when missing.  False when the write
+// failed (reported with the file's name).
+bool appendAddressBookEntry(const AddressBookEntry& entry);
+
+// Rewrites the address book whole, through the atomic replace: every entry
+// but the one at position `removed` (counted from 0), each item as text
+// with items 14 to 16 emptied; then `appended`, when given, as an append
+// writes it, so it ends up the last entry.  A missing, unreadable or
+// damaged file, or one without an entry at `removed`, is refused with a
+// message; a failed write is reported.  The file is then left as it was and
+// the result is false.
+bool rewriteAddressBook(std::size_t removed, const AddressBookEntry* appended = nullptr);
 
 // The company names of the entries of one kind, in file order, repeats kept.
 std::vector<std::string> companyNamesOfKind(const std::vector<AddressBookEntry>& entries,

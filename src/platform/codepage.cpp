@@ -81,10 +81,12 @@ Converter& decoder() {
 // go through iconv.
 class FastTables {
 public:
-    // Appends the code-page bytes of a BMP code point.
-    void encode(char32_t cp, std::string& out) {
+    // Writes the code-page bytes of a BMP code point at `out`; returns the
+    // place after them.
+    [[gnu::always_inline]] char* encodeTo(char32_t cp, char* out) {
         const Entry& e = entry(cp);
-        out.append(e.bytes, e.length);
+        std::memcpy(out, e.bytes, 4);
+        return out + e.length;
     }
     // How many code-page bytes a BMP code point takes.
     std::size_t encodedLength(char32_t cp) { return entry(cp).length; }
@@ -132,16 +134,17 @@ public:
 
 private:
     struct Entry { char bytes[4]; uint8_t length = 0; };
-    const Entry& entry(char32_t cp) {
+    [[gnu::always_inline]] const Entry& entry(char32_t cp) {
         Entry& e = encodeTable_[cp];
-        if (e.length == 0) {
-            char utf8[4];
-            std::size_t n = putUtf8(cp, utf8);
-            std::string bytes = encoder().convert(std::string_view(utf8, n), "?");
-            e.length = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
-            std::memcpy(e.bytes, bytes.data(), e.length);
-        }
+        if (e.length == 0) [[unlikely]] fill(e, cp);
         return e;
+    }
+    static void fill(Entry& e, char32_t cp) {
+        char utf8[4];
+        std::size_t n = putUtf8(cp, utf8);
+        std::string bytes = encoder().convert(std::string_view(utf8, n), "?");
+        e.length = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
+        std::memcpy(e.bytes, bytes.data(), e.length);
     }
     static constexpr uint32_t kNotAPair = 0xFFFFFFFF;
     std::vector<Entry> encodeTable_ = std::vector<Entry>(0x10000);
@@ -167,7 +170,7 @@ bool bmpCharAt(std::string_view s, std::size_t pos, char32_t& cp, std::size_t& l
 }
 
 // A well-formed three-byte UTF-8 character at s[pos] (not a surrogate).
-bool threeByteCharAt(std::string_view s, std::size_t pos, char32_t& cp) {
+[[gnu::always_inline]] inline bool threeByteCharAt(std::string_view s, std::size_t pos, char32_t& cp) {
     if (pos + 3 > s.size()) return false;
     const auto b0 = static_cast<unsigned char>(s[pos]), b1 = static_cast<unsigned char>(s[pos + 1]),
                b2 = static_cast<unsigned char>(s[pos + 2]);
@@ -198,23 +201,40 @@ std::string toCodePage(std::string_view utf8) {
     return out;
 }
 
+// Written a piece at a time into a buffer on the stack and appended from
+// there: a UTF-8 byte becomes at most two code-page bytes (a two-byte
+// character may take four), and a character begun inside a piece ends at
+// most three bytes past it.
 void appendToCodePage(std::string_view utf8, std::string& out) {
+    constexpr std::size_t kPiece = 1024;
+    char buffer[2 * (kPiece + 3) + 8];  // a character's copy writes four bytes
     FastTables& t = tables();
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        std::size_t run = asciiRun(utf8.data() + pos, utf8.size() - pos);
-        out.append(utf8.data() + pos, run);
-        pos += run;
-        if (pos >= utf8.size()) break;
-        char32_t cp;
-        std::size_t len;
-        if (bmpCharAt(utf8, pos, cp, len)) {
-            t.encode(cp, out);
-        } else {
-            len = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
-            out += encoder().convert(utf8.substr(pos, len), "?");
+        const std::size_t pieceEnd = std::min(utf8.size(), pos + kPiece);
+        char* p = buffer;
+        while (pos < pieceEnd) {
+            std::size_t run = asciiRun(utf8.data() + pos, pieceEnd - pos);
+            std::memcpy(p, utf8.data() + pos, run);
+            p += run;
+            pos += run;
+            if (pos >= pieceEnd) break;
+            char32_t cp;
+            std::size_t len;
+            if (threeByteCharAt(utf8, pos, cp)) {  // most Chinese text: no further checks
+                p = t.encodeTo(cp, p);
+                len = 3;
+            } else if (bmpCharAt(utf8, pos, cp, len)) {
+                p = t.encodeTo(cp, p);
+            } else {
+                len = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
+                const std::string converted = encoder().convert(utf8.substr(pos, len), "?");
+                std::memcpy(p, converted.data(), converted.size());
+                p += converted.size();
+            }
+            pos += len;
         }
-        pos += len;
+        out.append(buffer, static_cast<std::size_t>(p - buffer));
     }
 }
 

@@ -7,16 +7,6 @@ namespace tallyro {
 
 namespace {
 
-std::string oneLine(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
-    }
-    return out;
-}
-
 bool isCollected(const RepairRecord& order) { return repairState(order.repairStatus) == 2; }
 
 void appendTabbed(std::string& out, const std::vector<std::string>& cells) {
@@ -36,7 +26,7 @@ std::vector<std::string> collectedCells(const RepairRecord& order) {
          {&order.customerName, &order.phone, &order.purchaseDate, &order.goods, &order.goodsValue, &order.fault,
           &order.registrationDate, &order.repairedDate, &order.repairFee, &order.handlingFee, &order.repairPlace,
           &order.remark})
-        cells.push_back(oneLine(*text));
+        cells.push_back(onOneLine(*text));
     cells.push_back(feeSumText(order.repairFee, order.handlingFee));
     return cells;
 }

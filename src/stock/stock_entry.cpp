@@ -17,14 +17,6 @@ int rowsOf(const std::vector<StockRow>& table, int count) {
     return std::clamp(count, 0, static_cast<int>(table.size()));
 }
 
-// Whether `joined` is `first`, `second` and `third` one after another.
-bool joinsTo(std::string_view joined, std::string_view first, std::string_view second,
-             std::string_view third) {
-    return joined.size() == first.size() + second.size() + third.size() &&
-           joined.starts_with(first) && joined.substr(first.size()).starts_with(second) &&
-           joined.ends_with(third);
-}
-
 // Calls `each` with every character of a UTF-8 text, as its bytes.
 template <class Each>
 void forEachCharacter(std::string_view text, Each each) {
@@ -45,6 +37,13 @@ std::uint32_t packed(std::string_view character) {
 }
 
 }  // namespace
+
+bool joinsTo(std::string_view joined, std::string_view first, std::string_view second,
+             std::string_view third) {
+    return joined.size() == first.size() + second.size() + third.size() &&
+           joined.starts_with(first) && joined.substr(first.size()).starts_with(second) &&
+           joined.ends_with(third);
+}
 
 std::optional<std::string_view> missingEntryHint(const RequiredEntries& entries) {
     const std::pair<std::string_view, std::string_view> checks[] = {

@@ -38,6 +38,11 @@ bool isEntryDate(std::string_view text);
 // "1.50"), so tidying it now would lose what is typed next.
 bool isUnfinishedDecimal(std::string_view text);
 
+// Whether `joined` is `first`, `second` and `third` one after another: a
+// stock key compared without joining its parts.
+bool joinsTo(std::string_view joined, std::string_view first, std::string_view second,
+             std::string_view third);
+
 // Whether a stock row holds the item: its category, name and spec joined
 // without a separator equal the three texts joined the same way.
 bool stockItemExists(std::string_view category, std::string_view productName, std::string_view spec,

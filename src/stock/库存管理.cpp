@@ -32,7 +32,6 @@ const char* const kModeCaptions[3] = {"显示库存", "增加库存", "修改"};
 // The sort buttons from left to right, with their indexes.
 const std::pair<int, const char*> kSortButtons[5] = {
     {4, "条码"}, {0, "分类"}, {1, "进货日"}, {2, "进价"}, {3, "库存量"}};
-const char* const kRestockCaptions[4] = {"增加数量", "扣除退货", "新增记录", "修改记录"};
 
 // The rows of the dashboard's tables.
 constexpr double kFirstRowTop = 720, kRowHeight = 300;
@@ -89,6 +88,7 @@ void handle(forms::Image& bar, const PaneBox& place, int pointer) {
     wireEntryEvents();
     createStocktakingView();
     createStockAnalysis();
+    wireStoringEvents();
 }
 
 库存管理::~库存管理() = default;
@@ -304,14 +304,7 @@ void 库存管理::createOtherPanels() {
     卷轴左右.Move(45, 8280, 1215, 255);
     卷轴左右.setVisible(false);
 
-    hiddenPanel(补货窗, 6720, 0, 4035, 1170);
-    for (int i = 0; i < 4; ++i) {
-        forms::OptionButton& way = 捕货方式.add(i);
-        way.setCaption(kRestockCaptions[i]);
-        way.Move(120, 75 + 255.0 * i, 1140, 240);
-        way.setBackColor(kPanel);
-    }
-    确定补数.Move(1320, 120, 675, 915);
+    createRestockPanel();
 
     hiddenPanel(数字框, 3360, 6480, 1860, 2130);
 }

@@ -22,6 +22,9 @@
 
 namespace tallyro {
 
+struct SalePrices;
+enum class DirectSaleWrite;
+
 class 库存管理 : public forms::Form {
 public:
     库存管理();
@@ -241,10 +244,18 @@ public:
     // that it is destroyed before they are.
     forms::ControlArray<forms::Label> 标签{&增加};
 
-    // ---- Restock panel (its working comes with storing stock items) ----
+    // ---- Restock panel (in 库存管理_补货) ----
+    // Its Tag: the stockTable index of the item it works on.
     forms::PictureBox 补货窗{this};
+    // 0 add a restocked quantity, 1 deduct a returned one, 2 a new batch of
+    // the item, 3 modify the item.
     forms::ControlArray<forms::OptionButton> 捕货方式{&补货窗};
-    forms::CommandButton 确定补数{&补货窗, "确定"};
+    forms::Label Label6{&补货窗, "数量"};
+    forms::TextBox 补货数量{&补货窗};
+    // Its Tag: the quick category chosen when a quantity was applied, chosen
+    // again after the reload.
+    forms::CommandButton 确定补数{&补货窗, "确定 加入数量"};
+    forms::Image 关闭窗{&补货窗};
 
     // ---- Keypad (placed and shown by the keypad) ----
     forms::PictureBox 数字框{this};
@@ -302,6 +313,13 @@ public:
     bool newItemFlag = false;
     // The date picker worked on: 0 the purchase date, 1 the production date.
     int dateTarget = 0;
+
+    // ---- The supplier pick list (in 库存管理_厂商) ----
+    // The kind of address-book entry listed: 0 "厂商", 1 "客户", 2 "服务业".
+    forms::ControlArray<forms::OptionButton> 挑选厂商{&厂商框};
+    forms::ListBox 厂商清单{&厂商框};
+    // Lists the company names of the chosen kind and shows the pick list.
+    void 读取通讯簿();
 
 protected:
     void Form_Load() override;
@@ -437,6 +455,43 @@ private:
     void 数量表窗_MouseMove(int button, int shift, double x, double y);
     void showNamesPlain();
 
+    // ---- Storing stock items ----
+    // In 库存管理_储存 (save and modify), 库存管理_删除 (delete and the
+    // catalogue clean-up), 库存管理_直接出售 (the direct sale) and
+    // 库存管理_补货 (restocking).
+    //
+    // The stockTable row behind the working row `selectedRow`; -1 when it
+    // is none.
+    int selectedRecord() const;
+    void wireStoringEvents();
+    void cleanEntryTexts();
+    // False, after opening the picker of the wrong date with its hint, when
+    // a date of the panel is not valid.
+    bool entryDatesValid();
+    StockRow enteredStockRow() const;
+    // After a failed or refused write: the tables read again from the files.
+    void reloadStockNow();
+    void 商品储存_Click();
+    void 商品修改_Click();
+    bool writeModifiedItem();
+    void 删除_Click();
+    void 删除_MouseMove(int button, int shift, double x, double y);
+    void 查询出售_Timer();
+    void 直接出售_Click();
+    SalePrices tidiedSalePrices();
+    void showDirectSaleFailure(DirectSaleWrite outcome);
+    void createRestockPanel();
+    void 捕货方式_Click(int index);
+    void widenRestockPanel(const char* confirmCaption);
+    void startNewBatch(int record);
+    void openForModify(int record);
+    void 补货数量_KeyPress(int& keyAscii);
+    void 补货数量_Change();
+    void 确定补数_Click();
+    void 关闭窗_Click();
+    void 关闭窗_MouseMove(int button, int shift, double x, double y);
+    void 补货窗_MouseMove(int button, int shift, double x, double y);
+
     // Queries, query modes, sorting and the export
     void createQueryPanel();
     void createDateLists(forms::ControlArray<forms::ComboBox>& lists, double top);
@@ -484,7 +539,7 @@ private:
 
     // The workflow, the reset and the clear button
     void hideEndButtons();
-    // Hides the shelf-life choices, both date pickers and the pick list.
+    // Hides the shelf-life choices, both date pickers and both pick lists.
     void closePickers();
     // Hides those and the keypad.
     void closeEntryPopups();
@@ -557,6 +612,15 @@ private:
     void 多件数_Click();
     void 多件价_Click();
     void showDirectSaleRule();
+
+    // The supplier pick list
+    void createSupplierPickList();
+    void wireSupplierPickList();
+    void 进货厂商_Click();
+    void 挑选厂商_Click(int index);
+    void 厂商清单_Click();
+    void 厂商框_MouseMove(int button, int shift, double x, double y);
+    void 厂商清单_MouseMove(int button, int shift, double x, double y);
 };
 
 }  // namespace tallyro

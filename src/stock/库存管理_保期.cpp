@@ -12,7 +12,7 @@ namespace tallyro {
 // older release leaves the choices as they were.
 void 库存管理::保质期_Click() {
     for (forms::Control* popup : std::initializer_list<forms::Control*>{
-             &日期选项[0], &日期选项[1], &数字框, &历史清单框})
+             &日期选项[0], &日期选项[1], &数字框, &历史清单框, &厂商框})
         popup->setVisible(false);
     if (保质期.Text().empty()) {
         for (int i : 保期选择.indices()) 保期选择[i].setValue(false);

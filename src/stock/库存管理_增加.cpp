@@ -36,8 +36,7 @@ void 库存管理::createEntryPanel() {
     createEntryFields();
     createEntryButtons();
     createPickList();
-    hiddenPanel(厂商框, 3480, 2520, 2640, 2415);
-    closeButton(关闭视窗, 3, 厂商框);
+    createSupplierPickList();
     createDatePickers();
     createShelfLifeChoices();
     createSalePricePanel();
@@ -236,6 +235,7 @@ void 库存管理::wireEntryEvents() {
 
     wireEntryPopups();
     wireEntryKeys();
+    wireSupplierPickList();
 }
 
 void 库存管理::wireEntryPopups() {
@@ -272,7 +272,6 @@ void 库存管理::wireEntryKeys() {
     进货日期.KeyPress = [this](int& k) { dateField_KeyPress(0, k); };
     生产日期.KeyPress = [this](int& k) { dateField_KeyPress(1, k); };
     保质期.KeyPress = [this](int& k) { 保质期_KeyPress(k); };
-    进货厂商.KeyPress = [](int& k) { filterEntryKey(EntryKeys::None, k); };
     for (forms::TextBox* price : {&定价, &会员价, &优惠价, &税金, &多件价})
         price->KeyPress = [](int& k) { filterEntryKey(EntryKeys::Decimal, k); };
     多件数.KeyPress = [](int& k) { filterEntryKey(EntryKeys::Digits, k); };

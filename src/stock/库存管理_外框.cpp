@@ -219,11 +219,8 @@ void 库存管理::功能选项_Click(int) {
 }
 
 const StockRow* 库存管理::chosenRecord() const {
-    if (selectedRow < 0 || selectedRow >= workingRowCount) return nullptr;
-    const double record =
-        numberOf(workingRows[static_cast<std::size_t>(selectedRow)][workingColumn::recordIndex]);
-    if (record < 0 || record >= stockCount) return nullptr;
-    return &stockTable[static_cast<std::size_t>(record)];
+    const int record = selectedRecord();
+    return record < 0 ? nullptr : &stockTable[static_cast<std::size_t>(record)];
 }
 
 // Each field is set as if typed, so the entry form's own change handling

@@ -17,7 +17,7 @@ void 库存管理::hideEndButtons() {
 
 void 库存管理::closePickers() {
     for (forms::Control* popup : std::initializer_list<forms::Control*>{
-             &保质期限框, &日期选项[0], &日期选项[1], &历史清单框})
+             &保质期限框, &日期选项[0], &日期选项[1], &历史清单框, &厂商框})
         popup->setVisible(false);
 }
 
@@ -58,17 +58,7 @@ void 库存管理::建档流程() {
             else 生产日期_Click();
             hideEndButtons();
         }
-        if (商品储存.Visible() || 商品修改.Visible()) {
-            if (!isEntryDate(进货日期.Text())) {
-                进货日期_Click();
-                操纵说明1.setCaption("进货日期 输入错误");
-                hideEndButtons();
-            } else if (!生产日期.Text().empty() && !isEntryDate(生产日期.Text())) {
-                生产日期_Click();
-                操纵说明1.setCaption("生产日期 输入错误");
-                hideEndButtons();
-            }
-        }
+        if ((商品储存.Visible() || 商品修改.Visible()) && !entryDatesValid()) hideEndButtons();
     }
     if (商品储存.Visible() || 商品修改.Visible()) 操纵说明1.setCaption("资料正确可进行储存");
     出售资料窗.setVisible(newItemFlag && 商品储存.Visible());

@@ -95,18 +95,41 @@ std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
     return size;
 }
 
-// Appends one line of the 30 text items, built directly: the save writes
-// tens of thousands of them.
-void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
+// One line of the 30 items, each appended as text by `appendItem`, built
+// directly: a rewrite writes tens of thousands of them.
+template <typename AppendItem>
+void appendItems(std::string& out, const CatalogueRow& row, const CatalogueLinks& links, AppendItem appendItem) {
     for (const auto* field : rowFields(row)) {
-        appendQuoted(lines, *field);
-        lines += ',';
+        appendItem(out, *field);
+        out += ',';
     }
     for (int i = 0; i < kCatalogueLinkCount; ++i) {
-        if (i > 0) lines += ',';
-        appendQuoted(lines, links[i]);
+        if (i > 0) out += ',';
+        appendItem(out, links[i]);
     }
-    lines += "\r\n";
+    out += "\r\n";
+}
+
+void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
+    appendItems(lines, row, links, [](std::string& out, std::string_view text) { appendQuoted(out, text); });
+}
+
+// A text item in code-page bytes.  A double quote inside would end the item
+// early, so it is left out (no code-page character holds that byte).
+void appendCodePageQuoted(std::string& bytes, std::string_view text) {
+    bytes += '"';
+    const std::size_t start = bytes.size();
+    // ASCII without a double quote: the bytes as they stand.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || c == '"';
+    });
+    if (plain) {
+        bytes += text;
+    } else {
+        appendToCodePage(text, bytes);
+        bytes.erase(std::remove(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '"'), bytes.end());
+    }
+    bytes += '"';
 }
 
 }  // namespace
@@ -118,6 +141,10 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
     for (const auto* field : fields) items.push_back(T(*field));
     for (const auto& link : links) items.push_back(T(link));
     return items;
+}
+
+void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const CatalogueLinks& links) {
+    appendItems(bytes, row, links, [](std::string& out, std::string_view text) { appendCodePageQuoted(out, text); });
 }
 
 void 读取出售设定() {

@@ -81,6 +81,10 @@ bool 储存出售设定();
 // The 30 items of a row as the file holds them, all text.
 std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& links);
 
+// Appends the line of a row as a rewrite of the file writes it, in
+// code-page bytes: the 30 items all text, CR LF at the end.
+void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const CatalogueLinks& links);
+
 // Empties every row and resets the count and the save guard (tests).
 void resetCatalogueStore();
 

@@ -221,6 +221,27 @@ bool appendFileContent(std::string_view path, std::string_view bytes) {
     return ok;
 }
 
+bool copyFileForBackup(std::string_view path, std::string_view copyPath) {
+    const std::string source = fullPath(path), target = fullPath(copyPath);
+    if (!(writeFault() && writeFault()(copyPath))) {
+        const std::string held = temporaryNameFor(target);
+        if (::link(source.c_str(), held.c_str()) == 0) {
+            if (::rename(held.c_str(), target.c_str()) == 0) {
+                syncFolder(parentFolder(target));
+                return true;
+            }
+            ::unlink(held.c_str());
+        }
+    }
+    // No hard links here: the bytes are written again.
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) {
+        reportWriteFailure(copyPath, "无法读取 " + std::string(path) + " : " + std::strerror(errno));
+        return false;
+    }
+    return replaceFileContent(copyPath, bytes);
+}
+
 // ---- Items -----------------------------------------------------------------
 
 std::string recordLine(const std::vector<Item>& items) {

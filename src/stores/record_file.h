@@ -51,6 +51,14 @@ void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail)
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
 bool appendFileContent(std::string_view path, std::string_view bytes);
 
+// Puts a copy of the file as it stands under `copyPath`, replacing what is
+// there in one step.  Where the file system allows, the copy shares the
+// file's data (a hard link) rather than writing it again, so it is meant for
+// a backup taken just before the file is replaced whole through the atomic
+// replace; should that replace fail, the two share their data until it
+// succeeds.  A failure is reported and leaves `copyPath` as it was.
+bool copyFileForBackup(std::string_view path, std::string_view copyPath);
+
 // ---- Items -----------------------------------------------------------------
 
 enum class ItemKind { Text, Number, Integer, Byte };
@@ -164,6 +172,8 @@ public:
     void writeRecord(const std::vector<Item>& items);
     // Writes a line as given (no quoting), followed by CR LF.
     void writeLine(std::string_view line);
+    // Adds code-page bytes as they stand: lines a store has built itself.
+    void writeBytes(std::string_view bytes) { buffer_ += bytes; }
 
     // Writes the content to disk (atomic replace for Output); a failure is
     // reported with a critical message naming the file.  True on success.

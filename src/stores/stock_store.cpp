@@ -20,8 +20,6 @@ SaveGuard stockSaveGuard;
 
 namespace {
 
-constexpr const char* kLimitMessage =
-    "抱歉! 本软体最多只能读取 32500 项库存资料，现在读取资料已满，请删除无用的库存资料";
 constexpr const char* kLimitReason =
     "读取库存资料时已达 32500 项上限，档案中其后的资料没有读入，储存会使其遗失";
 constexpr const char* kUnreadableMessage =
@@ -87,7 +85,7 @@ void loadRecords(RecordReader& in) {
         copyKey(row, stockKeys[stockCount]);
         if (!(dropSoldOut && isSoldOut(row))) ++stockCount;
         if (stockCount >= kStockLimit) {
-            showCritical(kLimitMessage, "错误提示");
+            showCritical(kStockLimitMessage, "错误提示");
             stockSaveGuard.refuse(kLimitReason);
             return;
         }

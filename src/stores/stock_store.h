@@ -18,6 +18,9 @@ inline constexpr int kStockFieldCount = 16;
 // Rows 0 to 32500 exist; at most 32500 are ever in use.
 inline constexpr int kStockRows = 32501;
 inline constexpr int kStockLimit = 32500;
+// Shown when the stock holds as many rows as it can.
+inline constexpr const char* kStockLimitMessage =
+    "抱歉! 本软体最多只能读取 32500 项库存资料，现在读取资料已满，请删除无用的库存资料";
 // The mark this store writes last on a line; a mark below
 // kStockCurrentFormat is a line of an older release.
 inline constexpr int kStockFormatMark = 42;

@@ -22,6 +22,16 @@ std::string 过滤特殊字元(std::string_view text) {
     return out;
 }
 
+std::string onOneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+    }
+    return out;
+}
+
 int 换算列印行高(double textSize) {
     struct Row { double size; int height; };
     static const Row rows[] = {{9, 225}, {10, 255}, {11, 285}, {12, 325},

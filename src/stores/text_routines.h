@@ -15,6 +15,10 @@ namespace tallyro {
 // so typed text can be stored as a text item.  Any length.
 std::string 过滤特殊字元(std::string_view text);
 
+// A text shown on one list line: each line break (CR LF, CR or LF) becomes
+// one blank.
+std::string onOneLine(std::string_view text);
+
 // The printed row height in twips of a table text size (9, 10, 11, 12, 14,
 // 16, 18); 0 for any other size.
 int 换算列印行高(double textSize);

@@ -14,19 +14,32 @@ namespace tallyro::test {
 struct Product {
     std::string barcode{}, category{}, name{}, spec{};
     std::string cost{}, list{}, member{}, offer{}, tax{}, count{}, price{}, sold{}, remark{};
+    std::string deadline{}, picture{};
+    // The stock links; none given: the first link names the product itself.
+    std::vector<std::string> links{};
 };
 
-// A catalogue line of 30 texts whose first link names the product itself.
+// A catalogue line of 30 texts.
 inline std::string catalogueLine(const Product& p) {
-    const std::string fields[15] = {p.barcode, p.category, p.name,  p.spec,  p.cost,
-                                    p.list,    p.member,   p.offer, p.tax,   p.count,
-                                    p.price,   p.sold,     "",      p.remark, ""};
+    const std::string fields[15] = {p.barcode, p.category, p.name,  p.spec,     p.cost,
+                                    p.list,    p.member,   p.offer, p.tax,      p.count,
+                                    p.price,   p.sold,     p.deadline, p.remark, p.picture};
     std::string line;
     for (const std::string& field : fields) line += "\"" + field + "\",";
-    line += "\"" + p.category + p.name + p.spec + "\"";
-    for (int k = 0; k < 14; ++k) line += ",\"\"";
+    std::vector<std::string> links = p.links;
+    if (links.empty()) links.push_back(p.category + p.name + p.spec);
+    links.resize(15);
+    for (std::size_t k = 0; k < links.size(); ++k) line += (k ? ",\"" : "\"") + links[k] + "\"";
     return line + "\r\n";
 }
+
+// While it lives, every write to the catalogue file fails as on a full disk.
+struct CatalogueWritesFail {
+    CatalogueWritesFail() {
+        setWriteFaultForTests([](std::string_view path) { return path == kCatalogueFile; });
+    }
+    ~CatalogueWritesFail() { setWriteFaultForTests(nullptr); }
+};
 
 struct StockItem {
     std::string barcode{}, category{}, name{}, spec{}, purchaseDate{"2024年3月5日"}, price{}, quantity{"12"};
@@ -51,6 +64,7 @@ protected:
         for (const Product& p : products) lines += catalogueLine(p);
         folder.writeBytes(kCatalogueFile, gbk(lines));
     }
+    std::string catalogueBytes() const { return folder.readBytes(kCatalogueFile); }
     void writeStock(const std::vector<StockItem>& items) {
         std::string lines;
         for (const StockItem& s : items) lines += stockLine(s);

@@ -451,7 +451,8 @@ TEST_F(EntryFormTest, TheBarcodeTakesTheFirstOfItsProductsOnTheAddTabOnly) {
     w.操纵说明1.setCaption("keep");
     typeInto(w.条码编号, "690001\r");
     EXPECT_EQ(w.chosenProductIndex, 1);
-    EXPECT_EQ(w.操纵说明1.Caption(), "请输入出售品 种类");  // the guidance ran
+    EXPECT_EQ(w.商品名称.Text(), "雪碧");  // the first of the two, loaded as a template
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入出售 定价");  // the guidance ran on it
 
     w.chosenProductIndex = 0;
     w.条码编号.setText("");

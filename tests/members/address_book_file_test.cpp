@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
 #include "stores/record_file.h"
 #include "support/test_support.h"
 
@@ -22,8 +23,41 @@ std::string appendedLine(const std::string& kind, const std::string& company,
 
 class AddressBookFileTest : public test::StoreTest {
 protected:
+    void TearDown() override {
+        setWriteFaultForTests({});
+        test::StoreTest::TearDown();
+    }
     void writeBook(const std::string& text) { folder.writeBytes(kAddressBookFile, test::gbk(text)); }
+    std::string book() const { return folder.readBytes(kAddressBookFile); }
 };
+
+// A new entry as the panel gives it: the ten texts in their places.
+AddressBookEntry panelEntry(const std::string& kind, const std::string& company, const std::string& contact,
+                            const std::string& remark = "") {
+    AddressBookEntry e;
+    e.items[addressItem::entryKind] = kind;
+    e.items[addressItem::contactName] = contact;
+    e.items[addressItem::phone] = "0912";
+    e.items[addressItem::fax] = "02-5";
+    e.items[addressItem::address] = "高雄";
+    e.items[addressItem::website] = "w.tw";
+    e.items[addressItem::companyName] = company;
+    e.items[addressItem::services] = "五金";
+    e.items[addressItem::email] = "x@y";
+    e.items[addressItem::remark] = remark;
+    return e;
+}
+
+// A line whose reserved items all hold something, as another program may
+// have left them.
+std::string filledLine(const std::string& company) {
+    std::string line;
+    for (int i = 1; i <= 21; ++i) {
+        if (i > 1) line += ",";
+        line += i == 10 ? "\"" + company + "\"" : i == 17 ? std::string("2") : "\"r" + std::to_string(i) + "\"";
+    }
+    return line + "\r\n";
+}
 
 TEST_F(AddressBookFileTest, EveryItemIsReadAsTextInItsPlace) {
     writeBook(appendedLine("厂商", "大同公司", "李四"));
@@ -80,6 +114,144 @@ TEST_F(AddressBookFileTest, AFileCutShortGivesTheEntriesBeforeTheDamage) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].companyName(), "乙");
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(AddressBookFileTest, AnAppendWritesTheTenTextsWithTheMarkBareAndTheReservedItemsEmpty) {
+    writeBook(appendedLine("厂商", "甲"));
+    AddressBookEntry entry = panelEntry("客户", "乙公司", "陈");
+    entry.items[1] = "ignored";  // a reserved item never reaches the file
+    ASSERT_TRUE(appendAddressBookEntry(entry));
+    EXPECT_EQ(book(), test::gbk(appendedLine("厂商", "甲") +
+                                "\"客户\",\"\",\"陈\",\"\",\"0912\",\"02-5\",\"\",\"高雄\",\"w.tw\",\"乙公司\",\"\","
+                                "\"五金\",\"x@y\",\"\",\"\",\"\",2,\"\",\"\",\"\",\"\"\r\n"));
+}
+
+TEST_F(AddressBookFileTest, TheFirstAppendCreatesTheFile) {
+    createFolder("\\会员资料");  // made at start-up
+    ASSERT_TRUE(appendAddressBookEntry(panelEntry("厂商", "甲", "王")));
+    ASSERT_TRUE(addressBookExists());
+    ASSERT_EQ(readAddressBook().size(), 1u);
+}
+
+TEST_F(AddressBookFileTest, ADeleteCopiesEveryOtherEntryQuotedWithItems14To16Emptied) {
+    writeBook(filledLine("甲") + appendedLine("厂商", "乙") + filledLine("丙"));
+    ASSERT_TRUE(rewriteAddressBook(1));
+    std::string expected;
+    for (const char* company : {"甲", "丙"}) {
+        for (int i = 1; i <= 21; ++i) {
+            if (i > 1) expected += ",";
+            if (i == 10) expected += std::string("\"") + company + "\"";
+            else if (i == 17) expected += "\"2\"";
+            else if (i >= 14 && i <= 16) expected += "\"\"";
+            else expected += "\"r" + std::to_string(i) + "\"";
+        }
+        expected += "\r\n";
+    }
+    EXPECT_EQ(book(), test::gbk(expected));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(AddressBookFileTest, DeletingTheOnlyEntryLeavesAnEmptyFile) {
+    writeBook(appendedLine("厂商", "甲"));
+    ASSERT_TRUE(rewriteAddressBook(0));
+    EXPECT_TRUE(addressBookExists());
+    EXPECT_EQ(book(), "");
+}
+
+TEST_F(AddressBookFileTest, AChangeWritesTheEditedEntryLastInTheSameRewrite) {
+    writeBook(appendedLine("厂商", "甲") + appendedLine("厂商", "乙") + appendedLine("客户", "丙"));
+    const AddressBookEntry edited = panelEntry("服务业", "甲二", "林");
+    ASSERT_TRUE(rewriteAddressBook(0, &edited));
+    const std::vector<AddressBookEntry> entries = readAddressBook();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].companyName(), "乙");
+    EXPECT_EQ(entries[1].companyName(), "丙");
+    EXPECT_EQ(entries[2].companyName(), "甲二");
+    EXPECT_EQ(entries[2].entryKind(), "服务业");
+    // The copied lines carry the mark quoted, the edited one bare.
+    const std::string text = fromCodePage(book());
+    EXPECT_NE(text.find("\"乙\",\"\",\"批发\",\"a@b.com\",\"\",\"\",\"\",\"2\""), std::string::npos);
+    EXPECT_NE(text.find("\"甲二\",\"\",\"五金\",\"x@y\",\"\",\"\",\"\",2,"), std::string::npos);
+}
+
+TEST_F(AddressBookFileTest, EntriesBeyondWhatTheWindowLoadsAreKept) {
+    std::string lines;
+    for (int i = 0; i < 3001; ++i) lines += appendedLine("厂商", "公司" + std::to_string(i));
+    writeBook(lines);
+    ASSERT_TRUE(rewriteAddressBook(2));
+    const std::vector<AddressBookEntry> entries = readAddressBook();
+    ASSERT_EQ(entries.size(), 3000u);
+    EXPECT_EQ(entries[2].companyName(), "公司3");
+    EXPECT_EQ(entries.back().companyName(), "公司3000");
+}
+
+TEST_F(AddressBookFileTest, ARemarkWithLineBreaksSurvivesAppendAndRewrite) {
+    createFolder("\\会员资料");
+    ASSERT_TRUE(appendAddressBookEntry(panelEntry("厂商", "甲", "王", "第一行\r\n第二行")));
+    ASSERT_TRUE(appendAddressBookEntry(panelEntry("厂商", "乙", "李")));
+    ASSERT_TRUE(rewriteAddressBook(1));
+    const std::vector<AddressBookEntry> entries = readAddressBook();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].remark(), "第一行\r\n第二行");
+}
+
+// Every refusal leaves the file byte for byte as it was and says why.
+TEST_F(AddressBookFileTest, ARewriteThatCannotBeDoneLeavesTheFileAsItWas) {
+    const std::string sound = appendedLine("厂商", "甲") + appendedLine("厂商", "乙");
+    const AddressBookEntry edited = panelEntry("厂商", "丙", "周");
+    struct Case {
+        const char* name;
+        std::string content;
+        std::size_t removed;
+        bool writeFault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"write fault", sound, 0, true, "通讯簿"},
+        {"damaged", sound + "\"厂商\",\"\",\"张三\"\r\n", 0, false, "有损坏的资料"},
+        {"no such entry", sound, 2, false, "已经没有这笔资料"},
+    };
+    for (const Case& c : cases) {
+        writeBook(c.content);
+        const std::string before = book();
+        setWriteFaultForTests([&](std::string_view) { return c.writeFault; });
+        messages.allowUnexpected(true);
+        EXPECT_FALSE(rewriteAddressBook(c.removed, &edited)) << c.name;
+        EXPECT_FALSE(rewriteAddressBook(c.removed)) << c.name;
+        EXPECT_EQ(book(), before) << c.name;
+        ASSERT_FALSE(messages.shown().empty()) << c.name;
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical) << c.name;
+        EXPECT_NE(messages.shown().back().text.find(c.reason), std::string::npos) << c.name;
+        setWriteFaultForTests({});
+    }
+}
+
+TEST_F(AddressBookFileTest, ARewriteOfAMissingFileIsRefused) {
+    messages.expect("找不到通讯簿档案");
+    EXPECT_FALSE(rewriteAddressBook(0));
+    EXPECT_FALSE(addressBookExists());
+}
+
+TEST_F(AddressBookFileTest, AFailedAppendIsReportedAndAddsNothing) {
+    writeBook(appendedLine("厂商", "甲"));
+    const std::string before = book();
+    setWriteFaultForTests([](std::string_view) { return true; });
+    messages.expect("");
+    EXPECT_FALSE(appendAddressBookEntry(panelEntry("厂商", "乙", "王")));
+    EXPECT_EQ(book(), before);
+}
+
+TEST_F(AddressBookFileTest, TheStatusTellsADamagedFileFromASoundOne) {
+    std::vector<AddressBookEntry> entries;
+    EXPECT_EQ(readAddressBook(entries), AddressBookStatus::Missing);
+    writeBook(appendedLine("厂商", "甲"));
+    EXPECT_EQ(readAddressBook(entries), AddressBookStatus::Read);
+    writeBook(appendedLine("厂商", "甲") + "\"厂商\",\"\"\r\n");
+    EXPECT_EQ(readAddressBook(entries), AddressBookStatus::Damaged);
+    EXPECT_EQ(entries.size(), 1u);
+    setReadFaultForTests([](std::string_view) { return true; });
+    EXPECT_EQ(readAddressBook(entries), AddressBookStatus::Unreadable);
+    setReadFaultForTests(nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,21 @@ TEST(CodePage, WritesChineseAsGbkBytes) {
     EXPECT_EQ(toCodePage("\u3000"), "\xA1\xA1");
 }
 
+// Long texts are written a piece at a time; a character may straddle two.
+TEST(CodePage, LongTextsAreWrittenWholeWhereverTheCharactersFall) {
+    for (std::size_t lead = 0; lead < 4; ++lead) {
+        std::string text(lead, 'a'), expected(lead, 'a');
+        for (int i = 0; i < 700; ++i) {
+            text += i % 3 ? "出" : "x€";
+            expected += i % 3 ? toCodePage("出") : "x" + toCodePage("€");
+        }
+        std::string out = "pre";
+        appendToCodePage(text, out);
+        EXPECT_EQ(out, "pre" + expected) << lead;
+        EXPECT_EQ(fromCodePage(out.substr(3)), text) << lead;
+    }
+}
+
 TEST(CodePage, ReadsGbkBytesUnchanged) {
     EXPECT_EQ(fromCodePage("\xB3\xF6\xCA\xDB"), "出售");
     EXPECT_EQ(fromCodePage("\xBF\xE2\xB4\xE6\xC9\xCC\xC6\xB7"), "库存商品");

@@ -89,6 +89,23 @@ TEST_F(CatalogueStoreTest, SaveWritesEveryFieldAsTextKeepingTheDeadline) {
         << "lines appended by other windows have the same layout";
 }
 
+// A rewrite that keeps, drops or regroups rows builds each line itself.
+TEST_F(CatalogueStoreTest, ALineForARewriteIsTheSavesLineInCodePageBytes) {
+    folder.writeBytes(kFile, gbk(kColaLine));
+    读取出售设定();
+    ASSERT_TRUE(储存出售设定());
+    std::string bytes = "x";
+    appendCatalogueLine(bytes, catalogueTable[0], catalogueLinks[0]);
+    EXPECT_EQ(bytes, "x" + folder.readBytes(kFile));
+
+    CatalogueRow quoted;
+    quoted.productName = "12\"可乐\"";
+    quoted.remark = "a\"b";
+    bytes.clear();
+    appendCatalogueLine(bytes, quoted, CatalogueLinks{});
+    EXPECT_EQ(bytes, gbk("\"\",\"\",\"12可乐\"" + emptyItems(10) + ",\"ab\"" + emptyItems(16) + "\r\n"));
+}
+
 TEST_F(CatalogueStoreTest, RowsWithoutAnyLinkAreDroppedOnLoadAndSave) {
     struct Case {
         const char* name;

@@ -225,6 +225,30 @@ TEST_F(RecordFileTest, AFailedAppendAddsNothing) {
     EXPECT_EQ(folder.readBytes("\\a.txt"), original);
 }
 
+TEST_F(RecordFileTest, ABackupCopyKeepsTheContentAfterTheFileIsReplaced) {
+    folder.writeBytes("\\a.txt", "first\r\n");
+    folder.writeBytes("\\a.bak", "older\r\n");
+    ASSERT_TRUE(copyFileForBackup("\\a.txt", "\\a.bak"));
+    EXPECT_EQ(folder.readBytes("\\a.bak"), "first\r\n");
+    ASSERT_TRUE(replaceFileContent("\\a.txt", "second\r\n"));
+    EXPECT_EQ(folder.readBytes("\\a.bak"), "first\r\n");
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "second\r\n");
+    EXPECT_EQ(folder.listFolder("").size(), 2u);  // no temporary left
+}
+
+TEST_F(RecordFileTest, AFailedBackupCopyLeavesTheOlderCopy) {
+    folder.writeBytes("\\a.txt", "first\r\n");
+    folder.writeBytes("\\a.bak", "older\r\n");
+    setWriteFaultForTests([](std::string_view path) { return path == "\\a.bak"; });
+    messages.expect("a.bak");
+    EXPECT_FALSE(copyFileForBackup("\\a.txt", "\\a.bak"));
+    setWriteFaultForTests({});
+    EXPECT_EQ(folder.readBytes("\\a.bak"), "older\r\n");
+    messages.expect("a.bak");
+    EXPECT_FALSE(copyFileForBackup("\\missing.txt", "\\a.bak"));
+    EXPECT_EQ(folder.readBytes("\\a.bak"), "older\r\n");
+}
+
 TEST_F(RecordFileTest, AWriterNeverClosedChangesNothing) {
     folder.writeBytes("\\a.txt", "old\r\n");
     {

@@ -1,0 +1,279 @@
+// The restock panel: its four ways, the quantity box and its confirm
+// button, the quantity added or deducted and written, the quick category
+// chosen again after the reload, the same working from its three openers,
+// and a write that fails.
+#include "stock/库存管理.h"
+
+#include "stock_storing_fixture.h"
+#include "stores/options_store.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+using forms::testing::clickItem;
+using forms::testing::mouseUp;
+using forms::testing::typeInto;
+using test::Stock;
+using test::stockLine;
+
+const std::vector<Stock> kStock = {
+    {.barcode = "1", .category = "饮料", .name = "可乐", .date = "2008年1月2日", .price = "3", .quantity = "10",
+     .low = "2", .shelfLife = "1年", .supplier = "甲公司", .remark = "冷藏"},
+    {.barcode = "2", .category = "食品", .name = "饼干", .spec = "小包", .date = "2008年1月1日", .price = "2",
+     .quantity = "2.5"},
+    {.barcode = "3", .category = "饮料", .name = "雪碧", .date = "2008年1月3日", .quantity = "20"},
+};
+
+class RestockTest : public test::StockStoringTest {
+protected:
+    void TearDown() override {
+        setWriteFaultForTests({});
+        StockStoringTest::TearDown();
+    }
+    // Loaded on its dashboard, the restock panel opened for `record`.
+    库存管理& openFromDashboard(int record) {
+        库存管理& w = openLoaded();
+        click(w.补货按钮[dashboardRowOf(w, record)]);
+        return w;
+    }
+    static int dashboardRowOf(const 库存管理& w, int record) {
+        for (int i : w.补货按钮.indices())
+            if (w.补货按钮[i].Tag() == std::to_string(record)) return i;
+        ADD_FAILURE() << "no restock button for record " << record;
+        return 0;
+    }
+};
+
+TEST_F(RestockTest, TheOpenersShowTheFourWaysNarrowAndNoneChosen) {
+    writeStock(kStock);
+    库存管理& w = openFromDashboard(1);
+    EXPECT_TRUE(w.补货窗.isShowing());
+    EXPECT_EQ(w.补货窗.Width(), 2115);
+    EXPECT_EQ(w.补货窗.Height(), 1170);
+    EXPECT_EQ(w.补货窗.Tag(), "1");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(w.捕货方式[i].Value()) << i;
+        EXPECT_LE(w.捕货方式[i].Left() + w.捕货方式[i].Width(), 2115) << i;
+    }
+    EXPECT_EQ(w.捕货方式[0].Caption(), "加入 补货数量");
+    EXPECT_EQ(w.捕货方式[1].Caption(), "扣除 退货数量");
+    EXPECT_EQ(w.捕货方式[2].Caption(), "新增 补货资料");
+    EXPECT_EQ(w.捕货方式[3].Caption(), "修改 库存资料");
+    for (const forms::Control* wide : std::initializer_list<const forms::Control*>{
+             &w.Label6, &w.补货数量, &w.确定补数, &w.关闭窗})
+        EXPECT_GE(wide->Left(), 2115);
+    EXPECT_EQ(w.Label6.Caption(), "数量");
+}
+
+TEST_F(RestockTest, AddingAndDeductingWidenThePanelWithTheirCaptions) {
+    writeStock(kStock);
+    库存管理& w = openFromDashboard(0);
+    for (const auto& [way, caption] : {std::pair{0, "确定 加入数量"}, std::pair{1, "确定 扣除数量"}}) {
+        w.补货数量.setText("7");
+        w.确定补数.setTag("饮料");
+        click(w.捕货方式[way]);
+        EXPECT_EQ(w.补货窗.Width(), 4035) << way;
+        EXPECT_EQ(w.确定补数.Caption(), caption);
+        EXPECT_EQ(w.补货数量.Text(), "") << way;
+        EXPECT_FALSE(w.确定补数.Enabled()) << way;
+        EXPECT_EQ(w.确定补数.Tag(), "") << way;
+        ASSERT_EQ(w.补货窗.drawOps().size(), 2u);
+        EXPECT_EQ(w.补货窗.drawOps()[0].x2, 4020);
+        EXPECT_EQ(w.补货窗.drawOps()[1].x2, 4005);
+    }
+}
+
+TEST_F(RestockTest, TheQuantityIsAddedOrDeductedAndWritten) {
+    struct Case {
+        int record, way;
+        const char* typed;
+        bool dropSoldOut;
+        const char *quantity, *message;
+    };
+    const Case cases[] = {
+        {0, 0, "5", false, "15", "完成库存数量 补充"},
+        {1, 0, "1", false, "3.5", "完成库存数量 补充"},
+        {0, 1, "12", false, "-2", "完成库存数量 扣除"},
+        {0, 1, "12", true, nullptr, "完成库存数量 扣除"},
+    };
+    for (const Case& c : cases) {
+        dropSoldOut = c.dropSoldOut;
+        writeStock(kStock);
+        库存管理& w = openFromDashboard(c.record);
+        click(w.捕货方式[c.way]);
+        typeInto(w.补货数量, c.typed);
+        messages.expect(c.message);
+        click(w.确定补数);
+        EXPECT_EQ(messages.shown().back().title, "完成提示");
+        EXPECT_FALSE(w.补货窗.Visible());
+        EXPECT_TRUE(w.读取档案.Enabled());
+        std::vector<Stock> expected = kStock;
+        if (c.quantity) expected[static_cast<std::size_t>(c.record)].quantity = c.quantity;
+        else expected.erase(expected.begin() + c.record);
+        std::string lines;
+        for (const Stock& s : expected) lines += stockLine(s);
+        EXPECT_EQ(stockFile(), lines) << c.typed;
+        clock.advance(150);
+        EXPECT_EQ(stockCount, static_cast<int>(expected.size())) << c.typed;
+        reopen();
+    }
+}
+
+TEST_F(RestockTest, TheQuantityTakesDigitsOnlyAndZeroConfirmsNothing) {
+    writeStock(kStock);
+    库存管理& w = openFromDashboard(0);
+    click(w.捕货方式[0]);
+    typeInto(w.补货数量, "1.5-");
+    EXPECT_EQ(w.补货数量.Text(), "15");
+    EXPECT_TRUE(w.确定补数.Enabled());
+    w.补货数量.setText("");
+    typeInto(w.补货数量, "0");
+    EXPECT_FALSE(w.确定补数.Enabled());
+    typeInto(w.补货数量, "00");
+    EXPECT_FALSE(w.确定补数.Enabled());
+}
+
+TEST_F(RestockTest, ANewBatchPrefillsTheEntryPanelAndCancelsItsReset) {
+    writeStock(kStock);
+    库存管理& w = openFromDashboard(0);
+    w.进货日期.setText("2009年1月1日");  // left from an earlier entry
+    w.生产日期.setText("2008年12月1日");
+    w.库存数量.setText("99");
+    click(w.捕货方式[2]);
+    EXPECT_TRUE(w.功能选项[1].Value());
+    EXPECT_TRUE(w.增加.Visible());
+    EXPECT_FALSE(w.补货窗.Visible());
+    EXPECT_FALSE(w.恢复预设.Enabled());
+    EXPECT_EQ(w.恢复预设.Tag(), "0");
+    EXPECT_EQ(w.条码编号.Text(), "1");
+    EXPECT_EQ(w.物品类别.Text(), "饮料");
+    EXPECT_EQ(w.商品名称.Text(), "可乐");
+    EXPECT_EQ(w.规格名称.Text(), "");
+    EXPECT_EQ(w.进货价.Text(), "3");
+    EXPECT_EQ(w.不足提示量.Text(), "2");
+    EXPECT_EQ(w.保质期.Text(), "1年");
+    EXPECT_EQ(w.备注.Text(), "冷藏");
+    EXPECT_EQ(w.进货厂商.Text(), "甲公司");
+    EXPECT_EQ(w.进货日期.Text(), "");
+    EXPECT_EQ(w.库存数量.Text(), "");
+    EXPECT_EQ(w.生产日期.Text(), "");
+    EXPECT_EQ(w.过期提醒.Value(), 0);
+    EXPECT_EQ(w.标签[3].Caption(), "补货数量");
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入 进货日期");
+    EXPECT_FALSE(w.日期选项[1].Visible());
+    clock.advance(1000);
+    EXPECT_EQ(w.商品名称.Text(), "可乐") << "no reset empties it";
+}
+
+TEST_F(RestockTest, ModifyOpensTheSameItemInModifyMode) {
+    writeStock(kStock);
+    库存管理& w = openFromDashboard(1);
+    click(w.捕货方式[3]);
+    EXPECT_TRUE(w.功能选项[2].Value());
+    EXPECT_FALSE(w.补货窗.Visible());
+    EXPECT_EQ(w.商品名称.Text(), "饼干");
+    EXPECT_EQ(w.进货日期.Text(), "2008年1月1日");
+    clock.advance(100);
+    EXPECT_TRUE(w.商品修改.Visible());
+}
+
+// A query can leave the item out of the working rows.
+TEST_F(RestockTest, ModifyOfAnItemTheWorkingRowsLackBringsTheFullListBack) {
+    writeStock(kStock);
+    库存管理& w = openLoaded();
+    w.workingRowCount = 1;  // only record 0 is left
+    click(w.补货按钮[dashboardRowOf(w, 2)]);
+    click(w.捕货方式[3]);
+    EXPECT_EQ(w.workingRowCount, 3);
+    EXPECT_EQ(w.商品名称.Text(), "雪碧");
+    w.库存数量.setText("21");
+    clock.advance(100);
+    messages.expect("完成资料修改");
+    click(w.商品修改);
+    EXPECT_EQ(stockTable[2].quantity, "21");
+}
+
+TEST_F(RestockTest, EachOpenerRestocksItsOwnItem) {
+    struct Opener {
+        const char* name;
+        std::function<void(库存管理&)> open;  // opens the panel for record 1 (饼干)
+    };
+    const Opener openers[] = {
+        {"dashboard", [](库存管理& w) { click(w.补货按钮[dashboardRowOf(w, 1)]); }},
+        {"stock list",
+         [](库存管理& w) {
+             click(w.功能选项[0]);
+             clickItem(w.查询清单, 2);  // the list shows the last record first
+             mouseUp(w.查询清单, forms::kLeftButton, 0, 300, 300);
+         }},
+        {"quick name list",
+         [](库存管理& w) {
+             click(w.功能选项[0]);
+             w.快选种类.setText("食品");
+             clickItem(w.快选名称, 1);
+             mouseUp(w.快选名称, forms::kLeftButton, 0, 300, 300);
+         }},
+    };
+    for (const Opener& opener : openers) {
+        writeStock(kStock);
+        库存管理& w = openLoaded();
+        opener.open(w);
+        ASSERT_TRUE(w.补货窗.isShowing()) << opener.name;
+        EXPECT_EQ(w.补货窗.Tag(), "1") << opener.name;
+        click(w.捕货方式[0]);
+        typeInto(w.补货数量, "2");
+        messages.expect("完成库存数量 补充");
+        click(w.确定补数);
+        clock.advance(150);
+        EXPECT_EQ(stockTable[1].quantity, "4.5") << opener.name;
+        reopen();
+    }
+}
+
+TEST_F(RestockTest, TheQuickCategoryIsChosenAgainAfterTheReload) {
+    writeStock(kStock);
+    库存管理& w = openList();
+    w.快选种类.setText("食品");
+    clickItem(w.快选名称, 1);
+    mouseUp(w.快选名称, forms::kLeftButton, 0, 300, 300);
+    click(w.捕货方式[1]);
+    typeInto(w.补货数量, "1");
+    messages.expect("完成库存数量 扣除");
+    click(w.确定补数);
+    EXPECT_EQ(w.确定补数.Tag(), "食品");
+    clock.advance(150);
+    EXPECT_EQ(w.快选种类.Text(), "食品");
+    EXPECT_EQ(w.快选名称.ListCount(), 2);
+    EXPECT_EQ(stockTable[1].quantity, "1.5");
+}
+
+TEST_F(RestockTest, AFailedWriteTellsNoCompletionAndTheTableIsReadAgain) {
+    writeStock(kStock);
+    const std::string before = folder.readBytes(kStockFile);
+    库存管理& w = openFromDashboard(0);
+    click(w.捕货方式[0]);
+    typeInto(w.补货数量, "5");
+    setWriteFaultForTests([](std::string_view) { return true; });
+    messages.expect("无法写入档案");
+    click(w.确定补数);
+    EXPECT_FALSE(messages.anyShownContaining("完成库存数量"));
+    EXPECT_EQ(folder.readBytes(kStockFile), before);
+    EXPECT_EQ(stockTable[0].quantity, "10");
+    EXPECT_FALSE(w.补货窗.Visible());
+}
+
+TEST_F(RestockTest, TheCloseButtonHidesThePanel) {
+    writeStock(kStock);
+    库存管理& w = openFromDashboard(0);
+    click(w.捕货方式[0]);
+    forms::testing::mouseMove(w.关闭窗);
+    EXPECT_TRUE(w.关闭窗.Picture().sameAs(forms::图库::picture("关闭亮")));
+    forms::testing::mouseMove(w.补货窗, 0, 0, 300, 300);
+    EXPECT_TRUE(w.关闭窗.Picture().sameAs(forms::图库::picture("关闭暗")));
+    click(w.关闭窗);
+    EXPECT_FALSE(w.补货窗.Visible());
+}
+
+}  // namespace
+}  // namespace tallyro
