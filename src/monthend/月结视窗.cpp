@@ -4,6 +4,7 @@
 
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
+#include "platform/codepage.h"
 
 namespace tallyro {
 
@@ -216,7 +217,7 @@ void 月结视窗::createRegister() {
     客户修改.setToolTipText("储存修改后的客户资料");
     placePictureButton(列印钮.add(0), "列印_凸", 9120, 1350, 1155, 435);
     placePictureButton(转至Excel.add(0), "Excel_凸", 10320, 1350, 1155, 435);
-    smallButton(关闭新增, "关闭暗", 11520 - 375, 30);
+    smallButton(关闭新增, "关闭暗", 11520 - 315 - 60, 30);
 
     现有客户清单.Move(0, 1920, 11520, 7650 - 1920 - 120);
     现有客户清单.setFontName("宋体");
@@ -323,6 +324,12 @@ void 月结视窗::wireSettlement() {
     年月结表.KeyPress = [](int& keyAscii) { keyAscii = 0; };
     已收表.Change = [this](int index) { 已收表_Change(index); };
     已收表.KeyPress = [this](int index, int& keyAscii) { 已收表_KeyPress(index, keyAscii); };
+    // A received cell is typed over whole, so "0" never prefixes the amount.
+    已收表.GotFocus = [this](int index) {
+        forms::TextBox& cell = 已收表[index];
+        cell.setSelStart(0);
+        cell.setSelLength(static_cast<int>(charCount(cell.Text())));
+    };
     已收选.Click = [this](int index) { 已收选_Click(index); };
     未收选.Click = [this](int index) { 未收选_Click(index); };
     储存结帐.Click = [this] { 储存结帐_Click(); };

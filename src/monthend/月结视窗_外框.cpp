@@ -92,6 +92,7 @@ void 月结视窗::排列功能位置() {
     取货清单.setHeight(取或资料窗.Height() - 720);
     新增客户窗.setHeight(H - (说明框.Height() + 列印范围.Top()) - 45);
     新增客户窗.setWidth(W - 480);
+    关闭新增.setLeft(新增客户窗.Width() - 关闭新增.Width() - 60);
     现有客户清单.setWidth(新增客户窗.Width());
     现有客户清单.setHeight(新增客户窗.Height() - 现有客户清单.Top() - 120);
     列印范围.setHeight(H - (说明框.Height() + 列印范围.Top()) - 45);
