@@ -189,6 +189,7 @@ private:
     void emptyEntryFields();
     CreditCustomerRecord typedCustomer() const;
     void showCustomerCount();
+    void placeCustomerCount();
 
     // Settlement grid
     void 结帐设定_Click();

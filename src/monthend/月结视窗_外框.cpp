@@ -102,6 +102,7 @@ void 月结视窗::排列功能位置() {
     关闭区域.setLeft(W - 关闭区域.Width() - 60);
     关闭区域.ZOrder(0);
     if (列印范围.Visible()) 卷轴状态();
+    if (总项数.Visible()) placeCustomerCount();
 
     setAutoRedraw(true);
     Cls();

@@ -54,10 +54,15 @@ void 月结视窗::读取客户资料_Timer() {
 
 void 月结视窗::showCustomerCount() {
     总项数.setCaption("现有月结客户 " + std::to_string(creditCustomerCount) + " 个");
-    总项数.setLeft(说明框.Width() - 总项数.Width() - 120);
-    总项数2.setLeft(总项数.Left() + 10);
+    placeCustomerCount();
     总项数2.setVisible(true);
     总项数.setVisible(true);
+}
+
+// At the right end of the hint box, also after the window changed its size.
+void 月结视窗::placeCustomerCount() {
+    总项数.setLeft(说明框.Width() - 总项数.Width() - 120);
+    总项数2.setLeft(总项数.Left() + 10);
 }
 
 // The lines are padded copies: the table keeps every text as read, so a

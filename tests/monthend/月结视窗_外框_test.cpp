@@ -265,6 +265,7 @@ TEST_F(MonthEndFrameTest, ATabLooksLitWhileItsPanelIsOpen) {
 }
 
 TEST_F(MonthEndFrameTest, TheHintAndTheCountHaveTheirShadows) {
+    writeSettings({});
     writeCustomers(test::customerLine("大华") + test::customerLine("小李"));
     月结视窗& w = openLoaded();
     EXPECT_EQ(w.总项数.Caption(), "现有月结客户 2 个");
@@ -272,6 +273,9 @@ TEST_F(MonthEndFrameTest, TheHintAndTheCountHaveTheirShadows) {
     EXPECT_TRUE(w.总项数.Visible());
     EXPECT_TRUE(w.总项数2.Visible());
     EXPECT_EQ(w.总项数.Left(), w.说明框.Width() - w.总项数.Width() - 120);
+    EXPECT_EQ(w.总项数2.Left(), w.总项数.Left() + 10);
+    click(w.放大视窗);
+    EXPECT_EQ(w.总项数.Left(), w.说明框.Width() - w.总项数.Width() - 120) << "it follows the maximised window";
     EXPECT_EQ(w.总项数2.Left(), w.总项数.Left() + 10);
     w.操纵说明1.setCaption("提示");
     EXPECT_EQ(w.操纵说明2.Caption(), "提示");

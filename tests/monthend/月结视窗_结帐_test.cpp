@@ -105,6 +105,8 @@ TEST_F(SettlementGridTest, TheSelectorsTakePicksOnly) {
     EXPECT_EQ(w.查询选项[1].Text(), "2008年");
     EXPECT_EQ(w.年月结表.Text(), "2026年");
     EXPECT_FALSE(w.结帐窗B.Visible());
+    forms::testing::clickComboText(w.查询选项[0]);
+    EXPECT_TRUE(forms::testing::listDropped(w.查询选项[0])) << "a click on the text opens the list";
 }
 
 TEST_F(SettlementGridTest, NoChosenCustomerQueriesNothing) {
