@@ -68,11 +68,17 @@ TEST_F(RegisterTest, TheListShowsTheNewestCustomerOnTopWithPaddedCells) {
     EXPECT_EQ(w.现有客户清单.horizontalExtent(), 0) << "the lines fit the list";
 }
 
-TEST_F(RegisterTest, AListWiderThanItsBoxScrollsSideways) {
-    writeCustomers(customerLine("大华", "", std::string(190, 'w')));
+TEST_F(RegisterTest, AListWiderThanItsBoxScrollsSidewaysAndAColumnMayPass255Bytes) {
+    std::string remark;
+    for (int i = 0; i < 150; ++i) remark += "备";
+    writeCustomers(customerLine("大华", "", remark) + customerLine("小李"));
     月结视窗& w = openLoaded();
     EXPECT_GT(numberOf(w.清单宽度.Tag()), w.现有客户清单.Width());
     EXPECT_EQ(w.现有客户清单.horizontalExtent(), 1300);
+    const std::vector<std::string> shown = lines(w.现有客户清单);
+    // Name 8, phones 10 and 10, fax 8, address 4, remark 300 bytes, each + 2.
+    for (const std::string& line : shown) EXPECT_EQ(byteWidth(line), 10u + 12 + 12 + 10 + 6 + 302);
+    EXPECT_TRUE(shown[2].ends_with(remark + "  "));
 }
 
 TEST_F(RegisterTest, AFileBeyondTheLimitLoadsItsFirstCustomersAndRefusesModifyAndDelete) {
