@@ -49,9 +49,9 @@ ReceiptReadStatus readYearReceipts(std::string_view customerName, std::string_vi
         const double monthValue = numberOf(line.month);
         const int month = monthValue > 0 ? static_cast<int>(roundHalfEven(monthValue)) : previousMonth;
         if (month < 1 || month > 12) continue;
-        previousMonth = month;
         const double flag = numberOf(line.flag);
         if (flag != 0 && flag != 1) continue;
+        previousMonth = month;
         MonthReceipt& receipt = months[static_cast<std::size_t>(month)];
         receipt.stored = true;
         receipt.received = flag == 1;

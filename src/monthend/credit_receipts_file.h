@@ -38,9 +38,9 @@ enum class ReceiptReadStatus { Missing, Read, Unreadable, Refused };
 
 // The lines whose year text is exactly `yearText`, in file order, a later
 // line of a month winning.  A month that is no number 1 to 12 takes the
-// month of the year's previous line when it is 0 or less and is skipped
-// otherwise (or when there is no previous line); a flag other than 0 and 1
-// is skipped with its line.  Amounts are the decimal text of their value.
+// month of the year's last line taken when it is 0 or less and is skipped
+// otherwise (or when no line was taken yet); a flag other than 0 and 1 is
+// skipped with its line.  Amounts are the decimal text of their value.
 ReceiptReadStatus readYearReceipts(std::string_view customerName, std::string_view yearText,
                                    YearReceipts& months);
 
