@@ -1,10 +1,12 @@
 // List boxes and combo boxes.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/codepage.h"
 #include "platform/forms/controls.h"
@@ -301,6 +303,28 @@ protected:
 
 QComboBox* comboOf(const Control& control) { return static_cast<QComboBox*>(Access::widget(control)); }
 
+// A locked box is chosen from its list only, so a click on its text opens
+// the list.  It opens on the release: opened on the press, the release
+// that follows would close it again.
+class LockedTextOpensList : public QObject {
+public:
+    LockedTextOpensList(QComboBox* combo, std::function<bool()> locked)
+        : QObject(combo), combo_(combo), locked_(std::move(locked)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (!locked_()) return false;
+        if (type == QEvent::MouseButtonRelease) combo_->showPopup();
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+    }
+
+private:
+    QComboBox* combo_;
+    std::function<bool()> locked_;
+};
+
 }  // namespace
 
 ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), style_(style) {
@@ -314,6 +338,8 @@ ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), s
         combo->setEditable(true);
         combo->setLineEdit(edit);
         combo->setCompleter(nullptr);
+        // Filters run last installed first: the bridge raises the mouse events first.
+        edit->installEventFilter(new LockedTextOpensList(combo, [this] { return locked_; }));
         edit->installEventFilter(new detail::EventBridge(this, edit, false));
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
             Access::comboEdited(*this, ss(text));
