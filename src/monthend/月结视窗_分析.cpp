@@ -23,8 +23,8 @@ void 月结视窗::createAnalysisChart() {
     forms::图库::define("收入中间", "", forms::ButtonFace::Normal, kCapWidth, 120);
     forms::图库::define("收入底座", "", forms::ButtonFace::Pressed, kBaseWidth, kBaseHeight);
     查询视窗.Move(kChartLeft, kChartTop, 11280, kChartHeight);
-    色阶图.Move(查询视窗.Width() - 2400 - 240, 120, 2400, 240);
-    计量标签.Move(barLeft(1), 15, 3000, 240);
+    色阶图.Move(barLeft(13), 420, 2160, 240);
+    计量标签.Move(barLeft(13), 120, 2400, 240);
     计量标签.setBackStyle(0);
     计量标签.setFontBold(true);
     for (int month = 0; month <= 12; ++month) {
@@ -49,7 +49,7 @@ void 月结视窗::createAnalysisChart() {
         caption.setCaption(month < 10 ? std::to_string(month) + " 月" : std::to_string(month) + "月");
         caption.setBackStyle(0);
         caption.setAlignment(forms::Alignment::Center);
-        caption.Move(left, 300, kCapWidth, 240);
+        caption.Move(left, 90, kCapWidth, 240);
         forms::Label& total = 月收入.add(month);
         total.setCaption("0");
         total.setBackStyle(0);
