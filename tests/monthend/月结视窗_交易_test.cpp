@@ -63,7 +63,8 @@ protected:
     }
     void writeCatalogueAndStock(const std::string& sold, const std::vector<std::string>& links) {
         folder.writeBytes(kCatalogueFile, test::gbk(catalogueLine(sold, links)));
-        folder.writeBytes(kStockFile, test::gbk(stockLine("瓶子", "10") + stockLine("盖子", "4")));
+        folder.writeBytes(kStockFile,
+                          test::gbk(stockLine("瓶子", "10") + stockLine("盖子", "4") + stockLine("桶子", "0")));
         读取出售设定();
         读取库存商品();
     }
@@ -274,7 +275,7 @@ TEST_F(MonthTransactionsWindowTest, AFailedDeleteOrReturnSaysNoCompletion) {
 
 TEST_F(MonthTransactionsWindowTest, AReturnGivesTheQuantityBackToEachLinkedStockRow) {
     writeMarch();
-    writeCatalogueAndStock("1", {"材料瓶子大", "材料盖子大", "材料瓶子大", "材料没有大"});
+    writeCatalogueAndStock("1", {"材料瓶子大", "材料盖子大", "材料瓶子大", "材料没有大", "材料桶子大"});
     月结视窗& w = openMarch();
     click(w.交易方式[1]);
     pickRow(w, 0);
@@ -289,6 +290,7 @@ TEST_F(MonthTransactionsWindowTest, AReturnGivesTheQuantityBackToEachLinkedStock
     EXPECT_EQ(catalogueTable[0].soldQuantity, "-2") << "reloaded";
     EXPECT_EQ(stockTable[0].quantity, "16") << "a doubled link gives back twice";
     EXPECT_EQ(stockTable[1].quantity, "7");
+    EXPECT_EQ(stockTable[2].quantity, "3");
     resetCatalogueStore();
     resetStockStore();
     读取出售设定();
