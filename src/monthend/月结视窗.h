@@ -5,7 +5,10 @@
 // receipts, one month's transactions, and the statement designer's panels.
 // The behaviour is in the files named after each concern: 月结视窗_外框
 // (start-up, layout, title buttons, tabs and hints), 月结视窗_客户 (the
-// register) and 月结视窗_结帐 (the settlement grid and its receipts).
+// register), 月结视窗_结帐 (the settlement grid and its receipts),
+// 月结视窗_交易 (a month's transactions and the spreadsheet exports),
+// 月结视窗_删退 (deleting or returning a line) and 月结视窗_分析 (the year
+// analysis).
 #pragma once
 
 #include <array>
@@ -32,10 +35,10 @@ public:
     // Measures, pads and lists the credit customers, newest on top.
     void 自动排列客户();
     // The year analysis of unsettled months, run after every customer load
-    // and every save of receipts (the year analysis fills it).
+    // and every save of receipts.
     void 读取整年分析();
     // Lists month 1 to 12 of the chosen customer and year in the month
-    // transactions panel (the transactions list fills it).
+    // transactions panel.
     void 读取交易资料(int month);
     // The settlement grid: reset, the year's receipts, the year's sales and
     // the recomputation of unpaid amounts, month totals and the totals row.
@@ -52,7 +55,7 @@ public:
     forms::Image 客户图亮{this}, 结帐图亮{this};
     forms::Image 客户功能{this}, 结帐设定{this};
 
-    // ---- Year analysis (filled by the year analysis) ----
+    // ---- Year analysis ----
     forms::PictureBox 未结帐窗{this};
     forms::ComboBox 年月结表{&未结帐窗};
     forms::PictureBox 查询视窗{this};
@@ -116,7 +119,7 @@ public:
     forms::Label 清单宽度{&新增客户窗};
     // 0 prints the customer list (1, the statement, comes with the designer).
     forms::ControlArray<forms::Image> 列印钮{&新增客户窗};
-    // 0 copies the customer list (the export comes with it).
+    // 0 copies the customer list, 1 (in 取或资料窗) a month's transactions.
     forms::ControlArray<forms::Image> 转至Excel{&新增客户窗};
 
     // ---- Month transactions (its panel is declared above the register) ----

@@ -82,6 +82,23 @@ TEST_F(YearAnalysisTest, ADamagedMonthStopsTheWalkThere) {
     EXPECT_EQ(a.salesEnd.month, 2);
 }
 
+TEST_F(YearAnalysisTest, CollectingStopsAtTheTablesCapacity) {
+    std::vector<CreditCustomerRecord> customers;
+    std::string year;
+    for (int month = 1; month <= 12; ++month) year += receiptLine("2012年", month, "0");
+    for (int c = 0; c < 84; ++c) {
+        customers.push_back(customer("客户" + std::to_string(c)));
+        writeReceipts("客户" + std::to_string(c), year);
+    }
+    YearAnalysis a = analyseYear(customers, "2012年");
+    EXPECT_EQ(a.rows.size(), static_cast<std::size_t>(kUnsettledMonthCapacity));
+    EXPECT_TRUE(a.rowsCapped);
+    customers.pop_back();
+    a = analyseYear(customers, "2012年");
+    EXPECT_EQ(a.rows.size(), 83u * 12);
+    EXPECT_FALSE(a.rowsCapped);
+}
+
 TEST(UnsettledList, TheLastCollectedFirstUnderTheCaption) {
     const std::vector<UnsettledMonth> rows = {{"2012年", "3月", "张 三", "100"},
                                               {"2012年", "5月", "张 三", "60"},
