@@ -20,7 +20,8 @@ double barLeft(int month) { return 360 + kBarStep * (month - 1); }
 
 void 月结视窗::createAnalysisChart() {
     forms::图库::define("收入剂量", "", forms::ButtonFace::Hover, kCapWidth, kChartCapHeight);
-    forms::图库::define("收入中间", "", forms::ButtonFace::Normal, kCapWidth, 120);
+    // The body is stretched to any height: one plain colour.
+    forms::图库::define("收入中间", forms::Picture::filled(31, 8, forms::rgb(0, 61, 220)));
     forms::图库::define("收入底座", "", forms::ButtonFace::Pressed, kBaseWidth, kBaseHeight);
     查询视窗.Move(kChartLeft, kChartTop, 11280, kChartHeight);
     色阶图.Move(barLeft(13), 420, 2160, 240);
