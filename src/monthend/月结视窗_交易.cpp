@@ -118,7 +118,11 @@ void 月结视窗::读取交易资料(int month) {
     monthSaleLineCount = 0;
     std::vector<MonthSaleLine> lines;
     switch (readCustomerMonthLines(yearText, month, customer, lines)) {
-        case MonthLinesStatus::Missing: return;
+        case MonthLinesStatus::Missing:
+            // Gone since the grid was read: nothing to say, nothing to pick.
+            forgetMonthLines();
+            取或资料窗.setVisible(false);
+            return;
         case MonthLinesStatus::Unreadable: reportUnreadableSalesFile(yearOfText(yearText), month); return;
         case MonthLinesStatus::Damaged: repairAfterSalesReadError(yearOfText(yearText), month); return;
         case MonthLinesStatus::Full:

@@ -188,6 +188,16 @@ TEST_F(MonthTransactionsWindowTest, NoLineOfTheCustomerSaysSoAndForgetsTheMonth)
     w.读取交易资料(4);  // no file: nothing at all
 }
 
+TEST_F(MonthTransactionsWindowTest, AMonthFileGoneSinceTheGridWasReadLeavesNothingToPick) {
+    writeMarch();
+    月结视窗& w = openMarch();
+    std::filesystem::remove(std::filesystem::u8path(folder.abs(monthlySalesFile(2026, 3))));
+    w.读取交易资料(3);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(w.取货清单.ListCount(), 0);
+    EXPECT_FALSE(w.取或资料窗.Visible());
+}
+
 TEST_F(MonthTransactionsWindowTest, HintsOfTheSwitchesFilterAndList) {
     writeMarch();
     月结视窗& w = openMarch();
