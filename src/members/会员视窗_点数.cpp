@@ -40,8 +40,10 @@ constexpr const char* kAmountHint = "请输入消费多少金额兑换一点";
 constexpr const char* kSaved = "完成兑换点数资料记录";
 constexpr const char* kSchemeOff = "完成积分兑点 功能取消";
 
+// The key filters are the only way in: nothing is pasted.
 void placeBox(forms::TextBox& box, const GridColumn& column, int row) {
     box.Move(column.frameLeft + 30, kFirstRowTop + kRowStep * row, column.frameWidth - 60, kBoxHeight);
+    box.setPasteAccepted(false);
     box.setFontName("宋体");
     box.setFontSize(9);
 }
@@ -86,6 +88,7 @@ void 会员视窗::createPointsPanels() {
     }
     兑点金额.Move(1440, 450, 1320, 300);
     兑点金额.setMaxLength(25);
+    兑点金额.setPasteAccepted(false);
     兑点金额.setInputMethodEnabled(false);
     兑点金额.setFontName("宋体");
     兑点金额.setFontSize(10.5);
@@ -108,7 +111,7 @@ void 会员视窗::createPointsPanels() {
         forms::Image& pillar = 柱子.add(i);
         pillar.Move(9960 + 600.0 * i, 1920, 480, 6660);
         pillar.setStretch(true);
-        pillar.setPicture(forms::Picture::filled(480, 6660, i == 0 ? rgb(128, 128, 255) : rgb(192, 192, 255)));
+        pillar.setPicture(forms::Picture::filled(32, 444, i == 0 ? rgb(128, 128, 255) : rgb(192, 192, 255)));
         pillar.setVisible(false);
     }
     // The save button's hover face; its other faces are the panel's own.
