@@ -69,7 +69,7 @@ std::string rowCode(int row, char column) { return std::to_string(row) + column;
 // ---- The panels ----
 
 void 会员视窗::createPointsPanels() {
-    兑换窗A.Move(240, 660, 9600, 1200);
+    兑换窗A.Move(240, 660, 9600, 1260);
     兑换窗A.setBackColor(rgb(222, 230, 255));
     兑换窗A.setVisible(false);
     const struct {
@@ -141,6 +141,7 @@ void 会员视窗::createRewardGrid() {
         kind.AddItem(kGoodsReward);
         kind.AddItem(kDiscountReward);
         kind.setText(kNoRewardKind);
+        kind.setLocked(true);  // chosen from the list only: a click on the text opens it
         kind.setVisible(false);
         placeBox(兑商品.add(row), kItemColumn, row);
         placeBox(兑存量.add(row), kStockColumn, row);
