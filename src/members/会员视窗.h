@@ -5,7 +5,8 @@
 // export and the list print.  The behaviour is in the files named after
 // each concern: 会员视窗_外框 (start-up, size, hints, picture buttons, exit),
 // 会员视窗_清单 (loading, the list, the search, the export, modify and
-// delete) and 会员视窗_新增 (the entry panel).
+// delete), 会员视窗_新增 (the entry panel), 会员视窗_点数 (the points
+// setup with its reward grid) and 会员视窗_兑换 (redeeming goods rewards).
 //
 // The member file is read into `memberTable` when the window opens and
 // again after every change, through the one-shot timer `读取会员资料`; the

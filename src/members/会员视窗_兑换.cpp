@@ -109,8 +109,7 @@ void 会员视窗::可兑换商品() {
     消费历史资料.setVisible(false);
     消费清单.setVisible(false);
     新增客户窗.setVisible(false);
-    兑换商品窗.Cls();
-    兑换商品窗.Line(0, 0, 兑换商品窗.Width() - 15, 兑换商品窗.Height() - 15, rgb(0, 48, 166), forms::LineKind::Box);
+    drawPanelOutline(兑换商品窗);
     兑换商品窗.ZOrder(0);
     兑换商品窗.setVisible(true);
     快速查询窗.setVisible(false);
