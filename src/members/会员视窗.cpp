@@ -68,6 +68,7 @@ void dateList(forms::ListBox& list, double width) {
     wireFrame();
     wireList();
     wireEntryPanel();
+    setUpPurchaseHistory();
 }
 
 void 会员视窗::createFrame() {
