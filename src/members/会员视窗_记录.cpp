@@ -29,7 +29,10 @@ constexpr const char* kDoneTitle = "完成提示";
 }  // namespace
 
 void 会员视窗::setUpPurchaseHistory() {
-    按钮说明.Move(3480, 300, 2280, 1200);
+    // Over the member list, just above the history's title: the box covers
+    // none of the purchases it acts on.
+    删除或退货.setTop(消费历史资料.Top() - 删除或退货.Height() - 105);
+    按钮说明.Move(3300, 240, 2520, 1380);
     按钮说明.setBackStyle(0);
     按钮说明.setWordWrap(true);
     按钮说明.setFontName("宋体");
