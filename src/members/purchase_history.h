@@ -8,6 +8,7 @@
 // current year.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -234,6 +234,10 @@ private:
     void 确定退货_Click();
     void 确定删除_MouseMove(int button, int shift, double x, double y);
     void 确定退货_MouseMove(int button, int shift, double x, double y);
+    void 确定删除_MouseDown(int button, int shift, double x, double y);
+    void 确定退货_MouseDown(int button, int shift, double x, double y);
+    void 确定删除_MouseUp(int button, int shift, double x, double y);
+    void 确定退货_MouseUp(int button, int shift, double x, double y);
     // The listed line of the chosen row, when it still stands in its file
     // and the chosen member is the history's; otherwise says so, reads the
     // history again and gives nothing.

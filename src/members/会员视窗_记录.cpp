@@ -8,7 +8,6 @@
 // they now stand.
 #include "members/会员视窗.h"
 
-#include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -45,15 +44,20 @@ void 会员视窗::setUpPurchaseHistory() {
     确定退货.Click = [this] { 确定退货_Click(); };
     确定删除.MouseMove = [this](int b, int s, double x, double y) { 确定删除_MouseMove(b, s, x, y); };
     确定退货.MouseMove = [this](int b, int s, double x, double y) { 确定退货_MouseMove(b, s, x, y); };
-    // Pressed, a button shows no picture; released, its own again.
-    for (int i : {0, 1}) {
-        forms::Image& button = i == 0 ? 确定删除 : 确定退货;
-        button.MouseDown = [&button](int, int, double, double) { button.setPicture(forms::Picture()); };
-        button.MouseUp = [&button, i](int, int, double, double) {
-            button.setPicture(forms::图库::picture("删退货图", i));
-        };
-    }
+    确定删除.MouseDown = [this](int b, int s, double x, double y) { 确定删除_MouseDown(b, s, x, y); };
+    确定退货.MouseDown = [this](int b, int s, double x, double y) { 确定退货_MouseDown(b, s, x, y); };
+    确定删除.MouseUp = [this](int b, int s, double x, double y) { 确定删除_MouseUp(b, s, x, y); };
+    确定退货.MouseUp = [this](int b, int s, double x, double y) { 确定退货_MouseUp(b, s, x, y); };
 }
+
+// Pressed, a button shows no picture; released, its own again.
+void 会员视窗::确定删除_MouseDown(int, int, double, double) { 确定删除.setPicture(forms::Picture()); }
+
+void 会员视窗::确定退货_MouseDown(int, int, double, double) { 确定退货.setPicture(forms::Picture()); }
+
+void 会员视窗::确定删除_MouseUp(int, int, double, double) { 确定删除.setPicture(forms::图库::picture("删退货图", 0)); }
+
+void 会员视窗::确定退货_MouseUp(int, int, double, double) { 确定退货.setPicture(forms::图库::picture("删退货图", 1)); }
 
 // ---- The history ----
 
