@@ -62,6 +62,7 @@ protected:
     }
     void TearDown() override {
         setWriteFaultForTests({});
+        setReadFaultForTests({});
         MemberWindowTest::TearDown();
     }
     // Opens the window and chooses 甲 (list line 2: the list shows 乙 first).
@@ -183,6 +184,17 @@ TEST_F(PurchaseWindowTest, ADamagedMonthIsRepairedAndTheProgramEnds) {
     EXPECT_EQ(messages.shown().front().title, "档案需修复提示");
     EXPECT_EQ(programEnd.count(), 1);
     EXPECT_EQ(w.消费清单.ListCount(), 0) << "the list is not built";
+}
+
+TEST_F(PurchaseWindowTest, AMonthThatCannotBeOpenedIsNamedAndTheListIsNotBuilt) {
+    setReadFaultForTests([](std::string_view path) { return path.ends_with("2014年3月出售记录.bat"); });
+    会员视窗& w = open();
+    messages.expect("无法开启交易记录档案 : \\出售资料\\2014年3月出售记录.bat");
+    clickItem(w.现有客户清单, 2);
+    setReadFaultForTests({});
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+    EXPECT_EQ(programEnd.count(), 0);
+    EXPECT_EQ(w.消费清单.ListCount(), 0);
 }
 
 // ---- Delete ----
