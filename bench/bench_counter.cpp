@@ -6,7 +6,9 @@
 // twice the time of adding the same finished lines to the list.  Saving a
 // sale of 99 lines (two stock links each) should stay within 2.5 times
 // writing the same bytes once with a flush; drawing a table of 99 lines
-// within ten times printing 99 plain rows on the same surface.
+// within ten times printing 99 plain rows on the same surface.  The returns
+// panel's history of an item for "今年" (12 month files of 20,000 lines,
+// 1,000 of them the item's) within twice the time of decoding those bytes.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -304,6 +306,63 @@ void BM_CounterPrint99PlainRows(benchmark::State& state) {
     }
     dropWindows();
 }
+
+// ---- An item's recent sales ----
+
+constexpr int kHistoryLinesPerMonth = 20000;
+// Every 20th line is the item's: 1,000 a month.
+constexpr int kHistoryItemEvery = 20;
+const std::string kHistoryBarcode = "6990000000000";
+
+std::string historyLine(int year, int month, int i) {
+    const bool item = i % kHistoryItemEvery == 0;
+    const std::string barcode = item ? kHistoryBarcode : "69" + std::to_string(10000000000 + i);
+    const std::string category = item ? categoryOf(0) : categoryOf(i % 7);
+    return quoted(barcode) + "," + quoted(category) + "," + quoted("商品" + std::to_string(i)) +
+           ",\"500ml\",2.5," + std::to_string(i % 300 + 3) + ".25," + std::to_string(i % 5 + 1) + ",\"\",\"\"," +
+           quoted(std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(i % 28 + 1) + "日") +
+           ",\"\",\"\",\"\",\"A" + std::to_string(i / 3) + "\",43\r\n";
+}
+
+// This year's twelve month files in the counter's program folder.
+const std::vector<std::string>& historyYearBytes() {
+    counterFixture();
+    static const std::vector<std::string> bytes = [] {
+        const int year = today().year;
+        std::vector<std::string> months;
+        for (int month = 1; month <= 12; ++month) {
+            std::string text;
+            for (int i = 0; i < kHistoryLinesPerMonth; ++i) text += historyLine(year, month, i);
+            months.push_back(toCodePage(text));
+            replaceFileContent(monthlySalesFile(year, month), months.back());
+        }
+        return months;
+    }();
+    return bytes;
+}
+
+void BM_CounterDecodeAYearOfSales(benchmark::State& state) {
+    const std::vector<std::string>& months = historyYearBytes();
+    for (auto _ : state)
+        for (const std::string& bytes : months) benchmark::DoNotOptimize(fromCodePage(bytes));
+}
+
+void BM_CounterHistoryOfAnItemThisYear(benchmark::State& state) {
+    historyYearBytes();
+    主视窗& w = freshWindow();
+    w.saleLineBarcodes[0] = kHistoryBarcode;
+    w.saleLineCategories[0] = categoryOf(0);
+    w.saleLineCount = 1;
+    w.近期选项[3].setValue(true);
+    for (auto _ : state) w.退换货钮_Click(0);
+    if (w.salesHistory.count() != 12 * kHistoryLinesPerMonth / kHistoryItemEvery ||
+        w.历史清单.ListCount() != w.salesHistory.count() + 1)
+        state.SkipWithError("the history is not complete");
+    dropWindows();
+}
+
+BENCHMARK(BM_CounterDecodeAYearOfSales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterHistoryOfAnItemThisYear)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_CounterSaveASaleOf99Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CounterWriteTheSavesBytesOnce)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,8 @@ bool anyHoldsStock(std::span<const int> rows) {
     return false;
 }
 
+}  // namespace
+
 DeductionNotice shortfallNotice(const std::string& link, bool found, bool dropSoldOut) {
     if (!found)
         return {"库存中找不到 (" + link + ") 商品，无法进行数量扣除\r\n请至出售功能中 [出售设定] 进行检测",
@@ -37,8 +39,6 @@ DeductionNotice shortfallNotice(const std::string& link, bool found, bool dropSo
         return {"(" + link + ") 已无库存数量，无法进行数量扣除，请至库存功能中进行补货", kCannotDeductTitle};
     return {"(" + link + ") 库存数量，已经销售完毕，程式将自动删除此 [出售商品] 资料", "自动删除 提示"};
 }
-
-}  // namespace
 
 std::size_t StockLinkIndex::LinkHash::operator()(std::string_view text) const { return hashOn(kHashStart, text); }
 

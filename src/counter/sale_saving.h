@@ -58,6 +58,10 @@ struct DeductionNotice {
     std::string title;
 };
 
+// The notice for a stock link that was not deducted in full: no row of the
+// link found, out of stock, or (with dropSoldOut) sold out.
+DeductionNotice shortfallNotice(const std::string& link, bool found, bool dropSoldOut);
+
 struct LineDeduction {
     std::vector<DeductionNotice> notices;
     // With dropSoldOut: the product leaves the catalogue (removeProduct()).

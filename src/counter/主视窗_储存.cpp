@@ -158,9 +158,4 @@ void 主视窗::finishFailedSave(bool somethingWritten) {
     恢复出售预设();
 }
 
-void 主视窗::列印出货单() {
-    重新列印窗.ZOrder(0);
-    重新列印窗.setVisible(true);
-}
-
 }  // namespace tallyro

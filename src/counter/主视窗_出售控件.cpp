@@ -79,6 +79,8 @@ void 主视窗::createSaleControls() {
         box->setVisible(false);
     }
     createSettlementControls();
+    createDeliveryNoteControls();
+    createReturnsControls();
 }
 
 // The controls of lines 0 to count - 1, made when first needed: empty,
@@ -149,6 +151,8 @@ void 主视窗::wireCounterEvents() {
     成交价.KeyUp = [this](int i, int& k, int s) { 成交价_KeyUp(i, k, s); };
     成交价.MouseMove = [this](int i, int b, int s, double x, double y) { 成交价_MouseMove(i, b, s, x, y); };
     wireSettlementEvents();
+    wireDeliveryNoteEvents();
+    wireReturnsEvents();
 }
 
 }  // namespace tallyro

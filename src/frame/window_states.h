@@ -13,6 +13,7 @@ namespace tallyro {
 inline constexpr int kStockWindowCharacter = 1;
 inline constexpr int kCatalogueWindowCharacter = 2;
 inline constexpr int kPurchaseWindowCharacter = 6;
+inline constexpr int kMonthEndWindowCharacter = 5;
 inline constexpr int kWindowStateCharacters = 11;
 
 // True when the numeric value of the window's character is 2.

@@ -203,18 +203,20 @@ void 主视窗::createCounterControls() {
     兑点金额.setVisible(false);
     数字框.Move(9000, 1080, 2400, 3000);
     数字框.setVisible(false);
-    重新列印窗.Move(0, 0, 4500, 1800);
+    重新列印窗.Move(0, 0, 3600, 3495);
     重新列印窗.setVisible(false);
+    static const char* const kPageCaptions[6] = {"第一页", "第二页", "第三页", "第四页", "第五页", "第六页"};
     for (int i = 1; i <= 6; ++i) {
         forms::CommandButton& page = 重新列印.add(i);
-        page.setCaption("第" + std::to_string(i) + "页");
-        page.Move(120 + 700.0 * (i - 1), 1200, 660, 375);
+        page.setCaption(kPageCaptions[i - 1]);
+        page.Move(240 + 1080.0 * ((i - 1) % 3), i <= 3 ? 720 : 2040, 975, 1215);
         page.setVisible(i == 1);
     }
-    关闭视窗.add(3, &重新列印窗).Move(4080, 60, 315, 315);
-    退换货窗.Move(240, 720, 9000, 4800);
+    重新列印[1].setTag("1");
+    关闭视窗.add(3, &重新列印窗).Move(3180, 60, 315, 315);
+    退换货窗.Move(240, 720, 10200, 5400);
     退换货窗.setVisible(false);
-    关闭视窗.add(4, &退换货窗).Move(8580, 60, 315, 315);
+    关闭视窗.add(4, &退换货窗).Move(9780, 60, 315, 315);
     出货测试单.Move(0, 0, 11905, 8400);
     出货测试单.setVisible(false);
     关闭视窗.add(2, &出货测试单).Move(11490, 60, 315, 315);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "counter/points_discount.h"
 #include "counter/sale_line.h"
 #include "counter/sale_table.h"
+#include "counter/sales_history.h"
 #include "counter/settlement.h"
 #include "frame/low_stock_notice.h"
 #include "platform/currency.h"
@@ -176,6 +178,41 @@ public:
     forms::ListBox 姓名清单{&查询窗};
     forms::ListBox 电话清单{&查询窗};
 
+    // ---- The delivery note and the returns panel (behaviour in the counter's files) ----
+    // Measures the note's cells in the table font.
+    forms::Label 长度记录{this};
+    // The returns panel: period options with their two captions ("读取",
+    // "内相同的资料"), the item's recent sales and the pick hint.
+    forms::ControlArray<forms::Label> periodCaptions{&退换货窗};
+    forms::ControlArray<forms::OptionButton> 近期选项{&退换货窗};
+    forms::ListBox 历史清单{&退换货窗};
+    forms::Label 点选提示{&退换货窗, "请点选 要退货的资料"};
+    // The return area: the picked line (0 barcode, 1 item, 2 quantity,
+    // 3 amount), the return quantity and refund with their captions, the
+    // kept amount (0) and quantity (1), the price options.
+    forms::PictureBox 退货资料区{&退换货窗};
+    forms::ControlArray<forms::Label> 退标签{&退货资料区};
+    forms::ControlArray<forms::Label> returnCaptions{&退货资料区};
+    forms::TextBox 退货数量{&退货资料区, "0"};
+    forms::TextBox 退款金额{&退货资料区, "0"};
+    forms::ControlArray<forms::Label> 退换标签{&退货资料区};
+    forms::ControlArray<forms::OptionButton> 退选价格{&退货资料区};
+    // The exchange area: the goods taken instead (0 barcode, 1 item), their
+    // quantity and amount with their captions, the price options.
+    forms::PictureBox 换货资料区{&退换货窗};
+    forms::ControlArray<forms::Label> 换标签{&换货资料区};
+    forms::ControlArray<forms::Label> exchangeCaptions{&换货资料区};
+    forms::TextBox 换货数量{&换货资料区, "0"};
+    forms::TextBox 换款金额{&换货资料区, "0"};
+    forms::ControlArray<forms::OptionButton> 换选价格{&换货资料区};
+    forms::CommandButton 确定退货{&退换货窗, "确定退货"};
+    forms::CommandButton 确定换货{&退换货窗, "确定换货"};
+    // Money given back (退还金额 with 归还图) or still to collect (收补金额 with 补收图).
+    forms::Label 退还金额{&退换货窗};
+    forms::Label 收补金额{&退换货窗};
+    forms::Image 归还图{&退换货窗};
+    forms::Image 补收图{&退换货窗};
+
     // ---- Login panel ----
     forms::PictureBox 登入密码窗{this};
     forms::ControlArray<forms::Label> Label2{&登入密码窗};
@@ -233,6 +270,12 @@ public:
     bool creditUnsettled = false;
     // The line amounts the member discount works from.
     SaleDiscount saleDiscount;
+    // The returns panel: what it was opened for (0 return, 1 exchange), the
+    // first line's recent sales and the picked one (-1: none).
+    int returnsMode = 0;
+    SalesHistory salesHistory;
+    int selectedHistoryRow = -1;
+    long selectedFileLine = -1;
 
     // The function buttons in their order, with the stems of their pictures.
     struct FunctionButton {
@@ -336,9 +379,21 @@ public:
     void 打折计算();
     // Saves the sale: member, transaction number, sale lines, catalogue and stock.
     void 储存交易资料();
-    // The delivery note of the saved sale: for now the reprint panel only,
-    // whose close clears the counter.
+    // Prints the delivery note of the saved sale (only page reprintPage
+    // when that is not 0) and shows the reprint panel, whose close clears
+    // the counter.
     void 列印出货单();
+    // Reprints page `index` (1 to 6) of the note.
+    void 重新列印_Click(int index);
+    // Opens the returns panel for a return (0) or an exchange (1).
+    void 退换货钮_Click(int index);
+    // Appends the matching lines of the month "2025年3月" to the history;
+    // false when the reading must stop (the table is full, or the file
+    // could not be read).
+    bool 载入出售资料(const std::string& monthPrefix);
+    // Shows what the refund and the exchange amount leave to give back or
+    // to collect.
+    void 计算差价();
     // The entry panel, viewport and scroll bar of the picture mode follow the
     // window size and the sale-table area.
     void layOutPictureArea();
@@ -454,6 +509,44 @@ private:
     void finishFailedSave(bool somethingWritten);
     bool saveMemberOfSale(const std::string& memberName, std::string& registrationDate);
     void deductSoldLines();
+
+    // The delivery note
+    void createDeliveryNoteControls();
+    void wireDeliveryNoteEvents();
+    bool printNotePages(const std::vector<int>& layoutRows);
+    void 重新列印窗_MouseDown(int button, int shift, double x, double y);
+    void 重新列印窗_MouseMove(int button, int shift, double x, double y);
+
+    // Returns and exchanges
+    void createReturnsControls();
+    void wireReturnsEvents();
+    void buildSalesHistory();
+    void fillHistoryList();
+    void resetReturnArea(const char* keptSuffix);
+    void setPriceOptions(forms::ControlArray<forms::OptionButton>& options, int line);
+    std::optional<Currency> chosenPrice(forms::ControlArray<forms::OptionButton>& options);
+    HistoryItem historyItem();
+    void showKeptAmounts();
+    bool pickedLineAllowsConfirm();
+    bool confirmationFilesExist();
+    void finishReturnOrExchange(const char* completion);
+    void 退换货钮_MouseDown(int index, int button, int shift, double x, double y);
+    void 退换货钮_MouseUp(int index, int button, int shift, double x, double y);
+    void 近期选项_MouseUp(int index, int button, int shift, double x, double y);
+    void 历史清单_MouseUp(int button, int shift, double x, double y);
+    void 历史清单_MouseMove(int button, int shift, double x, double y);
+    void 退换货窗_MouseMove(int button, int shift, double x, double y);
+    void 退货数量_KeyPress(int& keyAscii);
+    void 换货数量_KeyPress(int& keyAscii);
+    void 退款金额_KeyPress(int& keyAscii);
+    void 换款金额_KeyPress(int& keyAscii);
+    void 退货数量_KeyUp(int& keyCode, int shift);
+    void 退款金额_KeyUp(int& keyCode, int shift);
+    void 换货数量_KeyUp(int& keyCode, int shift);
+    void 退选价格_MouseUp(int index, int button, int shift, double x, double y);
+    void 换选价格_MouseUp(int index, int button, int shift, double x, double y);
+    void 确定退货_Click();
+    void 确定换货_Click();
 
     // The counter's keypad
     void createCounterKeypad();

@@ -10,13 +10,16 @@
 // change once the member exists.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tallyro {
 
+inline constexpr const char* kMemberFolder = "\\会员资料";
 inline constexpr const char* kMemberFile = "\\会员资料\\会员客户.bat";
 inline constexpr int kMemberFieldCount = 11;
 // The most members any reader keeps.
@@ -56,6 +59,27 @@ enum class MemberFileStatus { Missing, Read, Damaged, Unreadable };
 // must say so tests for a full table).
 MemberFileStatus readMemberFile(std::vector<MemberRecord>& members);
 
+// What a read found.  A record is one line (a quoted text may hold line
+// ends); a line that does not split into eleven items is the damage, and
+// nothing after it is read.  Lines past the limit are kept as they stand on
+// disk, so that a rewrite of the members read can put them back after them.
+struct MemberFileContent {
+    MemberFileStatus status = MemberFileStatus::Missing;
+    // The members read.
+    std::size_t count = 0;
+    // kMemberLimit members were read, whether or not more lines follow.
+    bool full = false;
+    // Code-page bytes of each line past the limit, without its line end.
+    std::vector<std::string> linesPastLimit;
+    // Damaged: the file's line (from 1) where the damaged record starts.
+    long damagedLine = 0;
+};
+// Reads the members into records 0 to count - 1 of `members`, in file
+// order.  The records it holds are reused, their texts keeping their room,
+// so that reading the file again costs no new memory; it grows when the
+// file holds more members and is never shrunk.
+MemberFileContent readMemberFileContent(std::vector<MemberRecord>& members);
+
 // ---- The counter's writes ---------------------------------------------------
 
 // Appends a new member as the counter records one with a sale: card,
@@ -79,5 +103,23 @@ struct SpendingUpdate {
 // spending raised by `amount`, written as text.  A file that no longer
 // reads is left as it is (reported).
 SpendingUpdate addCounterSpending(long memberLine, double amount);
+
+// ---- The members window's writes ----------------------------------------------
+// Each reports its own failure (naming the file) and leaves the file as it
+// was; the lines past the limit are written back after the members.
+
+// Appends a new member: card, registration date, spending 0 (bare), name,
+// phone, birthday, address, points redeemed 0 (bare), two empty texts and
+// the remark.  The folder and the file are created when missing.
+bool appendMember(const MemberRecord& member);
+
+// Rewrites the file from `members`: fields 1 to 8 as texts, fields 9 and 10
+// as bare 0, the remark as text.
+bool rewriteMemberFile(std::span<const MemberRecord> members, const std::vector<std::string>& linesPastLimit);
+
+// Rewrites the file from `members` without member `leftOut`, every field a
+// text (fields 9 and 10 empty).
+bool rewriteMemberFileWithout(std::span<const MemberRecord> members, std::size_t leftOut,
+                              const std::vector<std::string>& linesPastLimit);
 
 }  // namespace tallyro

@@ -1,10 +1,25 @@
-// The members window, opened by the main window's members button.  So far it
-// holds its frame and title, the member list and a member's purchase list
-// that the list-print dialog reads, its print button and its way back to the
-// main window.
+// The members window, opened by the main window's members button.  Every
+// member in one list, newest first under a header line, with a quick search
+// by card, name or phone; the entry panel that adds a member or changes the
+// chosen one, with its two date pickers; deleting a member; the spreadsheet
+// export and the list print.  The behaviour is in the files named after
+// each concern: 会员视窗_外框 (start-up, size, hints, picture buttons, exit),
+// 会员视窗_清单 (loading, the list, the search, the export, modify and
+// delete) and 会员视窗_新增 (the entry panel).
+//
+// The member file is read into `memberTable` when the window opens and
+// again after every change, through the one-shot timer `读取会员资料`; the
+// list is laid out after it by `自动排列`.  A file that does not read whole
+// is shown as far as it reads, and no change is written to it while the
+// window stays open.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "members/member_list.h"
 #include "platform/forms/forms.h"
+#include "stores/record_file.h"
 
 namespace tallyro {
 
@@ -12,23 +27,190 @@ class 会员视窗 : public forms::Form {
 public:
     会员视窗();
 
+    // ---- Public operations ----
+    // Rewrites the member file from `memberTable` (the caller reloads).
+    bool 覆盖会员客户档案();
+    // Empties the entry panel, leaves both modes and reloads the list.
+    void 新增预设值();
+    // Rebuilds the day list for the chosen year and month.
+    void 天数查询();
+
+    // ---- Frame ----
     forms::Label 标题栏{this};
-    forms::ListBox 现有客户清单{this};
-    forms::ListBox 消费清单{this};
+    forms::Image 新增会员{this}, 修改会员{this}, 删除{this}, 积分{this};
+    forms::Image 转至Excel{this};
     forms::Image 列印{this};
     forms::Image 离开{this};
+    // 0 add, 1 modify: set by 新增会员 and 修改会员, never shown.
+    forms::ControlArray<forms::OptionButton> 功能选项{this};
+
+    // ---- Member list ----
+    forms::ListBox 现有客户清单{this};
+    // Measures list lines; its Tag: the widest line of the last layout, in twips.
+    forms::Label 清单宽度{this};
+    // Frames the list pressed last.
+    forms::Shape 选择范围{this};
+    forms::PictureBox 快速查询窗{this};
+    forms::ControlArray<forms::Label> 查询标签{&快速查询窗};
+    // 0 card number, 1 name, 2 phone.
+    forms::ControlArray<forms::TextBox> 查询资料{&快速查询窗};
+
+    // ---- Hint strip ----
+    forms::PictureBox 说明框{this};
+    forms::Label 操纵说明2{&说明框};
+    forms::Label 操纵说明1{&说明框};
+    forms::Label 总项数2{&说明框};
+    forms::Label 总项数{&说明框};
+
+    // ---- Entry panel ----
+    forms::PictureBox 新增客户窗{this};
+    forms::Image 新增底图{&新增客户窗};
+    forms::ControlArray<forms::Label> 栏位标签{&新增客户窗};
+    forms::TextBox 会员卡号{&新增客户窗}, 登记日期{&新增客户窗}, 消费金额{&新增客户窗}, 已兑点数{&新增客户窗},
+        会员姓名{&新增客户窗}, 电话{&新增客户窗}, 生日{&新增客户窗}, 地址{&新增客户窗}, 备注{&新增客户窗};
+    forms::CommandButton 客户储存{&新增客户窗, "储存"};
+    forms::CommandButton 客户修改{&新增客户窗, "修改"};
+    forms::Image 关闭新增{&新增客户窗};
+    // The date pickers' lists, shared by the registration date and the birthday.
+    forms::ListBox 年{this}, 月{this}, 日{this};
+
+    // ---- Panels of the points, the rewards and a member's purchases ----
+    forms::PictureBox 兑换窗A{this};
+    forms::TextBox 兑点金额{&兑换窗A};  // the spending that earns one point
+    forms::PictureBox 兑换窗B{this};
+    forms::ControlArray<forms::Image> 柱子{this};
+    forms::PictureBox 兑换商品窗{this};
+    forms::Image 消费历史资料{this};
+    forms::ListBox 消费清单{this};
+    forms::PictureBox 删除或退货{this};
+    forms::Image 确定删除{&删除或退货}, 确定退货{&删除或退货};
+    forms::Label 关闭窗{&删除或退货};
+    forms::PictureBox 数字框{this};
+
+    // ---- Timers (one-shot) ----
+    forms::Timer 读取会员资料{this, 250};
+    forms::Timer 自动排列{this, 150};
+
+    // ---- Window state ----
+    MemberTable memberTable;
+    int memberCount = 0;
+    // The table row chosen in the list; a load keeps it.
+    int selectedMember = 0;
+    // The file's lines past the member limit, written back by every rewrite.
+    std::vector<std::string> linesPastLimit;
+    // Refuses every write of the member file once it did not read whole.
+    SaveGuard memberFileGuard;
+    // The spreadsheet text of the last layout.
+    std::string 转换区;
+    // 1 while the registration-date picker is open, 2 the birthday's, 0 none.
+    int dateTarget = 0;
+    // The code of the box the keypad types into; empty until a box opens it.
+    std::string keypadTarget;
+
+    // Shown with its entry panel open (no member file yet), the window gives
+    // the name box the focus, which it cannot take while the window loads.
+    void setVisible(bool visible) override;
 
 protected:
     void Form_Load() override;
 
 private:
+    void createFrame();
+    void createList();
+    void createHintStrip();
+    void createEntryPanel();
+    void createOtherPanels();
+    void wireFrame();
+    void wireList();
+    void wireEntryPanel();
+
+    // Start-up, size, hints, picture buttons, exit (会员视窗_外框.cpp)
+    void sizeForScreen();
+    void setHint(const std::string& text) { 操纵说明1.setCaption(text); }
+    void Form_MouseMove(int button, int shift, double x, double y);
+    void 操纵说明1_Change();
+    void 查询资料_MouseMove(int index, int button, int shift, double x, double y);
+    void 删除_MouseMove(int button, int shift, double x, double y);
+    void 删除_MouseDown(int button, int shift, double x, double y);
+    void 删除_MouseUp(int button, int shift, double x, double y);
+    void 修改会员_MouseMove(int button, int shift, double x, double y);
+    void 新增会员_MouseMove(int button, int shift, double x, double y);
+    void 新增会员_Click();
+    void 修改会员_Click();
+    void 现有客户清单_MouseMove(int button, int shift, double x, double y);
+    void 离开_MouseMove(int button, int shift, double x, double y);
+    void 离开_MouseDown(int button, int shift, double x, double y);
+    void 离开_MouseUp(int button, int shift, double x, double y);
+    void 离开_Click();
+    void 转至Excel_MouseDown(int button, int shift, double x, double y);
+    void 转至Excel_MouseMove(int button, int shift, double x, double y);
+    void 转至Excel_MouseUp(int button, int shift, double x, double y);
     void 现有客户清单_MouseDown(int button, int shift, double x, double y);
     void 消费清单_MouseDown(int button, int shift, double x, double y);
-    // The code of the pressed list goes to the print dialog when the list
-    // holds more than its header line.
+    // Frames the pressed list and hands its print code to the list-print
+    // dialog when the list holds more than its header line.
     void choosePrintSubject(const forms::ListBox& pressed, const char* code);
     void 列印_Click();
-    void 离开_Click();
+    void 关闭窗_MouseMove(int button, int shift, double x, double y);
+    void showDeleteEnabled(bool enabled);
+    void showModifyEnabled(bool enabled);
+
+    // Loading, the list, the search, the export, modify and delete (会员视窗_清单.cpp)
+    void 读取会员资料_Timer();
+    void reportUnreadFile(const MemberFileContent& content);
+    void showMemberCount();
+    void 自动排列_Timer();
+    void 查询资料_Change(int index);
+    void 现有客户清单_Click();
+    // Clears the list's choice; its Click runs but leaves the mode as it is.
+    void clearListChoice();
+    void hidePointsAndPurchasePanels();
+    void fillEntryFrom(const MemberRecord& member);
+    void 删除_Click();
+    void 客户修改_Click();
+    // Cleans card, name, phone, address and remark; false (after saying
+    // so) when no name is left.  An empty registration date becomes today.
+    bool cleanEntry();
+    MemberRecord entryRecord() const;
+    bool isMemberRow(int row) const { return row >= 0 && row < memberCount; }
+    // Whether the member file may be written now (a message when not).
+    bool memberFileWritable() const;
+    // After a change: the file as it is now, read again.
+    void reloadMembers() { 读取会员资料.setEnabled(true); }
+    bool clearingListChoice_ = false;
+
+    // Entry panel (会员视窗_新增.cpp)
+    bool addMode() const { return 功能选项[0].Value(); }
+    bool modifyMode() const { return 功能选项[1].Value(); }
+    void 功能选项_Click(int index);
+    void hideDateLists();
+    void 会员卡号_Click();
+    void 会员卡号_KeyPress(int& keyAscii);
+    void 会员姓名_Change();
+    void 会员姓名_Click();
+    void 会员姓名_KeyPress(int& keyAscii);
+    void 电话_Click();
+    void 电话_KeyPress(int& keyAscii);
+    void 地址_Click();
+    void 地址_KeyPress(int& keyAscii);
+    void 备注_Click();
+    void 备注_KeyPress(int& keyAscii);
+    void 已兑点数_Click();
+    void 已兑点数_KeyPress(int& keyAscii);
+    void 消费金额_Click();
+    void 消费金额_KeyPress(int& keyAscii);
+    void 登记日期_Click();
+    void 生日_Click();
+    // Shows the three date lists from `left`, the years `first` to `last`.
+    void openDatePicker(int target, double left, int firstYear, int lastYear);
+    void 年_Click();
+    void 月_Click();
+    void 日_Click();
+    void 客户储存_Click();
+    void 新增客户窗_Click();
+    void 新增底图_MouseMove(int button, int shift, double x, double y);
+    void 关闭新增_MouseMove(int button, int shift, double x, double y);
+    void 关闭新增_MouseDown(int button, int shift, double x, double y);
 };
 
 }  // namespace tallyro

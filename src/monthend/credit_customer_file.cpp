@@ -1,8 +1,70 @@
 #include "monthend/credit_customer_file.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <functional>
+
 #include "stores/record_file.h"
 
 namespace tallyro {
+
+namespace {
+
+// Reads the file record by record, handing each record's items to `keep`,
+// until the end, the limit or a record that does not complete.
+CreditCustomerStatus readCustomerLines(const std::function<void(std::vector<std::string>&)>& keep,
+                                       bool* linesLeftOver) {
+    if (linesLeftOver) *linesLeftOver = false;
+    if (!fileExists(kCreditCustomerFile)) return CreditCustomerStatus::Missing;
+    RecordReader in;
+    if (!in.openForInput(kCreditCustomerFile)) {
+        if (linesLeftOver) *linesLeftOver = true;
+        return CreditCustomerStatus::Damaged;
+    }
+    std::vector<std::string> items;
+    int count = 0;
+    try {
+        while (!in.atEnd()) {
+            in.readItems(kCreditCustomerFieldCount, items);
+            keep(items);
+            if (++count == kCreditCustomerLimit) {
+                if (linesLeftOver) *linesLeftOver = !in.atEnd();
+                return CreditCustomerStatus::Full;
+            }
+        }
+    } catch (const RecordReadError&) {
+        if (linesLeftOver) *linesLeftOver = true;
+        return CreditCustomerStatus::Damaged;
+    }
+    return CreditCustomerStatus::Read;
+}
+
+std::vector<Item> customerItems(const CreditCustomerRecord& c) {
+    return {T(c.customerName), T(c.phone1), T(c.phone2), T(c.fax), T(c.address), T(c.remark),
+            I(0), I(0), I(0), I(0), I(kCreditCustomerFormatMark)};
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string upperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// CON, PRN, AUX, NUL, COM1-9 and LPT1-9 name devices, whatever follows a dot.
+bool isDeviceName(std::string_view name) {
+    std::string base = upperAscii(name.substr(0, name.find('.')));
+    while (!base.empty() && isBlank(base.back())) base.pop_back();
+    static const std::array<const char*, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
+    for (const char* device : kDevices)
+        if (base == device) return true;
+    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' &&
+           base[3] <= '9';
+}
+
+}  // namespace
 
 CreditCustomerRecord CreditCustomerRecord::fromItems(const std::vector<std::string>& items) {
     CreditCustomerRecord r;
@@ -13,22 +75,81 @@ CreditCustomerRecord CreditCustomerRecord::fromItems(const std::vector<std::stri
     return r;
 }
 
+CreditCustomerRecord CreditCustomerRecord::fromTexts(std::string customerName, std::string phone1,
+                                                     std::string phone2, std::string fax,
+                                                     std::string address, std::string remark) {
+    CreditCustomerRecord r;
+    r.customerName = std::move(customerName);
+    r.phone1 = std::move(phone1);
+    r.phone2 = std::move(phone2);
+    r.fax = std::move(fax);
+    r.address = std::move(address);
+    r.remark = std::move(remark);
+    return r;
+}
+
 CreditCustomerStatus readCreditCustomerNames(std::vector<std::string>& names) {
     names.clear();
-    if (!fileExists(kCreditCustomerFile)) return CreditCustomerStatus::Missing;
-    RecordReader in;
-    if (!in.openForInput(kCreditCustomerFile)) return CreditCustomerStatus::Damaged;
-    std::vector<std::string> items;
-    try {
-        while (!in.atEnd()) {
-            in.readItems(kCreditCustomerFieldCount, items);
-            names.push_back(std::move(items[0]));
-            if (names.size() == static_cast<std::size_t>(kCreditCustomerLimit)) return CreditCustomerStatus::Full;
-        }
-    } catch (const RecordReadError&) {
-        return CreditCustomerStatus::Damaged;
+    return readCustomerLines([&names](std::vector<std::string>& items) { names.push_back(std::move(items[0])); },
+                             nullptr);
+}
+
+CreditCustomerStatus readCreditCustomers(std::vector<CreditCustomerRecord>& customers, bool* linesLeftOver) {
+    customers.clear();
+    return readCustomerLines(
+        [&customers](std::vector<std::string>& items) { customers.push_back(CreditCustomerRecord::fromItems(items)); },
+        linesLeftOver);
+}
+
+bool appendCreditCustomer(const CreditCustomerRecord& customer) {
+    createFolder(kMonthEndFolder);
+    RecordWriter out;
+    out.openForAppend(kCreditCustomerFile);
+    out.writeRecord(customerItems(customer));
+    return out.closeFile();
+}
+
+bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, int leftOut) {
+    createFolder(kMonthEndFolder);
+    RecordWriter out;
+    out.openForOutput(kCreditCustomerFile);
+    for (std::size_t i = 0; i < customers.size(); ++i)
+        if (static_cast<int>(i) != leftOut) out.writeRecord(customerItems(customers[i]));
+    return out.closeFile();
+}
+
+// ---- Names ----
+
+std::string trimmedCustomerName(std::string_view name) {
+    while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
+    return std::string(name);
+}
+
+std::string customerFileNameProblem(std::string_view name) {
+    if (trimmedCustomerName(name).empty()) return "客户名称不可空白";
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F) return "客户名称不可含有控制字元";
+        if (std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+            return "客户名称不可含有 \\ / : * ? \" < > | 等符号";
     }
-    return CreditCustomerStatus::Read;
+    if (name == "." || name == "..") return "客户名称不可为 . 或 ..";
+    if (isDeviceName(name) || name == "列印记录" || name == "收支分析")
+        return "( " + std::string(name) + " ) 是系统保留的名称，请改用其他客户名称";
+    return {};
+}
+
+std::string newCustomerNameProblem(std::string_view name) {
+    std::string problem = customerFileNameProblem(name);
+    if (problem.empty() && name == "月结客户")
+        problem = "( 月结客户 ) 是系统保留的名称，请改用其他客户名称";
+    return problem;
+}
+
+int findCreditCustomer(const std::vector<CreditCustomerRecord>& customers, std::string_view name) {
+    const auto found = std::find_if(customers.begin(), customers.end(),
+                                    [name](const CreditCustomerRecord& c) { return c.customerName == name; });
+    return found == customers.end() ? -1 : static_cast<int>(found - customers.begin());
 }
 
 }  // namespace tallyro

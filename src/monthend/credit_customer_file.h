@@ -4,15 +4,17 @@
 // reserved numbers, format mark 40).  The customer's name is the key: sale
 // lines booked on account carry it, and each customer's receipts file is
 // named after it.  Readers take every item as text, so fields 7 to 11 may
-// hold anything.
+// hold anything; writers always write them 0, 0, 0, 0 and 40.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallyro {
 
 inline constexpr const char* kCreditCustomerFile = "\\月结资料\\月结客户.bat";
+inline constexpr const char* kMonthEndFolder = "\\月结资料";
 inline constexpr int kCreditCustomerFieldCount = 11;
 inline constexpr int kCreditCustomerFormatMark = 40;
 // The most customers any reader keeps; reaching it is said with the message.
@@ -35,15 +37,55 @@ struct CreditCustomerRecord {
     std::string formatMark;    // 11 40 as written
 
     static CreditCustomerRecord fromItems(const std::vector<std::string>& items);
+    // Fields 1 to 6, the ones the register shows and edits.
+    static CreditCustomerRecord fromTexts(std::string customerName, std::string phone1,
+                                          std::string phone2, std::string fax,
+                                          std::string address, std::string remark);
 };
 
 // Missing: no file.  Read: read to its end.  Full: reading stopped at the
 // limit (also when the file ends there); the caller shows the limit
 // message.  Damaged: a record that does not complete, or a file that
-// cannot be opened; the names before it are kept.
+// cannot be opened; the customers before it are kept.
 enum class CreditCustomerStatus { Missing, Read, Full, Damaged };
 
 // The customers' names in file order, at most kCreditCustomerLimit.
 CreditCustomerStatus readCreditCustomerNames(std::vector<std::string>& names);
+
+// The customers with all eleven texts, in file order, at most
+// kCreditCustomerLimit.  `linesLeftOver` tells whether a Full or Damaged
+// read left lines of the file out of the table, so that a rewrite from the
+// table would lose them.
+CreditCustomerStatus readCreditCustomers(std::vector<CreditCustomerRecord>& customers,
+                                         bool* linesLeftOver = nullptr);
+
+// Appends one customer as a new last line (the file is created when
+// missing): its six texts, then 0, 0, 0, 0 and 40.  False when the write
+// failed (reported with the file's name; the file is as it was).
+bool appendCreditCustomer(const CreditCustomerRecord& customer);
+
+// Rewrites the whole file from the table, every customer but the one at
+// `leftOut` (-1: none), each line in the form of the append.  False when the
+// write failed (reported; the file is as it was).
+bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, int leftOut = -1);
+
+// ---- Names ----
+
+// The name without blanks (spaces and tabs) at either end.
+std::string trimmedCustomerName(std::string_view name);
+
+// Why a name cannot name a customer's own file in "\月结资料\" ("" when it
+// can): empty, holding \ / : * ? " < > | or a control character, "." or
+// "..", a name the system reserves for a device, or the name of another
+// file kept in that folder ("列印记录", "收支分析").
+std::string customerFileNameProblem(std::string_view name);
+
+// Why a typed name cannot be added as a new customer ("" when it can): the
+// file-name rules, and "月结客户", which the settlement grid takes for "no
+// customer chosen".
+std::string newCustomerNameProblem(std::string_view name);
+
+// The first customer of that exact name, in file order; -1 when none.
+int findCreditCustomer(const std::vector<CreditCustomerRecord>& customers, std::string_view name);
 
 }  // namespace tallyro

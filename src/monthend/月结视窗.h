@@ -1,29 +1,213 @@
 // The month-end accounts window, opened by the main window's month-end
-// button.  So far it holds its frame and title, the credit-customer list that
-// the list-print dialog reads, its print button and its way back to the main
-// window.
+// button.  It draws its own frame and title buttons and holds one panel per
+// job: the credit-customer register, the year analysis of unsettled months
+// with its chart, the settlement grid of one customer's year with its
+// receipts, one month's transactions, and the statement designer's panels.
+// The behaviour is in the files named after each concern: 月结视窗_外框
+// (start-up, layout, title buttons, tabs and hints), 月结视窗_客户 (the
+// register) and 月结视窗_结帐 (the settlement grid and its receipts).
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "monthend/credit_customer_file.h"
 #include "platform/forms/forms.h"
+#include "stores/record_file.h"
 
 namespace tallyro {
 
 class 月结视窗 : public forms::Form {
 public:
     月结视窗();
+    ~月结视窗() override;
 
-    forms::Label 标题栏{this};
-    forms::ListBox 现有客户清单{this};
-    // 0 prints the customer list.
-    forms::ControlArray<forms::Image> 列印钮{this};
-    forms::Image 离开视窗{this};
+    // ---- Public operations ----
+    // Sizes the panels for the window size and draws the frame.
+    void 排列功能位置();
+    // Fits the statement preview's scroll bars to its area (the designer's).
+    void 卷轴状态();
+    // Measures, pads and lists the credit customers, newest on top.
+    void 自动排列客户();
+    // The year analysis of unsettled months, run after every customer load
+    // and every save of receipts (the year analysis fills it).
+    void 读取整年分析();
+    // Lists month 1 to 12 of the chosen customer and year in the month
+    // transactions panel (the transactions list fills it).
+    void 读取交易资料(int month);
+    // The settlement grid: reset, the year's receipts, the year's sales and
+    // the recomputation of unpaid amounts, month totals and the totals row.
+    void 结算预设状态();
+    void 读取结算记录();
+    bool 读取出售记录();
+    void 共计加工();
+
+    // ---- Tabs: each lies over its lit picture, its normal one held apart ----
+    forms::Image 客户图暗{this}, 结帐图暗{this};
+    forms::Image 客户图亮{this}, 结帐图亮{this};
+    forms::Image 客户功能{this}, 结帐设定{this};
+
+    // ---- Year analysis (filled by the year analysis) ----
+    forms::PictureBox 未结帐窗{this};
+    forms::ComboBox 年月结表{&未结帐窗};
+    forms::PictureBox 查询视窗{this};
+    forms::Image 色阶图{&查询视窗};
+
+    // ---- Settlement grid: the selector bar and the grid ----
+    forms::PictureBox 结帐窗A{this};
+    // 0 the customer, 1 the year.
+    forms::ControlArray<forms::ComboBox> 查询选项{&结帐窗A};
+    forms::CommandButton 储存结帐{&结帐窗A, "储存"};
+    forms::Image 关闭结帐{&结帐窗A};
+    forms::PictureBox 结帐窗B{this};
+    // Behind the month totals: takes the mouse when it leaves them.
+    forms::Label 预设范围{&结帐窗B};
+    // Rows 1 to 12 the months, 13 the totals; element 0 the caption.
+    forms::ControlArray<forms::Label> 月标签{&结帐窗B};
+    forms::ControlArray<forms::Label> 取量表{&结帐窗B};
+    // Each month's tag holds its on-account total.
+    forms::ControlArray<forms::Label> 未结表{&结帐窗B};
+    forms::ControlArray<forms::Label> 状晃标签{&结帐窗B};
+    forms::ControlArray<forms::CheckBox> 未收选{&结帐窗B};
+    forms::ControlArray<forms::CheckBox> 已收选{&结帐窗B};
+    forms::Label 未收次数{&结帐窗B, "0"}, 已收次数{&结帐窗B, "0"};
+    forms::Label 已收表签{&结帐窗B, "已收金额"};
+    // Element 0 hidden; 13 never editable.
+    forms::ControlArray<forms::TextBox> 已收表{&结帐窗B};
+    forms::ControlArray<forms::Label> 购买表{&结帐窗B};
+    forms::ControlArray<forms::Label> 收现表{&结帐窗B};
+    forms::ControlArray<forms::Label> 月共计{&结帐窗B};
+
+    // ---- Register ----
+    forms::PictureBox 新增客户窗{this};
+    forms::ControlArray<forms::Label> 栏位标签{&新增客户窗};
+    forms::TextBox 客户名称{&新增客户窗};
+    forms::TextBox 电话一{&新增客户窗};
+    forms::TextBox 电话二{&新增客户窗};
+    forms::TextBox 传真{&新增客户窗};
+    forms::TextBox 地址{&新增客户窗};
+    forms::TextBox 备注{&新增客户窗};
+    forms::CommandButton 预设清除{&新增客户窗, "清除"};
+    forms::CommandButton 客户储存{&新增客户窗, "储存"};
+    forms::CommandButton 客户修改{&新增客户窗, "修改"};
+    forms::CommandButton 删除{&新增客户窗, "删除"};
+    forms::Image 关闭新增{&新增客户窗};
+    forms::ListBox 现有客户清单{&新增客户窗};
+    // Measures the finished lines; its tag keeps the widest, in twips.
+    forms::Label 清单宽度{&新增客户窗};
+    // 0 prints the customer list (1, the statement, comes with the designer).
+    forms::ControlArray<forms::Image> 列印钮{&新增客户窗};
+    // 0 copies the customer list (the export comes with it).
+    forms::ControlArray<forms::Image> 转至Excel{&新增客户窗};
+
+    // ---- Month transactions (filled by the transactions list) ----
+    forms::Frame 取或资料窗{this};
+    forms::ListBox 取货清单{&取或资料窗};
+
+    // ---- Statement designer (its working comes with the designer) ----
+    forms::PictureBox 列印范围{this};
+    forms::VScrollBar 卷轴上下{this};
+    forms::HScrollBar 卷轴左右{this};
+    forms::PictureBox 列印功能窗{this};
+    forms::PictureBox 纸张设定窗{this};
+    forms::PictureBox 色彩选项{this};
+    forms::PictureBox 显示设定窗{this};
+
+    // ---- Hint strip and title buttons ----
+    forms::PictureBox 说明框{this};
+    forms::Image 解说底图{&说明框};
+    forms::Label 操纵说明2{&说明框};
+    forms::Label 操纵说明1{&说明框};
+    forms::Label 总项数2{&说明框};
+    forms::Label 总项数{&说明框};
+    forms::PictureBox 关闭区域{this};
+    forms::Image 缩小视窗{&关闭区域}, 放大视窗{&关闭区域}, 离开视窗{&关闭区域};
+
+    // ---- Timers (one-shot but the designer's slide) ----
+    forms::Timer 读取客户资料{this, 250};
+    forms::Timer 最大化设定{this, 100};
+    forms::Timer 功能滑出{this, 15};
+
+    // ---- Window state ----
+    // The loaded customers in file order, their texts as read.
+    std::vector<CreditCustomerRecord> creditCustomers;
+    int creditCustomerCount = 0;
+    // The customer picked in the register list.
+    int selectedCustomer = 0;
+    // Refuses rewrites of the customer file while the table lacks lines of it.
+    SaveGuard customerFileGuard;
+    // Edits of the received cells count only while set.
+    bool settlementGridReady = false;
 
 protected:
     void Form_Load() override;
 
 private:
-    void 列印钮_MouseUp(int index, int button, int shift, double x, double y);
+    void createTabsAndAnalysis();
+    void createSettlementPanels();
+    void createGridColumns();
+    void createRegister();
+    void createDesignerPanels();
+    void createFrameControls();
+    void wireFrame();
+    void wireRegister();
+    void wireSettlement();
+
+    // Frame, tabs, hints
+    void 最大化设定_Timer();
+    void 离开视窗_MouseDown(int button, int shift, double x, double y);
+    void 离开视窗_MouseMove(int button, int shift, double x, double y);
     void 离开视窗_MouseUp(int button, int shift, double x, double y);
+    void 放大视窗_MouseDown(int button, int shift, double x, double y);
+    void 放大视窗_MouseMove(int button, int shift, double x, double y);
+    void 放大视窗_MouseUp(int button, int shift, double x, double y);
+    void 缩小视窗_MouseDown(int button, int shift, double x, double y);
+    void 缩小视窗_MouseMove(int button, int shift, double x, double y);
+    void 缩小视窗_MouseUp(int button, int shift, double x, double y);
+    void 关闭区域_MouseMove(int button, int shift, double x, double y);
+    void Form_MouseMove(int button, int shift, double x, double y);
+    void 列印钮_MouseUp(int index, int button, int shift, double x, double y);
+    void hideWorkPanels();
+
+    // Register
+    void 读取客户资料_Timer();
+    void 客户功能_Click();
+    void 客户功能_MouseMove(int button, int shift, double x, double y);
+    void 客户功能_MouseDown(int button, int shift, double x, double y);
+    void 客户功能_MouseUp(int button, int shift, double x, double y);
+    void 关闭新增_Click();
+    void 新增客户窗_Click();
+    void 新增客户窗_MouseMove(int button, int shift, double x, double y);
+    void 现有客户清单_Click();
+    void 现有客户清单_MouseMove(int button, int shift, double x, double y);
+    void 客户名称_Change();
+    void 客户储存_Click();
+    void 客户修改_Click();
+    void 删除_Click();
+    void 预设清除_Click();
+    void entryField_KeyPress(forms::TextBox& field, int& keyAscii);
+    void emptyEntryFields();
+    CreditCustomerRecord typedCustomer() const;
+    void showCustomerCount();
+    void placeCustomerCount();
+
+    // Settlement grid
+    void 结帐设定_Click();
+    void 结帐设定_MouseMove(int button, int shift, double x, double y);
+    void 结帐设定_MouseDown(int button, int shift, double x, double y);
+    void 结帐设定_MouseUp(int button, int shift, double x, double y);
+    void 查询选项_Click(int index);
+    void 已收表_Change(int index);
+    void 已收表_KeyPress(int index, int& keyAscii);
+    void 已收选_Click(int index);
+    void 未收选_Click(int index);
+    void 储存结帐_Click();
+    void 关闭结帐_Click();
+    void 月共计_MouseMove(int index, int button, int shift, double x, double y);
+    void 月共计_MouseDown(int index, int button, int shift, double x, double y);
+    void 预设范围_MouseMove(int button, int shift, double x, double y);
+    void 结帐窗B_MouseMove(int button, int shift, double x, double y);
+    void restoreHoveredTotals();
 };
 
 }  // namespace tallyro

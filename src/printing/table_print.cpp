@@ -13,6 +13,12 @@ constexpr double kFooterRise = 120;
 
 double whole(double twips) { return static_cast<double>(roundHalfEven(twips)); }
 
+// Where the text of `row` stands on a page that starts at `firstRow`.
+double rowTextTop(const RuledTable& table, int firstRow, int row) {
+    const int line = row - firstRow;
+    return table.textTop + (line > 0 ? table.captionGap : 0) + line * table.rowHeight;
+}
+
 // The text of a row on a page that starts at `firstRow`: the captions take
 // the first line.
 std::string pageText(const RuledTable& table, int firstRow, int row, int column) {
@@ -36,9 +42,8 @@ double printColumn(PageSurface& page, const RuledTable& table, int column, doubl
                    int lastRow) {
     double widest = 0;
     for (int row = firstRow; row <= lastRow; ++row) {
-        const double y = table.textTop + (row - firstRow) * table.rowHeight;
-        const double width =
-            printCell(page, table, pageText(table, firstRow, row, column), row == firstRow, x, y);
+        const double width = printCell(page, table, pageText(table, firstRow, row, column), row == firstRow, x,
+                                       rowTextTop(table, firstRow, row));
         if (widest < width) widest = width;
     }
     page.setFontBold(false);
@@ -52,15 +57,14 @@ template <class PageSurface>
 double printFirstColumn(PageSurface& page, const RuledTable& table, const TablePage& where,
                         int& lastRow) {
     double widest = 0;
-    double y = table.textTop;
     lastRow = where.firstRow;
     for (int row = where.firstRow; row <= table.lastRow; ++row) {
         const double width = printCell(page, table, pageText(table, where.firstRow, row, 0),
-                                       row == where.firstRow, table.textLeft, y);
+                                       row == where.firstRow, table.textLeft,
+                                       rowTextTop(table, where.firstRow, row));
         if (widest < width) widest = width;
-        y += table.rowHeight;
         lastRow = row;
-        if (row > where.firstRow && y > where.limit) break;
+        if (row > where.firstRow && rowTextTop(table, where.firstRow, row + 1) > where.limit) break;
     }
     page.setFontBold(false);
     return widest;
@@ -77,29 +81,38 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
     laid.endsTable = laid.lastRow >= table.lastRow;
 
     const int lines = laid.lastRow - where.firstRow + 1;
-    const double top = table.textTop - table.textDrop;
-    const double bottom = top + lines * table.rowHeight;
+    const int ruledLines = where.footerLine ? lines + 1 : lines;
+    // The level rule above the page's line k (k = lines: under the last row).
+    auto levelRule = [&](int k) { return rowTextTop(table, 0, k) - table.textDrop; };
+    const double top = levelRule(0);
+    const double bottom = levelRule(lines);
+    const double footBottom = levelRule(ruledLines);
     const double border = table.textLeft - table.firstLead;
-    auto rule = [&](double x) { page.Line(x, top, x, bottom, kRule, table.ruleKind); };
+    auto rule = [&](double x, double to) {
+        if (table.ruled) page.Line(x, top, x, to, kRule, table.ruleKind);
+    };
 
     double x = whole(firstWidest + table.firstTrail + table.textLeft);
-    rule(border);
-    rule(x);
+    rule(border, footBottom);
+    rule(x, table.lastColumn == 0 ? footBottom : bottom);
     for (int column = 1; column <= table.lastColumn; ++column) {
         x += table.lead;
         x = whole(printColumn(page, table, column, x, where.firstRow, laid.lastRow) + table.trail + x);
-        rule(x);
+        rule(x, column == table.lastColumn ? footBottom : bottom);
     }
-    for (int k = 0; k <= lines; ++k) {
-        const double y = top + k * table.rowHeight;
-        page.Line(border, y, x, y, kRule, table.ruleKind);
+    if (table.ruled) {
+        for (int k = 0; k <= ruledLines; ++k) page.Line(border, levelRule(k), x, levelRule(k), kRule, table.ruleKind);
     }
     laid.rightEdge = x;
 
-    if (!where.footer.empty() && (where.footerOnEveryPage || laid.endsTable)) {
+    const std::string footer = where.footerOf ? where.footerOf(where.firstRow, laid.lastRow) : where.footer;
+    if (!footer.empty() && (where.footerOnEveryPage || laid.endsTable)) {
         page.setCurrentX(table.textLeft);
-        page.setCurrentY(table.textTop + (lines + 1) * table.rowHeight - kFooterRise);
-        page.Print(where.footer, false);
+        page.setFontBold(where.footerLine);
+        page.setCurrentY(where.footerLine ? rowTextTop(table, 0, lines)
+                                          : rowTextTop(table, 0, lines + 1) - kFooterRise);
+        page.Print(footer, false);
+        page.setFontBold(false);
     }
     return laid;
 }

@@ -38,6 +38,11 @@ struct RuledTable {
     // How a rule is drawn: as a line, or as a box one of whose sides has no
     // length (the same stroke; some layouts are kept that way).
     forms::LineKind ruleKind = forms::LineKind::Line;
+    // Extra room under the caption line: the rows under it start this much
+    // lower, and the caption line's cells are that much taller.
+    double captionGap = 0;
+    // Without rules only the texts (and the footer) are laid.
+    bool ruled = true;
 };
 
 // Where a page of a table starts and ends, and what goes under it.
@@ -55,6 +60,13 @@ struct TablePage {
     std::string footer;
     // The footer on every page, or only on the page that ends the table.
     bool footerOnEveryPage = false;
+    // When set, the footer is made from the page's rows (firstRow to
+    // lastRow) instead of being the text above.
+    std::function<std::string(int firstRow, int lastRow)> footerOf;
+    // The footer takes a line of its own under the last row: bold, at the
+    // place of the next row's text, ruled below, with the outer upright
+    // rules reaching down around it.
+    bool footerLine = false;
 };
 
 struct LaidPage {

@@ -618,10 +618,10 @@ namespace {
 
 bool isLineEndByte(char c) { return c == '\r' || c == '\n'; }
 
-// Reads the items of the line starting at `pos`, as RecordReader::readItem
+// Cuts the items of the line starting at `pos`, as RecordReader::readItem
 // reads them, and leaves `pos` behind the line's end.
-std::vector<std::string> lineItems(std::string_view bytes, std::size_t& pos) {
-    std::vector<std::string> items;
+void lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::string_view>& items) {
+    items.clear();
     const std::size_t end = bytes.size();
     for (;;) {
         while (pos < end && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
@@ -637,7 +637,7 @@ std::vector<std::string> lineItems(std::string_view bytes, std::size_t& pos) {
             while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
             itemEnd = pos;
         }
-        items.push_back(fromCodePage(bytes.substr(itemStart, itemEnd - itemStart)));
+        items.push_back(bytes.substr(itemStart, itemEnd - itemStart));
         if (pos < end && bytes[pos] == ',') {
             ++pos;
             continue;
@@ -646,14 +646,13 @@ std::vector<std::string> lineItems(std::string_view bytes, std::size_t& pos) {
     }
     if (pos < end && bytes[pos] == '\r') ++pos;
     if (pos < end && bytes[pos] == '\n') ++pos;
-    return items;
 }
 
 }  // namespace
 
-std::vector<RecordLine> splitRecordLines(std::string_view bytes) {
+void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit) {
     while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
-    std::vector<RecordLine> lines;
+    std::vector<std::string_view> items;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         if (isLineEndByte(bytes[pos])) {
@@ -661,13 +660,23 @@ std::vector<RecordLine> splitRecordLines(std::string_view bytes) {
             continue;
         }
         const std::size_t start = pos;
-        RecordLine line;
-        line.items = lineItems(bytes, pos);
+        lineItemViews(bytes, pos, items);
         std::size_t stop = pos;
         while (stop > start && isLineEndByte(bytes[stop - 1])) --stop;
-        line.bytes.assign(bytes.substr(start, stop - start));
-        lines.push_back(std::move(line));
+        if (!visit(bytes.substr(start, stop - start), items)) return;
     }
+}
+
+std::vector<RecordLine> splitRecordLines(std::string_view bytes) {
+    std::vector<RecordLine> lines;
+    forEachRecordLine(bytes, [&lines](std::string_view lineBytes, const std::vector<std::string_view>& items) {
+        RecordLine line;
+        line.bytes.assign(lineBytes);
+        line.items.reserve(items.size());
+        for (std::string_view item : items) line.items.push_back(fromCodePage(item));
+        lines.push_back(std::move(line));
+        return true;
+    });
     return lines;
 }
 

@@ -292,6 +292,12 @@ struct RecordLine {
 // line therefore never shifts the items of the lines after it.  Empty lines
 // and a trailing Ctrl-Z are skipped.
 std::vector<RecordLine> splitRecordLines(std::string_view bytes);
+// The same cut without a copy: `visit` gets each line's bytes (without its
+// line end) and its items (code-page bytes, quotes removed) as views into
+// `bytes`, valid during the call, and returns false to stop.
+using RecordLineVisitor =
+    std::function<bool(std::string_view lineBytes, const std::vector<std::string_view>& items)>;
+void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit);
 // The lines of a whole file; false (nothing shown) when it cannot be read.
 bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines);
 

@@ -119,7 +119,19 @@ bool appendCounterSale(int year, int month, const std::vector<SaleLineRecord>& l
 
 // ---- Reading ----------------------------------------------------------------
 
-bool SalesFileReader::open(int year, int month) { return openPath(monthlySalesFile(year, month)); }
+bool SalesFileReader::open(int year, int month) {
+    year_ = year;
+    month_ = month;
+    return openPath(monthlySalesFile(year, month));
+}
+
+bool SalesFileReader::openUndecoded(int year, int month) {
+    year_ = year;
+    month_ = month;
+    lineIndex_ = -1;
+    const std::string path = monthlySalesFile(year, month);
+    return fileExists(path) && reader_.openBytesForInput(path);
+}
 
 bool SalesFileReader::openPath(std::string_view path) {
     lineIndex_ = -1;
@@ -132,6 +144,15 @@ bool SalesFileReader::next(SaleLineRecord& line) {
     reader_.readItems(kSaleLineFieldCount, items_);
     ++lineIndex_;
     line = SaleLineRecord::fromItems(items_);
+    return true;
+}
+
+bool SalesFileReader::next(SaleLineView& line) {
+    if (!reader_.isOpen() || reader_.atEnd()) return false;
+    reader_.readItemViews(kSaleLineFieldCount, line.items);
+    line.year = year_;
+    line.month = month_;
+    line.lineIndex = ++lineIndex_;
     return true;
 }
 
@@ -255,7 +276,8 @@ void repairAfterSalesReadError(int year, int month) {
 bool 改写出售记录(std::string& flag, int year, int month, int lineIndex,
                   const std::string& barcode, const std::string& category,
                   const std::string& productName, const std::string& spec,
-                  Currency amount, int quantity, Currency keptAmount, int keptQuantity) {
+                  Currency amount, int quantity, Currency keptAmount, int keptQuantity,
+                  std::optional<Currency> newGoodsCost) {
     std::string newFlag = flag;
     auto rule = [&](long index, const std::vector<std::string>& items, RecordWriter& out) {
         if (index != lineIndex) {
@@ -273,6 +295,7 @@ bool 改写出售记录(std::string& flag, int year, int month, int lineIndex,
         fields[fCategory] = category;
         fields[fProductName] = productName;
         fields[fSpec] = spec;
+        if (newGoodsCost) fields[fCostPrice] = newGoodsCost->text();
         fields[fLineAmount] = amount.text();
         fields[fQuantity] = numberText(quantity);
         out.writeRecord(editedLineItems(fields));

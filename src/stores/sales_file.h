@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ struct SaleLineRecord {
 // "\出售资料\2009年3月出售记录.bat": year and month in plain decimal.
 std::string monthlySalesFile(int year, int month);
 
+struct SaleLineView;
+
 // Reads a month's file record by record, 15 items each, counting lines from
 // 0.  A record that cannot be completed throws RecordReadError.
 class SalesFileReader {
@@ -60,8 +63,17 @@ public:
     // False when the month has no file or it cannot be read.
     bool open(int year, int month);
     bool openPath(std::string_view path);
+    // Opens the month's file as it stands: the items are its own code-page
+    // bytes (see RecordReader::openBytesForInput), for a reader that
+    // compares exact texts in their toCodePage() form and decodes only the
+    // lines it keeps.
+    bool openUndecoded(int year, int month);
     // The next line, or false at the end of the file.
     bool next(SaleLineRecord& line);
+    // The next line as views into the decoded file, valid until the reader
+    // is opened again or closed; its year and month are those open() was
+    // given and its lineIndex is lineIndex().
+    bool next(SaleLineView& line);
     // Position of the line `next` returned last (-1 before the first).
     long lineIndex() const { return lineIndex_; }
     void close() { reader_.closeFile(); }
@@ -70,6 +82,7 @@ private:
     RecordReader reader_;
     std::vector<std::string> items_;
     long lineIndex_ = -1;
+    int year_ = 0, month_ = 0;
 };
 
 // Missing: no file.  Read: read to its end.  Damaged: a record that does not
@@ -171,12 +184,14 @@ bool appendCounterSale(int year, int month, const std::vector<SaleLineRecord>& l
 // keptAmount and keptQuantity and the new goods follow on the next line;
 // flag then becomes "" (it stays as it was when the file has no such line).
 // Every line of the file is written in the edit form: numbers bare, picture
-// and reserved field empty, mark 50.  False when the file could not be
-// read or written (reported).
+// and reserved field empty, mark 50.  The new goods' line keeps the old
+// line's cost price unless newGoodsCost gives theirs.  False when the file
+// could not be read or written (reported).
 bool 改写出售记录(std::string& flag, int year, int month, int lineIndex,
                   const std::string& barcode, const std::string& category,
                   const std::string& productName, const std::string& spec,
-                  Currency amount, int quantity, Currency keptAmount, int keptQuantity);
+                  Currency amount, int quantity, Currency keptAmount, int keptQuantity,
+                  std::optional<Currency> newGoodsCost = std::nullopt);
 
 // Removes line `lineIndex` of the month's file; the other lines are written
 // in the edit form.  Deleting the only line leaves an empty file.

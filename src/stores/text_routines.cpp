@@ -91,7 +91,7 @@ std::string 解密密码(std::string_view stored) {
 }
 
 AlignedColumns::AlignedColumns(std::vector<std::string> header)
-    : widths_(header.size(), 0) {
+    : widths_(header.size(), 0), unpadded_(header.size(), false) {
     header_ = measured(std::move(header));
 }
 
@@ -118,9 +118,19 @@ std::string AlignedColumns::joined(const Row& row) const {
     out.reserve(total);
     for (std::size_t c = 0; c < widths_.size(); ++c) {
         out += row.cells[c];
-        out.append(widths_[c] + 2 - row.cellWidths[c], ' ');
+        out.append(blanksAfter(c, row.cellWidths[c]), ' ');
     }
     return out;
+}
+
+void AlignedColumns::leaveUnpadded(std::size_t column) {
+    if (column < unpadded_.size()) unpadded_[column] = true;
+}
+
+void AlignedColumns::appendCell(std::string& out, std::string_view cell, std::size_t column,
+                                std::size_t cellWidth) const {
+    out += cell;
+    if (column < widths_.size()) out.append(blanksAfter(column, cellWidth), ' ');
 }
 
 std::string AlignedColumns::line(const std::vector<std::string>& cells) const {
@@ -162,18 +172,15 @@ std::string AlignedColumns::lineOf(std::span<const std::string_view> cells, cons
         for (std::size_t c = 0; c < columns; ++c) measured.push_back(byteWidth(cellAt(c)));
         cellWidths = measured.data();
     }
-    auto blanksAfter = [&](std::size_t c) {
-        return cellWidths[c] < widths_[c] + 2 ? widths_[c] + 2 - cellWidths[c] : 0;
-    };
     std::size_t total = 0;
-    for (std::size_t c = 0; c < columns; ++c) total += cellAt(c).size() + blanksAfter(c);
+    for (std::size_t c = 0; c < columns; ++c) total += cellAt(c).size() + blanksAfter(c, cellWidths[c]);
     // The blanks are there from the start; each cell is copied to its place.
     std::string out(total, ' ');
     char* at = out.data();
     for (std::size_t c = 0; c < columns; ++c) {
         const std::string_view cell = cellAt(c);
         if (!cell.empty()) std::memcpy(at, cell.data(), cell.size());
-        at += cell.size() + blanksAfter(c);
+        at += cell.size() + blanksAfter(c, cellWidths[c]);
     }
     return out;
 }

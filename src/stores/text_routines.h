@@ -66,6 +66,13 @@ public:
     std::string lineOf(std::span<const std::string_view> cells, const std::size_t* cellWidths = nullptr) const;
     std::string headerLine() const { return joined(header_); }
 
+    // A column joined as its cells stand, without blanks (a column a list
+    // hides by an empty header caption).
+    void leaveUnpadded(std::size_t column);
+    // Appends one cell as lineOf() pads it: for a spreadsheet text that
+    // takes the cells as the list shows them.
+    void appendCell(std::string& out, std::string_view cell, std::size_t column, std::size_t cellWidth) const;
+
 private:
     struct Row {
         std::vector<std::string> cells;
@@ -74,9 +81,15 @@ private:
     Row measured(std::vector<std::string> cells);
     std::string joined(const Row& row) const;
 
+    std::size_t blanksAfter(std::size_t column, std::size_t cellWidth) const {
+        const std::size_t padded = widths_[column] + 2;
+        return unpadded_[column] || cellWidth >= padded ? 0 : padded - cellWidth;
+    }
+
     Row header_;
     std::vector<Row> rows_;
     std::vector<std::size_t> widths_;
+    std::vector<bool> unpadded_;
 };
 
 }  // namespace tallyro

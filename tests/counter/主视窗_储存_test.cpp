@@ -285,7 +285,9 @@ TEST_F(SavingTest, ADamagedMemberFileStopsTheSaveBeforeAnyWrite) {
 
 TEST_F(SavingTest, PrintingAfterASaleAsksAndYesKeepsTheSaleUntilTheReprintPanelCloses) {
     writeOptions(true, false);
-    主视窗& w = sale({"1"});
+    folder.writeBytes("\\月结资料\\列印记录.zip",
+                      test::gbk("7,\"宋体\",12,\"000\",\"A4\",0,\"0\",\"出货单\",300,300,900,300,0,0,0,\"111\",10\r\n"));
+    主视窗& w = sale({"1"}, {{2, "0"}, {17, "7 1 0 0 0 0"}});
     messages.expect("完成交易资料记录，是否列印出货单?", MsgAnswer::Yes);
     typeInto(w.实收金额, "20\r");
     EXPECT_EQ(messages.shown()[0].title, "列印提示");

@@ -99,5 +99,102 @@ TEST_F(MemberFileTest, AFailedOrUnreadableRewriteLeavesTheFile) {
     EXPECT_EQ(members(), gbk(kZhang + "\"A003\",\"x\"\r\n"));
 }
 
+// ---- What the members window reads and writes ----
+
+TEST_F(MemberFileTest, TheWindowsReadTakesBareAndQuotedNumbersAlikeAndARemarkOverLines) {
+    writeMembers(kZhang + kLi + "\"A3\",\"2010年1月1日\",7.5,\"王五\",\"\",\"\",\"\",3,0,0,\"一行\r\n二行\"\r\n");
+    std::vector<MemberRecord> members(5, MemberRecord::fromItems({"旧的"}));
+    const MemberFileContent read = readMemberFileContent(members);
+    EXPECT_EQ(read.status, MemberFileStatus::Read);
+    ASSERT_EQ(read.count, 3u);
+    EXPECT_EQ(members.size(), 5u);  // the records past the count are left to the caller
+    EXPECT_EQ(members[0].cardNumber, "A001");
+    EXPECT_EQ(members[0].amountSpent, "123.5");
+    EXPECT_EQ(members[0].pointsRedeemed, "10");
+    EXPECT_EQ(members[1].amountSpent, "50");
+    EXPECT_EQ(members[1].pointsRedeemed, "");
+    EXPECT_EQ(members[2].amountSpent, "7.5");
+    EXPECT_EQ(members[2].pointsRedeemed, "3");
+    EXPECT_EQ(members[2].remark, "一行\r\n二行");
+    EXPECT_FALSE(read.full);
+    EXPECT_TRUE(read.linesPastLimit.empty());
+}
+
+TEST_F(MemberFileTest, TheWindowsReadNamesTheLineOfTheDamage) {
+    // The second member's remark takes two lines of the file and a blank
+    // line follows: the damage is on line 5.
+    const std::string twoLines = "\"A2\",\"2009年3月8日\",50,\"李四\",\"\",\"\",\"\",\"\",\"\",\"\",\"上\r\n下\"\r\n";
+    writeMembers(kZhang + twoLines + "\r\n\"A3\",\"x\"\r\n" + kLi);
+    std::vector<MemberRecord> members;
+    const MemberFileContent read = readMemberFileContent(members);
+    EXPECT_EQ(read.status, MemberFileStatus::Damaged);
+    EXPECT_EQ(read.damagedLine, 5);
+    ASSERT_EQ(read.count, 2u);
+    EXPECT_EQ(members[1].remark, "上\r\n下");
+}
+
+TEST_F(MemberFileTest, TheLinesPastTheLimitAreKeptAsTheyStand) {
+    std::string file;
+    for (int i = 0; i < kMemberLimit; ++i) file += kLi;
+    writeMembers(file);
+    std::vector<MemberRecord> members;
+    MemberFileContent read = readMemberFileContent(members);
+    EXPECT_TRUE(read.full);
+    EXPECT_TRUE(read.linesPastLimit.empty());
+
+    const std::string past = "\"Z\",\"2011年1月1日\",9,\"最后\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
+    writeMembers(file + past + "\r\n");
+    read = readMemberFileContent(members);
+    EXPECT_TRUE(read.full);
+    EXPECT_EQ(read.count, static_cast<std::size_t>(kMemberLimit));
+    ASSERT_EQ(read.linesPastLimit.size(), 1u);
+    EXPECT_EQ(read.linesPastLimit[0], gbk(past));
+}
+
+TEST_F(MemberFileTest, TheWindowsThreeWritesLineByLine) {
+    writeMembers(kZhang);
+    MemberRecord a = MemberRecord::fromItems({"A1", "2026年1月2日", "12.5", "张　三", "0912", "1990年1月1日", "台北",
+                                              "3", "x", "y", "备注"});
+    MemberRecord b = MemberRecord::fromItems({"", "2026年2月3日", "0", "李四", "", "", "", "", "", "", ""});
+    const std::vector<MemberRecord> table = {a, b};
+
+    ASSERT_TRUE(rewriteMemberFile(table, {}));
+    EXPECT_EQ(members(), gbk("\"A1\",\"2026年1月2日\",\"12.5\",\"张　三\",\"0912\",\"1990年1月1日\",\"台北\",\"3\",0,0,"
+                             "\"备注\"\r\n"
+                             "\"\",\"2026年2月3日\",\"0\",\"李四\",\"\",\"\",\"\",\"\",0,0,\"\"\r\n"));
+
+    ASSERT_TRUE(rewriteMemberFileWithout(table, 1, {gbk("\"kept\",1")}));
+    const std::string afterDelete = gbk("\"A1\",\"2026年1月2日\",\"12.5\",\"张　三\",\"0912\",\"1990年1月1日\",\"台北\",\"3\",\"\","
+                             "\"\",\"备注\"\r\n\"kept\",1\r\n");
+    EXPECT_EQ(members(), afterDelete);
+
+    ASSERT_TRUE(appendMember(b));
+    EXPECT_EQ(members(), afterDelete + gbk("\"\",\"2026年2月3日\",0,\"李四\",\"\",\"\",\"\",0,\"\",\"\",\"\"\r\n"));
+}
+
+TEST_F(MemberFileTest, TheFirstAppendCreatesTheFolderAndTheFileAndDeletingTheOnlyMemberLeavesNothing) {
+    MemberRecord a = MemberRecord::fromItems({"", "2026年1月2日", "", "张三", "", "", "", "", "", "", ""});
+    ASSERT_TRUE(appendMember(a));
+    EXPECT_EQ(members(), gbk("\"\",\"2026年1月2日\",0,\"张三\",\"\",\"\",\"\",0,\"\",\"\",\"\"\r\n"));
+    ASSERT_TRUE(rewriteMemberFileWithout(std::vector<MemberRecord>{a}, 0, {}));
+    EXPECT_TRUE(folder.exists(kMemberFile));
+    EXPECT_EQ(members(), "");
+    std::vector<MemberRecord> read;
+    EXPECT_EQ(readMemberFileContent(read).count, 0u);
+}
+
+TEST_F(MemberFileTest, AFailedWindowWriteLeavesTheFileAsItWas) {
+    writeMembers(kZhang + kLi);
+    setWriteFaultForTests([](std::string_view path) { return path == kMemberFile; });
+    messages.expect("会员客户.bat").expect("会员客户.bat").expect("会员客户.bat");
+    std::vector<MemberRecord> read;
+    readMemberFile(read);
+    EXPECT_FALSE(rewriteMemberFile(read, {}));
+    EXPECT_FALSE(rewriteMemberFileWithout(read, 0, {}));
+    EXPECT_FALSE(appendMember(read[0]));
+    setWriteFaultForTests(nullptr);
+    EXPECT_EQ(members(), gbk(kZhang + kLi));
+}
+
 }  // namespace
 }  // namespace tallyro

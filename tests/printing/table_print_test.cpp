@@ -178,6 +178,48 @@ TEST_F(TablePageTest, RulesMayBeDrawnAsBoxesWithOneSideOfNoLength) {
     forms::printer().KillDoc();
 }
 
+TEST_F(TablePageTest, ACaptionGapAndAFooterLineOfItsOwnMadeFromThePagesRows) {
+    RuledTable t = sixRows();
+    t.captionGap = 60;
+    TablePage where = at(0, 1500);
+    where.footerOnEveryPage = true;
+    where.footerLine = true;
+    where.footerOf = [](int firstRow, int lastRow) {
+        return "rows " + std::to_string(firstRow) + "-" + std::to_string(lastRow);
+    };
+    // Rows under the captions start at 545 + 60 + 300 r; after row 2 the next would start at 1505.
+    const LaidPage laid = lay(t, where);
+    EXPECT_EQ(laid.lastRow, 2);
+    const std::vector<DrawOp> placed = ops(DrawOp::Kind::Text);
+    EXPECT_EQ(placed[1].y1, 905);
+    const DrawOp footer = placed.back();
+    EXPECT_EQ(footer.text, "rows 0-2");
+    EXPECT_EQ(footer.x1, 1090);
+    EXPECT_EQ(footer.y1, 1505) << "where the next row's text would stand";
+    EXPECT_TRUE(footer.font.bold);
+
+    const std::vector<DrawOp> lines = ops(DrawOp::Kind::Line);
+    ASSERT_EQ(lines.size(), 3u + 5u);
+    EXPECT_EQ(lines[0].x1, 1000);
+    EXPECT_EQ(lines[0].y2, 1760) << "the border reaches down around the footer line";
+    EXPECT_EQ(lines[1].y2, 1460) << "an inner rule stops under the last row";
+    EXPECT_EQ(lines[2].y2, 1760) << "so does the last column's rule";
+    const std::vector<double> levels = {500, 860, 1160, 1460, 1760};
+    for (std::size_t k = 0; k < levels.size(); ++k) EXPECT_EQ(lines[3 + k].y1, levels[k]);
+    forms::printer().KillDoc();
+}
+
+TEST_F(TablePageTest, WithoutRulesOnlyTheTextsAndTheFooter) {
+    RuledTable t = sixRows();
+    t.ruled = false;
+    TablePage where = at(3, 1500, "end");
+    where.footerLine = true;
+    lay(t, where);
+    EXPECT_TRUE(ops(DrawOp::Kind::Line).empty());
+    EXPECT_EQ(texts(), (std::vector<std::string>{"C0", "r4", "r5", "C1", "xxxx", "xxxxx", "end"}));
+    forms::printer().KillDoc();
+}
+
 TEST_F(TablePageTest, ATableOfCaptionsOnlyIsOnePage) {
     const LaidPage laid = lay(table(0, 1, {{"C0", "C1"}}), at(0, 0));
     EXPECT_EQ(laid.lastRow, 0);

@@ -332,6 +332,17 @@ TEST(RecordLines, BytesAreKeptAsOnDisk) {
     EXPECT_EQ(lines[0].items[1], "出");
 }
 
+TEST(RecordLines, TheLinesCanBeVisitedAsViewsOfTheirBytesUntilTheVisitorStops) {
+    const std::string bytes = gbk("\"出\",1\r\n\"b\r\nc\",2\r\n\"d\",3\r\n");
+    std::vector<std::string> seen;
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items) {
+        EXPECT_GE(line.data(), bytes.data());
+        seen.push_back(std::string(line) + "|" + std::string(items[0]));
+        return seen.size() < 2;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{gbk("\"出\",1|出"), "\"b\r\nc\",2|b\r\nc"}));
+}
+
 TEST_F(RecordFileTest, ReadRecordLinesReadsTheWholeFile) {
     folder.writeBytes("\\a.txt", gbk("\"出售\",1\r\n"));
     std::vector<RecordLine> lines;

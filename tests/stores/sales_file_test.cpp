@@ -155,6 +155,38 @@ TEST_F(SalesFileTest, TwoLineRewriteKeepsTheOldGoodsAndPutsTheNewAfterThem) {
                   "\"6902\",\"饮料\",\"绿茶\",\"500ml\",2.5,4,2,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\",50\r\n"));
 }
 
+TEST_F(SalesFileTest, TheNewGoodsMayBringTheirOwnCost) {
+    writeMarch(kCola);
+    std::string flag = "YES";
+    ASSERT_TRUE(改写出售记录(flag, 2009, 3, 0, "6902", "饮料", "绿茶", "500ml", Currency::fromText("4"), 2,
+                             Currency::fromText("7.5"), 3, Currency::fromText("1.25")));
+    EXPECT_EQ(march(),
+              gbk("\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,7.5,3,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\",50\r\n"
+                  "\"6902\",\"饮料\",\"绿茶\",\"500ml\",1.25,4,2,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\",50\r\n"))
+        << "the old goods keep their cost";
+    writeMarch(kCola);
+    flag = "NO";
+    ASSERT_TRUE(改写出售记录(flag, 2009, 3, 0, "6902", "饮料", "绿茶", "500ml", Currency::fromText("4"), 2, Currency{},
+                             0, Currency::fromText("1.25")));
+    EXPECT_EQ(march(),
+              gbk("\"6902\",\"饮料\",\"绿茶\",\"500ml\",1.25,4,2,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\",50\r\n"));
+}
+
+TEST_F(SalesFileTest, ReaderHandsOutLinesAsViewsWithTheirMonthAndPlace) {
+    writeMarch(kCola + kTea);
+    SalesFileReader reader;
+    ASSERT_TRUE(reader.open(2009, 3));
+    SaleLineView line;
+    ASSERT_TRUE(reader.next(line));
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line.year, 2009);
+    EXPECT_EQ(line.month, 3);
+    EXPECT_EQ(line.lineIndex, 1);
+    EXPECT_EQ(line.productName(), "绿茶");
+    EXPECT_EQ(line.creditCustomer(), "王五");
+    EXPECT_FALSE(reader.next(line));
+}
+
 TEST_F(SalesFileTest, FlagComesBackByWhetherTheLineExists) {
     struct Case { const char* flagIn; int lineIndex; const char* flagOut; };
     const std::vector<Case> cases = {

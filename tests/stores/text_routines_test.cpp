@@ -156,5 +156,32 @@ TEST(AlignedColumns, WidenedRowsGiveTheLinesKeptRowsWould) {
     EXPECT_EQ(streamed.lineOf(many), "1     2         ");
 }
 
+TEST(LineBreaksAsBlanks, EachBreakOfAnyKindIsOneBlank) {
+    EXPECT_EQ(onOneLine("一\r\n二\n三\r四"), "一 二 三 四");
+    EXPECT_EQ(onOneLine("\r\n\r\n"), "  ");
+    EXPECT_EQ(onOneLine("plain"), "plain");
+}
+
+// A column left unpadded joins its cells as they stand; a cell appended on
+// its own is padded as in the lines.
+TEST(AlignedColumns, AnUnpaddedColumnJoinsItsCellsAsTheyStand) {
+    AlignedColumns table({"a", "", "名称"});
+    table.leaveUnpadded(1);
+    const std::vector<std::vector<std::string>> rows = {{"1", "77", "茶"}, {"22", "", "水"}};
+    std::vector<std::size_t> widths(3);
+    for (const auto& row : rows) {
+        const std::vector<std::string_view> cells(row.begin(), row.end());
+        table.widen(cells, widths.data());
+    }
+    EXPECT_EQ(table.headerLine(), "a   名称  ");
+    const std::vector<std::string_view> first = {"1", "77", "茶"};
+    EXPECT_EQ(table.lineOf(first), "1   77茶    ");
+    std::string out;
+    table.appendCell(out, "1", 0, 1);
+    table.appendCell(out, "77", 1, 2);
+    table.appendCell(out, "茶", 2, 2);
+    EXPECT_EQ(out, "1   77茶    ");
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -129,6 +129,10 @@ public:
     // Adds at the end, or before `index` (0 inserts at the top).  A sorted list
     // puts the item in its order (letter case ignored) whatever the index.
     void AddItem(std::string item, int index = -1);
+    // Adds many items at the end in one step, as many AddItem calls would
+    // (a sorted list puts each in its order), without the widget taking
+    // them one by one.
+    void AddItems(std::vector<std::string> items);
     void RemoveItem(int index);
     void Clear();
     std::string List(int index) const;  // "" outside the list
@@ -154,6 +158,9 @@ protected:
     bool focusable() const override { return true; }
     // The widget follows the list.
     virtual void widgetInsert(int index, const std::string& text) = 0;
+    // The items from `first` to the end were just added: by default the
+    // widget takes them one by one.
+    virtual void widgetAppend(int first);
     virtual void widgetRemove(int index) = 0;
     virtual void widgetClear() = 0;
     virtual void widgetSetText(int index, const std::string& text) = 0;
@@ -197,6 +204,7 @@ public:
 protected:
     void copyFrom(const Control& source) override;
     void widgetInsert(int index, const std::string& text) override;
+    void widgetAppend(int first) override;
     void widgetRemove(int index) override;
     void widgetClear() override;
     void widgetSetText(int index, const std::string& text) override;

@@ -1,10 +1,12 @@
 // List boxes and combo boxes.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/codepage.h"
 #include "platform/forms/controls.h"
@@ -58,6 +60,23 @@ void ListControl::AddItem(std::string item, int index) {
     if (listIndex_ >= at) ++listIndex_;
     newIndex_ = at;
     widgetInsert(at, items_[static_cast<size_t>(at)].text);
+}
+
+void ListControl::AddItems(std::vector<std::string> items) {
+    if (items.empty()) return;
+    if (sorted_) {
+        for (std::string& item : items) AddItem(std::move(item));
+        return;
+    }
+    const int first = ListCount();
+    items_.reserve(items_.size() + items.size());
+    for (std::string& item : items) items_.push_back(Item{std::move(item), 0});
+    newIndex_ = ListCount() - 1;
+    widgetAppend(first);
+}
+
+void ListControl::widgetAppend(int first) {
+    for (int i = first; i < ListCount(); ++i) widgetInsert(i, items_[static_cast<size_t>(i)].text);
 }
 
 void ListControl::RemoveItem(int index) {
@@ -175,6 +194,16 @@ void ListBox::widgetInsert(int index, const std::string& text) {
     list->setCurrentRow(listIndex_);
 }
 
+void ListBox::widgetAppend(int first) {
+    QListWidget* list = listWidgetOf(*this);
+    QSignalBlocker block(list);
+    QStringList texts;
+    texts.reserve(ListCount() - first);
+    for (int i = first; i < ListCount(); ++i) texts.append(qs(items_[static_cast<size_t>(i)].text));
+    list->addItems(texts);
+    list->setCurrentRow(listIndex_);
+}
+
 void ListBox::widgetRemove(int index) {
     QListWidget* list = listWidgetOf(*this);
     QSignalBlocker block(list);
@@ -274,6 +303,28 @@ protected:
 
 QComboBox* comboOf(const Control& control) { return static_cast<QComboBox*>(Access::widget(control)); }
 
+// A locked box is chosen from its list only, so a click on its text opens
+// the list.  It opens on the release: opened on the press, the release
+// that follows would close it again.
+class LockedTextOpensList : public QObject {
+public:
+    LockedTextOpensList(QComboBox* combo, std::function<bool()> locked)
+        : QObject(combo), combo_(combo), locked_(std::move(locked)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (!locked_()) return false;
+        if (type == QEvent::MouseButtonRelease) combo_->showPopup();
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+    }
+
+private:
+    QComboBox* combo_;
+    std::function<bool()> locked_;
+};
+
 }  // namespace
 
 ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), style_(style) {
@@ -287,6 +338,8 @@ ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), s
         combo->setEditable(true);
         combo->setLineEdit(edit);
         combo->setCompleter(nullptr);
+        // Filters run last installed first: the bridge raises the mouse events first.
+        edit->installEventFilter(new LockedTextOpensList(combo, [this] { return locked_; }));
         edit->installEventFilter(new detail::EventBridge(this, edit, false));
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
             Access::comboEdited(*this, ss(text));

@@ -414,6 +414,14 @@ TEST_F(EventsTest, ComboWhoseKeysAreAllSwallowedKeepsItsText) {
     EXPECT_TRUE(form.log.empty());
 }
 
+TEST_F(EventsTest, ALockedComboOpensItsListWhenItsTextIsClicked) {
+    testing::clickComboText(form.combo);
+    EXPECT_FALSE(testing::listDropped(form.combo)) << "an editable box puts the caret there";
+    form.combo.setLocked(true);
+    testing::clickComboText(form.combo);
+    EXPECT_TRUE(testing::listDropped(form.combo));
+}
+
 TEST_F(EventsTest, ScrollBarChangesWhenTheThumbIsReleasedNotWhileDragged) {
     int scrolls = 0;
     form.bar.Scroll = [&] { ++scrolls; };

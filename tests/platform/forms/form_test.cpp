@@ -262,6 +262,33 @@ TEST_F(LifecycleTest, ListBoxAddingRemovingAndItemData) {
     EXPECT_EQ(list.horizontalExtent(), 1300);
 }
 
+TEST_F(LifecycleTest, ManyItemsAddedAtOnceStandAsAddedOneByOne) {
+    OtherForm& form = the<OtherForm>();
+    form.Show();
+    ListBox list(&form);
+    list.Move(0, 0, 2400, 2400);
+    list.AddItem("first");
+    list.setListIndex(0);
+    list.AddItems({"二", "三", "四"});
+    EXPECT_EQ(list.ListCount(), 4);
+    EXPECT_EQ(list.List(3), "四");
+    EXPECT_EQ(list.NewIndex(), 3);
+    EXPECT_EQ(list.ListIndex(), 0);
+    testing::clickItem(list, 2);
+    EXPECT_EQ(list.Text(), "三");
+
+    ListBox sorted(&form);
+    sorted.setSorted(true);
+    sorted.AddItems({"b", "a", "C"});
+    EXPECT_EQ(sorted.List(0), "a");
+    EXPECT_EQ(sorted.List(2), "C");
+    ComboBox combo(&form);
+    combo.AddItems({"x", "y"});
+    EXPECT_EQ(combo.ListCount(), 2);
+    combo.setText("y");
+    EXPECT_EQ(combo.ListIndex(), 1);
+}
+
 TEST_F(LifecycleTest, SortedListOrdersIgnoringCase) {
     OtherForm& form = the<OtherForm>();
     ListBox list(&form);

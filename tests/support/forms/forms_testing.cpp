@@ -273,6 +273,20 @@ void chooseItem(ComboBox& combo, int index) {
     emit widget->activated(index);
 }
 
+void clickComboText(ComboBox& combo) {
+    EventScope scope;
+    auto* widget = static_cast<QComboBox*>(Access::widget(combo));
+    QWidget* text = widget->lineEdit() ? static_cast<QWidget*>(widget->lineEdit()) : widget;
+    sendMouse(text, QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton, Qt::LeftButton, 0);
+    if (detail::isAlive(&combo))
+        sendMouse(text, QEvent::MouseButtonRelease, QPointF(3, 3), Qt::LeftButton, Qt::NoButton, 0);
+}
+
+bool listDropped(ComboBox& combo) {
+    auto* widget = static_cast<QComboBox*>(Access::widget(combo));
+    return widget->view() && widget->view()->isVisible();
+}
+
 void dragThumb(ScrollBar& bar, int value) {
     EventScope scope;
     auto* widget = static_cast<QScrollBar*>(Access::widget(bar));

@@ -53,6 +53,10 @@ void clickItem(ListBox& list, int index);
 void doubleClickItem(ListBox& list, int index);
 // Chooses item `index` from a combo box's drop-down list.
 void chooseItem(ComboBox& combo, int index);
+// A left click on an editable combo box's text.
+void clickComboText(ComboBox& combo);
+// Whether a combo box's drop-down list is open.
+bool listDropped(ComboBox& combo);
 // Drags a scroll bar's thumb to `value` and lets go.
 void dragThumb(ScrollBar& bar, int value);
 

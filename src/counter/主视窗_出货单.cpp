@@ -1,0 +1,176 @@
+// The delivery note of a saved sale: the labels of the stored layout and
+// the table of the sale's lines, page by page, on the printer and on the
+// hidden page surface 出货测试单 alike; the reprint panel with a button per
+// page (at most six) that prints that page again, and its drag.
+#include "frame/主视窗.h"
+
+#include <algorithm>
+
+#include "counter/delivery_note.h"
+#include "platform/codepage.h"
+#include "platform/dates.h"
+#include "platform/number.h"
+#include "printing/table_print.h"
+#include "stores/layout_store.h"
+#include "stores/settings_store.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr int kReprintButtons = 6;
+// A page ends when the next line would start less than this above its foot.
+constexpr double kPageFootRoom = 420;
+
+template <class PageSurface>
+void printLabel(PageSurface& page, const PrintLayoutRecord& row, const std::string& text) {
+    using namespace layout_field;
+    const LabelStyle style = labelStyleOf(row[fontStyle]);
+    page.setFontName(row[fontName]);
+    page.setFontSize(numberOf(row[fontSize]));
+    page.setFontBold(style.bold);
+    page.setFontItalic(style.italic);
+    page.setFontUnderline(style.underline);
+    page.setForeColor(static_cast<forms::Color>(std::max(0.0, numberOf(row[labelColour]))));
+    page.setCurrentX(numberOf(row[textLeft]));
+    page.setCurrentY(numberOf(row[textTop]));
+    if (!text.empty()) page.Print(text);
+}
+
+// The table text: black, upright and without underline, whatever the last
+// label left.
+template <class PageSurface>
+void useTableFont(PageSurface& page, double size) {
+    page.setFontName("宋体");
+    page.setFontSize(size);
+    page.setFontBold(false);
+    page.setFontItalic(false);
+    page.setFontUnderline(false);
+    page.setForeColor(forms::rgb(0, 0, 0));
+}
+
+}  // namespace
+
+void 主视窗::createDeliveryNoteControls() {
+    重新列印窗.setBackColor(forms::rgb(214, 224, 255));
+    长度记录.setAutoSize(true);
+    长度记录.setFontName("宋体");
+    长度记录.setVisible(false);
+    长度记录.setTag("0");
+}
+
+void 主视窗::wireDeliveryNoteEvents() {
+    重新列印.Click = [this](int i) { 重新列印_Click(i); };
+    重新列印窗.MouseDown = [this](int b, int s, double x, double y) { 重新列印窗_MouseDown(b, s, x, y); };
+    重新列印窗.MouseMove = [this](int b, int s, double x, double y) { 重新列印窗_MouseMove(b, s, x, y); };
+}
+
+void 主视窗::列印出货单() {
+    const std::vector<int> layoutRows = layoutRowsOfSlot(printMemory[0]);
+    if (layoutRows.empty()) {
+        showExclamation("找不到 出货单列印格式，无法列印出货单", "列印提示");
+        reprintPage = 0;
+        重新列印窗.setVisible(false);
+        恢复出售预设();
+        return;
+    }
+    if (!printNotePages(layoutRows))
+        showCritical("列印出货单失败 : " + forms::printer().lastError() +
+                         "\r\n请检查印表机后，再点选 [重新列印] 中要列印的页",
+                     "列印提示");
+    重新列印窗.ZOrder(0);
+    重新列印窗.setVisible(true);
+}
+
+// Lays the note out page by page.  Reprinting, the pages before the one
+// whose button was pressed are composed and thrown away.  False when the
+// printer failed to take the document.
+bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
+    using namespace layout_field;
+    const PrintLayoutRecord& first = printLayouts[static_cast<std::size_t>(layoutRows.front())];
+    const NoteTableSetup setup = noteTableSetup(first);
+    std::vector<DeliveryNoteLine> lines;
+    for (int j = 0; j < saleLineCount; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        lines.push_back({saleLineBarcodes[k], saleLineNames[k], saleLineSpecs[k], saleLineQuantities[k],
+                         saleLineAmounts[k]});
+    }
+    const DeliveryNoteTable note(charMid(settings[settingsElement::deliveryNoteItems], 2, 8), setup.remarkColumn,
+                                 std::move(lines));
+    const NoteContext context{收费方式[1].Value(), 月结客户.Text(), dateText(today()), 会员卡号.Text(),
+                              会员姓名.Text()};
+
+    出货测试单.Move(45, 45, Width(), Height());
+    const double pageHeight = notePageHeight(first[paperSize], first[paperOrientation]).value_or(Height());
+    出货测试单.setHeight(pageHeight);
+    长度记录.setFontSize(setup.textSize);
+
+    RuledTable table;
+    table.lastRow = note.lastRow();
+    table.lastColumn = note.columnCount() - 1;
+    table.cell = [&note](int row, int column) { return note.cell(row, column); };
+    table.measure = [this](const std::string& text) {
+        const double width = forms::textWidth(长度记录.Font(), text);
+        if (width > numberOf(长度记录.Tag())) 长度记录.setTag(numberText(width));
+        return width;
+    };
+    table.rowHeight = setup.lineHeight + setup.rowGap;
+    table.textLeft = setup.left;
+    table.textTop = setup.top;
+    table.textDrop = setup.rowGap / 2 + 45;
+    table.firstTrail = 60 + setup.columnGap;
+    table.trail = 120 + setup.columnGap;
+    table.captionGap = setup.titleGap;
+    table.ruled = setup.ruled;
+
+    TablePage where;
+    where.limit = pageHeight - kPageFootRoom;
+    where.footerOnEveryPage = true;
+    where.footerLine = setup.totalLine;
+    if (setup.totalLine)
+        where.footerOf = [&note](int firstRow, int lastRow) { return pageTotalText(note.pageTotal(firstRow, lastRow)); };
+
+    forms::Printer& out = forms::printer();
+    for (int page = 1;; ++page) {
+        出货测试单.Cls();
+        for (int row : layoutRows) {
+            const PrintLayoutRecord& label = printLayouts[static_cast<std::size_t>(row)];
+            const std::string text = labelTextToPrint(label[labelText], context);
+            printLabel(出货测试单, label, text);
+            printLabel(out, label, text);
+        }
+        useTableFont(出货测试单, setup.textSize);
+        useTableFont(out, setup.textSize);
+        长度记录.setTag("0");
+        const LaidPage laid = printRuledTablePage(出货测试单, table, where);
+        printRuledTablePage(out, table, where);
+
+        const bool reprinted = reprintPage != 0 && 重新列印[reprintPage].Tag() == std::to_string(where.firstRow + 1);
+        if (laid.endsTable || reprinted) break;
+        where.firstRow = laid.lastRow;
+        if (page + 1 <= kReprintButtons) {
+            重新列印[page + 1].setVisible(true);
+            重新列印[page + 1].setTag(std::to_string(where.firstRow + 1));
+        }
+        if (reprintPage != 0) out.KillDoc();
+        else out.NewPage();
+    }
+    return out.EndDoc();
+}
+
+void 主视窗::重新列印_Click(int index) {
+    reprintPage = index;
+    列印出货单();
+}
+
+void 主视窗::重新列印窗_MouseDown(int, int, double x, double y) {
+    dragStartX = x;
+    dragStartY = y;
+}
+
+void 主视窗::重新列印窗_MouseMove(int button, int, double x, double y) {
+    if ((button & forms::kLeftButton) == 0) return;
+    重新列印窗.Move(重新列印窗.Left() + x - dragStartX, 重新列印窗.Top() + y - dragStartY);
+}
+
+}  // namespace tallyro

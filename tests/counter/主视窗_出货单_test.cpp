@@ -1,0 +1,361 @@
+// The delivery note on the recording printer with the stored layout of
+// slot 7 (tests/counter/layouts): the labels, the table with every column,
+// the rules and the total line; a long note page by page with the reprint
+// buttons; reprints; the placeholders; an empty slot and a failed print.
+#include <filesystem>
+#include <fstream>
+
+#include "counter_fixture.h"
+#include "stores/sales_file.h"
+
+namespace tallyro {
+namespace {
+
+using forms::DrawOp;
+using forms::PrintedPage;
+using forms::testing::click;
+using forms::testing::clickItem;
+using forms::testing::typeInto;
+
+const char* kCola = "4710000000017";      // 20
+const char* kBigCola = "4710000000024";   // offer 30
+const char* kTea = "4710000000031";       // 15
+
+std::string layoutFixture() {
+    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "layouts" / "列印记录.zip";
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<DrawOp> opsOf(const std::vector<DrawOp>& ops, DrawOp::Kind kind) {
+    std::vector<DrawOp> found;
+    for (const DrawOp& op : ops)
+        if (op.kind == kind) found.push_back(op);
+    return found;
+}
+
+std::vector<std::string> textsOf(const std::vector<DrawOp>& ops) {
+    std::vector<std::string> texts;
+    for (const DrawOp& op : opsOf(ops, DrawOp::Kind::Text)) texts.push_back(op.text);
+    return texts;
+}
+
+// The texts printed under a column's caption, top to bottom (the caption first).
+std::vector<std::string> column(const std::vector<DrawOp>& ops, const std::string& caption) {
+    const std::vector<DrawOp> texts = opsOf(ops, DrawOp::Kind::Text);
+    auto at = std::find_if(texts.begin(), texts.end(), [&](const DrawOp& op) { return op.text == caption; });
+    std::vector<std::string> cells;
+    if (at == texts.end()) return cells;
+    for (const DrawOp& op : texts)
+        if (op.x1 == at->x1 && op.y1 >= at->y1 && op.font.bold == (op.y1 == at->y1) && op.text.find("总计金额") == std::string::npos)
+            cells.push_back(op.text);
+    return cells;
+}
+
+const DrawOp* findText(const std::vector<DrawOp>& ops, const std::string& text) {
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::Text && op.text == text) return &op;
+    return nullptr;
+}
+
+class DeliveryNoteTest : public test::CounterTest {
+protected:
+    void SetUp() override {
+        CounterTest::SetUp();
+        copyFixtures();
+        folder.writeBytes("\\月结资料\\列印记录.zip", layoutFixture());
+    }
+    主视窗& openNote(const std::string& columns = "001111111111", const std::string& memory = "7 1 0 0 0 0") {
+        return open({{2, "0"}, {16, columns}, {17, memory}});
+    }
+    // A sale of `lines` lines: cola, big cola and tea in turn (20, 30, 15).
+    主视窗& saleOf(int lines, const std::string& columns = "001111111111") {
+        主视窗& w = openNote(columns);
+        const char* codes[3] = {kCola, kBigCola, kTea};
+        for (int k = 0; k < lines; ++k) scan(w, codes[k % 3]);
+        return w;
+    }
+    const forms::PrintedDocument& lastDocument() const { return printer.documents().back(); }
+    static const std::vector<DrawOp>& page(const forms::PrintedDocument& document, std::size_t index) {
+        return document.pages.at(index).ops;
+    }
+};
+
+TEST_F(DeliveryNoteTest, AThreeLineNoteWithEveryColumnOnOnePage) {
+    主视窗& w = saleOf(3);
+    w.列印出货单();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    ASSERT_EQ(lastDocument().pages.size(), 1u);
+    const std::vector<DrawOp>& ops = page(lastDocument(), 0);
+
+    const DrawOp* title = findText(ops, "好运商行 出货单");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font.name, "标楷体");
+    EXPECT_EQ(title->font.size, 16);
+    EXPECT_TRUE(title->font.bold);
+    EXPECT_EQ(title->x1, 2400);
+    EXPECT_EQ(title->y1, 300);
+    const DrawOp* date = findText(ops, "2026年12月12日");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->color, forms::rgb(255, 0, 0));
+    EXPECT_EQ(date->x1, 300);
+    EXPECT_EQ(date->y1, 900);
+    EXPECT_EQ(findText(ops, "另一个格式"), nullptr) << "only the labels of slot 7";
+
+    EXPECT_EQ(column(ops, "序号"), (std::vector<std::string>{"序号", "1", "2", "3"}));
+    EXPECT_EQ(column(ops, "条码编号"), (std::vector<std::string>{"条码编号", kCola, kBigCola, kTea}));
+    EXPECT_EQ(column(ops, "品名"), (std::vector<std::string>{"品名", "可乐", "可乐", "绿茶"}));
+    EXPECT_EQ(column(ops, "规格"), (std::vector<std::string>{"规格", "600ml", "1250ml", "500ml"}));
+    EXPECT_EQ(column(ops, "数量"), (std::vector<std::string>{"数量", "1", "1", "1"}));
+    EXPECT_EQ(column(ops, "单价"), (std::vector<std::string>{"单价", "20", "30", "15"}));
+    EXPECT_EQ(column(ops, "总计"), (std::vector<std::string>{"总计", "20", "30", "15"}));
+    EXPECT_EQ(column(ops, "累积金额"), (std::vector<std::string>{"累积金额", "20", "50", "65"}));
+    EXPECT_EQ(column(ops, "      备     注       "), (std::vector<std::string>{"      备     注       "}));
+
+    const DrawOp* header = findText(ops, "序号");
+    EXPECT_TRUE(header->font.bold);
+    EXPECT_EQ(header->font.name, "宋体");
+    EXPECT_EQ(header->font.size, 10);
+    EXPECT_EQ(header->x1, 390) << "table left 300 + 90";
+    EXPECT_EQ(header->y1, 1545) << "table top 1500 + 45";
+    EXPECT_EQ(findText(ops, "1")->y1, 1545 + 60 + 315) << "title gap, then line height 255 + row gap 60";
+    EXPECT_FALSE(findText(ops, "1")->font.bold);
+
+    const DrawOp* total = findText(ops, "总计金额 : 65 元");
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(total->font.bold);
+    EXPECT_EQ(total->x1, 390);
+    EXPECT_EQ(total->y1, 1545 + 60 + 4 * 315) << "in the line under row 3";
+
+    // h = 60 / 2 + 45: the rules lie 75 above each text line.
+    const std::vector<DrawOp> lines = opsOf(ops, DrawOp::Kind::Line);
+    ASSERT_EQ(lines.size(), 10u + 6u) << "a border and a rule after each of 9 columns; 6 level rules";
+    EXPECT_EQ(lines[0].x1, 300);
+    EXPECT_EQ(lines[0].y1, 1470);
+    EXPECT_EQ(lines[0].y2, 3105) << "the border reaches down around the total line";
+    EXPECT_EQ(lines[1].y2, 2790);
+    EXPECT_EQ(lines[9].y2, 3105) << "so does the last column's rule";
+    const std::vector<double> levels = {1470, 1845, 2160, 2475, 2790, 3105};
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        EXPECT_EQ(lines[10 + k].y1, levels[k]);
+        EXPECT_EQ(lines[10 + k].x1, 300);
+        EXPECT_EQ(lines[10 + k].x2, lines[9].x1);
+    }
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_GT(lines[k].x1, lines[k - 1].x1);
+
+    EXPECT_TRUE(w.重新列印窗.Visible());
+    EXPECT_TRUE(w.重新列印[1].Visible());
+    for (int p = 2; p <= 6; ++p) EXPECT_FALSE(w.重新列印[p].Visible()) << p;
+    EXPECT_EQ(w.saleLineCount, 3) << "the sale stays until the panel closes";
+}
+
+TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakWhereTheNextLineWouldPass11580) {
+    主视窗& w = saleOf(40);
+    w.列印出货单();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    ASSERT_EQ(lastDocument().pages.size(), 2u);
+    const std::vector<DrawOp>& first = page(lastDocument(), 0);
+    const std::vector<DrawOp>& second = page(lastDocument(), 1);
+
+    // Row 31's line ends at 1605 + 31 x 315 = 11370; the next would end past 11580.
+    std::vector<std::string> numbers = column(first, "序号");
+    ASSERT_EQ(numbers.size(), 32u);
+    EXPECT_EQ(numbers.back(), "31");
+    numbers = column(second, "序号");
+    EXPECT_EQ(numbers, (std::vector<std::string>{"序号", "32", "33", "34", "35", "36", "37", "38", "39", "40"}))
+        << "the captions take the place of row 31, whose line stays on page 1";
+
+    for (const auto* ops : {&first, &second}) {
+        EXPECT_NE(findText(*ops, "好运商行 出货单"), nullptr);
+        EXPECT_TRUE(findText(*ops, "序号")->font.bold);
+        EXPECT_EQ(findText(*ops, "序号")->y1, 1545);
+        EXPECT_EQ(column(*ops, "      备     注       ").size(), 1u) << "the remark column on every page";
+    }
+    // Lines cycle 20, 30, 15: rows 1-31 hold 670, rows 32-40 hold 195.
+    EXPECT_NE(findText(first, "总计金额 : 670 元"), nullptr);
+    EXPECT_NE(findText(second, "总计金额 : 195 元"), nullptr);
+    EXPECT_EQ(column(second, "累积金额")[1], "700") << "the running sum goes on across pages";
+    EXPECT_EQ(column(second, "累积金额").back(), "865");
+
+    EXPECT_TRUE(w.重新列印[2].Visible());
+    EXPECT_EQ(w.重新列印[2].Tag(), "32");
+    EXPECT_FALSE(w.重新列印[3].Visible());
+    EXPECT_EQ(textsOf(w.出货测试单.drawOps()), textsOf(second)) << "the page surface holds the last page";
+    EXPECT_EQ(w.出货测试单.drawOps().size(), second.size());
+    EXPECT_EQ(w.出货测试单.Height(), 12000);
+}
+
+TEST_F(DeliveryNoteTest, AReprintPrintsThatPageOnly) {
+    主视窗& w = saleOf(70);
+    w.列印出货单();
+    ASSERT_EQ(lastDocument().pages.size(), 3u);
+    EXPECT_EQ(w.重新列印[3].Tag(), "63");
+
+    click(w.重新列印[2]);
+    ASSERT_EQ(printer.documents().size(), 2u);
+    ASSERT_EQ(lastDocument().pages.size(), 1u);
+    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "32");
+    EXPECT_EQ(textsOf(page(lastDocument(), 0)), textsOf(page(printer.documents()[0], 1)));
+    EXPECT_EQ(w.reprintPage, 2);
+
+    click(w.重新列印[1]);
+    ASSERT_EQ(printer.documents().size(), 3u);
+    ASSERT_EQ(lastDocument().pages.size(), 1u);
+    EXPECT_EQ(textsOf(page(lastDocument(), 0)), textsOf(page(printer.documents()[0], 0)));
+    EXPECT_TRUE(w.重新列印窗.Visible());
+}
+
+TEST_F(DeliveryNoteTest, ALineOfQuantityZeroHasNoUnitPrice) {
+    主视窗& w = saleOf(2);
+    w.saleLineQuantities[1] = 0;
+    w.列印出货单();
+    EXPECT_EQ(column(page(lastDocument(), 0), "单价"), (std::vector<std::string>{"单价", "20"}));
+    EXPECT_EQ(column(page(lastDocument(), 0), "数量"), (std::vector<std::string>{"数量", "1", "0"}));
+}
+
+TEST_F(DeliveryNoteTest, TheCustomerLabelNamesTheCustomerOnAccountOnly) {
+    主视窗& w = saleOf(1);
+    w.列印出货单();
+    EXPECT_EQ(textsOf(page(lastDocument(), 0)).front(), "好运商行 出货单");
+    EXPECT_EQ(findText(page(lastDocument(), 0), "大华"), nullptr);
+
+    w.收费方式[1].setValue(true);
+    w.月结客户.AddItem("大华");
+    w.月结客户.setListIndex(0);
+    w.会员卡号.setText("A7");
+    w.会员姓名.setText("王五");
+    w.列印出货单();
+    const std::vector<DrawOp>& ops = page(lastDocument(), 0);
+    const DrawOp* customer = findText(ops, "大华");
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->x1, 4200);
+    EXPECT_TRUE(customer->font.italic);
+    const DrawOp* name = findText(ops, "王五");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->font.underline);
+    const DrawOp* card = findText(ops, "A7");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->font.size, 9);
+    const DrawOp* header = findText(ops, "序号");
+    EXPECT_FALSE(header->font.italic || header->font.underline) << "the table text takes none of the labels' style";
+    EXPECT_EQ(header->color, forms::rgb(0, 0, 0));
+}
+
+TEST_F(DeliveryNoteTest, TheDateLabelIsTodayByTheClock) {
+    test::setFixedClock(2025, 3, 8);
+    主视窗& w = saleOf(1);
+    w.列印出货单();
+    EXPECT_NE(findText(page(lastDocument(), 0), "2025年3月8日"), nullptr);
+}
+
+TEST_F(DeliveryNoteTest, WithoutTheTotalColumnTheTotalLineReadsZero) {
+    主视窗& w = saleOf(3, "001111110100");
+    w.列印出货单();
+    const std::vector<DrawOp>& ops = page(lastDocument(), 0);
+    EXPECT_EQ(findText(ops, "总计"), nullptr);
+    EXPECT_NE(findText(ops, "总计金额 : 0 元"), nullptr);
+}
+
+TEST_F(DeliveryNoteTest, ANinetyNineLineSalePrintsEveryLine) {
+    主视窗& w = saleOf(99);
+    w.列印出货单();
+    ASSERT_EQ(lastDocument().pages.size(), 4u);
+    const std::vector<DrawOp>& last = page(lastDocument(), 3);
+    EXPECT_EQ(column(last, "序号").back(), "99");
+    EXPECT_EQ(column(last, "累积金额").back(), "2145");
+    EXPECT_EQ(w.重新列印[4].Tag(), "94");
+}
+
+TEST_F(DeliveryNoteTest, AnEmptySlotPrintsNothingAndClearsTheCounter) {
+    主视窗& w = open({{2, "0"}, {17, "9 1 0 0 0 0"}});
+    scan(w, kCola);
+    messages.expect("找不到 出货单列印格式，无法列印出货单");
+    w.列印出货单();
+    EXPECT_EQ(messages.shown()[0].title, "列印提示");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_FALSE(w.重新列印窗.Visible());
+    EXPECT_EQ(w.saleLineCount, 0);
+}
+
+TEST_F(DeliveryNoteTest, AFailedPrintIsReportedAndThePanelStillShows) {
+    主视窗& w = saleOf(1);
+    printer.failNextDocument("印表机离线");
+    messages.expect("印表机离线");
+    w.列印出货单();
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_TRUE(w.重新列印窗.Visible());
+}
+
+TEST_F(DeliveryNoteTest, ThePanelIsDraggedByItsSurface) {
+    主视窗& w = saleOf(1);
+    w.列印出货单();
+    EXPECT_EQ(w.重新列印窗.Width(), 3600);
+    EXPECT_EQ(w.重新列印窗.Height(), 3495);
+    EXPECT_EQ(w.重新列印[5].Left(), 1320);
+    EXPECT_EQ(w.重新列印[5].Top(), 2040);
+    const double left = w.重新列印窗.Left(), top = w.重新列印窗.Top();
+    forms::testing::mouseDown(w.重新列印窗, forms::kLeftButton, 0, 300, 300);
+    forms::testing::mouseMove(w.重新列印窗, forms::kLeftButton, 0, 600, 450);
+    EXPECT_NEAR(w.重新列印窗.Left(), left + 300, 15);
+    EXPECT_NEAR(w.重新列印窗.Top(), top + 150, 15);
+}
+
+// ---- Through the counter ----
+
+TEST_F(DeliveryNoteTest, ASalePrintedAndReprintedThenOneOfItsLinesReturned) {
+    folder.writeBytes("\\出售资料\\toop.zip", test::gbk("\"售完列印\",\"1\"\r\n"));
+    主视窗& w = saleOf(40);
+    w.购买量[38].setText("");
+    typeInto(w.购买量[38], "3\r");
+    ASSERT_EQ(w.saleLineAmounts[38], Currency::fromText("40")) << "three teas for 40";
+    forms::testing::mouseDown(w.出售表格, forms::kRightButton, 0, 600, 600);
+    messages.expect("完成交易资料记录，是否列印出货单?", MsgAnswer::Yes);
+    typeInto(w.实收金额, "1000\r");
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(lastDocument().pages.size(), 2u);
+    ASSERT_TRUE(w.重新列印窗.Visible());
+    ASSERT_TRUE(w.重新列印[2].Visible());
+
+    click(w.重新列印[2]);
+    ASSERT_EQ(printer.documents().size(), 2u);
+    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "32");
+    EXPECT_EQ(w.saleLineCount, 40);
+
+    click(w.关闭视窗[3]);
+    EXPECT_FALSE(w.重新列印窗.Visible());
+    EXPECT_FALSE(w.重新列印[2].Visible());
+    EXPECT_EQ(w.reprintPage, 0);
+    EXPECT_EQ(w.saleLineCount, 0);
+
+    // The tea comes back: rung up again, returned from this month's sales.
+    w.读取档案.fire();
+    scan(w, kTea);
+    click(w.退换货钮[0]);
+    click(w.近期选项[1]);
+    ASSERT_EQ(w.历史清单.ListCount(), 14) << "the header and the sale's 13 tea lines";
+    clickItem(w.历史清单, 1);
+    EXPECT_EQ(w.selectedFileLine, 38) << "the sale's last tea line, newest first";
+    w.退货数量.setText("");
+    typeInto(w.退货数量, "1");
+    EXPECT_EQ(w.退款金额.Text(), "15");
+    messages.expect("进行退货", MsgAnswer::Yes);
+    messages.expect("只是要进行 交易修改动作", MsgAnswer::Yes);
+    messages.expect("完成 退货记录");
+    click(w.确定退货);
+    EXPECT_FALSE(w.退换货窗.Visible());
+    EXPECT_EQ(w.saleLineCount, 0);
+    std::vector<SaleLineRecord> lines;
+    readMonthlySales(2026, 12, lines);
+    ASSERT_EQ(lines.size(), 40u);
+    EXPECT_EQ(lines[38].quantity, "2");
+    EXPECT_EQ(lines[38].lineAmount, "25");
+    EXPECT_EQ(lines[38].formatMark, "50");
+    w.读取档案.fire();
+    EXPECT_EQ(stockTable[2].quantity, std::to_string(50 - 13 - 2 + 1)) << "the tea's stock, one back";
+    EXPECT_EQ(catalogueTable[2].soldQuantity, "14");
+}
+
+}  // namespace
+}  // namespace tallyro
