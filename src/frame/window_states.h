@@ -12,8 +12,8 @@ namespace tallyro {
 // Character positions in element 13, counted from 1.
 inline constexpr int kStockWindowCharacter = 1;
 inline constexpr int kCatalogueWindowCharacter = 2;
-inline constexpr int kPurchaseWindowCharacter = 6;
 inline constexpr int kMonthEndWindowCharacter = 5;
+inline constexpr int kPurchaseWindowCharacter = 6;
 inline constexpr int kWindowStateCharacters = 11;
 
 // True when the numeric value of the window's character is 2.
