@@ -41,9 +41,10 @@ public:
     void 今天出售记录();
 
     // Operations the window runs at its start, on a font change and from
-    // the assignment panel, whose work belongs to the monthly and yearly
-    // tables, the splitters and the supplier assignment; until those are in
-    // place they do nothing.  Virtual, so that a test can watch them run.
+    // the assignment panel: the monthly and yearly tables (进货商窗_月表,
+    // 进货商窗_年表), the splitters (进货商窗_调整) and the supplier
+    // assignment, which does nothing until it is in place.  Virtual, so
+    // that a test can watch them run.
     virtual void 本月出售记录();
     virtual void 读取年资料();
     virtual void 读取合作厂商();

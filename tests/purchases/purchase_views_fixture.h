@@ -1,5 +1,5 @@
 // A fixture for the tests of the purchase window's save, monthly supplier
-// table, yearly analysis and splitter bars: the main window's fixture with
+// table, yearly analysis and splitter bars: the purchase window's fixture with
 // writers and readers of the purchase and settlement files, grid rows, and
 // a window class that notes the refreshes as they run.
 #pragma once
@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../frame/main_window_fixture.h"
 #include "platform/codepage.h"
 #include "purchases/purchase_file.h"
 #include "purchases/settlement_file.h"
 #include "purchases/进货商窗.h"
-#include "stores/record_file.h"
+#include "purchase_window_fixture.h"
 
 namespace tallyro::test {
 
@@ -43,12 +42,8 @@ public:
     void 清单年份_Click() override { calls.push_back("清单年份_Click"); }
 };
 
-class PurchaseViewsTest : public MainWindowTest {
+class PurchaseViewsTest : public PurchaseWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        createFolder("\\出售资料");
-    }
     void writeMonth(int year, int month, const std::string& utf8) {
         folder.writeBytes(monthlyPurchaseFile(year, month), gbk(utf8));
     }
@@ -60,12 +55,6 @@ protected:
     }
     std::string settlements(const std::string& yearText) const {
         return fromCodePage(folder.readBytes(settlementFile(yearText)));
-    }
-    std::string settingsFile() const { return fromCodePage(folder.readBytes(kSettingsFile)); }
-
-    void reopen() {
-        forms::unloadAllForms();
-        forms::testing::settle();
     }
     WatchedPurchaseWindow& open() {
         WatchedPurchaseWindow& w = forms::the<WatchedPurchaseWindow>();
