@@ -66,7 +66,7 @@ void 进货商窗::createMonthlyTable() {
     for (auto* boxes : {&未结选, &已结选}) {
         forms::CheckBox& model = boxes->add(0);
         model.setCaption(boxes == &未结选 ? "未结" : "已结");
-        model.Move(0, 0, 555, 210);
+        model.Move(0, 0, 630, 210);
         model.setBackColor(rgb(255, 255, 255));
         model.setFont({"宋体", 9});
         model.setVisible(false);
