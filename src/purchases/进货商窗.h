@@ -281,6 +281,8 @@ private:
     void createMonthlyTable();
     void 未结选_MouseUp(int index, int button, int shift, double x, double y);
     void 已结选_MouseUp(int index, int button, int shift, double x, double y);
+    void releaseTick(int row, forms::CheckBox& released, forms::CheckBox& partner,
+                     forms::Color tickedColour);
     void 月上下卷轴_Change();
     void 月左右卷轴_Change();
     void 查询月份_MouseMove(int index, int button, int shift, double x, double y);

@@ -277,21 +277,23 @@ void 进货商窗::markSettledRows() {
 // ---- Ticking ----
 
 void 进货商窗::未结选_MouseUp(int index, int, int, double, double) {
-    settlementRow = index;
-    未结选[index].setForeColor(kGreyTick);
-    if (未结选[index].Value() == 1) {
-        未结选[index].setForeColor(kUnsettledTick);
-        tick(已结选[index], false, kGreyTick);
-    }
-    记录结款状况();
+    releaseTick(index, 未结选[index], 已结选[index], kUnsettledTick);
 }
 
 void 进货商窗::已结选_MouseUp(int index, int, int, double, double) {
-    settlementRow = index;
-    已结选[index].setForeColor(kGreyTick);
-    if (已结选[index].Value() == 1) {
-        已结选[index].setForeColor(kSettledTick);
-        tick(未结选[index], false, kGreyTick);
+    releaseTick(index, 已结选[index], 未结选[index], kSettledTick);
+}
+
+// The released box greys, unless it is now ticked: then it takes its own
+// colour and its partner is unticked.  Unticking either box leaves both
+// unticked, which records "not settled".
+void 进货商窗::releaseTick(int row, forms::CheckBox& released, forms::CheckBox& partner,
+                           forms::Color tickedColour) {
+    settlementRow = row;
+    released.setForeColor(kGreyTick);
+    if (released.Value() == 1) {
+        released.setForeColor(tickedColour);
+        tick(partner, false, kGreyTick);
     }
     记录结款状况();
 }
