@@ -38,7 +38,7 @@ struct PurchaseFixture {
 
     PurchaseFixture() {
         folder = (std::filesystem::temp_directory_path() /
-                  ("tallyro-bench-purchases-" + std::to_string(::getpid())))
+                  ("tallyro-bench-purchase-analysis-" + std::to_string(::getpid())))
                      .string();
         std::filesystem::create_directories(folder + "/进货资料");
         setProgramFolder(folder);
