@@ -91,22 +91,27 @@ void 进货商窗::createMonthlyTable() {
 
 // A release inside a tick box toggles it after its MouseUp; the handler
 // wants the state after the release, so it runs from the toggle's Click.
-// A release outside toggles nothing and runs the handler at once.
+// A release outside toggles nothing and runs the handler at once.  The
+// space bar toggles a box too, and is recorded the same way, so that no
+// box shows a state the file does not hold.
 void 进货商窗::wireTickRelease(forms::ControlArray<forms::CheckBox>& boxes,
                                void (进货商窗::*handler)(int, int, int, double, double)) {
+    const int offset = &boxes == &已结选 ? kMonthSupplierCapacity + 1 : 0;
     boxes.MouseDown = [this](int, int, int, double, double) { tickReleased = -1; };
-    boxes.MouseUp = [this, &boxes, handler](int index, int button, int shift, double x, double y) {
+    boxes.MouseUp = [this, &boxes, handler, offset](int index, int button, int shift, double x, double y) {
         const forms::CheckBox& box = boxes[index];
         tickReleased = -1;
         if (x >= 0 && y >= 0 && x < box.Width() && y < box.Height()) {
-            tickReleased = index + (&boxes == &已结选 ? kMonthSupplierCapacity + 1 : 0);
+            tickReleased = index + offset;
             return;
         }
         (this->*handler)(index, button, shift, x, y);
     };
-    boxes.Click = [this, &boxes, handler](int index) {
-        const int released = index + (&boxes == &已结选 ? kMonthSupplierCapacity + 1 : 0);
-        if (tickReleased != released) return;
+    boxes.KeyPress = [this, offset](int index, int& keyAscii) {
+        tickReleased = keyAscii == ' ' ? index + offset : -1;
+    };
+    boxes.Click = [this, handler, offset](int index) {
+        if (tickReleased != index + offset) return;
         tickReleased = -1;
         (this->*handler)(index, forms::kLeftButton, 0, 0, 0);
     };

@@ -97,6 +97,17 @@ TEST_F(MonthlyTableTest, UntickingUnsettledRecordsZeroWithBothBoxesClear) {
     EXPECT_EQ(w.未结选[2].Value(), 1);  // a load starts every row unsettled
 }
 
+TEST_F(MonthlyTableTest, TheSpaceBarOnATickBoxRecordsLikeARelease) {
+    writeABA();
+    auto& w = open();
+    click(w.查询月份[3]);
+    w.已结选[2].SetFocus();
+    forms::testing::pressKey(w, ' ');
+    EXPECT_EQ(w.已结选[2].Value(), 1);
+    EXPECT_EQ(w.未结选[2].Value(), 0);
+    EXPECT_EQ(settlements("2026年"), "3,\"B\",1,\"\",\"\",35\r\n");
+}
+
 TEST_F(MonthlyTableTest, FontTwelveAndThreeSuppliersMakeATable1330High) {
     writeMonth(2026, 12, purchaseLine("A", "1", "1", "现金") + purchaseLine("B", "1", "1", "现金") +
                              purchaseLine("C", "1", "1", "现金"));
