@@ -4,6 +4,8 @@
 // for the month; the month buttons, and the table's scroll bars.
 #include "purchases/进货商窗.h"
 
+#include <algorithm>
+
 #include "platform/number.h"
 #include "platform/services.h"
 #include "purchases/purchase_file.h"
@@ -204,6 +206,11 @@ void 进货商窗::本月出售记录() {
         unsettled.setLeft(settled.Left() - unsettled.Width() - 30);
         settled.setVisible(true);
         unsettled.setVisible(true);
+    }
+    // Boxes of rows an earlier month had stay, hidden, for the next month.
+    for (int r = std::max(monthlySupplierCount, 1); 已结选.exists(r); ++r) {
+        已结选[r].setVisible(false);
+        未结选[r].setVisible(false);
     }
     fitMonthlyScrollBars();
     markSettledRows();
