@@ -24,7 +24,8 @@ bool holdsData(const forms::ListBox& list) { return list.ListCount() >= 2; }
 }  // namespace
 
 void 月结视窗::createPrintStrip() {
-    placePictureButton(列印钮.add(1, &取或资料窗), "列印_凸", 取或资料窗.Width() - 315 - 120, 180, 315, 315);
+    // Beside the transactions' export button.
+    placePictureButton(列印钮.add(1, &取或资料窗), "列印_凸", 11520 - 2 * 1155 - 180, 300, 1155, 435);
     列印功能窗.Move(4920, 240, 4575, 615);
     列印功能窗.setBackColor(forms::rgb(214, 224, 255));
     列印功能窗.setVisible(false);
