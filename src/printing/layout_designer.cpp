@@ -166,6 +166,7 @@ void LayoutDesigner::createSettingsBar() {
         caption.Move(4110, switchTops[k], 360, 180);
         caption.setCaption("隐藏");
         caption.setForeColor(kGreyText);
+        caption.setFontSize(7.5);
         caption.setBackStyle(0);
     }
     表格状态.setValue(1);

@@ -25,14 +25,14 @@ const Tool kTools[16] = {
     {"方向图", "方向", nullptr, 75, 75, 630, 855},
     {"大小图", "大小", nullptr, 705, 75, 630, 855},
     {"份数图", "份数", nullptr, 1335, 75, 630, 855},
-    {"储存图", "储存 排列", "储存排列 记录资料", 2070, 75, 1065, 420},
-    {"读取图", "读取 排列", "读取排列 记录资料", 2070, 510, 1065, 420},
+    {"储存图", "储存排列", "储存排列 记录资料", 2070, 75, 1065, 420},
+    {"读取图", "读取排列", "读取排列 记录资料", 2070, 510, 1065, 420},
     {"线格图(0)", "格线", "显示与隐藏 表格线条", 3255, 90, 1305, 300},
     {"线格图(1)", "备注", "增加与关闭 备注栏位", 3255, 360, 1305, 300},
     {"线格图(2)", "总计", "增加与关闭 总计金额", 3255, 630, 1305, 300},
     {"文字图", "文字 大小", "修改 表格文字大小", 4680, 75, 690, 855},
-    {"增加图", "＋ 增加", "增加 文字标签", 6870, 375, 795, 285},
-    {"删除图", "－ 删除", "删除 文字标签", 6870, 630, 795, 285},
+    {"增加图", "＋增加", "增加 文字标签", 6870, 375, 795, 285},
+    {"删除图", "－删除", "删除 文字标签", 6870, 630, 795, 285},
     {"粗体图", "B", nullptr, 135, 120, 315, 300},
     {"斜体图", "I", nullptr, 465, 120, 345, 300},
     {"底线图", "U", nullptr, 825, 120, 315, 300},
@@ -97,12 +97,13 @@ void LayoutDesigner::drawSettingsBar() {
     forms::PictureBox& bar = 纸张设定窗;
     bar.setAutoRedraw(true);
     bar.Cls();
-    bar.setFont(forms::Font{"宋体", 9, true});
+    bar.setFont(forms::Font{"宋体", 9});
     for (int index = 1; index <= 11; ++index) {
         const Tool& tool = kTools[index];
         // The rows of the switches keep their right part for the switch and its word.
         const double width = index >= 6 && index <= 8 ? 525 : tool.width;
-        drawButtonFace(bar, tool.left, tool.top, width, tool.height - 30, tool.caption, kInk);
+        const double height = index >= 6 && index <= 8 ? 255 : tool.height - 30;
+        drawButtonFace(bar, tool.left, tool.top, width, height, tool.caption, kInk);
     }
     bar.setForeColor(kInk);
     const char* gapCaptions[3] = {"间距", "距离", "宽度"};
@@ -112,8 +113,8 @@ void LayoutDesigner::drawSettingsBar() {
         bar.setCurrentY(gapTops[k]);
         bar.Print(gapCaptions[k], false);
     }
-    bar.setCurrentX(6930);
-    bar.setCurrentY(120);
+    bar.setCurrentX(7020);
+    bar.setCurrentY(105);
     bar.Print("标签", false);
     // The text panel's place, greyed while no label is selected.
     drawButtonFace(bar, 7785, 45, 4065, 825, "文字 内容", kGreyed);
