@@ -191,6 +191,58 @@ TEST_F(DesignerTest, TheStatementOpensTheRememberedSlotsLoadButton) {
 }
 
 // ---- Paper and canvas ----
+TEST_F(DesignerTest, TheDeliveryNoteOpensTheRememberedSlotsLoadButton) {
+    printMemory[0] = "8";
+    LayoutDesigner& d = openDeliveryNote().designer;
+    for (int slot = 7; slot <= 12; ++slot) EXPECT_EQ(d.读取选项[slot].Value(), slot == 8) << slot;
+}
+
+TEST_F(DesignerTest, TheMonthEndWindowsOtherFunctionsCloseTheStatementDesigner) {
+    月结视窗& w = openStatement();
+    click(w.客户功能);
+    EXPECT_FALSE(w.列印范围.Visible());
+    EXPECT_FALSE(w.列印功能窗.Visible());
+    EXPECT_FALSE(w.纸张设定窗.Visible());
+}
+
+TEST_P(BothHosts, ScrollBarsAndPaletteStartWhereTheirHostPutsThem) {
+    LayoutDesigner& d = open();
+    EXPECT_EQ(d.卷轴上下.Top(), deliveryNote() ? 0 : 60);
+    EXPECT_EQ(d.卷轴左右.Left(), deliveryNote() ? 45 : 60);
+    if (deliveryNote()) {
+        EXPECT_EQ(d.色彩选项.Left(), 8040);
+        EXPECT_EQ(d.色彩选项.Top(), 600);
+    }
+}
+
+TEST_F(DesignerTest, TheDeliveryNotesBarsScrollTheSheet) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    d.列印范围.Move(60, 60, 10000, 7000);
+    d.纸张调整();
+    ASSERT_TRUE(d.卷轴上下.Visible());
+    EXPECT_EQ(d.卷轴上下.Max(), 29);
+    d.卷轴上下.setValue(29);
+    EXPECT_EQ(d.列印纸张.Top(), -10200 + 1005);
+    EXPECT_EQ(d.指标.Top(), d.列印底线.Y1() + d.列印纸张.Top() - 195);
+    const double pointerTop = d.指标.Top();
+    ASSERT_TRUE(d.卷轴左右.Visible());
+    EXPECT_EQ(d.卷轴左右.Max(), paperScrollMaximum(12000 + 720 - 10000));
+    d.卷轴左右.setValue(3);
+    EXPECT_EQ(d.列印纸张.Left(), 240 - 3 * 360);
+    EXPECT_EQ(d.指标.Top(), pointerTop) << "the horizontal bar leaves the pointer";
+    EXPECT_EQ(d.列印范围.Width(), 10000);
+    EXPECT_EQ(d.列印范围.Height(), 7000);
+}
+
+TEST_F(DesignerTest, TheMonthEndLayoutFitsTheStatementsBars) {
+    月结视窗& w = openStatement();
+    LayoutDesigner& d = w.designer;
+    w.setHeight(w.Height() + 3000);
+    w.排列功能位置();
+    EXPECT_EQ(d.卷轴上下.Max(), paperScrollMaximum(d.列印纸张.Height() + 840 - d.列印范围.Height()));
+    EXPECT_EQ(d.列印范围.Width(), d.卷轴上下.Left() - d.列印范围.Left());
+}
+
 
 TEST_P(BothHosts, PaperChoicesSizeTheSheetAndDotMatrixTurnsToPortrait) {
     LayoutDesigner& d = open();
