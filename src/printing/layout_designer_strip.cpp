@@ -57,16 +57,8 @@ void drawButtonFace(forms::PictureBox& surface, double left, double top, double 
     std::string lines = caption;
     for (char& c : lines)
         if (c == ' ') c = '\n';
-    const double textHeight = surface.TextHeight(lines);
-    double widest = 0;
-    std::size_t start = 0;
-    while (start <= lines.size()) {
-        const std::size_t end = std::min(lines.find('\n', start), lines.size());
-        widest = std::max(widest, surface.TextWidth(std::string_view(lines).substr(start, end - start)));
-        start = end + 1;
-    }
-    surface.setCurrentX(left + (width - widest) / 2);
-    surface.setCurrentY(top + (height - textHeight) / 2);
+    surface.setCurrentX(left + (width - surface.TextWidth(lines)) / 2);
+    surface.setCurrentY(top + (height - surface.TextHeight(lines)) / 2);
     surface.Print(lines, false);
 }
 
