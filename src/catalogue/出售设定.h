@@ -10,8 +10,9 @@
 // materials and cost), 出售设定_流程 (the entry guidance) and 出售设定_日期
 // (the sale-deadline box), 出售设定_储存 (saving, changing, deleting and
 // loading a product), 出售设定_图形 (the picture chooser), 出售设定_出货
-// (the sale settings panel with the catalogue check) and 出售设定_排列 (the
-// category reorder).
+// (the sale settings panel with the catalogue check and the opening of the
+// delivery-note designer, the print layout designer of src/printing/ built
+// into this window) and 出售设定_排列 (the category reorder).
 #pragma once
 
 #include <string>

@@ -2,13 +2,15 @@
 // button.  It draws its own frame and title buttons and holds one panel per
 // job: the credit-customer register, the year analysis of unsettled months
 // with its chart, the settlement grid of one customer's year with its
-// receipts, one month's transactions, and the statement designer's panels.
+// receipts, one month's transactions, and the statement designer (the
+// print layout designer of src/printing/ built into this window).
 // The behaviour is in the files named after each concern: 月结视窗_外框
 // (start-up, layout, title buttons, tabs and hints), 月结视窗_客户 (the
 // register), 月结视窗_结帐 (the settlement grid and its receipts),
 // 月结视窗_交易 (a month's transactions and the spreadsheet exports),
-// 月结视窗_删退 (deleting or returning a line) and 月结视窗_分析 (the year
-// analysis).
+// 月结视窗_删退 (deleting or returning a line), 月结视窗_分析 (the year
+// analysis) and 月结视窗_列印 (the print buttons and the designer's print
+// strip).
 #pragma once
 
 #include <array>
