@@ -22,6 +22,9 @@ inline constexpr int kAddableLabels = 36;    // the add tool takes slots 0 to 35
 inline constexpr int kStoredPositions = 100; // labelLeft and labelTop 0 to 99
 inline constexpr int kGuideEntries = 36;     // entries 0 to 35 draw the guides
 using StoredPositions = std::array<double, kStoredPositions>;
+// The stored position of a pressed or deleted label, so that it is no
+// guide target of its own (or of others) at its old place.
+inline constexpr double kSetAsidePosition = 10;
 
 // One move of a dragged label: where it goes and, when some stored
 // position lies within 130 twips on an axis, the guide from that position

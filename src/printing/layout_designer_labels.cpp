@@ -16,8 +16,6 @@ namespace {
 
 constexpr forms::Color kTextBoxNormal = rgb(234, 242, 251);
 constexpr forms::Color kTextBoxHighlight = rgb(254, 209, 72);
-// A pressed label's own entries, so that it is no guide target of itself.
-constexpr double kPressedEntry = 10;
 
 }  // namespace
 
@@ -37,8 +35,8 @@ forms::Label* LayoutDesigner::selectedSlot() {
 void LayoutDesigner::标签文字_MouseDown(int index, int, int, double x, double y) {
     dragStartX = x;
     dragStartY = y;
-    labelLeft[static_cast<std::size_t>(index)] = kPressedEntry;
-    labelTop[static_cast<std::size_t>(index)] = kPressedEntry;
+    labelLeft[static_cast<std::size_t>(index)] = kSetAsidePosition;
+    labelTop[static_cast<std::size_t>(index)] = kSetAsidePosition;
     点选.setText(std::to_string(index));
     const forms::Label& label = 标签文字[index];
     文字输入区.setText(label.Caption());

@@ -226,8 +226,8 @@ void LayoutDesigner::deleteLabel() {
     const int index = selectedLabel();
     if (index < 0) return;
     标签文字[index].setVisible(false);
-    labelLeft[static_cast<std::size_t>(index)] = 10;
-    labelTop[static_cast<std::size_t>(index)] = 10;
+    labelLeft[static_cast<std::size_t>(index)] = kSetAsidePosition;
+    labelTop[static_cast<std::size_t>(index)] = kSetAsidePosition;
     点选.setText("");
 }
 
