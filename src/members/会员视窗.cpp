@@ -73,6 +73,7 @@ void dateList(forms::ListBox& list, double width) {
     wireEntryPanel();
     wirePointsPanels();
     wireRedemptionPanel();
+    setUpPurchaseHistory();
     createMemberKeypad();
 }
 

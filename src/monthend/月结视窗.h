@@ -2,13 +2,15 @@
 // button.  It draws its own frame and title buttons and holds one panel per
 // job: the credit-customer register, the year analysis of unsettled months
 // with its chart, the settlement grid of one customer's year with its
-// receipts, one month's transactions, and the statement designer's panels.
+// receipts, one month's transactions, and the statement designer (the
+// print layout designer of src/printing/ built into this window).
 // The behaviour is in the files named after each concern: 月结视窗_外框
 // (start-up, layout, title buttons, tabs and hints), 月结视窗_客户 (the
 // register), 月结视窗_结帐 (the settlement grid and its receipts),
 // 月结视窗_交易 (a month's transactions and the spreadsheet exports),
-// 月结视窗_删退 (deleting or returning a line) and 月结视窗_分析 (the year
-// analysis).
+// 月结视窗_删退 (deleting or returning a line), 月结视窗_分析 (the year
+// analysis) and 月结视窗_列印 (the print buttons and the designer's print
+// strip).
 #pragma once
 
 #include <array>
@@ -18,6 +20,7 @@
 #include "monthend/credit_customer_file.h"
 #include "monthend/month_transactions.h"
 #include "platform/forms/forms.h"
+#include "printing/layout_designer.h"
 #include "stores/record_file.h"
 
 namespace tallyro {
@@ -30,8 +33,12 @@ public:
     // ---- Public operations ----
     // Sizes the panels for the window size and draws the frame.
     void 排列功能位置();
-    // Fits the statement preview's scroll bars to its area (the designer's).
-    void 卷轴状态();
+    // The statement designer's: the sheet for the paper, the scroll bars,
+    // the statement's rows and its preview.
+    void 纸张调整() { designer.纸张调整(); }
+    void 卷轴状态() { designer.卷轴状态(); }
+    void 写入对帐资料() { designer.写入对帐资料(); }
+    void 列印预览() { designer.列印预览(); }
     // Measures, pads and lists the credit customers, newest on top.
     void 自动排列客户();
     // The year analysis of unsettled months, run after every customer load
@@ -117,7 +124,8 @@ public:
     forms::ListBox 现有客户清单{&新增客户窗};
     // Measures the finished lines; its tag keeps the widest, in twips.
     forms::Label 清单宽度{&新增客户窗};
-    // 0 prints the customer list (1, the statement, comes with the designer).
+    // 0 prints the customer list; 1, on the transactions panel, opens the
+    // statement designer.
     forms::ControlArray<forms::Image> 列印钮{&新增客户窗};
     // 0 copies the customer list, 1 (in 取或资料窗) a month's transactions.
     forms::ControlArray<forms::Image> 转至Excel{&新增客户窗};
@@ -134,14 +142,20 @@ public:
     forms::Label 按钮说明{&删除或退货};
     forms::Label 关闭窗{&删除或退货, "×"};
 
-    // ---- Statement designer (its working comes with the designer) ----
-    forms::PictureBox 列印范围{this};
-    forms::VScrollBar 卷轴上下{this};
-    forms::HScrollBar 卷轴左右{this};
+    // ---- Statement designer and its print strip ----
+    LayoutDesigner designer{*this};
+    forms::PictureBox& 列印范围 = designer.列印范围;
+    forms::VScrollBar& 卷轴上下 = designer.卷轴上下;
+    forms::HScrollBar& 卷轴左右 = designer.卷轴左右;
+    forms::PictureBox& 纸张设定窗 = designer.纸张设定窗;
+    forms::PictureBox& 色彩选项 = designer.色彩选项;
+    forms::PictureBox& 显示设定窗 = designer.显示设定窗;
+    forms::ControlArray<forms::Image>& 关列印窗 = designer.关列印窗;
+    forms::Timer& 功能滑出 = designer.功能滑出;
     forms::PictureBox 列印功能窗{this};
-    forms::PictureBox 纸张设定窗{this};
-    forms::PictureBox 色彩选项{this};
-    forms::PictureBox 显示设定窗{this};
+    // 1 print the statement, 2 the settings bar, 3 close the designer.
+    forms::ControlArray<forms::Image> 列印功能{&列印功能窗};
+    forms::Image 上一页{&列印功能窗}, 下一页{&列印功能窗}, 列印本页{&列印功能窗};
 
     // ---- Hint strip and title buttons ----
     forms::PictureBox 说明框{this};
@@ -156,7 +170,6 @@ public:
     // ---- Timers (one-shot but the designer's slide) ----
     forms::Timer 读取客户资料{this, 250};
     forms::Timer 最大化设定{this, 100};
-    forms::Timer 功能滑出{this, 15};
 
     // ---- Window state ----
     // The loaded customers in file order, their texts as read.
@@ -213,8 +226,17 @@ private:
     void 缩小视窗_MouseUp(int button, int shift, double x, double y);
     void 关闭区域_MouseMove(int button, int shift, double x, double y);
     void Form_MouseMove(int button, int shift, double x, double y);
-    void 列印钮_MouseUp(int index, int button, int shift, double x, double y);
     void hideWorkPanels();
+
+    // Statement designer: opening, print strip, closing the settings bar
+    void createPrintStrip();
+    void wireDesigner();
+    void 列印钮_MouseDown(int index, int button, int shift, double x, double y);
+    void 列印钮_MouseMove(int index, int button, int shift, double x, double y);
+    void 列印钮_MouseUp(int index, int button, int shift, double x, double y);
+    void 列印功能_MouseDown(int index, int button, int shift, double x, double y);
+    void 列印功能_MouseUp(int index, int button, int shift, double x, double y);
+    void 关列印窗_Click(int index);
 
     // Register
     void 读取客户资料_Timer();

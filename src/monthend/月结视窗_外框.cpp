@@ -1,6 +1,6 @@
 // The month-end window's frame: its start-up, the layout of its panels for
 // the window size, the title buttons with the remembered maximised state,
-// the bare window's hints and the print request of the register list.
+// and the bare window's hints.
 #include "monthend/月结视窗.h"
 
 #include "frame/function_window.h"
@@ -117,7 +117,6 @@ void 月结视窗::排列功能位置() {
 }
 
 // The statement designer fits its scroll bars here.
-void 月结视窗::卷轴状态() {}
 
 // ---- Title buttons ----
 
@@ -167,13 +166,6 @@ void 月结视窗::hideWorkPanels() {
              &未结帐窗, &列印范围, &列印功能窗, &纸张设定窗, &色彩选项, &卷轴上下, &卷轴左右, &结帐窗A,
              &结帐窗B, &取或资料窗, &新增客户窗})
         panel->setVisible(false);
-}
-
-void 月结视窗::列印钮_MouseUp(int index, int, int, double, double) {
-    if (index != 0) return;
-    showFace(列印钮[0], "列印_凸");
-    writeListPrintCode("2");
-    showListPrintDialog();
 }
 
 }  // namespace tallyro
