@@ -1,0 +1,34 @@
+// The purchase window's keypad: the 18-key calculator panel `数字框` of
+// 进货商窗, typing into the entry grid's cell editor `修改区` (keypadTarget
+// 1) over a price or quantity cell, the only way those cells take a value.
+// The point goes only into a price.  Equals makes the editor's text an
+// amount, writes it back into its cell, computes the row's amount as price
+// times quantity, redraws the grid and closes the editor and the keypad.
+#pragma once
+
+#include "keypad/key_engine.h"
+#include "keypad/keypad_panel.h"
+
+namespace tallyro {
+
+class 进货商窗;
+
+class PurchaseKeypad : public KeypadWindow {
+public:
+    explicit PurchaseKeypad(进货商窗& window);
+
+    KeypadPanel panel;
+
+    forms::TextBox* keypadBox() override;
+    bool takesPoint() override;
+    bool finishEntry() override;
+    KeypadCalculator* calculator() override;
+
+private:
+    void normaliseTarget();
+    void writeBackCell();
+
+    进货商窗& window_;
+};
+
+}  // namespace tallyro
