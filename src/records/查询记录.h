@@ -374,6 +374,7 @@ private:
     // The table the list on screen was built from (none while no list is).
     const RecordTable* listedTable() const;
     void 纪录清单_Click();
+    void pickLine(const RecordRow& row);
     void 查询按钮_Click(int index);
     void 显示选项_Click(int index);
     void 确定删除_Click();

@@ -122,6 +122,20 @@ TEST_F(DeleteReturnTest, ALineChangedSinceThePickIsNeitherDeletedNorReturned) {
     }
 }
 
+TEST_F(DeleteReturnTest, ALineChangedBeforeThePickIsNotPickedAndTheMonthIsReadAgain) {
+    writeSales(2009, 3, {{.amount = "1"}, {.amount = "2"}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    writeSales(2009, 3, {{.amount = "1"}, {.amount = "20"}});
+    messages.expect("此交易记录已被变更，请重新查询");
+    clickLine(1);
+    EXPECT_FALSE(w->chosenLine.has_value());
+    EXPECT_FALSE(w->删除清单.Enabled());
+    EXPECT_FALSE(w->退货按钮.Enabled());
+    readAndBuild(150);
+    EXPECT_EQ(w->recordRows.cell(1, cLineAmount), "20");
+}
+
 TEST_F(DeleteReturnTest, ALineGoneFromTheFileIsNotDeleted) {
     pick({{.amount = "1"}, {.amount = "2"}}, 1);
     writeSales(2009, 3, {{.amount = "1"}});
