@@ -48,6 +48,8 @@ struct RecordTable {
     bool measured = false;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
+    // The running total of the last row ("0" without rows).
+    std::string finalTotal() const { return rows.empty() ? "0" : rows.back().cells[cRunningTotal]; }
     const std::string& cell(int row, int column) const {
         const RecordCells& cells = row < rowCount() ? rows[static_cast<std::size_t>(row)].cells : header;
         return cells[static_cast<std::size_t>(column)];

@@ -357,6 +357,9 @@ private:
     void createBrowserList();
     void wireBrowser();
     void 列印范围_Click();
+    // Resets the browser and reads the chosen month file again; false when
+    // none is chosen.
+    bool readChosenMonthAgain();
     void 详细查年_Click();
     void 读取查询档案_Timer();
     void 整年读取_Timer();
@@ -364,6 +367,7 @@ private:
     void 查询日_Click();
     void 返回_Click();
     void 关闭窗_MouseMove(int button, int shift, double x, double y);
+    void finishReading(const RecordReading& reading, bool wholeYear);
     // Ticks the boxes of the columns the rows fill.
     void tickFilledColumns(const RecordTable& table);
     // Says how a reading ended when it did not read everything.

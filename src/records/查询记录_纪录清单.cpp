@@ -187,7 +187,7 @@ void 查询记录::查询按钮_Click(int index) {
     阵列自动排列.setTag("3");
     关闭查询选项();
     filteredRows = filterRecords(recordRows, index, 查询按钮[index].Caption());
-    花费共计.setTag(filteredRows.rows.empty() ? "0" : filteredRows.rows.back().cells[cRunningTotal]);
+    花费共计.setTag(filteredRows.finalTotal());
     tickFilledColumns(filteredRows);
     返回.setEnabled(true);
     查询长度.setTag("0");
