@@ -1,5 +1,7 @@
 #include "records/record_rows.h"
 
+#include <utility>
+
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
@@ -154,15 +156,15 @@ RecordTable filterRecords(const RecordTable& table, int column, std::string_view
 }
 
 bool rowShowsLine(const RecordRow& row, const SaleLineRecord& line) {
-    const std::string_view fields[kRecordColumns] = {
-        line.barcode, line.category, line.productName, line.spec, line.costPrice, line.lineAmount, line.quantity,
-        "", line.saleDate, row.cells[cRunningTotal], line.creditCustomer, line.settlementStatus,
-        row.cells[cLineNumber]};
-    for (int c = 0; c < kRecordColumns; ++c) {
-        const std::string_view shown = withoutTrailingBlanks(row.cells[static_cast<std::size_t>(c)]);
-        const std::string_view field = withoutTrailingBlanks(fields[c]);
-        if (shown == field) continue;
-        if (c == cLineAmount && shown == kUnpaidAmount && line.settlementStatus == kOnAccount) continue;
+    const std::pair<int, std::string_view> shownFields[] = {
+        {cBarcode, line.barcode},   {cCategory, line.category},        {cProductName, line.productName},
+        {cSpec, line.spec},         {cCostPrice, line.costPrice},      {cLineAmount, line.lineAmount},
+        {cQuantity, line.quantity}, {cSaleDate, line.saleDate},        {cCreditCustomer, line.creditCustomer},
+        {cSettlementStatus, line.settlementStatus}};
+    for (const auto& [column, field] : shownFields) {
+        const std::string_view shown = row.cells[static_cast<std::size_t>(column)];
+        if (shown == withoutTrailingBlanks(field)) continue;
+        if (column == cLineAmount && shown == kUnpaidAmount && line.settlementStatus == kOnAccount) continue;
         return false;
     }
     return true;
@@ -179,10 +181,6 @@ std::array<bool, kListedColumns> filledColumns(const RecordTable& table) {
 namespace {
 
 void trimTrailingBlanks(std::string& cell) { cell.resize(withoutTrailingBlanks(cell).size()); }
-
-}  // namespace
-
-namespace {
 
 // Trims every listed cell and measures it once, so that a rebuild with other
 // columns only joins them.
