@@ -76,10 +76,13 @@ void figureColumn(forms::ControlArray<forms::Label>& column, const char* text, d
     createSettlementPanels();
     createRegister();
     createDesignerPanels();
+    createTransactionPanel();
+    createAnalysisChart();
     createFrameControls();
     wireFrame();
     wireRegister();
     wireSettlement();
+    wireTransactions();
 }
 
 月结视窗::~月结视窗() = default;

@@ -89,7 +89,13 @@ void 月结视窗::排列功能位置() {
     取或资料窗.setWidth(W - 480);
     取或资料窗.setHeight(H - 取或资料窗.Top() - 500);
     取货清单.setWidth(取或资料窗.Width() - 240);
-    取货清单.setHeight(取或资料窗.Height() - 720);
+    取货清单.setHeight(取或资料窗.Height() - 900);
+    转至Excel[1].setLeft(取或资料窗.Width() - 转至Excel[1].Width() - 120);
+    删除或退货.setLeft(取或资料窗.Width() - 删除或退货.Width() - 240);
+    未结帐窗.setWidth(W - 480);
+    未结帐窗.setHeight(说明框.Top() - 未结帐窗.Top() - 90);
+    未结客户清单.setWidth(未结帐窗.Width() - 240);
+    未结客户清单.setHeight(未结帐窗.Height() - 660);
     新增客户窗.setHeight(H - (说明框.Height() + 列印范围.Top()) - 45);
     新增客户窗.setWidth(W - 480);
     关闭新增.setLeft(新增客户窗.Width() - 关闭新增.Width() - 60);

@@ -111,7 +111,7 @@ TEST_F(MonthEndFrameTest, TheLayoutPlacesThePanelsToTheTwipAtBothSizes) {
         EXPECT_EQ(w.取或资料窗.Width(), c.transactionsWidth);
         EXPECT_EQ(w.取或资料窗.Height(), c.transactionsHeight);
         EXPECT_EQ(w.取货清单.Width(), c.transactionsWidth - 240);
-        EXPECT_EQ(w.取货清单.Height(), c.transactionsHeight - 720);
+        EXPECT_EQ(w.取货清单.Height(), c.transactionsHeight - 900);
         EXPECT_EQ(w.新增客户窗.Top(), 960);
         EXPECT_EQ(w.新增客户窗.Left(), 240);
         EXPECT_EQ(w.新增客户窗.Height(), c.registerHeight);
