@@ -57,6 +57,8 @@ void 进货商窗::createRecordsList() {
 
     placePictureButton(预设钮, "取消图", 3450, 30, kButtonSize, kButtonSize);
     预设钮.setToolTipText("清空输入资料");
+    预设钮.setEnabled(false);
+    预设钮.setPicture(forms::图库::picture("取消图", 3));
     placePictureButton(删除钮, "删图_灰", 3900, 30, kButtonSize, kButtonSize);
     placePictureButton(修改钮, "修图_灰", 4350, 30, kButtonSize, kButtonSize);
     列印钮.Move(4800, 30, kButtonSize, kButtonSize);
