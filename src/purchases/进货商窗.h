@@ -424,8 +424,8 @@ private:
     std::string recordFile(const PurchaseListRow& row) const;
 
     void createAssignmentPanel();
-    void 未确认库存_Click();
-    void 确认库存_Click();
+    void 未确认库存_MouseUp(int button, int shift, double x, double y);
+    void 确认库存_MouseUp(int button, int shift, double x, double y);
     void 进货厂商_Click();
     void 储存库存厂商_MouseDown(int button, int shift, double x, double y);
     void 储存库存厂商_MouseUp(int button, int shift, double x, double y);

@@ -17,6 +17,7 @@ void moveLine(forms::ListBox& from, forms::ListBox& to) {
     const int index = from.ListIndex();
     if (index < 0) return;
     const std::string line = from.List(index);
+    from.setListIndex(-1);
     to.AddItem(line);
     from.RemoveItem(index);
 }
@@ -38,8 +39,10 @@ void 进货商窗::createAssignmentPanel() {
     储存灰.ZOrder(0);
 
     查询库存.Click = [this] { 查询库存_Click(); };
-    未确认库存.Click = [this] { 未确认库存_Click(); };
-    确认库存.Click = [this] { 确认库存_Click(); };
+    // A line moves when the button is released on it: moved at the press,
+    // the press would go on to choose the line that took its place.
+    未确认库存.MouseUp = [this](int b, int s, double x, double y) { 未确认库存_MouseUp(b, s, x, y); };
+    确认库存.MouseUp = [this](int b, int s, double x, double y) { 确认库存_MouseUp(b, s, x, y); };
     进货厂商.Click = [this] { 进货厂商_Click(); };
     储存库存厂商.MouseDown = [this](int b, int s, double x, double y) { 储存库存厂商_MouseDown(b, s, x, y); };
     储存库存厂商.MouseUp = [this](int b, int s, double x, double y) { 储存库存厂商_MouseUp(b, s, x, y); };
@@ -70,12 +73,12 @@ void 进货商窗::查询库存_Click() {
     修改排列窗.ZOrder(0);
 }
 
-void 进货商窗::未确认库存_Click() {
+void 进货商窗::未确认库存_MouseUp(int, int, double, double) {
     moveLine(未确认库存, 确认库存);
     if (!进货厂商.Text().empty() && 确认库存.ListCount() > 0) 储存灰.setVisible(false);
 }
 
-void 进货商窗::确认库存_Click() {
+void 进货商窗::确认库存_MouseUp(int, int, double, double) {
     moveLine(确认库存, 未确认库存);
     if (确认库存.ListCount() == 0) 储存灰.setVisible(true);
 }
