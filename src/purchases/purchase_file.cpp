@@ -15,9 +15,9 @@ PurchaseRecord PurchaseRecord::fromItems(const std::vector<std::string>& items) 
 }
 
 std::string PurchaseRecord::lineBytes() const {
-    const std::vector<Item> items = {T(supplier),   T(purchaseDate), T(category),      T(productName),
-                                     T(spec),       T(purchasePrice), T(quantity),     T(amount),
-                                     T(paymentMethod), T(""),          T(""),          I(kPurchaseFormatMark)};
+    const std::vector<Item> items = {
+        T(supplier), T(purchaseDate), T(category), T(productName), T(spec), T(purchasePrice),
+        T(quantity), T(amount), T(paymentMethod), T(""), T(""), I(kPurchaseFormatMark)};
     return toCodePage(recordLine(items) + "\r\n");
 }
 

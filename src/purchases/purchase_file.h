@@ -49,7 +49,8 @@ std::string monthlyPurchaseFile(std::string_view yearText, int month);
 bool appendPurchaseRecords(std::string_view path, const std::vector<PurchaseRecord>& records);
 
 // Reads a purchase file line by line: each line's twelve texts and its
-// position in the file, counted from 0.
+// position in the file, counted from 0 (empty lines are skipped and not
+// counted).  A line ends at a line end outside a quoted text.
 class PurchaseFileReader {
 public:
     // False when the file is missing or cannot be read.
