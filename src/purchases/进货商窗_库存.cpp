@@ -34,7 +34,6 @@ void 进货商窗::createAssignmentPanel() {
     placeCaption(标签.add(1), "进货商", 4995, 390).setForeColor(forms::rgb(160, 176, 224));
     placeCaption(标签.add(0), "进货商", 4980, 375).setForeColor(forms::rgb(0, 19, 140));
     placeCaption(标签.add(2), "下列库存品 为上面厂商", 5760, 915);
-    placeCaption(修改标签.add(4), "没有进货商的库存品", 240, 360);
     placePictureButton(储存库存厂商, "储存_凸", 2880, 135, 975, 435);
     储存灰.ZOrder(0);
 

@@ -35,7 +35,7 @@ void 进货商窗::createExportButtons() {
     for (int m = 1; m <= 12; ++m) 查询月份[m].Move(120 + 390.0 * (m - 1), 150, 375, 255);
     placePictureButton(转至Excel.add(0, this), "Excel_凸", 6600, 390, kExcelWidth, kExcelHeight);
     placePictureButton(转至Excel.add(1, &每月货窗), "Excel_凸", 4860, 60, kExcelWidth, kExcelHeight);
-    placePictureButton(转至Excel.add(2, &查档案区), "Excel_凸", 5250, 30, kExcelWidth, kExcelHeight);
+    placePictureButton(转至Excel.add(2, &查档案区), "Excel_凸", 5220, 30, kExcelWidth, kExcelHeight);
     for (int i : 转至Excel.indices()) 转至Excel[i].setToolTipText("资料转入Excel");
     圆角右.Move(年进货表上.Left() + 年进货表上.Width(), 年进货表上.Top(), 90, 年进货表上.Height());
     圆角右.setStretch(true);

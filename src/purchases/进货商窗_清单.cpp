@@ -20,7 +20,7 @@ constexpr const char* kSupplierMark = "█";
 constexpr const char* kPaymentMark = "▲";
 constexpr int kListScrollRange = 900;
 constexpr double kBoxHeight = 315;
-constexpr double kButtonSize = 435;
+constexpr double kButtonWidth = 435, kButtonHeight = 435;
 
 constexpr const char* kYearFullMessage =
     "抱歉! 每年最多只能读取 10000 项进货记录，现在读取资料已满，之后的进货记录没有列入";
@@ -31,6 +31,7 @@ void showFace(forms::Image& button, const char* picture) {
 
 void filterBox(forms::ComboBox& box, double left, double width, const char* resting) {
     box.Move(left, 90, width, kBoxHeight);
+    box.setFont({"宋体", 9});
     box.setText(resting);
     box.setEnabled(false);
 }
@@ -45,23 +46,24 @@ void 进货商窗::createRecordsList() {
                                                                     {"_凹", forms::ButtonFace::Pressed},
                                                                     {"_灰", forms::ButtonFace::Disabled}};
         for (const auto& [face, kind] : faces)
-            forms::图库::define(std::string(name) + face, caption, kind, kButtonSize, kButtonSize);
+            forms::图库::define(std::string(name) + face, caption, kind, kButtonWidth, kButtonHeight);
     }
-    清单年份.Move(120, 90, 930, kBoxHeight);
-    filterBox(清单月份, 1080, 630, kAnyMonth);
+    清单年份.Move(120, 90, 900, kBoxHeight);
+    清单年份.setFont({"宋体", 9});
+    filterBox(清单月份, 1035, 690, kAnyMonth);
     for (int m = 1; m <= 12; ++m) 清单月份.AddItem(std::to_string(m) + "月");
     filterBox(清单客户, 1740, 990, kAnySupplier);
-    filterBox(结算选项, 2760, 630, kAnyPayment);
+    filterBox(结算选项, 2745, 660, kAnyPayment);
     结算选项.AddItem(kMonthlyPayment);
     结算选项.AddItem(kCashPayment);
 
-    placePictureButton(预设钮, "取消图", 3450, 30, kButtonSize, kButtonSize);
+    placePictureButton(预设钮, "取消图", 3420, 30, kButtonWidth, kButtonHeight);
     预设钮.setToolTipText("清空输入资料");
     预设钮.setEnabled(false);
     预设钮.setPicture(forms::图库::picture("取消图", 3));
-    placePictureButton(删除钮, "删图_灰", 3900, 30, kButtonSize, kButtonSize);
-    placePictureButton(修改钮, "修图_灰", 4350, 30, kButtonSize, kButtonSize);
-    列印钮.Move(4800, 30, kButtonSize, kButtonSize);
+    placePictureButton(删除钮, "删图_灰", 3870, 30, kButtonWidth, kButtonHeight);
+    placePictureButton(修改钮, "修图_灰", 4320, 30, kButtonWidth, kButtonHeight);
+    列印钮.Move(4770, 30, kButtonWidth, kButtonHeight);
     greyRecordButtons();
     列印钮.setEnabled(false);
     showFace(列印钮, "列印_灰");
