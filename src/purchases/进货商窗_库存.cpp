@@ -31,8 +31,10 @@ void 进货商窗::createAssignmentPanel() {
     未确认库存.setFont({"宋体", 9});
     确认库存.Move(5760, 1140, 5295, 6150);
     确认库存.setFont({"宋体", 9});
-    placeCaption(标签.add(1), "进货商", 4995, 390).setForeColor(forms::rgb(160, 176, 224));
-    placeCaption(标签.add(0), "进货商", 4980, 375).setForeColor(forms::rgb(0, 19, 140));
+    // The caption and its shadow lead the supplier field.
+    进货厂商.Move(780, 195, 1200, 315);
+    placeCaption(标签.add(1, &厂商选框), "进货商", 135, 255).setForeColor(forms::rgb(160, 176, 224));
+    placeCaption(标签.add(0, &厂商选框), "进货商", 120, 240).setForeColor(forms::rgb(0, 19, 140));
     placeCaption(标签.add(2), "下列库存品 为上面厂商", 5760, 915);
     placePictureButton(储存库存厂商, "储存_凸", 2880, 135, 975, 435);
     储存灰.ZOrder(0);
