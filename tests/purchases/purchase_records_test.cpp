@@ -232,6 +232,9 @@ TEST_F(PurchaseRecordsTest, TheRecordsComeLastFirstWithTheirRunningTotals) {
     EXPECT_EQ(purchaseRecordsExport(rows), caption + "丙\t\t\t\t\t\t\t30\t\t40\r\n" +
                                                "乙\t\t\t\t\t\t\tabc\t\t10\r\n" + "甲\t\t\t\t\t\t\t10\t\t10\r\n");
     EXPECT_EQ(purchaseRecordsExport({}), caption);
+    rows = {listRow("甲", "10"), listRow("乙", "20.5"), listRow("丙", "30")};
+    EXPECT_EQ(purchaseRecordsExport(rows), caption + "丙\t\t\t\t\t\t\t30\t\t60.5\r\n" +
+                                               "乙\t\t\t\t\t\t\t20.5\t\t30.5\r\n" + "甲\t\t\t\t\t\t\t10\t\t10\r\n");
 }
 
 TEST_F(PurchaseRecordsTest, TheYearlyAnalysisIsFourteenCellsALine) {
