@@ -13,7 +13,7 @@ namespace tallyro {
 
 namespace {
 
-constexpr int kGridEditor = 1;
+constexpr int kGridEditor = 1, kDialogPrice = 2, kDialogQuantity = 3;
 
 void rewrite(forms::TextBox& field, const std::string& text) {
     if (field.Text() != text) field.setText(text);
@@ -25,12 +25,20 @@ PurchaseKeypad::PurchaseKeypad(进货商窗& window) : panel(window.数字框, 1
     connectKeypad(panel, *this);
 }
 
-forms::TextBox* PurchaseKeypad::keypadBox() {
-    return window_.keypadTarget == kGridEditor ? &window_.修改区 : nullptr;
+forms::TextBox* PurchaseKeypad::fieldOf(int target) {
+    switch (target) {
+        case kGridEditor: return &window_.修改区;
+        case kDialogPrice: return &window_.改进价;
+        case kDialogQuantity: return &window_.改数量;
+        default: return nullptr;
+    }
 }
 
+forms::TextBox* PurchaseKeypad::keypadBox() { return fieldOf(window_.keypadTarget); }
+
 bool PurchaseKeypad::takesPoint() {
-    return window_.keypadTarget == kGridEditor && window_.selectedCell[0] == entryColumn::purchasePrice;
+    const int target = window_.keypadTarget;
+    return target == kDialogPrice || (target == kGridEditor && window_.selectedCell[0] == entryColumn::purchasePrice);
 }
 
 KeypadCalculator* PurchaseKeypad::calculator() { return &window_.keypadCalculator; }
@@ -38,7 +46,11 @@ KeypadCalculator* PurchaseKeypad::calculator() { return &window_.keypadCalculato
 void PurchaseKeypad::normaliseTarget() {
     forms::TextBox* field = keypadBox();
     if (!field || field->Text().empty()) return;
-    if (std::optional<std::string> amount = currencyTextOf(field->Text())) rewrite(*field, *amount);
+    if (window_.keypadTarget == kDialogQuantity) {
+        if (std::optional<int32_t> whole = wholeNumberOf(field->Text())) rewrite(*field, numberText(*whole));
+    } else if (std::optional<std::string> amount = currencyTextOf(field->Text())) {
+        rewrite(*field, *amount);
+    }
 }
 
 // The cell takes the editor's reading (an empty editor writes "0"), and the
@@ -58,7 +70,10 @@ void PurchaseKeypad::writeBackCell() {
 
 bool PurchaseKeypad::finishEntry() {
     ignoringErrors([this] { normaliseTarget(); });
-    ignoringErrors([this] { rewrite(window_.修改区, tidiedUnlessNumber(window_.修改区.Text())); });
+    ignoringErrors([this] {
+        for (int target : {kGridEditor, kDialogPrice, kDialogQuantity})
+            if (forms::TextBox* field = fieldOf(target)) rewrite(*field, tidiedUnlessNumber(field->Text()));
+    });
     if (window_.keypadTarget == kGridEditor) ignoringErrors([this] { writeBackCell(); });
     window_.修改框.setVisible(false);
     window_.keypadCalculator.clear();

@@ -258,6 +258,9 @@ private:
     // Opens the keypad 60 twips right of the cell editor, 800 above it,
     // never below the window's bottom edge, on the editor.
     void openGridKeypad();
+    // Opens it on a box of the record edit dialog: target 2 the price, 3
+    // the quantity.
+    void openDialogKeypad(int target, const forms::TextBox& box);
 
     void createFrameControls();
     void createYearAndRecordPanels();

@@ -1,6 +1,6 @@
 // The purchase window's keypad: created with the window and opened on the
-// grid's cell editor over a price or quantity cell (the keys are in
-// purchase_keypad.*).
+// grid's cell editor over a price or quantity cell or on a box of the
+// record edit dialog (the keys are in purchase_keypad.*).
 #include "keypad/purchase_keypad.h"
 #include "purchases/进货商窗.h"
 
@@ -20,6 +20,15 @@ void 进货商窗::openGridKeypad() {
     数字框.setTop(top);
     keypadCalculator.clear();
     keypadTarget = 1;
+    数字框.setVisible(true);
+    数字框.ZOrder(0);
+}
+
+void 进货商窗::openDialogKeypad(int target, const forms::TextBox& box) {
+    keypadCalculator.clear();
+    keypadTarget = target;
+    数字框.setTop(6120);
+    数字框.setLeft(修改窗.Left() + box.Left() + 查档案区.Left() - 480);
     数字框.setVisible(true);
     数字框.ZOrder(0);
 }
