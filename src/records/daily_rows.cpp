@@ -1,7 +1,9 @@
 #include "records/daily_rows.h"
 
+#include <map>
 #include <optional>
 
+#include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
@@ -19,11 +21,22 @@ constexpr std::string_view kOnAccount = "未结帐";
 constexpr int kAmount = 5;
 constexpr int kTotal = 8;
 
-bool passesDay(std::string_view saleDate, int day) {
-    if (day <= 0) return true;
-    const std::optional<Date> date = parseDate(saleDate);
-    return date && date->day == day;
-}
+// The day of month of each distinct sale date text (in code-page bytes),
+// 0 for a text that is no date; a month holds few of them.
+class DayOfMonth {
+public:
+    int operator()(std::string_view saleDateBytes) {
+        auto known = days_.find(saleDateBytes);
+        if (known == days_.end()) {
+            const std::optional<Date> date = parseDate(fromCodePage(saleDateBytes));
+            known = days_.emplace(std::string(saleDateBytes), date ? date->day : 0).first;
+        }
+        return known->second;
+    }
+
+private:
+    std::map<std::string, int, std::less<>> days_;
+};
 
 bool passesKind(bool onAccount, DailyKind kind) {
     switch (kind) {
@@ -43,52 +56,82 @@ std::vector<int> tickedColumns(const DailyColumns& ticked) {
 
 }  // namespace
 
-RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyTable& table) {
-    table.clear();
-    SalesFileReader reader;
-    if (!reader.open(year, month)) return {RecordReadEnd::Unreadable, year, month};
+namespace {
+
+// Reads the listed lines into the table's rows, reusing the texts of the
+// rows of the last reading; `used` counts the rows filled.
+RecordReadEnd readListedLines(SalesFileReader& reader, int day, DailyKind kind, DailyTable& table,
+                              std::size_t& used) {
+    const std::string onAccountBytes = toCodePage(kOnAccount);
+    DayOfMonth dayOf;
     std::string total = "0";
     SaleLineView line;
     try {
         while (reader.next(line)) {
-            const bool onAccount = line.settlementStatus() == kOnAccount;
-            if (!passesDay(line.saleDate(), day) || !passesKind(onAccount, kind)) continue;
-            if (table.rows.size() >= static_cast<std::size_t>(kMostRecordRows)) return {RecordReadEnd::Full, year, month};
-            DailyCells& cells = table.rows.emplace_back();
-            for (int c = 0; c < 7; ++c) cells[static_cast<std::size_t>(c)] = line.items[static_cast<std::size_t>(c)];
-            cells[7] = line.saleDate();
-            if (kind == DailyKind::All && onAccount) cells[kAmount] += " (月结)";
-            total = numberText(numberOf(total) + numberOf(cells[kAmount]));
-            cells[kTotal] = total;
+            const bool onAccount = line.settlementStatus() == onAccountBytes;
+            if ((day > 0 && dayOf(line.saleDate()) != day) || !passesKind(onAccount, kind)) continue;
+            if (used >= static_cast<std::size_t>(kMostRecordRows)) return RecordReadEnd::Full;
+            DailyRow& row = used < table.rows.size() ? table.rows[used] : table.rows.emplace_back();
+            ++used;
+            std::string& text = row.text();
+            text.clear();
+            for (int c = 0; c < kTotal; ++c) {
+                appendFromCodePage(c < 7 ? line.items[static_cast<std::size_t>(c)] : line.saleDate(), text);
+                if (c == kAmount && kind == DailyKind::All && onAccount) text += " (月结)";
+                row.endCell(c);
+            }
+            total = numberText(numberOf(total) + numberOf(row.cell(kAmount)));
+            text += total;
+            row.endCell(kTotal);
         }
     } catch (const RecordReadError&) {
-        return {RecordReadEnd::Damaged, year, month};
+        return RecordReadEnd::Damaged;
     }
-    return {RecordReadEnd::Read, year, month};
+    return RecordReadEnd::Read;
 }
 
-namespace {
+}  // namespace
 
-AlignedColumns dailyColumns(const DailyTable& table, const std::vector<int>& columns) {
+// The file is read as its code-page bytes: only the listed lines are decoded.
+RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyTable& table) {
+    SalesFileReader reader;
+    if (!reader.openUndecoded(year, month)) {
+        table.clear();
+        return {RecordReadEnd::Unreadable, year, month};
+    }
+    std::size_t used = 0;
+    const RecordReadEnd end = readListedLines(reader, day, kind, table, used);
+    table.rows.resize(used);
+    return {end, year, month};
+}
+
+// Measured without copying a cell: every row widens the columns first, then
+// each line is made in the list's order.
+std::vector<std::string> dailyListLines(const DailyTable& table, const DailyColumns& ticked) {
+    const std::vector<int> columns = tickedColumns(ticked);
     std::vector<std::string> header;
     for (int c : columns) header.emplace_back(kDailyHeaders[static_cast<std::size_t>(c)]);
     AlignedColumns aligned(std::move(header));
     for (std::size_t k = 0; k < columns.size(); ++k)
         if (columns[k] == kTotal) aligned.leaveUnpadded(k);
-    aligned.reserve(table.rows.size());
-    for (const DailyCells& row : table.rows) {
-        std::vector<std::string> cells;
-        cells.reserve(columns.size());
-        for (int c : columns) cells.push_back(row[static_cast<std::size_t>(c)]);
-        aligned.addRow(std::move(cells));
+    const std::size_t n = columns.size();
+    std::vector<std::string_view> cells(n);
+    std::vector<std::size_t> widths(n * table.rows.size());
+    auto viewRow = [&](std::size_t r) {
+        for (std::size_t k = 0; k < n; ++k) cells[k] = table.rows[r].cell(columns[k]);
+    };
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        viewRow(r);
+        aligned.widen(cells, widths.data() + r * n);
     }
-    return aligned;
-}
-
-}  // namespace
-
-std::vector<std::string> dailyListLines(const DailyTable& table, const DailyColumns& ticked) {
-    return dailyColumns(table, tickedColumns(ticked)).lines(AlignedColumns::Order::NewestFirst);
+    std::vector<std::string> lines;
+    lines.reserve(table.rows.size() + 1);
+    lines.push_back(aligned.headerLine());
+    for (std::size_t r = table.rows.size(); r-- > 0;) {
+        viewRow(r);
+        lines.push_back(aligned.lineOf(cells, widths.data() + r * n));
+    }
+    return lines;
 }
 
 std::string dailyExport(const DailyTable& table, const DailyColumns& ticked) {
@@ -97,7 +140,7 @@ std::string dailyExport(const DailyTable& table, const DailyColumns& ticked) {
     for (int c : columns) (text += kDailyHeaders[static_cast<std::size_t>(c)]) += '\t';
     text += "\r\n";
     for (auto row = table.rows.rbegin(); row != table.rows.rend(); ++row) {
-        for (int c : columns) (text += (*row)[static_cast<std::size_t>(c)]) += '\t';
+        for (int c : columns) (text += row->cell(c)) += '\t';
         text += "\r\n";
     }
     return text;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/record_rows.h"
@@ -18,12 +20,27 @@ extern const std::array<const char*, kDailyColumns> kDailyHeaders;
 
 enum class DailyKind { All, Cash, OnAccount };
 
-// barcode, category, name, spec, cost, amount, quantity, sale date, total.
-using DailyCells = std::array<std::string, kDailyColumns>;
 using DailyColumns = std::array<bool, kDailyColumns>;
 
+// One listed line's cells: barcode, category, name, spec, cost, amount,
+// quantity, sale date and the running total, held in one text.
+class DailyRow {
+public:
+    std::string_view cell(int column) const {
+        const std::size_t c = static_cast<std::size_t>(column);
+        return std::string_view(text_).substr(ends_[c], ends_[c + 1] - ends_[c]);
+    }
+    // Cells are added in column order.
+    std::string& text() { return text_; }
+    void endCell(int column) { ends_[static_cast<std::size_t>(column) + 1] = static_cast<std::uint32_t>(text_.size()); }
+
+private:
+    std::string text_;
+    std::array<std::uint32_t, kDailyColumns + 1> ends_{};
+};
+
 struct DailyTable {
-    std::vector<DailyCells> rows;  // file order
+    std::vector<DailyRow> rows;  // file order
     void clear() { rows.clear(); }
 };
 

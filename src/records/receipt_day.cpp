@@ -1,5 +1,9 @@
 #include "records/receipt_day.h"
 
+#include <map>
+
+#include "platform/codepage.h"
+
 namespace tallyro {
 
 namespace {
@@ -7,25 +11,31 @@ namespace {
 constexpr std::string_view kOnAccount = "未结帐";
 constexpr const char* kOnAccountAmount = "月结";
 
-// Whether a sale date names `day`; the lines of one day stand together, so
-// the last text met is remembered with its answer.
+// Whether a sale date, in the file's code-page bytes, names `day`.  A month
+// holds few distinct date texts, so each is decoded and read once.
 class DayMatch {
 public:
     explicit DayMatch(const Date& day) : day_(day) {}
-    bool operator()(std::string_view saleDate) {
-        if (saleDate != lastText_) {
-            lastText_.assign(saleDate);
-            const std::optional<Date> date = parseDate(saleDate);
-            lastAnswer_ = date && *date == day_;
+    bool operator()(std::string_view saleDateBytes) {
+        auto known = answers_.find(saleDateBytes);
+        if (known == answers_.end()) {
+            const std::optional<Date> date = parseDate(fromCodePage(saleDateBytes));
+            known = answers_.emplace(std::string(saleDateBytes), date && *date == day_).first;
         }
-        return lastAnswer_;
+        return known->second;
     }
 
 private:
     Date day_;
-    std::string lastText_ = "\x01";
-    bool lastAnswer_ = false;
+    std::map<std::string, bool, std::less<>> answers_;
 };
+
+SaleLineRecord decodedRecord(const SaleLineView& raw) {
+    std::vector<std::string> items;
+    items.reserve(raw.items.size());
+    for (std::string_view item : raw.items) items.push_back(fromCodePage(item));
+    return SaleLineRecord::fromItems(items);
+}
 
 }  // namespace
 
@@ -37,21 +47,32 @@ int ReceiptNumbering::next(std::string_view transactionNumber) {
     return count_;
 }
 
+// The file is read as its code-page bytes: only the day's lines are decoded.
 SalesFileStatus readReceiptDay(int year, int month, const Date& day, bool excludeOnAccount, ReceiptDay& out) {
     out.clear();
+    if (!fileExists(monthlySalesFile(year, month))) return SalesFileStatus::Missing;
+    SalesFileReader reader;
+    if (!reader.openUndecoded(year, month)) return SalesFileStatus::Unreadable;
+    const std::string onAccount = toCodePage(kOnAccount);
     DayMatch onDay(day);
     ReceiptNumbering numbering;
-    const SalesWalkEnd end = walkMonthSales(year, month, [&](const SaleLineView& view) {
-        if (!onDay(view.saleDate())) return;
-        ReceiptLine& kept = out.lines.emplace_back();
-        kept.lineIndex = view.lineIndex;
-        kept.line = view.record();
-        kept.amount = excludeOnAccount && view.settlementStatus() == kOnAccount ? kOnAccountAmount
-                                                                                : kept.line.lineAmount;
-        kept.receipt = numbering.next(view.transactionNumber());
-    });
+    SaleLineView raw;
+    try {
+        while (reader.next(raw)) {
+            if (!onDay(raw.saleDate())) continue;
+            ReceiptLine& kept = out.lines.emplace_back();
+            kept.lineIndex = raw.lineIndex;
+            kept.line = decodedRecord(raw);
+            kept.amount = excludeOnAccount && raw.settlementStatus() == onAccount ? kOnAccountAmount
+                                                                                 : kept.line.lineAmount;
+            kept.receipt = numbering.next(raw.transactionNumber());
+        }
+    } catch (const RecordReadError&) {
+        out.receiptCount = numbering.count();
+        return SalesFileStatus::Damaged;
+    }
     out.receiptCount = numbering.count();
-    return end.status;
+    return SalesFileStatus::Read;
 }
 
 ReceiptTable receiptTable(const ReceiptDay& day, int receipt) {

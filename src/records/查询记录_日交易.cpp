@@ -145,8 +145,10 @@ void 查询记录::读取本月出售资料(const std::string& monthText) {
     const RecordReading reading =
         readDailyRows(year, month, static_cast<int>(numberOf(遮盖日期.Tag())), kind, dailyRows);
     交易清单.Clear();
-    交易清单.AddItems(dailyListLines(dailyRows, tickedDailyColumns()));
+    // The range is always the same: set while the list is empty, it costs
+    // nothing per line.
     交易清单.setHorizontalExtent(kListExtentPixels);
+    交易清单.AddItems(dailyListLines(dailyRows, tickedDailyColumns()));
     reportReadingEnd(reading);
 }
 

@@ -17,7 +17,7 @@ protected:
     RecordReading read(int day, DailyKind kind, int month = 3) { return readDailyRows(2009, month, day, kind, table); }
     std::vector<std::string> column(int c) const {
         std::vector<std::string> cells;
-        for (const DailyCells& row : table.rows) cells.push_back(row[static_cast<std::size_t>(c)]);
+        for (const DailyRow& row : table.rows) cells.emplace_back(row.cell(c));
         return cells;
     }
     // The cash line of 10 and the on-account line of 20 after it.
@@ -107,7 +107,7 @@ TEST_F(DailyRowsTest, AtMost9999LinesAreListed) {
     writeMonth(2009, 3, text);
     EXPECT_EQ(read(0, DailyKind::All).end, RecordReadEnd::Full);
     EXPECT_EQ(table.rows.size(), 9999u);
-    EXPECT_EQ(table.rows.back()[8], "29997");
+    EXPECT_EQ(table.rows.back().cell(8), "29997");
 }
 
 }  // namespace
