@@ -72,6 +72,7 @@ void dateList(forms::ListBox& list, double width) {
     wireEntryPanel();
     wirePointsPanels();
     wireRedemptionPanel();
+    setUpPurchaseHistory();
 }
 
 void 会员视窗::createFrame() {

@@ -15,10 +15,12 @@
 // window stays open.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "members/member_list.h"
+#include "members/purchase_takeback.h"
 #include "members/reward_file.h"
 #include "platform/forms/forms.h"
 #include "stores/record_file.h"
@@ -288,6 +290,42 @@ private:
     void 兑换商品窗_MouseMove(int button, int shift, double x, double y);
     void 关闭兑换B_MouseUp(int button, int shift, double x, double y);
     void highlightRedemptionRow(int row);
+
+    // ---- A member's purchases, with their delete and return (会员视窗_记录.cpp) ----
+public:
+    // Reads the purchases of the member at `selectedMember` from the sales
+    // files and lists them in `消费清单`.
+    void 读取购买史();
+    // Explains the button of `删除或退货` under the mouse.
+    forms::Label 按钮说明{&删除或退货};
+    PurchaseHistory purchaseHistory;
+    // The history row chosen in the list, and the name of its month file.
+    int selectedHistoryRow = -1;
+    std::string selectedSaleFile;
+
+private:
+    void setUpPurchaseHistory();
+    void 消费清单_Click();
+    void 消费清单_MouseMove(int button, int shift, double x, double y);
+    void 确定删除_Click();
+    void 确定退货_Click();
+    void 确定删除_MouseMove(int button, int shift, double x, double y);
+    void 确定退货_MouseMove(int button, int shift, double x, double y);
+    void 确定删除_MouseDown(int button, int shift, double x, double y);
+    void 确定退货_MouseDown(int button, int shift, double x, double y);
+    void 确定删除_MouseUp(int button, int shift, double x, double y);
+    void 确定退货_MouseUp(int button, int shift, double x, double y);
+    // The listed line of the chosen row, when it still stands in its file
+    // and the chosen member is the history's; otherwise says so, reads the
+    // history again and gives nothing.
+    std::optional<ListedPurchase> stillListedPurchase();
+    // Removes the chosen line from its month file; false (said, the history
+    // read again) when it is no longer there or the file was not written.
+    bool takeChosenLineOut(SaleLineRecord& removed);
+    // Asks whether to delete or return the chosen line.
+    bool confirmTakeBack(const char* action, const char* consequence);
+    MemberRecord& chosenMember() { return memberTable.rows[static_cast<std::size_t>(selectedMember)]; }
+    void readSharedTablesAgain();
 };
 
 }  // namespace tallyro

@@ -88,6 +88,7 @@ void confirmOnReclick(forms::ControlArray<forms::OptionButton>& options,
     wireFrameEvents();
     wireEntryEvents();
     wirePickerEvents();
+    createPurchaseViews();
 }
 
 void 进货商窗::createFrameControls() {
@@ -299,11 +300,6 @@ void 进货商窗::wirePickerEvents() {
 
 // ---- Operations whose work comes with the other panels ----
 
-void 进货商窗::本月出售记录() {}
-void 进货商窗::读取年资料() {}
-void 进货商窗::读取合作厂商() {}
-void 进货商窗::查询月份_Click(int) {}
 void 进货商窗::查询库存_Click() {}
-void 进货商窗::restoreSplitterPositions() {}
 
 }  // namespace tallyro

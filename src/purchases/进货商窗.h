@@ -18,6 +18,8 @@
 
 #include "platform/forms/forms.h"
 #include "purchases/entry_grid.h"
+#include "purchases/purchase_analysis.h"
+#include "purchases/settlement_file.h"
 
 namespace tallyro {
 
@@ -39,9 +41,10 @@ public:
     void 今天出售记录();
 
     // Operations the window runs at its start, on a font change and from
-    // the assignment panel, whose work belongs to the monthly and yearly
-    // tables, the splitters and the supplier assignment; until those are in
-    // place they do nothing.  Virtual, so that a test can watch them run.
+    // the assignment panel: the monthly and yearly tables (进货商窗_月表,
+    // 进货商窗_年表), the splitters (进货商窗_调整) and the supplier
+    // assignment, which does nothing until it is in place.  Virtual, so
+    // that a test can watch them run.
     virtual void 本月出售记录();
     virtual void 读取年资料();
     virtual void 读取合作厂商();
@@ -134,6 +137,51 @@ public:
     // pop-ups, each in its own (declared after them, so it goes first).
     forms::ControlArray<forms::Image> 关闭视窗{this};
 
+    // ==== Saving, the monthly supplier table, the yearly analysis and the
+    // splitter bars (进货商窗_储存, 进货商窗_月表, 进货商窗_年表, 进货商窗_调整) ====
+
+    // Loads the settlement entries of the year in 查询年份.
+    void 读取结款记录();
+    // Records the settlement of row settlementRow for shownMonth, then
+    // refreshes the yearly table and the supplier filter.
+    void 记录结款状况();
+    // Reloads the records list for its chosen year; its work comes with the
+    // records list.  Virtual, so that a test can watch it run.
+    virtual void 清单年份_Click();
+
+    std::vector<SupplierSettlementRecord> settlementTable;
+    int settlementCount = 0;
+    // False while the year's settlement file holds more than the table
+    // can: a tick would rewrite the file from a part of it.
+    bool settlementTableComplete = true;
+    // Rows 0 (captions) to 999, columns 0 to 4.
+    std::vector<std::array<std::string, 5>> monthlySupplierTable =
+        std::vector<std::array<std::string, 5>>(kMonthSupplierCapacity + 1);
+    int shownMonth = 0;
+    // The year text of the month the table shows ("2024年").
+    std::string shownYear;
+    int settlementRow = 0;
+    float dragStartX = 0, dragStartY = 0;
+
+    forms::ControlArray<forms::Label> 查询月份{&每月货窗};
+    forms::PictureBox 月限制区{&每月货窗};
+    forms::PictureBox 月进货表{&月限制区};
+    forms::ControlArray<forms::CheckBox> 未结选{&月进货表};
+    forms::ControlArray<forms::CheckBox> 已结选{&月进货表};
+    forms::VScrollBar 月上下卷轴{&每月货窗};
+    forms::HScrollBar 月左右卷轴{&每月货窗};
+    forms::TextBox Text1{&每月货窗};
+    forms::ControlArray<forms::Image> 圆角B{&每月货窗};
+    forms::ControlArray<forms::Image> 圆角A{&查档案区};
+    forms::ComboBox 合作厂商{&年进货表上};
+    forms::ControlArray<forms::Label> 月标签{&年进货表下};
+    forms::ControlArray<forms::Label> 进货数量{&年进货表下};
+    forms::ControlArray<forms::Label> 月结费用{&年进货表下};
+    forms::ControlArray<forms::Label> 现金费用{&年进货表下};
+    forms::ControlArray<forms::Label> 已结费用{&年进货表下};
+    forms::ControlArray<forms::Label> 未结费用{&年进货表下};
+    forms::ControlArray<forms::Label> 上下共计{&年进货表下};
+
 protected:
     void Form_Load() override;
 
@@ -222,6 +270,59 @@ private:
     void 日期选项_MouseMove(int button, int shift, double x, double y);
     void 保质期限框_MouseMove(int button, int shift, double x, double y);
     void writeChosenDate();
+
+    // 进货商窗_储存
+    void createPurchaseViews();
+    void 进货储存_MouseDown(int button, int shift, double x, double y);
+    void 进货储存_MouseUp(int button, int shift, double x, double y);
+    void savePurchase();
+
+    // 进货商窗_月表
+    void createMonthlyTable();
+    void 未结选_MouseUp(int index, int button, int shift, double x, double y);
+    void 已结选_MouseUp(int index, int button, int shift, double x, double y);
+    void releaseTick(int row, forms::CheckBox& released, forms::CheckBox& partner,
+                     forms::Color tickedColour);
+    void 月上下卷轴_Change();
+    void 月左右卷轴_Change();
+    void 查询月份_MouseMove(int index, int button, int shift, double x, double y);
+    void 每月货窗_MouseMove(int button, int shift, double x, double y);
+    void wireTickRelease(forms::ControlArray<forms::CheckBox>& boxes,
+                         void (进货商窗::*handler)(int, int, int, double, double));
+    void ensureTickBoxes(int row);
+    void drawMonthlyColumns(int rowHeight);
+    void fitMonthlyScrollBars();
+    void markSettledRows();
+    std::vector<SupplierSettlementRecord> shownYearSettlements(bool& complete);
+    int tickReleased = -1;
+
+    // 进货商窗_年表
+    void createYearTable();
+    void 合作厂商_Click();
+    void 查询年份_Click();
+    void showYearAnalysis(const YearAnalysis& analysis);
+    SettledByMonth settledByMonth();
+
+    // 进货商窗_调整
+    void createSplitterPieces();
+    void 宽调整A_MouseDown(int button, int shift, double x, double y);
+    void 宽调整B_MouseDown(int button, int shift, double x, double y);
+    void 高调整A_MouseDown(int button, int shift, double x, double y);
+    void 高调整B_MouseDown(int button, int shift, double x, double y);
+    void 宽调整A_MouseMove(int button, int shift, double x, double y);
+    void 宽调整B_MouseMove(int button, int shift, double x, double y);
+    void 高调整A_MouseMove(int button, int shift, double x, double y);
+    void 高调整B_MouseMove(int button, int shift, double x, double y);
+    void 宽调整A_MouseUp(int button, int shift, double x, double y);
+    void 宽调整B_MouseUp(int button, int shift, double x, double y);
+    void 高调整A_MouseUp(int button, int shift, double x, double y);
+    void 高调整B_MouseUp(int button, int shift, double x, double y);
+    void saveSplitterPositions();
+    void followMonthlyWidth();
+    void followRecordsLeft();
+    void followRecordsWidth();
+    void followMonthlyHeight();
+    void followRecordsHeight();
 };
 
 }  // namespace tallyro

@@ -3,6 +3,8 @@
 // so that the line can be checked before its file is rewritten.
 #pragma once
 
+#include <optional>
+
 #include "stores/sales_file.h"
 
 namespace tallyro {
@@ -14,9 +16,12 @@ struct ChosenSaleLine {
     SaleLineRecord line;  // the 15 fields as read
 };
 
-// True when line `lineIndex` of the month's file still holds exactly the
-// picked fields; false when it differs, is gone, or the file cannot be read
-// up to it.
+// Line `lineIndex` of the month's file as it stands now; nothing when the
+// file is gone, cannot be read up to it or is shorter.
+std::optional<SaleLineRecord> readSaleLine(int year, int month, long lineIndex);
+
+// True when the chosen line of its month's file still holds exactly the
+// picked fields.
 bool stillOnFile(const ChosenSaleLine& chosen);
 
 }  // namespace tallyro

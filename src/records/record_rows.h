@@ -29,23 +29,38 @@ using RecordCells = std::array<std::string, kRecordColumns>;
 
 struct RecordRow {
     RecordCells cells;
-    ChosenSaleLine source;  // the file line the row shows
+    // Code-page widths of cells 0 to 9, kept by the list's first layout.
+    std::array<std::size_t, kListedColumns> widths{};
+    // The file line the row shows.
+    int year = 0, month = 0;
+    long lineIndex = 0;
 };
 
 // Data rows in file order with their header; row rowCount() is the header.
+// Cells hold their values without trailing blanks, as a filter compares them.
 struct RecordTable {
     std::vector<RecordRow> rows;
     RecordCells header;
     // Its rows can be deleted or returned: they were read from one month
     // file without damage, each with its line number.
     bool pickable = false;
+    // The rows' widths are measured (their cells no longer change).
+    bool measured = false;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
+    // The running total of the last row ("0" without rows).
+    std::string finalTotal() const { return rows.empty() ? "0" : rows.back().cells[cRunningTotal]; }
     const std::string& cell(int row, int column) const {
         const RecordCells& cells = row < rowCount() ? rows[static_cast<std::size_t>(row)].cells : header;
         return cells[static_cast<std::size_t>(column)];
     }
-    void clear() { *this = RecordTable{}; }
+    // Keeps the rows' storage for the next reading.
+    void clear() {
+        rows.clear();
+        header = {};
+        pickable = false;
+        measured = false;
+    }
 };
 
 // How a reading ended.  Damaged: a record that does not complete, the rows
@@ -58,7 +73,7 @@ struct RecordReading {
     int year = 0, month = 0;  // the file where a reading stopped
 };
 
-// The month's lines into `table` (emptied first) with their line numbers,
+// The month's lines into `table` (replacing its rows) with their line numbers,
 // credit customer and settlement status, under the month header.  With
 // `excludeOnAccount` an unsettled credit sale shows "未结款" as its amount,
 // which the running total counts as 0.
@@ -80,9 +95,15 @@ std::array<bool, kListedColumns> filledColumns(const RecordTable& table);
 // The list's lines: the header first, then the data rows newest first.  A
 // line joins the shown columns in the order 0 to 9, each cell padded with
 // blanks to its column's widest cell + 2 code-page bytes; no shown column
-// gives an empty line.  Every cell loses its trailing blanks first, so the
-// table holds plain values for a filter.
+// gives an empty line.  The readers and the filter measure their rows as
+// they make them; a table not measured yet has its cells' trailing blanks
+// removed and is measured first.
 std::vector<std::string> recordListLines(RecordTable& table, const std::array<bool, kListedColumns>& shown);
+
+// True when the file line holds what the row shows: the goods, prices,
+// quantity and date (the amount may show "未结款" for an unsettled credit
+// sale), its credit customer and settlement status, for a row of a month.
+bool rowShowsLine(const RecordRow& row, const SaleLineRecord& line);
 
 // The table row a list line shows: line 0 is the header (-1).
 inline int rowOfListLine(const RecordTable& table, int line) { return line <= 0 ? -1 : table.rowCount() - line; }

@@ -388,6 +388,9 @@ private:
     void createBrowserList();
     void wireBrowser();
     void 列印范围_Click();
+    // Resets the browser and reads the chosen month file again; false when
+    // none is chosen.
+    bool readChosenMonthAgain();
     void 详细查年_Click();
     void 读取查询档案_Timer();
     void 整年读取_Timer();
@@ -395,6 +398,7 @@ private:
     void 查询日_Click();
     void 返回_Click();
     void 关闭窗_MouseMove(int button, int shift, double x, double y);
+    void finishReading(const RecordReading& reading, bool wholeYear);
     // Ticks the boxes of the columns the rows fill.
     void tickFilledColumns(const RecordTable& table);
     // Says how a reading ended when it did not read everything.
@@ -405,6 +409,7 @@ private:
     // The table the list on screen was built from (none while no list is).
     const RecordTable* listedTable() const;
     void 纪录清单_Click();
+    void pickLine(const RecordRow& row);
     void 查询按钮_Click(int index);
     void 显示选项_Click(int index);
     void 确定删除_Click();

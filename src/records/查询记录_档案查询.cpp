@@ -25,27 +25,21 @@ bool monthOfEntry(const std::string& entry, int& year, int& month) {
     return year > 0 && month >= 1 && month <= 12;
 }
 
-// The running total a reading ended with.
-std::string finalTotal(const RecordTable& table) {
-    return table.rows.empty() ? "0" : table.rows.back().cells[cRunningTotal];
-}
-
 }  // namespace
 
 void 查询记录::档案清单_Click() {
-    预设状态();
-    if (档案清单.ListIndex() < 0) return;
-    读取查询档案.setEnabled(true);
-    if (详细查年.Text() != kNoYearChosen) 详细查年.setText(kNoYearChosen);
-    天数查询();
+    if (readChosenMonthAgain()) 天数查询();
 }
 
 // A click on the statistics viewport reads the chosen month again.
-void 查询记录::列印范围_Click() {
+void 查询记录::列印范围_Click() { readChosenMonthAgain(); }
+
+bool 查询记录::readChosenMonthAgain() {
     预设状态();
-    if (档案清单.ListIndex() < 0) return;
+    if (档案清单.ListIndex() < 0) return false;
     读取查询档案.setEnabled(true);
     if (详细查年.Text() != kNoYearChosen) 详细查年.setText(kNoYearChosen);
+    return true;
 }
 
 void 查询记录::详细查年_Click() {
@@ -70,13 +64,7 @@ void 查询记录::读取查询档案_Timer() {
         recordRows.clear();
         return;
     }
-    const RecordReading reading = readMonthRecords(year, month, 不列入计算.Value() == 1, recordRows);
-    花费共计2.setTag(finalTotal(recordRows));
-    tickFilledColumns(recordRows);
-    自动并排.setEnabled(true);
-    整年读取.setTag("0");
-    读取查询档案.setTag("1");
-    reportReadingEnd(reading);
+    finishReading(readMonthRecords(year, month, 不列入计算.Value() == 1, recordRows), false);
 }
 
 void 查询记录::整年读取_Timer() {
@@ -84,12 +72,17 @@ void 查询记录::整年读取_Timer() {
     预设状态();
     关闭查询选项();
     const int year = static_cast<int>(numberOf(详细查年.Text()));
-    const RecordReading reading = readYearRecords(year, 不列入计算.Value() == 1, recordRows);
-    花费共计2.setTag(finalTotal(recordRows));
+    finishReading(readYearRecords(year, 不列入计算.Value() == 1, recordRows), true);
+}
+
+// The columns the rows fill are ticked, the list is built a moment later,
+// and the reader of the list shown is marked.
+void 查询记录::finishReading(const RecordReading& reading, bool wholeYear) {
+    花费共计2.setTag(recordRows.finalTotal());
     tickFilledColumns(recordRows);
     自动并排.setEnabled(true);
-    整年读取.setTag("1");
-    读取查询档案.setTag("0");
+    整年读取.setTag(wholeYear ? "1" : "0");
+    读取查询档案.setTag(wholeYear ? "0" : "1");
     reportReadingEnd(reading);
 }
 

@@ -2,6 +2,7 @@
 // aligned list built a moment after a reading or a column toggle, a line
 // picked onto the value buttons, and the filter by one of those values.
 #include "platform/number.h"
+#include "platform/services.h"
 #include "records/查询记录.h"
 
 namespace tallyro {
@@ -126,7 +127,9 @@ void 查询记录::showRecordList(RecordTable& table) {
     if (numberOf(查询长度.Tag()) < 查询长度.Width()) 查询长度.setTag(numberText(查询长度.Width()));
     纪录清单.Clear();
     纪录清单.AddItems(std::move(lines));
-    if (numberOf(查询长度.Tag()) > 纪录清单.Width()) 纪录清单.setHorizontalExtent(kScrollExtentPixels);
+    // The range stays once given; giving it again would touch every line.
+    if (numberOf(查询长度.Tag()) > 纪录清单.Width() && 纪录清单.horizontalExtent() != kScrollExtentPixels)
+        纪录清单.setHorizontalExtent(kScrollExtentPixels);
 }
 
 const RecordTable* 查询记录::listedTable() const {
@@ -155,14 +158,25 @@ void 查询记录::纪录清单_Click() {
         查询按钮[c].setCaption(c == cPurchaseDate ? std::string() : row.cells[static_cast<std::size_t>(c)]);
         查询按钮[c].setEnabled(!查询按钮[c].Caption().empty());
     }
-    if (table->pickable) {
-        chosenLine = row.source;
-        删除或退货.setTag(row.cells[cLineNumber]);
-    } else {
-        chosenLine.reset();
+    chosenLine.reset();
+    退货按钮.setEnabled(false);
+    删除清单.setEnabled(false);
+    if (table->pickable) pickLine(row);
+}
+
+// The picked line is taken from its file as it stands, once it is seen to
+// hold what the list shows.
+void 查询记录::pickLine(const RecordRow& row) {
+    const std::optional<SaleLineRecord> line = readSaleLine(row.year, row.month, row.lineIndex);
+    if (!line || !rowShowsLine(row, *line)) {
+        showExclamation("此交易记录已被变更，请重新查询", "问题提示");
+        返回_Click();
+        return;
     }
-    退货按钮.setEnabled(table->pickable && !name.empty());
-    删除清单.setEnabled(table->pickable);
+    chosenLine = ChosenSaleLine{row.year, row.month, row.lineIndex, *line};
+    删除或退货.setTag(row.cells[cLineNumber]);
+    退货按钮.setEnabled(!row.cells[cProductName].empty());
+    删除清单.setEnabled(true);
 }
 
 // Every filter looks at the rows read last, which stay as they are, so a
@@ -173,7 +187,7 @@ void 查询记录::查询按钮_Click(int index) {
     阵列自动排列.setTag("3");
     关闭查询选项();
     filteredRows = filterRecords(recordRows, index, 查询按钮[index].Caption());
-    花费共计.setTag(filteredRows.rows.empty() ? "0" : filteredRows.rows.back().cells[cRunningTotal]);
+    花费共计.setTag(filteredRows.finalTotal());
     tickFilledColumns(filteredRows);
     返回.setEnabled(true);
     查询长度.setTag("0");

@@ -122,6 +122,20 @@ TEST_F(DeleteReturnTest, ALineChangedSinceThePickIsNeitherDeletedNorReturned) {
     }
 }
 
+TEST_F(DeleteReturnTest, ALineChangedBeforeThePickIsNotPickedAndTheMonthIsReadAgain) {
+    writeSales(2009, 3, {{.amount = "1"}, {.amount = "2"}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    writeSales(2009, 3, {{.amount = "1"}, {.amount = "20"}});
+    messages.expect("此交易记录已被变更，请重新查询");
+    clickLine(1);
+    EXPECT_FALSE(w->chosenLine.has_value());
+    EXPECT_FALSE(w->删除清单.Enabled());
+    EXPECT_FALSE(w->退货按钮.Enabled());
+    readAndBuild(150);
+    EXPECT_EQ(w->recordRows.cell(1, cLineAmount), "20");
+}
+
 TEST_F(DeleteReturnTest, ALineGoneFromTheFileIsNotDeleted) {
     pick({{.amount = "1"}, {.amount = "2"}}, 1);
     writeSales(2009, 3, {{.amount = "1"}});
@@ -136,9 +150,9 @@ TEST_F(DeleteReturnTest, ALineGoneFromTheFileIsNotDeleted) {
 
 TEST_F(DeleteReturnTest, AReturnLowersTheSoldCountAndGivesEachMaterialItsQuantity) {
     writeCatalogueLines({catalogueText(kTea, "9", {}), catalogueText(kTea, "9", {kSyrup}),
-                         catalogueText(kCola, "2", {kSyrup, kBottle})});
+                         catalogueText(kCola, "5", {kSyrup, kBottle})});
     writeMaterials("5", "7");
-    pick({{.quantity = "2"}, {.quantity = "2.5"}}, 1);
+    pick({{.quantity = "2"}, {.quantity = "3"}}, 1);
     returnPicked();
     EXPECT_EQ(messages.shown().front().title, "删除资料");
     EXPECT_EQ(messages.shown().front().text,
@@ -146,11 +160,11 @@ TEST_F(DeleteReturnTest, AReturnLowersTheSoldCountAndGivesEachMaterialItsQuantit
     EXPECT_EQ(messages.shown().back().title, "完成提示");
     EXPECT_EQ(monthBytes(2009, 3), monthWithout(1));
     EXPECT_EQ(catalogueBytes(), test::gbk(catalogueText(kTea, "9", {}) + catalogueText(kTea, "9", {kSyrup}) +
-                                          catalogueText(kCola, "0", {kSyrup, kBottle})))
-        << "2.5 pieces come back as 2 (halves to even); a line without links stays as it was";
-    EXPECT_EQ(stockBytes(), materials("7", "9"));
-    EXPECT_EQ(catalogueTable[1].soldQuantity, "0") << "the shared tables are read again";
-    EXPECT_EQ(stockTable[0].quantity, "7");
+                                          catalogueText(kCola, "2", {kSyrup, kBottle})))
+        << "a line without links stays as it was";
+    EXPECT_EQ(stockBytes(), materials("8", "10"));
+    EXPECT_EQ(catalogueTable[1].soldQuantity, "2") << "the shared tables are read again";
+    EXPECT_EQ(stockTable[0].quantity, "8");
     EXPECT_TRUE(w->读取查询档案.Enabled());
 }
 
@@ -166,9 +180,11 @@ TEST_F(DeleteReturnTest, ReturningMoreThanWasCountedSoldLeavesANegativeCount) {
 TEST_F(DeleteReturnTest, OnlyTheFirstBatchOfAMaterialTakesTheQuantity) {
     writeCatalogueLines({catalogueText(kCola, "5", {kSyrup})});
     writeStockLines({stockText("原料", "糖浆", "1L", "5"), stockText("原料", "糖浆", "1L", "6")});
-    pick({{.quantity = "3"}}, 0);
+    pick({{.quantity = "2.5"}}, 0);
     returnPicked();
-    EXPECT_EQ(stockBytes(), test::gbk(stockText("原料", "糖浆", "1L", "8") + stockText("原料", "糖浆", "1L", "6")));
+    EXPECT_EQ(stockBytes(), test::gbk(stockText("原料", "糖浆", "1L", "7") + stockText("原料", "糖浆", "1L", "6")))
+        << "2.5 pieces come back as 2 (halves to even)";
+    EXPECT_EQ(catalogueBytes(), test::gbk(catalogueText(kCola, "3", {kSyrup})));
 }
 
 TEST_F(DeleteReturnTest, TwoEqualCatalogueLinesAreBothLoweredAndTheStockGivenBackOnce) {

@@ -3,6 +3,7 @@
 // day filter, the way back, and what a damaged, missing or overfull file
 // leaves.
 #include "frame/P_列印.h"
+#include "platform/dates.h"
 #include "record_browser_fixture.h"
 
 namespace tallyro {
@@ -142,6 +143,26 @@ TEST_F(BrowserReadingTest, ADayFiltersTheMonthAndBackReadsItAgain) {
     readAndBuild(150);
     EXPECT_EQ(w->recordRows.rowCount(), 1);
     EXPECT_EQ(w->纪录清单.ListCount(), 2);
+}
+
+TEST_F(BrowserReadingTest, AnEmptiedDayBoxSaysToday) {
+    writeSales(2009, 3, {});
+    openBrowser();
+    chooseMonth(2009, 3);
+    w->查询日.setText("");
+    EXPECT_EQ(w->查询日.Text(), std::to_string(today().day) + "日");
+}
+
+TEST_F(BrowserReadingTest, AClickOnTheStatisticsViewportReadsTheChosenMonthAgain) {
+    writeSales(2009, 3, {{}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    writeSales(2009, 3, {{}, {}});
+    chooseMode(*w, "每月收入统计");
+    click(w->列印范围, 3000, 3000);
+    EXPECT_TRUE(w->读取查询档案.Enabled());
+    readAndBuild(150);
+    EXPECT_EQ(w->recordRows.rowCount(), 2);
 }
 
 TEST_F(BrowserReadingTest, AnEmptyFileListsTheHeaderAlone) {

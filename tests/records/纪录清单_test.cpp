@@ -58,6 +58,18 @@ TEST(RecordFilter, KeepsTheMatchingRowsWithATotalOfTheirOwnAndLeavesTheTableAlon
     EXPECT_EQ(table.rowCount(), 4);
 }
 
+TEST_F(RecordListTest, AWholeYearStopsAtADamagedMonthAndKeepsTheRowsBeforeIt) {
+    writeSales(2009, 3, {{.amount = "1"}});
+    writeMonth(2009, 4, test::saleText({.amount = "2"}) + "\"6901\",\"饮料\"\r\n");
+    writeSales(2009, 5, {{.amount = "4"}});
+    RecordTable table;
+    const RecordReading reading = readYearRecords(2009, false, table);
+    EXPECT_EQ(reading.end, RecordReadEnd::Damaged);
+    EXPECT_EQ(reading.month, 4);
+    EXPECT_EQ(column(table, cRunningTotal), (std::vector<std::string>{"1", "3", "累加金额"}));
+    EXPECT_FALSE(table.pickable);
+}
+
 TEST_F(RecordListTest, TheNewestLineComesUnderTheHeader) {
     writeSales(2009, 3, {{.barcode = "11111111"}, {.barcode = "22222222"}, {.barcode = "33333333"}});
     openBrowser();
