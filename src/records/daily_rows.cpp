@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 #include "platform/codepage.h"
 #include "platform/dates.h"
@@ -18,6 +19,7 @@ const std::array<const char*, kDailyColumns> kDailyHeaders = {
 namespace {
 
 constexpr std::string_view kOnAccount = "未结帐";
+constexpr std::string_view kOnAccountMark = " (月结)";
 constexpr int kAmount = 5;
 constexpr int kTotal = 8;
 
@@ -76,13 +78,18 @@ RecordReadEnd readListedLines(SalesFileReader& reader, int day, DailyKind kind, 
             std::string& text = row.text();
             text.clear();
             for (int c = 0; c < kTotal; ++c) {
-                appendFromCodePage(c < 7 ? line.items[static_cast<std::size_t>(c)] : line.saleDate(), text);
-                if (c == kAmount && kind == DailyKind::All && onAccount) text += " (月结)";
-                row.endCell(c);
+                const std::string_view bytes = c < 7 ? line.items[static_cast<std::size_t>(c)] : line.saleDate();
+                appendFromCodePage(bytes, text);
+                std::size_t width = bytes.size();
+                if (c == kAmount && kind == DailyKind::All && onAccount) {
+                    text += kOnAccountMark;
+                    width += byteWidth(kOnAccountMark);
+                }
+                row.endCell(c, width);
             }
             total = numberText(numberOf(total) + numberOf(row.cell(kAmount)));
             text += total;
-            row.endCell(kTotal);
+            row.endCell(kTotal, total.size());
         }
     } catch (const RecordReadError&) {
         return RecordReadEnd::Damaged;
@@ -105,8 +112,8 @@ RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyT
     return {end, year, month};
 }
 
-// Measured without copying a cell: every row widens the columns first, then
-// each line is made in the list's order.
+// Each cell's width was counted in the file's bytes as it was read: the
+// columns are widened with those, then each line is made in the list's order.
 std::vector<std::string> dailyListLines(const DailyTable& table, const DailyColumns& ticked) {
     const std::vector<int> columns = tickedColumns(ticked);
     std::vector<std::string> header;
@@ -121,8 +128,9 @@ std::vector<std::string> dailyListLines(const DailyTable& table, const DailyColu
         for (std::size_t k = 0; k < n; ++k) cells[k] = table.rows[r].cell(columns[k]);
     };
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        viewRow(r);
-        aligned.widen(cells, widths.data() + r * n);
+        const std::span<std::size_t> rowWidths(widths.data() + r * n, n);
+        for (std::size_t k = 0; k < n; ++k) rowWidths[k] = table.rows[r].width(columns[k]);
+        aligned.widenMeasured(rowWidths);
     }
     std::vector<std::string> lines;
     lines.reserve(table.rows.size() + 1);

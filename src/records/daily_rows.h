@@ -30,13 +30,20 @@ public:
         const std::size_t c = static_cast<std::size_t>(column);
         return std::string_view(text_).substr(ends_[c], ends_[c + 1] - ends_[c]);
     }
-    // Cells are added in column order.
+    // The cell's width in code-page bytes.
+    std::size_t width(int column) const { return widths_[static_cast<std::size_t>(column)]; }
+    // Cells are added in column order, each with its width.
     std::string& text() { return text_; }
-    void endCell(int column) { ends_[static_cast<std::size_t>(column) + 1] = static_cast<std::uint32_t>(text_.size()); }
+    void endCell(int column, std::size_t width) {
+        const std::size_t c = static_cast<std::size_t>(column);
+        ends_[c + 1] = static_cast<std::uint32_t>(text_.size());
+        widths_[c] = static_cast<std::uint32_t>(width);
+    }
 
 private:
     std::string text_;
     std::array<std::uint32_t, kDailyColumns + 1> ends_{};
+    std::array<std::uint32_t, kDailyColumns> widths_{};
 };
 
 struct DailyTable {
