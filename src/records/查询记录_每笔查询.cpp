@@ -59,6 +59,8 @@ void 查询记录::createReceiptQuery() {
     查无提示.setForeColor(rgb(192, 0, 0));
     查无提示.setBackStyle(0);
     查无提示.setVisible(false);
+    // The captions grow with the numbers: the labels take the room they need.
+    for (forms::Label* label : {&共计笔数, &显示笔数, &查无提示}) label->setAutoSize(true);
     每笔读取.setTag("0");
 }
 
