@@ -59,14 +59,14 @@ void 查询记录::createDailyWindow() {
         const std::string caption = std::to_string(m) + "月";
         buttonImage(显示月份.add(m), 图库::drawButton(caption, ButtonFace::Normal, kMonthWidth, kMonthHeight),
                     kMonthLeft + kMonthStep * (m - 1), kMonthTop, kMonthWidth, kMonthHeight);
-        月份图.add(m).setPicture(图库::drawButton(caption, ButtonFace::Hover, kMonthWidth, kMonthHeight));
+        月份图.add(m).setPicture(图库::drawButton(caption, ButtonFace::Pressed, kMonthWidth, kMonthHeight));
         月份图[m].setVisible(false);
     }
     for (int d = 1; d <= 31; ++d) {
         const std::string caption = std::to_string(d) + "日";
         buttonImage(显示日期.add(d), 图库::drawButton(caption, ButtonFace::Normal, kDayWidth, kDayHeight), kDayLeft,
                     kDayTop + kDayStep * (d - 1), kDayWidth, kDayHeight);
-        日期图.add(d).setPicture(图库::drawButton(caption, ButtonFace::Hover, kDayWidth, kDayHeight));
+        日期图.add(d).setPicture(图库::drawButton(caption, ButtonFace::Pressed, kDayWidth, kDayHeight));
         日期图[d].setVisible(false);
     }
     遮盖月份.Move(kMonthLeft, kMonthTop, kMonthWidth, kMonthHeight);
@@ -106,6 +106,7 @@ void 查询记录::重置遮掩月份(int month) {
     遮盖月份.setPicture(月份图[month].Picture());
     遮盖月份.setLeft(显示月份[month].Left());
     遮盖月份.setVisible(true);
+    遮盖月份.ZOrder(0);
     遮盖月份.setTag(std::to_string(month));
     读取本月出售资料(每日查询年.Text() + std::to_string(month) + "月");
 }
@@ -118,6 +119,7 @@ void 查询记录::重置遮掩日期(int day) {
     遮盖日期.setPicture(日期图[day].Picture());
     遮盖日期.setTop(显示日期[day].Top());
     遮盖日期.setVisible(true);
+    遮盖日期.ZOrder(0);
     遮盖日期.setTag(std::to_string(day));
     readChosenDailyMonth();
 }

@@ -49,6 +49,7 @@ TEST_F(DailyWindowTest, TheModeListsThisMonthNewestFirstUnderTheHeader) {
     EXPECT_TRUE(w->遮盖月份.Visible());
     EXPECT_EQ(w->遮盖月份.Left(), w->显示月份[3].Left());
     EXPECT_TRUE(w->遮盖月份.Picture().sameAs(w->月份图[3].Picture()));
+    EXPECT_GT(w->遮盖月份.zIndex(), w->显示月份[12].zIndex()) << "the highlight lies over the buttons";
     EXPECT_EQ(w->遮盖日期.Tag(), "0");
     EXPECT_FALSE(w->遮盖日期.Visible());
     for (int c = 0; c < 9; ++c) EXPECT_EQ(w->清单选项[c].Value(), 1);
@@ -90,6 +91,7 @@ TEST_F(DailyWindowTest, AMonthAndADayChosenByTheirButtons) {
     EXPECT_TRUE(w->遮盖日期.Visible());
     EXPECT_EQ(w->遮盖日期.Top(), w->显示日期[30].Top());
     EXPECT_TRUE(w->遮盖日期.Picture().sameAs(w->日期图[30].Picture()));
+    EXPECT_GT(w->遮盖日期.zIndex(), w->显示日期[31].zIndex());
     ASSERT_EQ(listLines().size(), 2u);
     EXPECT_NE(listLines()[1].find("末日货"), std::string::npos);
     click(w->显示日期[31]);
