@@ -427,7 +427,7 @@ private:
     void returnChosenLine(const ChosenSaleLine& chosen);
     // Reads again what the mode shows after a delete or a return.
     void refreshByMode();
-    // The shown receipt's day read again (comes with the per-receipt query).
+    // The chosen day read again (a day picked, a day button, a refresh).
     void 每笔日期_Click();
 
     // The per-receipt query (查询记录_每笔查询.cpp)
