@@ -111,3 +111,68 @@ BENCHMARK(BM_RecordsFillPreparedLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsColumnToggle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ---- The daily list and the per-receipt reading ---------------------------------
+// The daily list of the same 9,999-line month, read and listed in one call,
+// beside the browser's baseline above; one per-receipt reading of a
+// 20,000-line month beside decoding its bytes.
+
+namespace {
+
+constexpr int kReceiptMonth = 4;
+constexpr int kReceiptLines = 20000;
+
+// A month of 20,000 lines over 28 days, four lines a sale.
+const std::string& receiptMonthBytes() {
+    static const std::string bytes = [] {
+        std::string text;
+        for (int i = 0; i < kReceiptLines; ++i) {
+            std::string line = saleLine(i);
+            const std::size_t date = line.find("2009年3月");
+            line.replace(date, std::string("2009年3月").size(), "2009年4月");
+            text += line;
+        }
+        return toCodePage(text);
+    }();
+    return bytes;
+}
+
+void BM_RecordsDailyMonthList(benchmark::State& state) {
+    BrowserFixture& f = browser();
+    查询记录& w = *f.window;
+    w.每日查询年.setText("2009年");
+    w.遮盖月份.setTag("3");
+    for (auto _ : state) {
+        w.读取本月出售资料("2009年3月");
+        benchmark::DoNotOptimize(w.交易清单.ListCount());
+    }
+    state.counters["lines"] = w.交易清单.ListCount();
+}
+
+void BM_RecordsReceiptDayReading(benchmark::State& state) {
+    browser();
+    replaceFileContent(monthlySalesFile(kYear, kReceiptMonth), receiptMonthBytes());
+    ReceiptDay day;
+    for (auto _ : state) {
+        readReceiptDay(kYear, kReceiptMonth, Date{kYear, kReceiptMonth, 5}, false, day);
+        benchmark::DoNotOptimize(day.lines.size());
+    }
+    state.counters["lines"] = static_cast<double>(day.lines.size());
+}
+
+// The baseline: the 20,000-line file read and decoded.
+void BM_RecordsDecodeReceiptMonth(benchmark::State& state) {
+    browser();
+    replaceFileContent(monthlySalesFile(kYear, kReceiptMonth), receiptMonthBytes());
+    for (auto _ : state) {
+        std::string bytes;
+        readFileBytes(monthlySalesFile(kYear, kReceiptMonth), bytes);
+        benchmark::DoNotOptimize(fromCodePage(bytes));
+    }
+}
+
+BENCHMARK(BM_RecordsDailyMonthList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsDecodeReceiptMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsReceiptDayReading)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -74,9 +74,13 @@ void pictureImage(forms::Image& image, const forms::Picture& picture, double lef
     createPrintPage();
     createAnalysisPanel();
     createBrowserList();
+    createReceiptQuery();
+    createDailyWindow();
     wireEvents();
     wireAnalysis();
     wireBrowser();
+    wireReceiptQuery();
+    wireDailyWindow();
 }
 
 void 查询记录::createTopStrip() {
@@ -370,7 +374,7 @@ void 查询记录::统计表格_MouseMove(int, int, double, double) {
         caption.setForeColor(forms::kButtonText);
         caption.setFontUnderline(false);
     }
-    for (int k = 0; k <= 99; ++k)
+    for (int k : 移除商品.indices())
         if (移除商品[k].ForeColor() == kHighlight) 移除商品[k].setForeColor(kIdleReceiptLine);
 }
 

@@ -14,6 +14,8 @@
 #include "platform/forms/forms.h"
 #include "records/display_table.h"
 #include "records/record_rows.h"
+#include "records/daily_rows.h"
+#include "records/receipt_day.h"
 
 namespace tallyro {
 
@@ -232,6 +234,35 @@ public:
     forms::Label 按钮说明{&删除或退货};
     forms::Label 关闭窗{&删除或退货, "×"};
 
+    // ---- The per-receipt query, the receipt drawing and the daily
+    //      transactions (查询记录_每笔查询/_今天出售/_日交易.cpp) ----
+    // The day list of the chosen month; the remembered day is read again
+    // when the month has it.
+    void 日期分析();
+    // The daily list of the chosen month narrowed to one day.
+    void 重置遮掩日期(int day);
+    // The daily list of a month ("2009年3月") with the chosen day, kind and
+    // columns.
+    void 读取本月出售资料(const std::string& monthText);
+    ReceiptDay receiptDay;  // the chosen day's lines, numbered into receipts
+    DailyTable dailyRows;   // the daily list's rows
+    forms::ControlArray<forms::Image> 哪天纽{&每笔查法};  // 0 today, 1 the day before; tag of 1: the browse date
+    forms::ControlArray<forms::Image> 选天图{this};        // their pictures; never shown
+    // 0-3 previous and next receipt, normal and pressed; 4, 5 both disabled.
+    forms::ControlArray<forms::Image> 上下笔图{this};
+    forms::Label 查无提示{&每笔查法, "! 查无出售资料、无法显示"};
+    forms::Timer 每笔读取{this, 150};  // tag: the chosen date
+    forms::ControlArray<forms::OptionButton> 每日查法{&日交易窗};  // 全部, 现金, 月结
+    forms::ControlArray<forms::CheckBox> 清单选项{&日交易窗};      // 0-8: the listed columns
+    forms::ControlArray<forms::Image> 显示月份{&日交易窗};         // 1-12
+    forms::ControlArray<forms::Image> 月份图{this};                // 1-12: highlighted; never shown
+    forms::ControlArray<forms::Image> 显示日期{&日交易窗};         // 1-31
+    forms::ControlArray<forms::Image> 日期图{this};
+    forms::PictureBox 遮盖月份{&日交易窗};  // tag: the chosen month
+    forms::PictureBox 遮盖日期{&日交易窗};  // tag: the chosen day, "0" for the whole month
+    forms::Image 转至Excel{&日交易窗};
+    forms::Image 关闭日窗{&日交易窗};
+
 protected:
     void Form_Load() override;
 
@@ -396,8 +427,45 @@ private:
     void returnChosenLine(const ChosenSaleLine& chosen);
     // Reads again what the mode shows after a delete or a return.
     void refreshByMode();
-    // The shown receipt's day read again (comes with the per-receipt query).
+    // The chosen day read again (a day picked, a day button, a refresh).
     void 每笔日期_Click();
+
+    // The per-receipt query (查询记录_每笔查询.cpp)
+    void createReceiptQuery();
+    void wireReceiptQuery();
+    void 每笔年份_Click();
+    void 每笔月份_Click();
+    void 每笔年份_Change();
+    void 每笔月份_Change();
+    void 每笔日期_Change();
+    void 哪天纽_Click(int index);
+    void 哪天纽_DblClick(int index);
+    void 哪天纽_MouseDown(int index, int button, int shift, double x, double y);
+    void 哪天纽_MouseUp(int index, int button, int shift, double x, double y);
+    void 每笔读取_Timer();
+    void showReceiptCount();
+    void 笔数按钮_Click(int index);
+    void 笔数按钮_DblClick(int index);
+    void 笔数按钮_MouseDown(int index, int button, int shift, double x, double y);
+    void 笔数按钮_MouseUp(int index, int button, int shift, double x, double y);
+    void 移除商品_MouseMove(int index, int button, int shift, double x, double y);
+    void 移除商品_MouseUp(int index, int button, int shift, double x, double y);
+    void startDayReading();
+    // The mark of line k + 1 of the shown receipt, made when first needed.
+    forms::Label& receiptMark(int k);
+    void drawReceiptTable(const ReceiptTable& table, double h);
+
+    // The daily transactions (查询记录_日交易.cpp)
+    void createDailyWindow();
+    void wireDailyWindow();
+    void 遮盖月份_Click();
+    void readChosenDailyMonth();
+    void 日交易窗_MouseMove(int button, int shift, double x, double y);
+    void 转至Excel_MouseMove(int button, int shift, double x, double y);
+    void 转至Excel_MouseDown(int button, int shift, double x, double y);
+    void 转至Excel_MouseUp(int button, int shift, double x, double y);
+    void 关闭日窗_Click();
+    DailyColumns tickedDailyColumns() const;
 };
 
 }  // namespace tallyro

@@ -80,7 +80,7 @@ void 查询记录::resetFrame(bool fileQuery) {
         c->setVisible(false);
     closePrintPage();
     for (int k = 0; k <= 12; ++k) 月份文字[k].setVisible(false);
-    for (int k = 0; k <= 100; ++k) 移除商品[k].setVisible(false);
+    for (int k : 移除商品.indices()) 移除商品[k].setVisible(false);
     if (fileQuery) return;
     列印范围.Move(0, 600, Width(), 列印范围.Height());
     区域图.setWidth(列印范围.Width());

@@ -329,7 +329,7 @@ TEST_F(RecordQueryFrameTest, MovingOverTheTableClearsTheHighlights) {
     EXPECT_EQ(w.移除商品[5].ForeColor(), rgb(192, 192, 192));
     EXPECT_EQ(w.月份文字[0].ForeColor(), red) << "captions 1 to 12 only";
     EXPECT_EQ(w.月份文字[13].ForeColor(), red);
-    EXPECT_EQ(w.移除商品[100].ForeColor(), red) << "lines 0 to 99 only";
+    EXPECT_EQ(w.移除商品[100].ForeColor(), rgb(192, 192, 192)) << "every mark: a receipt draws all its lines";
 }
 
 }  // namespace

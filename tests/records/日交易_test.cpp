@@ -1,0 +1,218 @@
+// The daily transaction window: the month and day buttons with their
+// highlights, the kinds and columns, the list newest first, a missing or
+// damaged month, and the spreadsheet export through the clipboard.
+#include <algorithm>
+
+#include "receipt_fixture.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+using forms::testing::mouseDown;
+using forms::testing::mouseMove;
+using forms::testing::mouseUp;
+using test::SoldLine;
+
+constexpr const char* kExported = "完成记忆载入，请开启 Excel 程式后，在表单处点击滑鼠右键，贴上即可将完成转移";
+
+class DailyWindowTest : public test::ReceiptTest {
+protected:
+    查询记录* w = nullptr;
+
+    void SetUp() override {
+        ReceiptTest::SetUp();
+        test::setFixedClock(2009, 3, 10);
+    }
+    void openDaily() {
+        w = &open();
+        chooseMode(*w, "每日交易记录");
+    }
+    std::vector<std::string> listLines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < w->交易清单.ListCount(); ++i) lines.push_back(w->交易清单.List(i));
+        return lines;
+    }
+    void writeCashThenOnAccount() {
+        writeLines(2009, 3, {{.date = "2009年3月8日", .name = "现金货", .amount = "10", .barcode = "A"},
+                             {.date = "2009年3月9日", .name = "月结货", .amount = "20", .status = "未结帐",
+                              .barcode = "B"}});
+    }
+};
+
+TEST_F(DailyWindowTest, TheModeListsThisMonthNewestFirstUnderTheHeader) {
+    writeCashThenOnAccount();
+    openDaily();
+    EXPECT_TRUE(w->日交易窗.Visible());
+    EXPECT_EQ(w->每日查询年.Text(), "2009年");
+    EXPECT_EQ(w->遮盖月份.Tag(), "3");
+    EXPECT_TRUE(w->遮盖月份.Visible());
+    EXPECT_EQ(w->遮盖月份.Left(), w->显示月份[3].Left());
+    EXPECT_TRUE(w->遮盖月份.Picture().sameAs(w->月份图[3].Picture()));
+    EXPECT_GT(w->遮盖月份.zIndex(), w->显示月份[12].zIndex()) << "the highlight lies over the buttons";
+    EXPECT_EQ(w->遮盖日期.Tag(), "0");
+    EXPECT_FALSE(w->遮盖日期.Visible());
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(w->清单选项[c].Value(), 1);
+    EXPECT_TRUE(w->每日查法[0].Value());
+    const std::vector<std::string> lines = listLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("条码  分类  名称"));
+    EXPECT_TRUE(lines[0].ends_with("累积金额"));
+    EXPECT_NE(lines[1].find("20 (月结)"), std::string::npos);
+    EXPECT_TRUE(lines[1].ends_with("30"));
+    EXPECT_TRUE(lines[2].ends_with("10"));
+    EXPECT_EQ(w->交易清单.horizontalExtent(), 1300);
+}
+
+TEST_F(DailyWindowTest, TheKindsListCashOrOnAccountOnly) {
+    writeCashThenOnAccount();
+    openDaily();
+    click(w->每日查法[1]);
+    std::vector<std::string> lines = listLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("A "));
+    EXPECT_TRUE(lines[1].ends_with("10"));
+    click(w->每日查法[2]);
+    lines = listLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("B "));
+    EXPECT_EQ(lines[1].find("(月结)"), std::string::npos);
+    EXPECT_TRUE(lines[1].ends_with("20"));
+}
+
+TEST_F(DailyWindowTest, AMonthAndADayChosenByTheirButtons) {
+    writeLines(2009, 4, {{.date = "2009年4月30日", .name = "末日货"}, {.date = "2009年4月2日", .name = "二日货"}});
+    openDaily();
+    click(w->显示月份[4]);
+    EXPECT_EQ(w->遮盖月份.Tag(), "4");
+    EXPECT_EQ(listLines().size(), 3u);
+    click(w->显示日期[30]);
+    EXPECT_EQ(w->遮盖日期.Tag(), "30");
+    EXPECT_TRUE(w->遮盖日期.Visible());
+    EXPECT_EQ(w->遮盖日期.Top(), w->显示日期[30].Top());
+    EXPECT_TRUE(w->遮盖日期.Picture().sameAs(w->日期图[30].Picture()));
+    EXPECT_GT(w->遮盖日期.zIndex(), w->显示日期[31].zIndex());
+    ASSERT_EQ(listLines().size(), 2u);
+    EXPECT_NE(listLines()[1].find("末日货"), std::string::npos);
+    click(w->显示日期[31]);
+    EXPECT_EQ(listLines().size(), 1u) << "day 31 of a 30-day month: the header alone";
+
+    click(w->清单选项[1]);
+    EXPECT_EQ(w->遮盖日期.Tag(), "31") << "a column choice keeps the day";
+    click(w->显示日期[2]);
+    const std::vector<std::string> lines = listLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].find("分类"), std::string::npos);
+    EXPECT_EQ(lines[1].find("饮料"), std::string::npos);
+    click(w->遮盖月份);
+    EXPECT_EQ(w->遮盖日期.Tag(), "0") << "back to the whole month";
+    EXPECT_EQ(listLines().size(), 3u);
+}
+
+TEST_F(DailyWindowTest, AYearWithoutTheMonthsFileSaysSoAndExportsNothing) {
+    writeCashThenOnAccount();
+    openDaily();
+    chooseText(w->每日查询年, "2008年");
+    EXPECT_EQ(listLines(), (std::vector<std::string>{"查无 : 2008年3月 交易记录"}));
+    forms::Clipboard::SetText("before");
+    mouseUp(w->转至Excel);
+    EXPECT_EQ(forms::Clipboard::GetText(), "before");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DailyWindowTest, AMissingMonthShowsTheNotFoundLine) {
+    openDaily();
+    EXPECT_EQ(listLines(), (std::vector<std::string>{"查无 : 2009年3月 交易记录"}));
+}
+
+TEST_F(DailyWindowTest, ADamagedLineListsTheLinesBeforeItWithANotice) {
+    writeMonth(2009, 3, test::soldLineText({.date = "2009年3月2日", .name = "好货"}) + "\"6901\",\"饮料\"\r\n");
+    messages.expect("读取交易资料时发现错误，只显示错误之前的记录");
+    openDaily();
+    EXPECT_EQ(messages.shown().back().title, "错误提示");
+    ASSERT_EQ(listLines().size(), 2u);
+    EXPECT_NE(listLines()[1].find("好货"), std::string::npos);
+    EXPECT_EQ(programEnd.count(), 0);
+    messages.expect("读取交易资料时发现错误");
+    click(w->每日查法[1]);
+    EXPECT_EQ(listLines().size(), 2u) << "the window stays usable";
+}
+
+TEST_F(DailyWindowTest, TheExportPutsTheListOnTheClipboard) {
+    writeCashThenOnAccount();
+    openDaily();
+    for (int c : {1, 2, 3, 4, 6, 7, 8}) click(w->清单选项[c]);
+    mouseMove(w->转至Excel);
+    EXPECT_TRUE(w->转至Excel.Picture().sameAs(forms::图库::picture("Excel_亮")));
+    mouseMove(w->日交易窗);
+    EXPECT_TRUE(w->转至Excel.Picture().sameAs(forms::图库::picture("Excel_凸")));
+    mouseDown(w->转至Excel);
+    EXPECT_TRUE(w->转至Excel.Picture().sameAs(forms::图库::picture("Excel_凹")));
+    messages.expect(kExported);
+    mouseUp(w->转至Excel);
+    EXPECT_EQ(forms::Clipboard::GetText(), "条码\t交易价\t\r\nB\t20 (月结)\t\r\nA\t10\t\r\n");
+    EXPECT_EQ(messages.shown().back().title, "载入完成 提示");
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Exclamation);
+}
+
+TEST_F(DailyWindowTest, AHeaderOnlyListExportsNothing) {
+    writeCashThenOnAccount();
+    openDaily();
+    click(w->显示日期[20]);
+    ASSERT_EQ(listLines().size(), 1u);
+    forms::Clipboard::SetText("before");
+    mouseUp(w->转至Excel);
+    EXPECT_EQ(forms::Clipboard::GetText(), "before");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DailyWindowTest, TheCloseButtonHidesThePanel) {
+    openDaily();
+    click(w->关闭日窗);
+    EXPECT_FALSE(w->日交易窗.Visible());
+    chooseMode(*w, "每日交易记录");
+    EXPECT_TRUE(w->日交易窗.Visible());
+}
+
+// ---- A user's walk ---------------------------------------------------------------
+
+TEST_F(DailyWindowTest, AMonthImageADayImageAndTheExport) {
+    writeLines(2009, 2, {{.date = "2009年2月5日", .name = "五日", .amount = "7", .barcode = "X"},
+                         {.date = "2009年2月6日", .name = "六日", .amount = "9", .barcode = "Y"},
+                         {.date = "2009年2月5日", .name = "又五日", .amount = "2", .barcode = "Z"}});
+    openDaily();
+    click(w->显示月份[2]);
+    click(w->显示日期[5]);
+    for (int c : {1, 3, 4, 6, 7}) click(w->清单选项[c]);
+    messages.expect(kExported);
+    mouseDown(w->转至Excel);
+    mouseUp(w->转至Excel);
+    EXPECT_EQ(forms::Clipboard::GetText(),
+              "条码\t名称\t交易价\t累积金额\t\r\nZ\t又五日\t2\t9\t\r\nX\t五日\t7\t7\t\r\n");
+}
+
+TEST_F(DailyWindowTest, AReceiptsWalkTodayStepMarkAndDelete) {
+    writeLines(2009, 3, {{.txn = "C1", .date = "2009年3月10日", .name = "茶"},
+                         {.txn = "C2", .date = "2009年3月10日", .name = "水"},
+                         {.txn = "C2", .date = "2009年3月10日", .name = "糖"}});
+    w = &open();
+    chooseMode(*w, "每笔交易查询");
+    click(w->哪天纽[0]);
+    clock.advance(150);
+    EXPECT_EQ(w->共计笔数.Caption(), "共计交易次数 2 笔");
+    click(w->笔数按钮[1]);
+    EXPECT_EQ(w->显示笔数.Caption(), "显示笔数 2");
+    click(w->移除商品[1]);
+    ASSERT_TRUE(w->删除或退货.Visible());
+    messages.expect("确定要将 糖 的交易资料进行删除动作吗", MsgAnswer::Yes);
+    click(w->确定删除);
+    clock.advance(150);
+    EXPECT_EQ(w->显示笔数.Caption(), "显示笔数 1");
+    click(w->笔数按钮[1]);
+    EXPECT_EQ(w->移除商品[0].Tag(), "1");
+    EXPECT_FALSE(w->移除商品[1].Visible());
+    EXPECT_EQ(monthBytes(2009, 3).find(test::gbk("糖")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallyro
