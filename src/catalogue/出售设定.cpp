@@ -9,6 +9,7 @@
 #include "catalogue/material_picker.h"
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
+#include "keypad/catalogue_keypad.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
 
@@ -75,6 +76,7 @@ forms::PictureBox& hiddenPanel(forms::PictureBox& panel, double left, double top
     createDesignerHost();
     createFrameControls();
     wireEvents();
+    createCatalogueKeypad();
 }
 
 出售设定::~出售设定() = default;

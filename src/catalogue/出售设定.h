@@ -15,9 +15,11 @@
 // into this window) and 出售设定_排列 (the category reorder).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "keypad/key_engine.h"
 #include "platform/currency.h"
 #include "platform/forms/forms.h"
 #include "printing/layout_designer.h"
@@ -25,6 +27,7 @@
 namespace tallyro {
 
 struct StockRow;
+class CatalogueKeypad;
 
 class 出售设定 : public forms::Form {
 public:
@@ -213,7 +216,7 @@ public:
     forms::ControlArray<forms::CheckBox>& 列印显项 = designer.列印显项;
     forms::Timer& 功能滑出 = designer.功能滑出;
 
-    // ---- Keypad (placed and shown by the keypad) ----
+    // ---- Keypad ----
     forms::PictureBox 数字框{this};
 
     // ---- Shadow pieces, hint strip, close buttons, window buttons ----
@@ -237,10 +240,11 @@ public:
     // ---- Window state ----
     int chosenProductIndex = 0;  // catalogue row chosen for modify or delete
     int hasMaterials = 0;
+    // The field the keypad types into (see catalogue_keypad.h) and its
+    // calculator, both afresh at every load.
     int keypadTarget = 0;
-    int keypadState = 0;
-    Currency keypadAccumulator;
-    std::string keypadOperator;
+    KeypadCalculator keypadCalculator;
+    std::unique_ptr<CatalogueKeypad> catalogueKeypad;
     int dateTarget = 0;
     bool designerLoading = false;
     // The catalogue row of each listed product, in table order.
@@ -254,6 +258,7 @@ protected:
     void Form_Load() override;
 
 private:
+    friend class CatalogueKeypad;
     void createTabsAndBoard();
     void createListControls();
     void createPanels();
@@ -348,7 +353,15 @@ private:
     void lookUpBarcode();
     // A numeric field's own part of its click: the date box hidden, the
     // focus and the hint.
-    void startNumberEntry(forms::TextBox& field, std::string hint);
+    // An opener's own steps: the deadline box closed, the focus, the hint.
+    // False when the field cannot take the focus, which ends the opener.
+    bool startNumberEntry(forms::TextBox& field, std::string hint);
+    // The keypad's steps of an opener: a fresh calculator, the panel 360
+    // twips below and left of (left, top), shown and in front, then the
+    // field it serves.
+    void openKeypad(int target, double left, double top);
+    void openKeypadBeside(int target, const forms::TextBox& field);
+    void createCatalogueKeypad();
     // Enter in the list price: on to the visible button of the tab.
     void focusTabButton();
     void clearEntryForm();

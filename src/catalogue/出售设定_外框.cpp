@@ -32,6 +32,8 @@ void showFace(forms::Image& button, const char* picture) {
 // ---- Start-up ----
 
 void 出售设定::Form_Load() {
+    keypadTarget = 0;
+    keypadCalculator.clear();
     clearTabs();
     setCaption("Tallyro");
     const int widthPixels =

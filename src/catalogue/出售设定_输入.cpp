@@ -53,29 +53,45 @@ void 出售设定::增加_Click() { hideDateBoxAndKeypad(); }
 // The keypad's own steps (its state, placing and showing it, its target)
 // come with the keypad.
 
-void 出售设定::startNumberEntry(forms::TextBox& field, std::string hint) {
+bool 出售设定::startNumberEntry(forms::TextBox& field, std::string hint) {
     日期选项[1].setVisible(false);
+    if (!field.canTakeFocus()) return false;
     field.SetFocus();
     setHint(std::move(hint));
+    return true;
 }
 
-void 出售设定::定价_Click() { startNumberEntry(定价, "请输入 出售价"); }
+void 出售设定::定价_Click() {
+    if (startNumberEntry(定价, "请输入 出售价")) openKeypadBeside(3, 定价);
+}
 
 void 出售设定::会员价_Click() {
-    startNumberEntry(会员价, "注意! 会员价需要比，定价，优惠价，多件优待价，还要便宜，若无不需要输入");
+    if (startNumberEntry(会员价, "注意! 会员价需要比，定价，优惠价，多件优待价，还要便宜，若无不需要输入"))
+        openKeypadBeside(5, 会员价);
 }
 
 void 出售设定::优惠价_Click() {
-    startNumberEntry(优惠价, "注意! 商品没有优惠活动时请勿输入，若输入优惠价，结算时将会依照此金额结算");
+    if (startNumberEntry(优惠价, "注意! 商品没有优惠活动时请勿输入，若输入优惠价，结算时将会依照此金额结算"))
+        openKeypadBeside(6, 优惠价);
 }
 
 void 出售设定::税金_Click() {
-    startNumberEntry(税金, "若出售商品需要加入税金计算，请单独输入，税金金额，以便结帐时，选择加入或不加入，税金计算");
+    if (startNumberEntry(税金,
+                         "若出售商品需要加入税金计算，请单独输入，税金金额，以便结帐时，选择加入或不加入，税金计算"))
+        openKeypadBeside(10, 税金);
 }
 
-void 出售设定::卖出数量_Click() { startNumberEntry(卖出数量, "请输入要修改的 卖出数量"); }
+// The sold quantity lies in its own small panel, whose place is added; the
+// box's own left is not.
+void 出售设定::卖出数量_Click() {
+    if (!startNumberEntry(卖出数量, "请输入要修改的 卖出数量")) return;
+    openKeypad(7, 卖出改窗.Left() + 建立表.Left() + 增加.Left(),
+               卖出改窗.Top() + 建立表.Top() + 增加.Top() + 卖出数量.Top());
+}
 
-void 出售设定::多件数_Click() { startNumberEntry(多件数, "请输入 须购买多少数量才有优惠"); }
+void 出售设定::多件数_Click() {
+    if (startNumberEntry(多件数, "请输入 须购买多少数量才有优惠")) openKeypadBeside(8, 多件数);
+}
 
 // Without a count the count comes first.
 void 出售设定::多件价_Click() {
@@ -83,7 +99,7 @@ void 出售设定::多件价_Click() {
         多件数_Click();
         return;
     }
-    startNumberEntry(多件价, "请输入 购买 " + 多件数.Text() + "件 优惠金额");
+    if (startNumberEntry(多件价, "请输入 购买 " + 多件数.Text() + "件 优惠金额")) openKeypadBeside(9, 多件价);
 }
 
 // ---- Keys ----

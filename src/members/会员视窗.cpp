@@ -2,6 +2,7 @@
 #include "members/会员视窗.h"
 
 #include "frame/function_window.h"
+#include "keypad/member_keypad.h"
 #include "platform/codepage.h"
 
 namespace tallyro {
@@ -73,7 +74,10 @@ void dateList(forms::ListBox& list, double width) {
     wirePointsPanels();
     wireRedemptionPanel();
     setUpPurchaseHistory();
+    createMemberKeypad();
 }
+
+会员视窗::~会员视窗() = default;
 
 void 会员视窗::createFrame() {
     setUpFunctionWindow(*this, 标题栏, "会员管理");

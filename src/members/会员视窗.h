@@ -15,6 +15,7 @@
 // window stays open.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,12 @@
 
 namespace tallyro {
 
+class MemberKeypad;
+
 class 会员视窗 : public forms::Form {
 public:
     会员视窗();
+    ~会员视窗() override;
 
     // ---- Public operations ----
     // Fills the reward table and the amount per point from the points table.
@@ -135,8 +139,10 @@ public:
     std::string 转换区;
     // 1 while the registration-date picker is open, 2 the birthday's, 0 none.
     int dateTarget = 0;
-    // The code of the box the keypad types into; empty until a box opens it.
+    // The code of the box the keypad types into (see member_keypad.h); empty
+    // until a box opens it.
     std::string keypadTarget;
+    std::unique_ptr<MemberKeypad> memberKeypad;
     // The reward table row each display row of the redemption panel shows.
     std::vector<int> listedRewardRows;
 
@@ -148,6 +154,16 @@ protected:
     void Form_Load() override;
 
 private:
+    // The keypad (会员视窗_数字框)
+    void createMemberKeypad();
+    // The keypad's steps of an opener: the target, the panel at (left,
+    // top), in front and shown.
+    void openKeypad(std::string target, double left, double top);
+    // Beside row `row` of a reward column: 600 above it, 120 right of it.
+    void openKeypadBesideRow(std::string target, const forms::TextBox& box);
+    void 兑点数_Click(int row);
+    void 兑存量_Click(int row);
+
     void createFrame();
     void createList();
     void createHintStrip();

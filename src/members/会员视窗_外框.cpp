@@ -11,6 +11,7 @@
 namespace tallyro {
 
 void 会员视窗::Form_Load() {
+    keypadTarget.clear();
     删除或退货.setPicture(forms::图库::picture("删退图"));
     列印.setPicture(forms::图库::picture("列印图"));
     关闭新增.setPicture(forms::图库::picture("关闭暗"));

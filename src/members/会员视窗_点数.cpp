@@ -308,7 +308,10 @@ void 会员视窗::储存累点_MouseMove(int, int, double, double) { 储存累�
 
 void 会员视窗::关闭兑换_MouseMove(int, int, double, double) { 关闭兑换.setPicture(forms::图库::picture("关闭亮")); }
 
-void 会员视窗::兑点金额_Click() { setHint("注意! 输入好的、换点金额请勿随意改变"); }
+void 会员视窗::兑点金额_Click() {
+    setHint("注意! 输入好的、换点金额请勿随意改变");
+    openKeypad("1", 兑点金额.Left() + 兑换窗A.Left() - 360, 兑点金额.Top() + 兑换窗A.Top() + 兑点金额.Height() + 120);
+}
 
 // ---- The grid's rows ----
 
@@ -360,7 +363,11 @@ void 会员视窗::兑商品_Change(int row) {
     if (discountRow(row) && !figure.empty()) setHint(discountHint(figure));
 }
 
-void 会员视窗::兑商品_Click(int) { 数字框.setVisible(false); }
+// Only a discount figure is typed on the keypad; a goods row's name is not.
+void 会员视窗::兑商品_Click(int row) {
+    数字框.setVisible(false);
+    if (discountRow(row)) openKeypadBesideRow(std::to_string(row) + "B", 兑商品[row]);
+}
 
 void 会员视窗::兑商品_KeyPress(int row, int& keyAscii) {
     noQuoteOrPaste(keyAscii);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <charconv>
 
+#include "platform/currency.h"
+
 namespace tallyro {
 
 namespace {
@@ -200,6 +202,41 @@ std::optional<double> strictNumber(std::string_view text) {
     auto [end, ec] = std::from_chars(text.data(), last, value);
     if (ec != std::errc() || end != last) return std::nullopt;
     return negative ? -value : value;
+}
+
+namespace {
+
+std::optional<int32_t> fittingWhole(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double rounded = std::nearbyint(value);  // the default mode takes halves to even
+    if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
+    return static_cast<int32_t>(rounded);
+}
+
+std::optional<std::string> amountText(double value) {
+    if (std::optional<Currency> amount = currencyOf(value)) return amount->text();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int32_t> wholeNumberOf(std::string_view text) {
+    if (std::optional<double> value = strictNumber(text)) return fittingWhole(*value);
+    return std::nullopt;
+}
+
+std::optional<int32_t> nearestWholeOf(std::string_view text) { return fittingWhole(numberOf(text)); }
+
+std::optional<std::string> currencyTextOf(std::string_view text) { return amountText(numberOf(text)); }
+
+std::optional<std::string> strictCurrencyTextOf(std::string_view text) {
+    if (std::optional<double> value = strictNumber(text)) return amountText(*value);
+    return std::nullopt;
+}
+
+std::string tidiedUnlessNumber(std::string_view text) {
+    if (text.empty() || strictNumber(text)) return std::string(text);
+    return numberText(numberOf(text));
 }
 
 }  // namespace tallyro

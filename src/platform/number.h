@@ -29,6 +29,23 @@ std::optional<double> strictNumber(std::string_view text);
 // Whole-number conversion with halves to the even neighbour (2.5 -> 2).
 int64_t roundHalfEven(double value);
 
+// The readings of the keypads' equals keys.  A text "reads as a number as a
+// whole" when strictNumber takes it.
+// The whole text as a signed 32-bit whole number, halves to even; nothing
+// when the text is no number as a whole or the value does not fit.
+std::optional<int32_t> wholeNumberOf(std::string_view text);
+// The whole number nearest the lenient reading, halves to even; nothing when
+// it does not fit in 32 bits.
+std::optional<int32_t> nearestWholeOf(std::string_view text);
+// The text of the lenient reading as a four-decimal amount; nothing outside
+// the currency range.
+std::optional<std::string> currencyTextOf(std::string_view text);
+// The same for a text that reads as a number as a whole; nothing otherwise.
+std::optional<std::string> strictCurrencyTextOf(std::string_view text);
+// The tidy pass: a text neither empty nor a number as a whole becomes the
+// text of its lenient reading; any other text is kept.
+std::string tidiedUnlessNumber(std::string_view text);
+
 // Integer conversions of the stored kinds.
 inline std::string numberText(int64_t value) { return std::to_string(value); }
 inline std::string numberText(int value) { return std::to_string(value); }

@@ -8,6 +8,7 @@
 
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
+#include "keypad/purchase_keypad.h"
 #include "platform/dates.h"
 #include "stock/stock_entry.h"
 
@@ -90,7 +91,10 @@ void confirmOnReclick(forms::ControlArray<forms::OptionButton>& options,
     wirePickerEvents();
     createPurchaseViews();
     createRecordViews();
+    createPurchaseKeypad();
 }
+
+进货商窗::~进货商窗() = default;
 
 void 进货商窗::createFrameControls() {
     setUpFunctionWindow(*this, 标题栏, "进货管理");

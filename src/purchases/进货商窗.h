@@ -13,10 +13,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "keypad/key_engine.h"
 #include "purchases/entry_grid.h"
 #include "purchases/purchase_analysis.h"
 #include "purchases/purchase_records.h"
@@ -24,9 +26,12 @@
 
 namespace tallyro {
 
+class PurchaseKeypad;
+
 class 进货商窗 : public forms::Form {
 public:
     进货商窗();
+    ~进货商窗() override;
 
     // ---- Public operations ----
     // Lays out the close area, the window frame and the entry panel for the
@@ -131,8 +136,12 @@ public:
     forms::Image 重新排列{&厂商选框};
     forms::Image 储存灰{&厂商选框};
 
-    // The keypad, hidden until its own handling opens it.
+    // The keypad (see purchase_keypad.h): its panel, the field it types
+    // into and its calculator.
     forms::PictureBox 数字框{this};
+    int keypadTarget = 0;
+    KeypadCalculator keypadCalculator;
+    std::unique_ptr<PurchaseKeypad> purchaseKeypad;
 
     // 0 the window's close button, in the close area; 1 to 6 those of the
     // pop-ups, each in its own (declared after them, so it goes first).
@@ -243,6 +252,16 @@ protected:
     void Form_Load() override;
 
 private:
+    // The keypad (进货商窗_数字框)
+    friend class PurchaseKeypad;
+    void createPurchaseKeypad();
+    // Opens the keypad 60 twips right of the cell editor, 800 above it,
+    // never below the window's bottom edge, on the editor.
+    void openGridKeypad();
+    // Opens it on a box of the record edit dialog: target 2 the price, 3
+    // the quantity.
+    void openDialogKeypad(int target, const forms::TextBox& box);
+
     void createFrameControls();
     void createYearAndRecordPanels();
     void createEntryPanel();

@@ -195,9 +195,10 @@ void 进货商窗::numberBoxChanged(const forms::TextBox& box) {
     改金额.setTag(total);
 }
 
-// The keypad's own steps (its target, placing and showing it) belong to the keypad.
-void 进货商窗::改进价_Click() {}
-void 进货商窗::改数量_Click() {}
+// The keypad on the dialog's boxes: a fresh calculator, the target, the
+// panel at one height beside the box.
+void 进货商窗::改进价_Click() { openDialogKeypad(2, 改进价); }
+void 进货商窗::改数量_Click() { openDialogKeypad(3, 改数量); }
 
 void 进货商窗::改进价_KeyPress(int& keyAscii) {
     数字框.setVisible(false);

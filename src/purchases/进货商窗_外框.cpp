@@ -32,6 +32,8 @@ void showFace(forms::Image& button, const char* picture) {
 // ---- Start-up ----
 
 void 进货商窗::Form_Load() {
+    keypadTarget = 0;
+    keypadCalculator.clear();
     if (!folderExists(kPurchaseFolder)) createFolder(kPurchaseFolder);
     setCaption("Tallyro");
     const int widthPixels =

@@ -58,7 +58,9 @@ void 进货商窗::出售表格_MouseUp(int, int, double, double) {
         case entryColumn::expiryReminder:
             if (!openReminderPicker(row)) return;
             break;
-        default: break;  // the text columns, price and quantity: the editor alone
+        case entryColumn::purchasePrice:
+        case entryColumn::quantity: openGridKeypad(); break;
+        default: break;  // the text columns: the editor alone
     }
     showEditor(row, column);
 }

@@ -2,6 +2,7 @@
 #include "repairs/维修视窗.h"
 
 #include "frame/function_window.h"
+#include "keypad/repair_keypad.h"
 #include "platform/codepage.h"
 #include "repairs/repair_board.h"
 
@@ -68,7 +69,10 @@ void entryField(forms::TextBox& box, double left, double top, double width, doub
     wireOpening();
     wireCollectedList();
     wireTicket();
+    createRepairKeypad();
 }
+
+维修视窗::~维修视窗() = default;
 
 void 维修视窗::createFrame() {
     setUpFunctionWindow(*this, 标题栏, "维修管理");

@@ -13,6 +13,7 @@
 // `读取会员资料`, which reads the file again and redraws the board.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@
 
 namespace tallyro {
 
+class RepairKeypad;
+
 class 维修视窗 : public forms::Form {
 public:
     维修视窗();
+    ~维修视窗() override;
 
     // ---- Public operations ----
     // Writes the whole repair file again from the table.
@@ -165,7 +169,8 @@ public:
     // ---- Window state ----
     RepairTable repairTable;
     int selectedRepair = 0;        // the record index of the order open in the panel
-    std::string keypadTarget;      // the field the keypad types into
+    std::string keypadTarget;      // the field the keypad types into (see repair_keypad.h)
+    std::unique_ptr<RepairKeypad> repairKeypad;
     int dateTarget = 0;            // 1 purchase date, 2 registration date, 3 date repaired
     // The record index of each collected order of the list's last build, in file order.
     std::vector<int> collectedRecordIndex = std::vector<int>(kRepairSlots, 0);
@@ -174,6 +179,7 @@ protected:
     void Form_Load() override;
 
 private:
+    friend class RepairKeypad;
     void createFrame();
     void createBoard();
     void createOrderPanel();
@@ -283,6 +289,10 @@ private:
     void 新增维修窗_Click();
     void 新增维修窗_MouseMove(int button, int shift, double x, double y);
     void hidePopups(bool keypad, bool calendar, bool picker);
+    // The keypad on `box` of the order panel: the target, then the panel
+    // 120 twips below the box and 360 left of it, in front and shown.
+    void openKeypadBelow(const char* target, const forms::TextBox& box);
+    void createRepairKeypad();
     void placeBelow(forms::Control& popup, const forms::TextBox& field, double leftShift);
     void openCalendarFor(forms::TextBox& field, int target);
     void 送修人_Click();

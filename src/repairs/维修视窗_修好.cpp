@@ -150,11 +150,13 @@ void 维修视窗::修理位置_Click() { hidePopups(true, true, false); }
 void 维修视窗::维修费_Click() {
     hidePopups(true, true, false);
     setHint("请输入维修金额费用");
+    openKeypadBelow("3", 维修费);
 }
 
 void 维修视窗::手续费_Click() {
     hidePopups(true, true, false);
     setHint("请输入维修手续费用");
+    openKeypadBelow("4", 手续费);
 }
 
 void 维修视窗::维修费_KeyPress(int& keyAscii) {

@@ -13,6 +13,7 @@ namespace tallyro {
 using forms::rgb;
 
 void 维修视窗::Form_Load() {
+    keypadTarget.clear();
     日期框.PaintPicture(日期底图.Picture(), 0, 0, 日期底图.Width(), 日期底图.Height());
     今天_Click();
 

@@ -129,6 +129,7 @@ void 维修视窗::备注_Click() {
 void 维修视窗::商品金额_Click() {
     hidePopups(false, true, true);
     setHint("请输入: 商品金额 (不需要可不输入)");
+    openKeypadBelow("2", 商品金额);
 }
 
 void 维修视窗::购买日期_Click() {

@@ -4,6 +4,7 @@
 
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
+#include "keypad/stock_keypad.h"
 #include "platform/codepage.h"
 #include "stock/stock_dashboard.h"
 #include "stock/stock_design.h"
@@ -89,6 +90,7 @@ void handle(forms::Image& bar, const PaneBox& place, int pointer) {
     createStocktakingView();
     createStockAnalysis();
     wireStoringEvents();
+    createStockKeypad();
 }
 
 库存管理::~库存管理() = default;

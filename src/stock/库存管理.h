@@ -10,9 +10,11 @@
 // 库存管理_排列 (sorting) and 库存管理_汇出 (the spreadsheet export).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "keypad/key_engine.h"
 #include "platform/forms/forms.h"
 #include "printing/table_print.h"
 #include "stock/stock_list.h"
@@ -23,6 +25,7 @@
 namespace tallyro {
 
 struct SalePrices;
+class StockKeypad;
 enum class DirectSaleWrite;
 
 class 库存管理 : public forms::Form {
@@ -257,8 +260,13 @@ public:
     forms::CommandButton 确定补数{&补货窗, "确定 加入数量"};
     forms::Image 关闭窗{&补货窗};
 
-    // ---- Keypad (placed and shown by the keypad) ----
+    // ---- Keypad ----
     forms::PictureBox 数字框{this};
+    // The field the keypad types into (see stock_keypad.h) and its
+    // calculator, both afresh at every load.
+    int keypadTarget = 0;
+    KeypadCalculator keypadCalculator;
+    std::unique_ptr<StockKeypad> stockKeypad;
 
     // ---- Close buttons, hint strip, window buttons ----
     // 0 the stock list, 1 the entry panel, 2 the shelf-life picker, 3 the
@@ -323,6 +331,17 @@ public:
 
 protected:
     void Form_Load() override;
+
+private:  // the keypad
+    friend class StockKeypad;
+    void createStockKeypad();
+    // The keypad's steps of an opener: a fresh calculator, the panel at
+    // (left, top), shown and in front, then the field it serves.
+    void openKeypad(int target, double left, double top);
+    // The same with the panel 360 twips left of and below the entry form's
+    // field.
+    void openKeypadBeside(int target, const forms::TextBox& field);
+    void 上下金额_Click(int index);
 
 private:  // stocktaking sheet and yearly analysis
     void createStocktakingView();
@@ -562,7 +581,9 @@ private:
     void 进货价_Click();
     void 库存数量_Click();
     void 不足提示量_Click();
-    void startNumberEntry(forms::TextBox& field, std::string hint);
+    // An opener's own steps: the pop-ups closed, the focus, the hint.  False
+    // when the field cannot take the focus, which ends the opener.
+    bool startNumberEntry(forms::TextBox& field, std::string hint);
     void 商品名称_Click();
     void 规格名称_Click();
     void 商品名称_Change();

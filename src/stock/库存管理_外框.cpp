@@ -29,6 +29,8 @@ void showFace(forms::Image& button, const char* picture) {
 // ---- Start-up ----
 
 void 库存管理::Form_Load() {
+    keypadTarget = 0;
+    keypadCalculator.clear();
     for (int i = 0; i < 3; ++i) 功能选项[i].setValue(false);
     选项框.ZOrder(1);
     选项框.Move(120, 240);

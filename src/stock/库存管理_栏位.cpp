@@ -23,20 +23,26 @@ void 库存管理::备注_Click() {
     操纵说明1.setCaption("对此库存需要注意的问题记录");
 }
 
-// The keypad's own steps (its calculator, placing and showing it, its
-// target) come with the keypad.
-void 库存管理::startNumberEntry(forms::TextBox& field, std::string hint) {
+bool 库存管理::startNumberEntry(forms::TextBox& field, std::string hint) {
     closePickers();
+    if (!field.canTakeFocus()) return false;
     field.SetFocus();
     操纵说明1.setCaption(std::move(hint));
+    return true;
 }
 
-void 库存管理::进货价_Click() { startNumberEntry(进货价, "请输入 进货价 金额"); }
+void 库存管理::进货价_Click() {
+    if (startNumberEntry(进货价, "请输入 进货价 金额")) openKeypadBeside(1, 进货价);
+}
 
-void 库存管理::库存数量_Click() { startNumberEntry(库存数量, "请输入 库存数量"); }
+void 库存管理::库存数量_Click() {
+    if (startNumberEntry(库存数量, "请输入 库存数量")) openKeypadBeside(2, 库存数量);
+}
 
 void 库存管理::不足提示量_Click() {
-    startNumberEntry(不足提示量, "请输入 安全提示数量 (当库存数量少于 此设定 将会自动出现提示) 没输入表示不提醒");
+    if (startNumberEntry(不足提示量,
+                         "请输入 安全提示数量 (当库存数量少于 此设定 将会自动出现提示) 没输入表示不提醒"))
+        openKeypadBeside(3, 不足提示量);
 }
 
 // Without a category the categories open under their field first, and the

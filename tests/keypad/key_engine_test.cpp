@@ -1,13 +1,13 @@
 // The key handling of the keypad on a calculator window with an 18-key panel,
 // a box that takes the point and one that does not: editing, the calculator,
 // its failures, the Change events of each write, and the press as a whole.
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "keypad/key_engine.h"
 #include "keypad/keypad_panel.h"
+#include "keypad_keys.h"
 #include "support/forms/forms_testing.h"
 
 namespace tallyro {
@@ -62,26 +62,6 @@ public:
     bool backspaceWritesTwice() override { return !writeOnce; }
 };
 
-// Keys by their marks on the keypad: digits, ".", "加" "减" "乘" "除", "=",
-// "<" for backspace and "C" for clear, separated by blanks; a run of digits
-// is one key each.
-std::vector<int> keysOf(const std::string& sequence) {
-    std::vector<int> keys;
-    std::istringstream words(sequence);
-    for (std::string word; words >> word;) {
-        if (word == "加") keys.push_back(14);
-        else if (word == "减") keys.push_back(15);
-        else if (word == "乘") keys.push_back(16);
-        else if (word == "除") keys.push_back(17);
-        else if (word == "=") keys.push_back(10);
-        else if (word == "<") keys.push_back(12);
-        else if (word == "C") keys.push_back(13);
-        else
-            for (char c : word) keys.push_back(c == '.' ? 11 : c - '0');
-    }
-    return keys;
-}
-
 class KeyEngineTest : public FormsTest {
 protected:
     计算视窗 w;
@@ -90,7 +70,7 @@ protected:
         w.Show();
     }
     void press(const std::string& sequence, int button = forms::kLeftButton) {
-        for (int key : keysOf(sequence)) click(w.keypad.数字按钮(key), 60, 60, button);
+        test::pressKeypad(w.keypad, sequence, button);
     }
     // The box as a window's opener leaves it: its text, the caret, nothing
     // selected, the calculator cleared.

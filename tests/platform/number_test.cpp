@@ -161,5 +161,43 @@ TEST(Currency, CheckedSumAndDifferenceRefuseAnOverflow) {
     EXPECT_EQ(checkedSum(top, Currency::fromUnits(0))->units(), top.units());
 }
 
+// The readings of the keypads' equals keys, each text through all five.
+struct KeypadReadingCase {
+    const char* text;
+    std::optional<int32_t> whole;
+    std::optional<int32_t> nearest;
+    std::optional<std::string> amount;
+    std::optional<std::string> strictAmount;
+    std::string tidied;
+};
+
+TEST(KeypadReadings, WholeNearestAmountStrictAmountAndTidy) {
+    using std::nullopt;
+    const KeypadReadingCase cases[] = {
+        {"12.5", 12, 12, "12.5", "12.5", "12.5"},
+        {"13.5", 14, 14, "13.5", "13.5", "13.5"},
+        {"12abc", nullopt, 12, "12", nullopt, "12"},
+        {"abc", nullopt, 0, "0", nullopt, "0"},
+        {"1.2.3", nullopt, 1, "1.2", nullopt, "1.2"},
+        {"0050", 50, 50, "50", "50", "0050"},
+        {" 7 ", 7, 7, "7", "7", " 7 "},
+        {"2147483648", nullopt, nullopt, "2147483648", "2147483648", "2147483648"},
+        {"-2147483648", -2147483648, -2147483648, "-2147483648", "-2147483648", "-2147483648"},
+        {"1e3", 1000, 1000, "1000", "1000", "1e3"},
+        {".", nullopt, 0, "0", nullopt, "0"},
+        {"3.33333333333333", 3, 3, "3.3333", "3.3333", "3.33333333333333"},
+        {"", nullopt, 0, "0", nullopt, ""},
+        {"1e20", nullopt, nullopt, nullopt, nullopt, "1e20"},
+    };
+    for (const KeypadReadingCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wholeNumberOf(c.text), c.whole);
+        EXPECT_EQ(nearestWholeOf(c.text), c.nearest);
+        EXPECT_EQ(currencyTextOf(c.text), c.amount);
+        EXPECT_EQ(strictCurrencyTextOf(c.text), c.strictAmount);
+        EXPECT_EQ(tidiedUnlessNumber(c.text), c.tidied);
+    }
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -221,7 +221,7 @@ TEST_F(EntryGridTest, PriceAndQuantityTakeNoKeyEnterIncluded) {
         EXPECT_EQ(w.修改区.Text(), "0");
         EXPECT_EQ(cell(w, 1, column), "0");
         EXPECT_TRUE(w.修改框.Visible());
-        EXPECT_FALSE(w.数字框.Visible());  // the keypad opens with its own handling
+        EXPECT_TRUE(w.数字框.Visible()) << "the keypad takes these cells";
     }
 }
 

@@ -287,12 +287,12 @@ TEST_F(RepairOpeningTest, FeeFieldsKeepTheirKeyRulesAndEveryKeyHidesTheKeypad) {
     EXPECT_EQ(w.维修费.Text(), "1");
     EXPECT_FALSE(w.数字框.Visible());
 
-    // The clicks hide the pop-ups and set the hint; the keypad itself is not opened here.
+    // The clicks hide the pop-ups, set the hint and open the keypad afresh.
     w.日期框.setVisible(true);
-    w.数字框.setVisible(true);
     click(w.维修费);
     EXPECT_FALSE(w.日期框.Visible());
-    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_TRUE(w.数字框.Visible());
+    EXPECT_EQ(w.keypadTarget, "3");
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入维修金额费用");
     click(w.手续费);
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入维修手续费用");

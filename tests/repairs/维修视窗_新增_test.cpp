@@ -155,7 +155,7 @@ TEST_F(RepairEntryTest, LengthsCountCodePageBytes) {
     EXPECT_EQ(w.故障现象.Text().size(), 50u);
 }
 
-TEST_F(RepairEntryTest, TheValueFieldShowsItsHintAndHidesTheCalendarAndPicker) {
+TEST_F(RepairEntryTest, TheValueFieldShowsItsHintHidesTheCalendarAndPickerAndOpensTheKeypad) {
     维修视窗& w = openPanel();
     w.日期框.setVisible(true);
     w.历史清单框.setVisible(true);
@@ -163,8 +163,8 @@ TEST_F(RepairEntryTest, TheValueFieldShowsItsHintAndHidesTheCalendarAndPicker) {
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入: 商品金额 (不需要可不输入)");
     EXPECT_FALSE(w.日期框.Visible());
     EXPECT_FALSE(w.历史清单框.Visible());
-    EXPECT_FALSE(w.数字框.Visible());
-    EXPECT_EQ(w.keypadTarget, "");
+    EXPECT_TRUE(w.数字框.Visible()) << "the keypad opens on the value";
+    EXPECT_EQ(w.keypadTarget, "2");
 }
 
 TEST_F(RepairEntryTest, FieldClicksSetTheirHintsAndHideThePopUps) {

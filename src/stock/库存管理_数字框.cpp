@@ -1,0 +1,38 @@
+// The stock window's keypad: created with the window, cleared at every load,
+// and opened beside the field it serves (the keys are in stock_keypad.*).
+#include "keypad/stock_keypad.h"
+#include "stock/库存管理.h"
+
+namespace tallyro {
+
+void 库存管理::createStockKeypad() {
+    stockKeypad = std::make_unique<StockKeypad>(*this);
+    数字框.setVisible(false);
+    上下金额.Click = [this](int index) { 上下金额_Click(index); };
+}
+
+void 库存管理::openKeypad(int target, double left, double top) {
+    keypadCalculator.clear();
+    数字框.setTop(top);
+    数字框.setLeft(left);
+    数字框.setVisible(true);
+    数字框.ZOrder(0);
+    keypadTarget = target;
+}
+
+void 库存管理::openKeypadBeside(int target, const forms::TextBox& field) {
+    openKeypad(target, field.Left() + 增加.Left() - 360, field.Top() + 增加.Top() + 360);
+}
+
+// The price bounds share one place; this opener hides nothing, moves no
+// focus and writes no hint, and brings the panel to the front last.
+void 库存管理::上下金额_Click(int index) {
+    keypadCalculator.clear();
+    数字框.setTop(4200);
+    数字框.setLeft(1920);
+    数字框.setVisible(true);
+    keypadTarget = index + 4;
+    数字框.ZOrder(0);
+}
+
+}  // namespace tallyro

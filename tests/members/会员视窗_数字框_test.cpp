@@ -1,0 +1,171 @@
+// The members window's keypad: the codes it reads, where its openers place
+// it, what each key types into the points panel, the entry panel and the
+// reward table, and the close key releasing the table's hover frame.
+#include <string>
+
+#include "../keypad/keypad_keys.h"
+#include "keypad/member_keypad.h"
+#include "reward_window_fixture.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::activateWindow;
+using forms::testing::click;
+using test::Reward;
+
+TEST(MemberKeypadCodes, ASingleBoxOrARowAndColumn) {
+    struct Case {
+        const char* code;
+        int single;
+        char column;
+        int row;
+    };
+    const Case cases[] = {
+        {"1", 1, 0, -1},   {"2", 2, 0, -1},    {"3", 3, 0, -1},  {"12A", 0, 'A', 12}, {"0B", 0, 'B', 0},
+        {"16C", 0, 'C', 16}, {"17A", 0, 'A', 17}, {"", 0, 0, -1},  {"a", 0, 0, -1},     {"3a", 0, 0, -1},
+        {"4", 0, 0, -1},   {"2.5A", 0, 'A', 2}, {"D", 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const MemberKeypadBox box = memberKeypadBox(c.code);
+        EXPECT_EQ(box.single, c.single);
+        EXPECT_EQ(box.column, c.column);
+        if (c.column) {
+            EXPECT_EQ(box.row, c.row);
+        }
+    }
+}
+
+class MemberKeypadTest : public test::RewardWindowTest {
+protected:
+    // Row 0 a goods reward, row 1 a discount; the points panel open.
+    会员视窗& openPoints() {
+        writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
+        会员视窗& w = open();
+        activateWindow(w);
+        click(w.积分);
+        return w;
+    }
+    static void press(会员视窗& w, const std::string& keys) { test::pressKeypad(w.memberKeypad->panel, keys); }
+    static double besideRowLeft(会员视窗& w, const forms::TextBox& box) {
+        return box.Left() + w.兑换窗B.Left() + box.Width() + 120;
+    }
+};
+
+TEST_F(MemberKeypadTest, TheRewardTableOpensItBesideTheRowAndTypesByColumn) {
+    会员视窗& w = openPoints();
+    click(w.兑点数[3]);
+    EXPECT_EQ(w.keypadTarget, "3A");
+    EXPECT_TRUE(w.数字框.Visible());
+    EXPECT_EQ(w.数字框.Top(), w.兑点数[3].Top() + w.兑换窗B.Top() - 600);
+    EXPECT_EQ(w.数字框.Left(), besideRowLeft(w, w.兑点数[3]));
+    press(w, "2 . 5");
+    EXPECT_EQ(w.兑点数[3].Text(), "2.5");
+    EXPECT_TRUE(w.优惠方式[3].Visible()) << "the row's change handler ran";
+    press(w, ". .");
+    EXPECT_EQ(w.兑点数[3].Text(), "2.5..");
+
+    click(w.兑存量[0]);
+    EXPECT_EQ(w.keypadTarget, "0C");
+    EXPECT_EQ(w.数字框.Left(), besideRowLeft(w, w.兑存量[0]));
+    press(w, "C 5 .");
+    EXPECT_EQ(w.兑存量[0].Text(), "5") << "no point in a stock";
+
+    click(w.兑商品[1]);
+    EXPECT_EQ(w.keypadTarget, "1B");
+    press(w, "C 9 5 .");
+    EXPECT_EQ(w.兑商品[1].Text(), "95");
+    EXPECT_EQ(test::keypadMarks(w.memberKeypad->panel), std::string(14, '0'));
+}
+
+TEST_F(MemberKeypadTest, AGoodsRowsItemOpensNothingAndKeepsTheCode) {
+    会员视窗& w = openPoints();
+    click(w.兑点数[1]);
+    ASSERT_TRUE(w.数字框.Visible());
+    click(w.兑商品[0]);
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_EQ(w.keypadTarget, "1A");
+}
+
+TEST_F(MemberKeypadTest, BackspaceRewritesOnceAndClearEmptiesTheRow) {
+    writeRewards("100", {{}, {}, {}, {}, {}, {"120", "兑换商品", "水杯", "2", "蓝色"}});
+    会员视窗& w = open();
+    activateWindow(w);
+    click(w.积分);
+    click(w.兑点数[5]);
+    press(w, "<");
+    EXPECT_EQ(w.兑点数[5].Text(), "12");
+    EXPECT_EQ(w.兑商品[5].Text(), "水杯") << "the points box never passed through empty";
+    EXPECT_EQ(w.兑存量[5].Text(), "2");
+    EXPECT_EQ(w.兑备注[5].Text(), "蓝色");
+    press(w, "C");
+    EXPECT_EQ(w.兑点数[5].Text(), "");
+    EXPECT_EQ(w.兑商品[5].Text(), "");
+    EXPECT_EQ(w.兑存量[5].Text(), "");
+    EXPECT_EQ(w.兑备注[5].Text(), "");
+    EXPECT_FALSE(w.优惠方式[5].Visible());
+    press(w, "<");
+    EXPECT_EQ(w.兑点数[5].Text(), "");
+}
+
+TEST_F(MemberKeypadTest, CloseReleasesTheHoverFrameAndTidiesNothing) {
+    会员视窗& w = openPoints();
+    click(w.兑点数[3]);
+    press(w, "2 . 5 . .");
+    w.位置框.setTag("3A");
+    w.位置框.setVisible(true);
+    press(w, "=");
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_FALSE(w.位置框.Visible());
+    EXPECT_EQ(w.位置框.Tag(), "N");
+    EXPECT_EQ(w.兑点数[3].Text(), "2.5..");
+    EXPECT_EQ(w.keypadTarget, "3A");
+}
+
+TEST_F(MemberKeypadTest, TheAmountPerPointTakesNoPoint) {
+    会员视窗& w = openPoints();
+    click(w.兑点金额);
+    EXPECT_EQ(w.keypadTarget, "1");
+    EXPECT_EQ(w.操纵说明1.Caption(), "注意! 输入好的、换点金额请勿随意改变");
+    EXPECT_EQ(w.数字框.Top(), w.兑点金额.Top() + w.兑换窗A.Top() + w.兑点金额.Height() + 120);
+    EXPECT_EQ(w.数字框.Left(), w.兑点金额.Left() + w.兑换窗A.Left() - 360);
+    press(w, "C 1 . 5");
+    EXPECT_EQ(w.兑点金额.Text(), "15");
+}
+
+TEST_F(MemberKeypadTest, TheEntryPanelsSpendingAndRedeemedPoints) {
+    会员视窗& w = open();
+    activateWindow(w);
+    click(w.新增会员);
+    w.消费金额.setText("1200");
+    click(w.消费金额);
+    EXPECT_EQ(w.keypadTarget, "2");
+    EXPECT_EQ(w.数字框.Top(), w.消费金额.Top() + w.新增客户窗.Top() + w.消费金额.Height() + 120);
+    EXPECT_EQ(w.数字框.Left(), w.消费金额.Left() + w.新增客户窗.Left() - 360);
+    w.消费金额.setSelStart(0);
+    w.消费金额.setSelLength(4);
+    press(w, "3 5 0 . 5");
+    EXPECT_EQ(w.消费金额.Text(), "350.5");
+
+    w.已兑点数.setText("");
+    click(w.已兑点数);
+    EXPECT_EQ(w.keypadTarget, "3");
+    EXPECT_EQ(w.数字框.Top(), w.消费金额.Top() + w.新增客户窗.Top() + w.已兑点数.Height() + 120)
+        << "on the spending's row";
+    EXPECT_EQ(w.数字框.Left(), w.已兑点数.Left() + w.新增客户窗.Left() - 360);
+    press(w, "7 . 0");
+    EXPECT_EQ(w.已兑点数.Text(), "70");
+}
+
+TEST_F(MemberKeypadTest, ACodeWhoseRowDoesNotExistTypesNothing) {
+    会员视窗& w = openPoints();
+    click(w.兑点数[16]);
+    w.keypadTarget = "17A";
+    press(w, "5 .");
+    for (int row = 0; row <= 16; ++row) EXPECT_NE(w.兑点数[row].Text(), "5") << row;
+    EXPECT_EQ(test::keypadMarks(w.memberKeypad->panel), std::string(14, '0'));
+}
+
+}  // namespace
+}  // namespace tallyro

@@ -1,0 +1,118 @@
+// The repairs window's keypad, driven by clicks on the money boxes and the
+// keys: where it opens, what each key types (the repair fee takes no point),
+// the fee total following every key, and the close key.
+#include <string>
+
+#include "../keypad/keypad_keys.h"
+#include "keypad/repair_keypad.h"
+#include "repair_window_fixture.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+using forms::testing::mouseMove;
+using forms::testing::mouseUp;
+using test::Order;
+using test::rewrittenLine;
+
+class RepairKeypadTest : public test::RepairWindowTest {
+protected:
+    // One order in repair, for the board.
+    维修视窗& openWithAnOrder() {
+        Order inRepair;
+        inRepair.goods = "收音机";
+        writeOrders({rewrittenLine(inRepair)});
+        return open();
+    }
+    // The new-order panel open.
+    维修视窗& openNewOrder() {
+        维修视窗& w = openWithAnOrder();
+        mouseUp(w.新增维修);
+        return w;
+    }
+    // A stored order opened for completion: the fee boxes shown.
+    维修视窗& openForCompletion() {
+        维修视窗& w = openWithAnOrder();
+        click(w.送修字B[0]);
+        return w;
+    }
+    static void press(维修视窗& w, const std::string& keys) { test::pressKeypad(w.repairKeypad->panel, keys); }
+    static double expectedTop(维修视窗& w, const forms::TextBox& box) {
+        return box.Top() + w.新增维修窗.Top() + box.Height() + 120;
+    }
+    static double expectedLeft(维修视窗& w, const forms::TextBox& box) {
+        return box.Left() + w.新增维修窗.Left() - 360;
+    }
+};
+
+TEST_F(RepairKeypadTest, TheGoodsValueOpensTheKeypadBelowItAndTakesThePoint) {
+    维修视窗& w = openNewOrder();
+    w.日期框.setVisible(true);
+    click(w.商品金额);
+    EXPECT_EQ(w.keypadTarget, "2");
+    EXPECT_TRUE(w.数字框.Visible());
+    EXPECT_FALSE(w.日期框.Visible());
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入: 商品金额 (不需要可不输入)");
+    EXPECT_EQ(w.数字框.Top(), expectedTop(w, w.商品金额));
+    EXPECT_EQ(w.数字框.Left(), expectedLeft(w, w.商品金额));
+    EXPECT_EQ(w.数字框.Top(), 3240);
+    EXPECT_EQ(w.数字框.Left(), 5040);
+    press(w, "1 2 . 5 . <");
+    EXPECT_EQ(w.商品金额.Text(), "12.5");
+    press(w, ". =");
+    EXPECT_EQ(w.商品金额.Text(), "12.5.") << "nothing is tidied";
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_EQ(w.keypadTarget, "2") << "the close key keeps the target";
+}
+
+TEST_F(RepairKeypadTest, TheFeesFollowTheKeysIntoTheTotal) {
+    维修视窗& w = openForCompletion();
+    w.维修费.setText("");
+    w.手续费.setText("");
+    click(w.维修费);
+    EXPECT_EQ(w.keypadTarget, "3");
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入维修金额费用");
+    EXPECT_EQ(w.数字框.Top(), expectedTop(w, w.维修费));
+    EXPECT_EQ(w.数字框.Left(), expectedLeft(w, w.维修费));
+    press(w, "8 . 5");
+    EXPECT_EQ(w.维修费.Text(), "85") << "no point in the repair fee";
+    click(w.手续费);
+    EXPECT_EQ(w.keypadTarget, "4");
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入维修手续费用");
+    press(w, "3 0");
+    EXPECT_EQ(w.维修总额.Caption(), "总金额 : 115");
+    press(w, "<");
+    EXPECT_EQ(w.维修总额.Caption(), "总金额 : 88");
+    click(w.维修费);
+    press(w, "C");
+    EXPECT_EQ(w.维修费.Text(), "");
+    EXPECT_EQ(w.手续费.Text(), "3") << "clear empties one box";
+    EXPECT_EQ(w.维修总额.Caption(), "总金额 : 3");
+    EXPECT_EQ(test::keypadMarks(w.repairKeypad->panel), std::string(14, '0'));
+}
+
+TEST_F(RepairKeypadTest, CloseHidesTheBoardFrameAndKeepsItsRow) {
+    维修视窗& w = openForCompletion();
+    w.位置框.setVisible(true);
+    w.位置框.setTag("0");
+    click(w.维修费);
+    press(w, "=");
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_FALSE(w.位置框.Visible());
+    EXPECT_EQ(w.位置框.Tag(), "0");
+    click(w.送修字B[0]);
+    EXPECT_EQ(w.selectedRepair, 0) << "a board click still opens its row";
+}
+
+TEST_F(RepairKeypadTest, AKeyWithNoBoxServedTypesNothing) {
+    维修视窗& w = openNewOrder();
+    w.数字框.setVisible(true);
+    w.商品金额.setText("7");
+    press(w, "1 . < C");
+    EXPECT_EQ(w.商品金额.Text(), "7");
+    EXPECT_EQ(w.keypadTarget, "");
+}
+
+}  // namespace
+}  // namespace tallyro
