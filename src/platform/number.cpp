@@ -181,6 +181,8 @@ int64_t roundHalfEven(double value) {
 std::optional<double> strictNumber(std::string_view text) {
     text = trimBlanks(text);
     if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
+        // from_chars would take a sign after "&H" as well.
+        if (hexDigit(text[2]) < 0) return std::nullopt;
         long long value = 0;
         const char* last = text.data() + text.size();
         auto [end, ec] = std::from_chars(text.data() + 2, last, value, 16);

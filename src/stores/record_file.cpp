@@ -41,6 +41,16 @@ std::function<bool(std::string_view)>& readFault() {
     return fault;
 }
 
+std::function<void(std::string_view)>& writeStepHook() {
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
+// Marks the next call that changes the disk, for tests that stop there.
+void writeStep(std::string_view path) {
+    if (writeStepHook()) writeStepHook()(path);
+}
+
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string parentFolder(const std::string& full) {
@@ -67,6 +77,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 void syncFolder(const std::string& folder) {
+    writeStep(folder);
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -113,13 +124,18 @@ bool folderExists(std::string_view path) {
     return ::stat(fullPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool deleteFile(std::string_view path) { return ::unlink(fullPath(path).c_str()) == 0; }
+bool deleteFile(std::string_view path) {
+    writeStep(path);
+    return ::unlink(fullPath(path).c_str()) == 0;
+}
 
 bool renameFile(std::string_view oldPath, std::string_view newPath) {
+    writeStep(oldPath);
     return ::rename(fullPath(oldPath).c_str(), fullPath(newPath).c_str()) == 0;
 }
 
 bool createFolder(std::string_view path) {
+    writeStep(path);
     ::mkdir(fullPath(path).c_str(), 0777);
     return folderExists(path);
 }
@@ -154,30 +170,41 @@ void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail)
     readFault() = std::move(shouldFail);
 }
 
+void setWriteStepHookForTests(std::function<void(std::string_view path)> hook) {
+    writeStepHook() = std::move(hook);
+}
+
 bool replaceFileContent(std::string_view path, std::string_view bytes) {
     const std::string full = fullPath(path);
     const std::string temp = temporaryNameFor(full);
+    writeStep(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         reportWriteFailure(path, std::strerror(errno));
         return false;
     }
+    writeStep(path);
     bool ok = writeAll(fd, bytes.substr(0, bytes.size() / 2));
     if (ok && writeFault() && writeFault()(path)) {
         errno = ENOSPC;
         ok = false;
     }
-    ok = ok && writeAll(fd, bytes.substr(bytes.size() / 2)) && ::fsync(fd) == 0;
+    if (ok) writeStep(path);
+    ok = ok && writeAll(fd, bytes.substr(bytes.size() / 2));
+    if (ok) writeStep(path);
+    ok = ok && ::fsync(fd) == 0;
     int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
     }
+    if (ok) writeStep(path);
     if (ok && ::rename(temp.c_str(), full.c_str()) != 0) {
         ok = false;
         savedErrno = errno;
     }
     if (!ok) {
+        writeStep(path);
         ::unlink(temp.c_str());
         reportWriteFailure(path, std::strerror(savedErrno));
         return false;
@@ -201,6 +228,7 @@ std::string missingLineEnd(int fd, off_t size) {
 
 bool appendFileContent(std::string_view path, std::string_view bytes) {
     const std::string full = fullPath(path);
+    writeStep(path);
     int fd = ::open(full.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
         reportWriteFailure(path, std::strerror(errno));
@@ -209,11 +237,14 @@ bool appendFileContent(std::string_view path, std::string_view bytes) {
     struct stat before {};
     ::fstat(fd, &before);
     std::string lineEnd = missingLineEnd(fd, before.st_size);
-    bool ok = !(writeFault() && writeFault()(path)) && writeAll(fd, lineEnd) && writeAll(fd, bytes) &&
-              ::fsync(fd) == 0;
+    writeStep(path);
+    bool ok = !(writeFault() && writeFault()(path)) && writeAll(fd, lineEnd) && writeAll(fd, bytes);
+    if (ok) writeStep(path);
+    ok = ok && ::fsync(fd) == 0;
     int savedErrno = ok ? 0 : (errno ? errno : ENOSPC);
     if (!ok) {
         // Take back a partly written line so the file keeps whole records.
+        writeStep(path);
         if (::ftruncate(fd, before.st_size) != 0) savedErrno = errno;
     }
     ::close(fd);
@@ -225,7 +256,9 @@ bool copyFileForBackup(std::string_view path, std::string_view copyPath) {
     const std::string source = fullPath(path), target = fullPath(copyPath);
     if (!(writeFault() && writeFault()(copyPath))) {
         const std::string held = temporaryNameFor(target);
+        writeStep(copyPath);
         if (::link(source.c_str(), held.c_str()) == 0) {
+            writeStep(copyPath);
             if (::rename(held.c_str(), target.c_str()) == 0) {
                 syncFolder(parentFolder(target));
                 return true;

@@ -124,6 +124,15 @@ TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
     for (const auto& c : cases) EXPECT_EQ(strictNumber(c.text), c.value) << c.text;
 }
 
+// The lenient reading stops at the sign and gives 0; the strict one once
+// took the sign and gave -31, so the two readings of one text disagreed.
+TEST(StrictNumber, ASignAfterTheHexMarkIsNoNumber) {
+    for (const char* text : {"&H-1F", "&h+1F"}) {
+        EXPECT_EQ(strictNumber(text), std::nullopt) << text;
+        EXPECT_EQ(numberOf(text), numberOf("&H")) << text;
+    }
+}
+
 
 TEST(Currency, CheckedConversionRoundsAsFromDouble) {
     for (double value : {12.5, 1.03125, 0.00025, 0.00035, -0.00025, 33.33 * 0.9})
