@@ -38,7 +38,11 @@ bool AnsweredMessages::anyTitled(std::string_view title) const {
 }
 
 FuzzProgramFolder::FuzzProgramFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tallyro-fuzz-XXXXXX").string();
+    // In memory where the machine has such a folder: the stores flush every
+    // file they write, which on a disk would cost most of each run.
+    std::error_code noShm;
+    const fs::path base = fs::is_directory("/dev/shm", noShm) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "tallyro-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::abort();

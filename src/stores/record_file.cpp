@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -88,6 +89,23 @@ void syncFolder(const std::string& folder) {
 std::string temporaryNameFor(const std::string& full) {
     static unsigned long counter = 0;
     return full + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+// Removes the temporaries of `full` that a rewrite stopped by a crash left
+// beside it (only one instance of the program runs, so none is in use).
+void removeStaleTemporaries(const std::string& full) {
+    const std::string folder = parentFolder(full);
+    const std::string prefix = full.substr(folder.size() + 1) + ".~";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(prefix) && name.ends_with(".tmp")) {
+            writeStep(full);
+            ::unlink((folder + "/" + std::string(name)).c_str());
+        }
+    }
+    ::closedir(dir);
 }
 
 std::string numberItemText(const Item& item) {
@@ -210,6 +228,7 @@ bool replaceFileContent(std::string_view path, std::string_view bytes) {
         return false;
     }
     syncFolder(parentFolder(full));
+    removeStaleTemporaries(full);
     return true;
 }
 

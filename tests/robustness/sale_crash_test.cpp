@@ -141,7 +141,7 @@ TEST_F(SaleKillTest, EveryFileIsWholeWhereverTheSaveIsKilled) {
         putBackFiles(before);
     }
     std::printf("sale save killed %d times at %zu distinct points of its %d write steps "
-                "(%d temporary files of interrupted rewrites left beside the files)\n",
+                "(%d temporaries of interrupted rewrites left, each removed by its file's next rewrite)\n",
                 kills, points.size(), steps, leftovers);
     EXPECT_GE(kills, kKills / 2);
     EXPECT_GE(static_cast<int>(points.size()), std::min(steps, kKills / 2) / 2);

@@ -212,6 +212,15 @@ TEST_F(RecordFileTest, AFailedRewriteLeavesTheOriginalByteIdentical) {
     EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"a.txt"}));  // no temporary left
 }
 
+TEST_F(RecordFileTest, ARewriteRemovesTheTemporariesACrashLeftBesideItsFile) {
+    folder.writeBytes("\\a.txt", "old\r\n");
+    folder.writeBytes("\\a.txt.~4242-7.tmp", "half a rewrite");
+    folder.writeBytes("\\b.txt.~4242-8.tmp", "another file's");
+    ASSERT_TRUE(replaceFileContent("\\a.txt", "new\r\n"));
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "new\r\n");
+    EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"a.txt", "b.txt.~4242-8.tmp"}));
+}
+
 TEST_F(RecordFileTest, AFailedAppendAddsNothing) {
     const std::string original = "\"keep\",1\r\n";
     folder.writeBytes("\\a.txt", original);
