@@ -44,12 +44,6 @@ bool quietly(const std::function<void()>& load) {
     return !ended && folder().messages.shown().empty();
 }
 
-// A load that ended the program has repaired the file: loading it again
-// must go without a word.
-void repairedFileLoadsQuietly(bool ended, const std::function<void()>& load, const char* store) {
-    if (ended) require(quietly(load), store);
-}
-
 // A file that loaded cleanly is saved, and what the save wrote loads without
 // a word.  Saved once more, it stays as it is.  (The first round may still
 // change it: a text read with a double quote in it is written without, and
@@ -63,6 +57,20 @@ void savedFileIsStable(const char* path, const std::function<void()>& load, bool
     require(quietly(load) && save() && folder().get(path) == saved, store + " as saved again stays as it is");
 }
 
+// A store's file of any bytes.  A load that ended the program has repaired
+// the file, which must then load without a word; a file that loaded
+// cleanly is saved (when the store saves) and stays stable.
+void loadedStore(const char* path, std::string_view bytes, const std::function<void()>& load, bool (*save)(),
+                 const char* what) {
+    folder().put(path, bytes);
+    bool ended = false;
+    if (!quietly([&] { ended = endsProgram(load); })) {
+        if (ended) require(quietly(load), std::string(what) + " as repaired loads quietly");
+        return;
+    }
+    if (save) savedFileIsStable(path, load, save, what);
+}
+
 // ---- The shared stores ------------------------------------------------------
 
 void loadCatalogue() {
@@ -72,13 +80,7 @@ void loadCatalogue() {
 }
 
 void catalogue(std::string_view bytes) {
-    folder().put(kCatalogueFile, bytes);
-    bool ended = false;
-    if (!quietly([&] { ended = endsProgram(loadCatalogue); })) {
-        repairedFileLoadsQuietly(ended, loadCatalogue, "a repaired catalogue loads quietly");
-        return;
-    }
-    savedFileIsStable(kCatalogueFile, loadCatalogue, 储存出售设定, "the catalogue");
+    loadedStore(kCatalogueFile, bytes, loadCatalogue, 储存出售设定, "the catalogue");
 }
 
 void loadStock() {
@@ -89,13 +91,7 @@ void loadStock() {
 
 void stock(std::string_view bytes) {
     dropSoldOut = !bytes.empty() && (bytes.back() & 1);
-    folder().put(kStockFile, bytes);
-    bool ended = false;
-    if (!quietly([&] { ended = endsProgram(loadStock); })) {
-        repairedFileLoadsQuietly(ended, loadStock, "a repaired stock file loads quietly");
-        return;
-    }
-    savedFileIsStable(kStockFile, loadStock, 储存库存商品, "the stock");
+    loadedStore(kStockFile, bytes, loadStock, 储存库存商品, "the stock");
 }
 
 void loadSettings() {
@@ -104,13 +100,7 @@ void loadSettings() {
 }
 
 void settingsFile(std::string_view bytes) {
-    folder().put(kSettingsFile, bytes);
-    bool ended = false;
-    if (!quietly([&] { ended = endsProgram(loadSettings); })) {
-        repairedFileLoadsQuietly(ended, loadSettings, "repaired settings load quietly");
-        return;
-    }
-    savedFileIsStable(kSettingsFile, loadSettings, 储存设定资料, "the settings");
+    loadedStore(kSettingsFile, bytes, loadSettings, 储存设定资料, "the settings");
 }
 
 void loadOptions() {
@@ -140,12 +130,7 @@ void loadLayouts() {
 }
 
 void layouts(std::string_view bytes) {
-    folder().put(kPrintLayoutFile, bytes);
-    bool ended = false;
-    if (!quietly([&] { ended = endsProgram(loadLayouts); })) {
-        repairedFileLoadsQuietly(ended, loadLayouts, "repaired layouts load quietly");
-        return;
-    }
+    loadedStore(kPrintLayoutFile, bytes, loadLayouts, nullptr, "the layouts");
     require(printLayoutCount <= kPrintLayoutCapacity, "layouts fit their table");
 }
 

@@ -167,6 +167,23 @@ TEST(StrictNumber, ASignAfterTheHexMarkIsNoNumber) {
 }
 
 
+// Amounts read from a damaged file as 1e300 once overflowed the sum.
+TEST(Currency, SumsPastTheRangeStayAtItsEnd) {
+    const Currency most = Currency::fromUnits(std::numeric_limits<int64_t>::max());
+    const Currency least = Currency::fromUnits(std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Currency::fromText("1e300") + Currency::fromText("1e300"), most);
+    EXPECT_EQ(least + least, least);
+    EXPECT_EQ(least - most, least);
+    EXPECT_EQ(most - least, most);
+    EXPECT_EQ(-least, most);
+    Currency total = most;
+    total += Currency::fromText("1");
+    EXPECT_EQ(total, most);
+    total -= least;
+    EXPECT_EQ(total, most);
+    EXPECT_EQ(Currency::fromText("2") + Currency::fromText("-3.5"), Currency::fromText("-1.5"));
+}
+
 TEST(Currency, CheckedConversionRoundsAsFromDouble) {
     for (double value : {12.5, 1.03125, 0.00025, 0.00035, -0.00025, 33.33 * 0.9})
         EXPECT_EQ(currencyOf(value)->units(), Currency::fromDouble(value).units()) << value;

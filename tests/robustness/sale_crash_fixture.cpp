@@ -58,6 +58,13 @@ void SaleCrashTest::SetUp() {
 
 void SaleCrashTest::paySale(主视窗& w) { forms::testing::typeInto(w.实收金额, "100000\r"); }
 
+void SaleCrashTest::filesAroundTheSave(主视窗& w, FolderFiles& before, FolderFiles& after) {
+    before = takeFiles();
+    ASSERT_EQ(runInChild([&] { paySale(w); return std::string(); }).status, 0);
+    after = takeFiles();
+    putBackFiles(before);
+}
+
 FolderFiles SaleCrashTest::takeFiles() const {
     FolderFiles files;
     const fs::path root = folder.path();

@@ -31,6 +31,10 @@ protected:
     // Pays the sale, which saves it (in the child).
     void paySale(主视窗& w);
 
+    // The files before and after a save run to its end in a child; the
+    // folder is then put back as it was before.
+    void filesAroundTheSave(主视窗& w, FolderFiles& before, FolderFiles& after);
+
     // Every file under the program folder.
     FolderFiles takeFiles() const;
     // Puts the folder back as `files` holds it: other files removed.

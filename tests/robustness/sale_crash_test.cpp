@@ -160,10 +160,8 @@ std::string baseName(const std::string& path) { return path.substr(path.rfind('\
 
 TEST_F(FullDiskTest, AWriteFailingOnEachFileInTurnIsReportedAndDamagesNothing) {
     主视窗& w = prepareSale();
-    const FolderFiles before = takeFiles();
-    ASSERT_EQ(runInChild([&] { paySale(w); return std::string(); }).status, 0);
-    const FolderFiles after = takeFiles();
-    putBackFiles(before);
+    FolderFiles before, after;
+    ASSERT_NO_FATAL_FAILURE(filesAroundTheSave(w, before, after));
     for (const std::string& file : savedFiles()) {
         const ChildResult run = runInChild([&] {
             const std::size_t first = messages.shown().size();
@@ -218,10 +216,8 @@ std::string fillAllBut(const std::string& folderPath, std::size_t free) {
 
 TEST_F(FullDiskTest, ASaleOntoAFullDiskIsReportedAndDamagesNothing) {
     主视窗& w = prepareSale();
-    const FolderFiles before = takeFiles();
-    ASSERT_EQ(runInChild([&] { paySale(w); return std::string(); }).status, 0);
-    const FolderFiles after = takeFiles();
-    putBackFiles(before);
+    FolderFiles before, after;
+    ASSERT_NO_FATAL_FAILURE(filesAroundTheSave(w, before, after));
     const std::size_t stock = before.at(kStockFile).size(), catalogue = before.at(kCatalogueFile).size();
     const std::size_t kDisk = 16 << 20;
 
