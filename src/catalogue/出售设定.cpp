@@ -30,8 +30,6 @@ constexpr double kOfferRowLeft = 4620;
 const char* const kTabCaptions[3] = {"出售清单", "增加出售", "修改出售"};
 const char* const kColumnBoxCaptions[kCatalogueListColumns] = {
     "条码", "类别", "名称", "规格", "成本", "定价", "会员价", "优惠价", "税金", "多件价", "卖出量", "备注"};
-const char* const kDeliveryNoteColumns[8] = {"序号", "条码编号", "品名", "规格",
-                                             "数量", "单价", "总计", "累积金额"};
 
 void transparentLabel(forms::Label& label, double left, double top, bool autoSize = true) {
     label.setBackStyle(0);
@@ -486,22 +484,7 @@ void 出售设定::createChart() {
 }
 
 void 出售设定::createDesignerHost() {
-    hiddenPanel(列印范围, 240, 1560, 8400, 6600);
-    列印范围.setBackColor(rgb(255, 255, 255));
-    forms::Image& close = 关列印窗.add(0);
-    pictureButton(close, "关闭暗", 列印范围.Width() - 375, 60);
-    卷轴上下.Move(8640, 1560, 255, 6600);
-    卷轴上下.setVisible(false);
-    卷轴左右.Move(240, 8160, 8400, 255);
-    卷轴左右.setVisible(false);
-    hiddenPanel(色彩选项, 8940, 1560, 1500, 1500);
-    hiddenPanel(显示设定窗, 9000, 3300, 2400, 2700);
-    for (int k = 0; k < 8; ++k) {
-        forms::CheckBox& column = 列印显项.add(k);
-        column.setCaption(kDeliveryNoteColumns[k]);
-        column.Move(180, 180 + 300.0 * k, 2040, 255);
-        column.setBackColor(kPanel);
-    }
+    designer.setUp(deliveryNotePolicy([this] { return designerLoading; }), 说明框, 操纵说明1);
     hiddenPanel(数字框, 8400, 4200, 1860, 2130);
 }
 

@@ -10,8 +10,9 @@
 // materials and cost), 出售设定_流程 (the entry guidance) and 出售设定_日期
 // (the sale-deadline box), 出售设定_储存 (saving, changing, deleting and
 // loading a product), 出售设定_图形 (the picture chooser), 出售设定_出货
-// (the sale settings panel with the catalogue check) and 出售设定_排列 (the
-// category reorder).
+// (the sale settings panel with the catalogue check and the opening of the
+// delivery-note designer, the print layout designer of src/printing/ built
+// into this window) and 出售设定_排列 (the category reorder).
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "platform/currency.h"
 #include "platform/forms/forms.h"
+#include "printing/layout_designer.h"
 
 namespace tallyro {
 
@@ -59,6 +61,12 @@ public:
     // Tidies the numbers, walks the checks of a product, shows the save or
     // modify button only for a complete one and tells the next step.
     void 建档流程();
+    // The delivery-note designer's: the sheet for the paper, the scroll
+    // bars, the table's rows and its preview.
+    void 纸张调整() { designer.纸张调整(); }
+    void 卷轴状态() { designer.卷轴状态(); }
+    void 写入对帐资料() { designer.写入对帐资料(); }
+    void 列印预览() { designer.列印预览(); }
 
     // ---- Tabs and buttons on the window ----
     forms::ControlArray<forms::OptionButton> 功能选项{this};
@@ -194,14 +202,16 @@ public:
     forms::ControlArray<forms::Image> 底座{&查询视窗};
     forms::Line Line3{&查询视窗}, Line5{&查询视窗}, Line4{&查询视窗};
 
-    // ---- Delivery-note designer (its working comes with the designer) ----
-    forms::PictureBox 列印范围{this};
-    forms::ControlArray<forms::Image> 关列印窗{&列印范围};
-    forms::VScrollBar 卷轴上下{this};
-    forms::HScrollBar 卷轴左右{this};
-    forms::PictureBox 色彩选项{this};
-    forms::PictureBox 显示设定窗{this};
-    forms::ControlArray<forms::CheckBox> 列印显项{&显示设定窗};
+    // ---- Delivery-note designer ----
+    LayoutDesigner designer{*this};
+    forms::PictureBox& 列印范围 = designer.列印范围;
+    forms::ControlArray<forms::Image>& 关列印窗 = designer.关列印窗;
+    forms::VScrollBar& 卷轴上下 = designer.卷轴上下;
+    forms::HScrollBar& 卷轴左右 = designer.卷轴左右;
+    forms::PictureBox& 色彩选项 = designer.色彩选项;
+    forms::PictureBox& 显示设定窗 = designer.显示设定窗;
+    forms::ControlArray<forms::CheckBox>& 列印显项 = designer.列印显项;
+    forms::Timer& 功能滑出 = designer.功能滑出;
 
     // ---- Keypad (placed and shown by the keypad) ----
     forms::PictureBox 数字框{this};
@@ -223,7 +233,6 @@ public:
     forms::Timer 读取档案{this, 150};
     forms::Timer 自动排列{this, 250};
     forms::Timer 恢复预设{this, 100};
-    forms::Timer 功能滑出{this, 15};
 
     // ---- Window state ----
     int chosenProductIndex = 0;  // catalogue row chosen for modify or delete

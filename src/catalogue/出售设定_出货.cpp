@@ -106,7 +106,20 @@ void 出售设定::出售自动检测_Click() {
     读取档案.setEnabled(true);
 }
 
-// Every panel closes for the delivery-note designer.
-void 出售设定::设定出货单_Click() { 关闭所有视窗(); }
+// Every panel closes for the delivery-note designer, which fills the
+// window but the title buttons and the hint line, with its bar always shown.
+void 出售设定::设定出货单_Click() {
+    关闭所有视窗();
+    designer.fillFontList();
+    列印范围.Move(60, 60, Width() - 120, Height() - 465);
+    列印范围.setVisible(true);
+    列印范围.ZOrder(0);
+    关闭区域.ZOrder(0);
+    操纵说明1.setVisible(true);
+    操纵说明2.setVisible(true);
+    纸张调整();
+    designer.selectRememberedSlot();
+    designer.offerStoredLayouts();
+}
 
 }  // namespace tallyro

@@ -76,10 +76,13 @@ void figureColumn(forms::ControlArray<forms::Label>& column, const char* text, d
     createSettlementPanels();
     createRegister();
     createDesignerPanels();
+    createTransactionPanel();
+    createAnalysisChart();
     createFrameControls();
     wireFrame();
     wireRegister();
     wireSettlement();
+    wireTransactions();
 }
 
 月结视窗::~月结视窗() = default;
@@ -230,15 +233,12 @@ void 月结视窗::createRegister() {
 }
 
 void 月结视窗::createDesignerPanels() {
-    panel(列印范围, 120, 960, 11760, 7605, false).setBackColor(rgb(255, 255, 255));
-    卷轴上下.Move(11640, 60, 255, 7500);
-    卷轴上下.setVisible(false);
-    卷轴左右.Move(60, 8310, 11400, 255);
-    卷轴左右.setVisible(false);
-    panel(列印功能窗, 240, 960, 3240, 2400, false);
-    panel(纸张设定窗, 240, 960, 3240, 2400, false);
-    panel(色彩选项, 3600, 960, 1500, 1500, false);
-    panel(显示设定窗, 8760, 1200, 2400, 3300, false);
+    // The customer box shows its caption until a customer is chosen.
+    designer.setUp(statementPolicy([this] { return 查询选项[0].ListIndex() >= 0 ? 查询选项[0].Text() : ""; }),
+                   说明框, 操纵说明1);
+    列印范围.Move(120, 960, 11760, 7605);
+    显示设定窗.Move(8760, 1200, 7095, 855);
+    createPrintStrip();
 
     取或资料窗.Move(240, 6360, 11520, 2140);
     取或资料窗.setBackColor(kPanel);
@@ -282,7 +282,7 @@ void 月结视窗::wireFrame() {
     缩小视窗.MouseUp = [this](int b, int s, double x, double y) { 缩小视窗_MouseUp(b, s, x, y); };
     关闭区域.MouseMove = [this](int b, int s, double x, double y) { 关闭区域_MouseMove(b, s, x, y); };
     MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
-    列印钮.MouseUp = [this](int i, int b, int s, double x, double y) { 列印钮_MouseUp(i, b, s, x, y); };
+    wireDesigner();
     操纵说明1.Change = [this] { 操纵说明2.setCaption(操纵说明1.Caption()); };
     总项数.Change = [this] { 总项数2.setCaption(总项数.Caption()); };
 }

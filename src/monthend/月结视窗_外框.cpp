@@ -1,6 +1,6 @@
 // The month-end window's frame: its start-up, the layout of its panels for
 // the window size, the title buttons with the remembered maximised state,
-// the bare window's hints and the print request of the register list.
+// and the bare window's hints.
 #include "monthend/月结视窗.h"
 
 #include "frame/function_window.h"
@@ -89,7 +89,13 @@ void 月结视窗::排列功能位置() {
     取或资料窗.setWidth(W - 480);
     取或资料窗.setHeight(H - 取或资料窗.Top() - 500);
     取货清单.setWidth(取或资料窗.Width() - 240);
-    取货清单.setHeight(取或资料窗.Height() - 720);
+    取货清单.setHeight(取或资料窗.Height() - 900);
+    转至Excel[1].setLeft(取或资料窗.Width() - 转至Excel[1].Width() - 120);
+    删除或退货.setLeft(取或资料窗.Width() - 删除或退货.Width() - 240);
+    未结帐窗.setWidth(W - 480);
+    未结帐窗.setHeight(说明框.Top() - 未结帐窗.Top() - 90);
+    未结客户清单.setWidth(未结帐窗.Width() - 240);
+    未结客户清单.setHeight(未结帐窗.Height() - 660);
     新增客户窗.setHeight(H - (说明框.Height() + 列印范围.Top()) - 45);
     新增客户窗.setWidth(W - 480);
     关闭新增.setLeft(新增客户窗.Width() - 关闭新增.Width() - 60);
@@ -111,7 +117,6 @@ void 月结视窗::排列功能位置() {
 }
 
 // The statement designer fits its scroll bars here.
-void 月结视窗::卷轴状态() {}
 
 // ---- Title buttons ----
 
@@ -161,13 +166,6 @@ void 月结视窗::hideWorkPanels() {
              &未结帐窗, &列印范围, &列印功能窗, &纸张设定窗, &色彩选项, &卷轴上下, &卷轴左右, &结帐窗A,
              &结帐窗B, &取或资料窗, &新增客户窗})
         panel->setVisible(false);
-}
-
-void 月结视窗::列印钮_MouseUp(int index, int, int, double, double) {
-    if (index != 0) return;
-    showFace(列印钮[0], "列印_凸");
-    writeListPrintCode("2");
-    showListPrintDialog();
 }
 
 }  // namespace tallyro

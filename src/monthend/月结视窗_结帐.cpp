@@ -26,12 +26,6 @@ double valueOf(const forms::TextBox& cell) { return numberOf(cell.Text()); }
 
 }  // namespace
 
-// ---- Hooks filled by the year analysis and the month transactions ----
-
-void 月结视窗::读取整年分析() {}
-
-void 月结视窗::读取交易资料(int) {}
-
 // ---- Opening and closing ----
 
 void 月结视窗::结帐设定_Click() {

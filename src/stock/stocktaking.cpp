@@ -42,18 +42,6 @@ std::vector<SheetRow> buildStocktakingSheet(const std::vector<StockRow>& table, 
     return sheet;
 }
 
-PaperTwips drawnPaper(int paperSize, bool landscape) {
-    static constexpr PaperTwips kUpright[3] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};
-    const PaperTwips upright = kUpright[paperSize >= 0 && paperSize < 3 ? paperSize : 0];
-    return landscape ? PaperTwips{upright.height, upright.width} : upright;
-}
-
-int paperScrollMaximum(double overhang) {
-    const auto d = roundHalfEven(overhang);
-    if (d < 1) return 0;
-    return static_cast<int>(roundHalfEven(static_cast<double>(d + 20) / 360));
-}
-
 std::optional<int> stocktakingCopies(std::string_view copies) {
     const double number = numberOf(copies);
     if (!(number > -40000 && number < 40000)) return std::nullopt;  // also keeps the rounding safe

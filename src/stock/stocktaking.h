@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "printing/paper_sheet.h"
 #include "stores/stock_store.h"
 
 namespace tallyro {
@@ -34,18 +35,6 @@ inline constexpr const char* kStocktakingFooter =
 std::vector<SheetRow> buildStocktakingSheet(const std::vector<StockRow>& table, int count,
                                             const std::vector<std::string>& printOrder,
                                             std::string_view category);
-
-// The drawn paper in twips: 0 A4, 1 A5, 2 B5, upright or lying.
-struct PaperTwips {
-    double width = 0, height = 0;
-};
-PaperTwips drawnPaper(int paperSize, bool landscape);
-
-// The range of a scroll bar that moves the paper 360 twips a step, for the
-// paper's overhang beyond the area (with its margin): none up to half a
-// twip, else (overhang + 20) / 360, each rounded to the nearest whole,
-// halves to even.
-int paperScrollMaximum(double overhang);
 
 // The copies to give the printer: the box's number rounded to a whole
 // number, when it fits a 16-bit signed number; nothing otherwise (the

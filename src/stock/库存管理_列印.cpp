@@ -26,14 +26,10 @@ constexpr forms::Color kPaper = rgb(255, 255, 255);
 constexpr forms::Color kLimitLine = rgb(128, 128, 255);
 constexpr forms::Color kHandleRed = rgb(255, 0, 0);
 
-// The paper's place in the area, unscrolled; one scroll step moves it 360.
+// The paper's place in the area, unscrolled.
 constexpr double kPaperRest = 240;
-constexpr double kScrollStep = 360;
-// The limit line lies this far above the paper's bottom edge.
-constexpr double kLimitAboveBottom = 600;
-// The marker's middle is on the line; it stands left of the paper.
+// The marker's middle is on the line.
 constexpr double kMarkerMiddle = 210;
-constexpr double kMarkerLeftOfPaper = 270;
 constexpr double kMarkerTopmost = 30;
 constexpr double kMarkerLowTop = 120;  // a marker above it jumps to kMarkerTopmost
 // The handle keeps clear of the paper's edges.
@@ -262,11 +258,14 @@ void 库存管理::纸张调整() {
     列印纸张.Move(kPaperRest, kPaperRest, paper.width, paper.height);
     if (paper.width < Width()) 列印纸张.setLeft((Width() - paper.width) / 2);
 
-    const double limitY = paper.height - kLimitAboveBottom;
+    const double limitY = bottomLineY(paper.height, false);
     列印底线.setPoints(0, limitY, upright ? paper.width : 列印底线.X2(), limitY);
     列印底线.setVisible(upright);
     指标.setVisible(upright);
-    if (upright) 指标.Move(列印纸张.Left() - kMarkerLeftOfPaper, 列印纸张.Top() + limitY - kMarkerMiddle);
+    if (upright) {
+        const SheetPlace marker = pointerPlace(limitY, 列印纸张.Left(), 列印纸张.Top());
+        指标.Move(marker.left, marker.top);
+    }
 
     if (列印位置.Top() > paper.height) 列印位置.setTop(paper.height - kHandleBack);
     if (列印位置.Left() > paper.width) 列印位置.setLeft(paper.width - kHandleBack);
@@ -295,12 +294,12 @@ void 库存管理::fitPaperScrollBars() {
 }
 
 void 库存管理::卷轴上下_Change() {
-    if (列印纸张.Visible()) 列印纸张.setTop(kPaperRest - kScrollStep * 卷轴上下.Value());
+    if (列印纸张.Visible()) 列印纸张.setTop(scrolledSheetOffset(卷轴上下.Value()));
     指标.setTop(列印底线.Y1() + 列印纸张.Top() - kMarkerMiddle);
 }
 
 void 库存管理::卷轴左右_Change() {
-    if (列印纸张.Visible()) 列印纸张.setLeft(kPaperRest - kScrollStep * 卷轴左右.Value());
+    if (列印纸张.Visible()) 列印纸张.setLeft(scrolledSheetOffset(卷轴左右.Value()));
 }
 
 // ---- The handle and the marker ----

@@ -111,7 +111,7 @@ TEST_F(MonthEndFrameTest, TheLayoutPlacesThePanelsToTheTwipAtBothSizes) {
         EXPECT_EQ(w.取或资料窗.Width(), c.transactionsWidth);
         EXPECT_EQ(w.取或资料窗.Height(), c.transactionsHeight);
         EXPECT_EQ(w.取货清单.Width(), c.transactionsWidth - 240);
-        EXPECT_EQ(w.取货清单.Height(), c.transactionsHeight - 720);
+        EXPECT_EQ(w.取货清单.Height(), c.transactionsHeight - 900);
         EXPECT_EQ(w.新增客户窗.Top(), 960);
         EXPECT_EQ(w.新增客户窗.Left(), 240);
         EXPECT_EQ(w.新增客户窗.Height(), c.registerHeight);
@@ -199,8 +199,10 @@ TEST_F(MonthEndFrameTest, WithACustomerFileTheLoaderRunsAfterTheWindowShows) {
     EXPECT_EQ(w.读取客户资料.Interval(), 250);
     for (forms::Control* hidden : std::initializer_list<forms::Control*>{
              &w.结帐窗A, &w.结帐窗B, &w.取或资料窗, &w.列印范围, &w.卷轴上下, &w.卷轴左右, &w.列印功能窗,
-             &w.纸张设定窗, &w.色彩选项, &w.显示设定窗})
+             &w.色彩选项, &w.显示设定窗})
         EXPECT_FALSE(hidden->Visible());
+    // The designer's settings bar is shown the first time it opens, inside its hidden viewport.
+    EXPECT_FALSE(w.纸张设定窗.isShowing());
     EXPECT_FALSE(w.功能滑出.Enabled());
     EXPECT_EQ(w.功能滑出.Interval(), 15);
     EXPECT_TRUE(w.色阶图.Picture().sameAs(forms::图库::picture("分析色阶图")));

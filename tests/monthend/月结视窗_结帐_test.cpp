@@ -357,6 +357,7 @@ TEST_F(SettlementGridTest, AMonthTotalPressesOnlyFromHover) {
 
 TEST_F(SettlementGridTest, ADamagedMonthIsRepairedAndTheProgramEnds) {
     writeSales();
+    test::setFixedClock(2027, 1, 5);  // the year analysis at the load reads 2027
     writeMonth(2026, 5, creditSaleLine("大华", "", "30") + "\"6901\",\"饮料\"\r\n");
     月结视窗& w = openGrid();
     chooseItem(w.查询选项[0], 0);
@@ -371,6 +372,7 @@ TEST_F(SettlementGridTest, ADamagedMonthIsRepairedAndTheProgramEnds) {
 
 TEST_F(SettlementGridTest, AMonthTheRepairCannotMendStopsTheQueryWithTheGridReset) {
     writeSales();
+    test::setFixedClock(2027, 1, 5);  // the year analysis at the load reads 2027
     writeMonth(2026, 5, "\"6901\",\"饮料\"\r\n");
     月结视窗& w = openGrid();
     chooseItem(w.查询选项[0], 0);

@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include <algorithm>
+
 #include "platform/forms/detail/qt_bridge.h"
 
 namespace tallyro::forms {
@@ -35,6 +37,18 @@ Picture Picture::cornerMark(int sizePixels, int thicknessPixels, Color color) {
     for (int y = 0; y < sizePixels; ++y)
         for (int x = 0; x < sizePixels; ++x)
             if (x < thicknessPixels || y < thicknessPixels) image.setPixelColor(x, y, ink);
+    return detail::makePicture(std::move(image));
+}
+
+Picture Picture::fromPixels(int widthPixels, int heightPixels, const std::vector<Color>& pixels) {
+    QImage image(widthPixels, heightPixels, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const std::size_t count = std::min(pixels.size(), static_cast<std::size_t>(widthPixels) * heightPixels);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color c = resolveColor(pixels[i]);
+        image.setPixel(static_cast<int>(i % widthPixels), static_cast<int>(i / widthPixels),
+                       qRgb(redOf(c), greenOf(c), blueOf(c)));
+    }
     return detail::makePicture(std::move(image));
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/types.h"
 
@@ -27,6 +28,9 @@ public:
     // A corner mark: an L of one colour along the top and left edges of a
     // square, `thickness` pixels wide, the rest transparent.
     static Picture cornerMark(int sizePixels, int thicknessPixels, Color color);
+    // A picture drawn pixel by pixel: row after row from the top left, each
+    // an RGB colour; missing pixels are black.
+    static Picture fromPixels(int widthPixels, int heightPixels, const std::vector<Color>& pixels);
 
     // A copy scaled to the given size, for a picture shown stretched in a
     // cell of that size: scaled once here rather than at every paint.

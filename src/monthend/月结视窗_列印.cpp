@@ -1,0 +1,116 @@
+// The month-end window's print buttons and the statement designer's print
+// strip: the register list's print request, opening the designer on the
+// chosen customer's month, the strip's print, settings and cancel buttons,
+// and the settings bar's close buttons.
+#include "monthend/月结视窗.h"
+
+#include "frame/function_window.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr const char* kPrintHint = "将清单中的资料 进行列印";
+constexpr const char* kTooLittleHint = "资料不足 无法进行列印";
+const char* const kStripCaptions[4] = {"", "列印全部", "列印设定", "取消列印"};
+
+void showFace(forms::Image& button, const std::string& picture) {
+    button.setPicture(forms::图库::picture(picture));
+}
+
+// The first line of a list is its heading: fewer than two, nothing to print.
+bool holdsData(const forms::ListBox& list) { return list.ListCount() >= 2; }
+
+}  // namespace
+
+void 月结视窗::createPrintStrip() {
+    // Beside the transactions' export button.
+    placePictureButton(列印钮.add(1, &取或资料窗), "列印_凸", 11520 - 2 * 1155 - 180, 300, 1155, 435);
+    列印功能窗.Move(4920, 240, 4575, 615);
+    列印功能窗.setBackColor(forms::rgb(214, 224, 255));
+    列印功能窗.setVisible(false);
+    for (int i = 1; i <= 3; ++i) {
+        forms::图库::define("列印功能图(" + std::to_string(i) + ")", kStripCaptions[i], forms::ButtonFace::Normal,
+                           1245, 300);
+        placePictureButton(列印功能.add(i), "列印功能图(" + std::to_string(i) + ")", 1290.0 * (i - 1), 30, 1245, 300);
+    }
+    forms::图库::define("按钮A5(0)", "◀", forms::ButtonFace::Normal, 345, 285);
+    forms::图库::define("第一页图", "◀", forms::ButtonFace::Disabled, 345, 285);
+    forms::图库::define("按钮6(1)", "▶", forms::ButtonFace::Disabled, 345, 285);
+    forms::图库::define("列印本页图", "本页", forms::ButtonFace::Normal, 690, 240);
+    placePictureButton(上一页, "第一页图", 3870, 30, 345, 285);
+    placePictureButton(下一页, "按钮6(1)", 4215, 30, 345, 285);
+    placePictureButton(列印本页, "列印本页图", 3870, 345, 690, 240);
+    上一页.setEnabled(false);
+    下一页.setEnabled(false);
+    下一页.setTag("1");
+    列印本页.setTag("0");
+}
+
+void 月结视窗::wireDesigner() {
+    列印钮.MouseDown = [this](int i, int b, int s, double x, double y) { 列印钮_MouseDown(i, b, s, x, y); };
+    列印钮.MouseMove = [this](int i, int b, int s, double x, double y) { 列印钮_MouseMove(i, b, s, x, y); };
+    列印钮.MouseUp = [this](int i, int b, int s, double x, double y) { 列印钮_MouseUp(i, b, s, x, y); };
+    列印功能.MouseDown = [this](int i, int b, int s, double x, double y) { 列印功能_MouseDown(i, b, s, x, y); };
+    列印功能.MouseUp = [this](int i, int b, int s, double x, double y) { 列印功能_MouseUp(i, b, s, x, y); };
+    关列印窗.Click = [this](int i) { 关列印窗_Click(i); };
+}
+
+// ---- The print buttons ----
+
+void 月结视窗::列印钮_MouseDown(int index, int, int, double, double) { showFace(列印钮[index], "列印_凹"); }
+
+void 月结视窗::列印钮_MouseMove(int index, int, int, double, double) {
+    showFace(列印钮[index], "列印_亮");
+    操纵说明1.setCaption(kPrintHint);
+    if (!holdsData(index == 0 ? 现有客户清单 : 取货清单)) 操纵说明1.setCaption(kTooLittleHint);
+}
+
+// Button 0 prints the register list; button 1 opens the statement designer
+// on page one of the transactions listed, with the layout last used.
+void 月结视窗::列印钮_MouseUp(int index, int, int, double, double) {
+    if (index == 0) {
+        writeListPrintCode("2");
+        showListPrintDialog();
+    } else if (holdsData(取货清单)) {
+        列印本页.setTag("0");
+        上一页.setEnabled(false);
+        showFace(上一页, "第一页图");
+        下一页.setEnabled(false);
+        下一页.setTag("1");
+        列印功能窗.setVisible(true);
+        列印功能窗.ZOrder(0);
+        纸张调整();
+        designer.selectRememberedSlot();
+    }
+    showFace(列印钮[index], "列印_凸");
+}
+
+// ---- The print strip ----
+
+void 月结视窗::列印功能_MouseDown(int index, int, int, double, double) {
+    列印功能[index].setPicture(forms::Picture());
+}
+
+void 月结视窗::列印功能_MouseUp(int index, int, int, double, double) {
+    showFace(列印功能[index], "列印功能图(" + std::to_string(index) + ")");
+    switch (index) {
+        case 1: 下一页.setEnabled(false); break;
+        case 2:
+            designer.fillFontList();
+            designer.offerStoredLayouts();
+            designer.showSettingsBar();
+            break;
+        case 3:
+            for (forms::Control* shown : std::initializer_list<forms::Control*>{
+                     &列印范围, &列印功能窗, &纸张设定窗, &卷轴上下, &卷轴左右})
+                shown->setVisible(false);
+            break;
+        default: break;
+    }
+}
+
+// The sheet and the strip stay; the bar's room goes back to the sheet.
+void 月结视窗::关列印窗_Click(int) { designer.hideSettingsBar(); }
+
+}  // namespace tallyro

@@ -1,0 +1,62 @@
+#include "printing/paper_sheet.h"
+
+#include "platform/number.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr double kSheetMargin = 240;
+constexpr double kDotMatrixTop = 480;
+constexpr double kScrollStep = 360;
+
+}  // namespace
+
+PaperTwips drawnPaper(int paperSize, bool landscape) {
+    static constexpr PaperTwips kUpright[3] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};
+    const PaperTwips upright = kUpright[paperSize >= 0 && paperSize < 3 ? paperSize : 0];
+    return landscape ? PaperTwips{upright.height, upright.width} : upright;
+}
+
+int paperScrollMaximum(double overhang) {
+    const auto d = roundHalfEven(overhang);
+    if (d < 1) return 0;
+    return static_cast<int>(roundHalfEven(static_cast<double>(d + 20) / 360));
+}
+
+double dotMatrixHeight(std::string_view tag) {
+    const double height = numberOf(tag);
+    return height > 1 ? height : kDotMatrixDefaultHeight;
+}
+
+bool designerSheetSize(int paper, int orientation, std::string_view sheetTag, PaperTwips& size) {
+    if (paper == kDotMatrixPaper) {
+        size = {kDotMatrixWidth, dotMatrixHeight(sheetTag)};
+        return true;
+    }
+    if (paper < 0 || paper > 2 || (orientation != 0 && orientation != 1)) return false;
+    size = drawnPaper(paper, orientation == 1);
+    return true;
+}
+
+SheetPlace placeDesignerSheet(PaperTwips sheet, double viewportWidth, double viewportHeight,
+                              bool dotMatrix, double settingsBarHeight) {
+    SheetPlace place;
+    place.left = sheet.width >= viewportWidth ? kSheetMargin : (viewportWidth - sheet.width) / 2;
+    place.top = sheet.height >= viewportHeight ? kSheetMargin : (viewportHeight - sheet.height) / 2;
+    if (dotMatrix) place.top = kDotMatrixTop;
+    place.top += settingsBarHeight;
+    return place;
+}
+
+double bottomLineY(double sheetHeight, bool dotMatrix) { return sheetHeight - (dotMatrix ? 240 : 600); }
+
+SheetPlace pointerPlace(double lineY, double sheetLeft, double sheetTop) {
+    return {sheetLeft - 270, lineY + sheetTop - 210};
+}
+
+double scrolledSheetOffset(int value) {
+    return kSheetMargin - static_cast<double>(value * static_cast<int>(kScrollStep));
+}
+
+}  // namespace tallyro

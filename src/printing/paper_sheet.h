@@ -1,0 +1,62 @@
+// The drawn paper the print settings show at full size, one twip on screen
+// for one twip of paper: its sizes, its place in the viewport, the bottom
+// line and its pointer, and the scroll bars that move it 360 twips a step.
+// Shared by the stocktaking sheet and the print layout designers.
+#pragma once
+
+#include <string_view>
+
+namespace tallyro {
+
+// The drawn paper in twips: 0 A4, 1 A5, 2 B5, upright or lying.  These are
+// the program's own figures (A4 is 12000 x 16700).
+struct PaperTwips {
+    double width = 0, height = 0;
+};
+PaperTwips drawnPaper(int paperSize, bool landscape);
+
+// The range of a scroll bar that moves the paper 360 twips a step, for the
+// paper's overhang beyond the area (with its margin): none up to half a
+// twip, else (overhang + 20) / 360, each rounded to the nearest whole,
+// halves to even.
+int paperScrollMaximum(double overhang);
+
+// ---- The designers' sheet ----
+
+// The paper choice of a designer: 0 A4, 1 A5, 2 B5, 3 dot-matrix
+// continuous paper ("针"), -1 none chosen; orientation 0 portrait,
+// 1 landscape, -1 none chosen.
+inline constexpr int kDotMatrixPaper = 3;
+inline constexpr double kDotMatrixWidth = 13700;
+inline constexpr double kDotMatrixDefaultHeight = 5300;
+
+// The height of dot-matrix paper from the sheet's tag: its leading number
+// when above 1, else the default 5300.
+double dotMatrixHeight(std::string_view tag);
+
+// The sheet for a paper choice; nothing for no paper, or a cut sheet with
+// no orientation (the sheet then keeps its size).  Dot-matrix paper is
+// always upright.
+bool designerSheetSize(int paper, int orientation, std::string_view sheetTag, PaperTwips& size);
+
+// Where the sheet lies in the viewport: 240 from an edge when it is at
+// least as long as the viewport that way, else centred (a half twip kept);
+// dot-matrix paper at top 480; below the settings bar while it shows.
+struct SheetPlace {
+    double left = 0, top = 0;
+};
+SheetPlace placeDesignerSheet(PaperTwips sheet, double viewportWidth, double viewportHeight,
+                              bool dotMatrix, double settingsBarHeight);
+
+// The bottom line's y on the sheet: 240 above the bottom of dot-matrix
+// paper, 600 above a cut sheet's, in either orientation.
+double bottomLineY(double sheetHeight, bool dotMatrix);
+// The pointer's place for that line: its 420-high picture centred on the
+// line, 270 left of the sheet.
+SheetPlace pointerPlace(double lineY, double sheetLeft, double sheetTop);
+
+// The sheet's offset for a scroll value: 240 - value x 360, in whole twips
+// (the product taken in int).
+double scrolledSheetOffset(int value);
+
+}  // namespace tallyro

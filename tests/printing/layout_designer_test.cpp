@@ -1,0 +1,679 @@
+// The print layout designer in its two hosts, driven through the windows:
+// the catalogue window's delivery-note designer and the month-end window's
+// statement designer.  Tests that name no host run against both.
+#include <filesystem>
+
+#include "../frame/main_window_fixture.h"
+#include "catalogue/出售设定.h"
+#include "monthend/月结视窗.h"
+#include "platform/codepage.h"
+#include "printing/layout_designer.h"
+#include "printing/paper_sheet.h"
+#include "stores/layout_store.h"
+#include "stores/settings_store.h"
+
+namespace tallyro {
+namespace {
+
+using forms::rgb;
+using forms::testing::chooseItem;
+using forms::testing::click;
+using forms::testing::mouseDown;
+using forms::testing::mouseMove;
+using forms::testing::mouseUp;
+using forms::testing::pressKey;
+using forms::testing::typeInto;
+using forms::testing::typeText;
+
+enum class Host { DeliveryNote, Statement };
+
+std::string hostName(const ::testing::TestParamInfo<Host>& info) {
+    return info.param == Host::DeliveryNote ? "DeliveryNote" : "Statement";
+}
+
+class DesignerTest : public test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        std::filesystem::create_directories(folder.abs("\\出售资料"));
+        std::filesystem::create_directories(folder.abs("\\月结资料"));
+    }
+
+    出售设定& openDeliveryNote() {
+        出售设定& w = forms::the<出售设定>();
+        w.Show();
+        if (w.读取档案.Enabled()) w.读取档案.fire();
+        click(w.出货设定);
+        click(w.设定出货单);
+        window_ = &w;
+        return w;
+    }
+    // The transactions panel with `lines` lines, the heading included.
+    月结视窗& showTransactions(int lines) {
+        月结视窗& w = forms::the<月结视窗>();
+        w.Show();
+        if (w.读取客户资料.Enabled()) w.读取客户资料.fire();
+        w.取或资料窗.setVisible(true);
+        w.取或资料窗.ZOrder(0);
+        w.取货清单.Clear();
+        for (int i = 0; i < lines; ++i) w.取货清单.AddItem(i == 0 ? "条码 名称" : "6901 可乐");
+        window_ = &w;
+        return w;
+    }
+    月结视窗& openStatement() {
+        月结视窗& w = showTransactions(2);
+        click(w.列印钮[1]);
+        return w;
+    }
+    LayoutDesigner& open(Host host) {
+        return host == Host::DeliveryNote ? openDeliveryNote().designer : openStatement().designer;
+    }
+    forms::Label& hintLine() {
+        if (auto* w = dynamic_cast<出售设定*>(window_)) return w->操纵说明1;
+        return dynamic_cast<月结视窗*>(window_)->操纵说明1;
+    }
+    // A fresh label added with the add tool.
+    static forms::Label& addLabel(LayoutDesigner& d) {
+        const int before = d.labelCount;
+        mouseDown(d.列印功能区[10]);
+        return d.标签文字[before];
+    }
+    std::string settingsText() const { return fromCodePage(folder.readBytes(kSettingsFile)); }
+
+    forms::Form* window_ = nullptr;
+};
+
+class BothHosts : public DesignerTest, public ::testing::WithParamInterface<Host> {
+protected:
+    LayoutDesigner& open() { return DesignerTest::open(GetParam()); }
+    bool deliveryNote() const { return GetParam() == Host::DeliveryNote; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Hosts, BothHosts, ::testing::Values(Host::DeliveryNote, Host::Statement), hostName);
+
+// ---- Opening and closing ----
+
+TEST_F(DesignerTest, TheDeliveryNoteOpensFillingTheWindowUnderItsStrip) {
+    出售设定& w = openDeliveryNote();
+    LayoutDesigner& d = w.designer;
+    EXPECT_FALSE(w.出货设定窗.Visible());
+    EXPECT_TRUE(d.列印范围.Visible());
+    EXPECT_EQ(d.列印范围.Left(), 60);
+    EXPECT_EQ(d.列印范围.Top(), 60);
+    EXPECT_EQ(d.列印范围.Width(), w.Width() - 120);
+    EXPECT_EQ(d.列印范围.Height(), w.Height() - 465);
+    EXPECT_TRUE(d.纸张设定窗.Visible());
+    EXPECT_EQ(d.列印纸张.Width(), 12000);
+    EXPECT_EQ(d.列印纸张.Height(), 16700);
+    EXPECT_EQ(d.列印纸张.Top(), 240 + 1005);
+    EXPECT_GT(d.字型.ListCount(), 0);
+    for (int i = 0; i < d.字型.ListCount(); ++i) EXPECT_NE(d.字型.List(i).front(), '@');
+    EXPECT_FALSE(d.列印功能区[5].Enabled());
+    EXPECT_EQ(w.操纵说明1.Caption(), "需 [标签] - [＋增加] 后才能进行 [储存排列]");
+    EXPECT_TRUE(w.操纵说明1.Visible());
+
+    click(d.关列印窗[1]);
+    EXPECT_FALSE(d.列印范围.Visible());
+    EXPECT_FALSE(d.卷轴上下.Visible());
+}
+
+TEST_F(DesignerTest, WithALayoutFileTheLoadToolIsEnabledAtOpening) {
+    folder.writeBytes(kPrintLayoutFile, "");
+    LayoutDesigner& d = openDeliveryNote().designer;
+    EXPECT_TRUE(d.列印功能区[5].Enabled());
+    EXPECT_FALSE(d.列印功能区[4].Enabled());
+}
+
+TEST_F(DesignerTest, TheStatementOpensOnlyWithATransaction) {
+    月结视窗& w = showTransactions(1);
+    mouseMove(w.列印钮[1]);
+    EXPECT_EQ(w.操纵说明1.Caption(), "资料不足 无法进行列印");
+    click(w.列印钮[1]);
+    EXPECT_FALSE(w.列印功能窗.Visible());
+    EXPECT_FALSE(w.列印范围.Visible());
+    EXPECT_TRUE(w.列印钮[1].Picture().sameAs(forms::图库::picture("列印_凸")));
+
+    w.取货清单.AddItem("6901 可乐");
+    mouseMove(w.列印钮[1]);
+    EXPECT_EQ(w.操纵说明1.Caption(), "将清单中的资料 进行列印");
+    click(w.列印钮[1]);
+    EXPECT_TRUE(w.列印功能窗.Visible());
+    EXPECT_TRUE(w.列印范围.Visible());
+    EXPECT_EQ(w.下一页.Tag(), "1");
+    EXPECT_FALSE(w.下一页.Enabled());
+    EXPECT_FALSE(w.上一页.Enabled());
+    EXPECT_EQ(w.列印本页.Tag(), "0");
+    EXPECT_EQ(w.列印范围.Height(), w.Height() - (w.说明框.Height() + w.列印范围.Top()) - 45);
+    EXPECT_EQ(w.designer.字型.ListCount(), 0) << "the fonts come with the settings button";
+}
+
+TEST_F(DesignerTest, TheStatementStripShowsAndHidesTheSettingsBar) {
+    月结视窗& w = openStatement();
+    LayoutDesigner& d = w.designer;
+    const double sheetTop = d.列印纸张.Top(), pointerTop = d.指标.Top();
+    click(w.列印功能[2]);  // the bar is shown already: nothing moves
+    EXPECT_EQ(d.列印纸张.Top(), sheetTop);
+    const int fonts = d.字型.ListCount();
+    EXPECT_GT(fonts, 0);
+    EXPECT_EQ(w.操纵说明1.Caption(), "需 [标签] - [＋增加] 后才能进行 [储存排列]");
+
+    click(d.关列印窗[1]);
+    EXPECT_FALSE(d.纸张设定窗.Visible());
+    EXPECT_TRUE(d.列印纸张.Visible());
+    EXPECT_EQ(d.列印纸张.Top(), sheetTop - 1005);
+    EXPECT_EQ(d.指标.Top(), pointerTop - 1005);
+
+    folder.writeBytes(kPrintLayoutFile, "");
+    click(w.列印功能[2]);
+    EXPECT_TRUE(d.纸张设定窗.Visible());
+    EXPECT_EQ(d.列印纸张.Top(), sheetTop);
+    EXPECT_EQ(d.指标.Top(), pointerTop);
+    EXPECT_EQ(d.色彩选项.Left(), 7680);
+    EXPECT_EQ(d.色彩选项.Top(), 540);
+    EXPECT_EQ(d.字型.ListCount(), fonts) << "filled once";
+    EXPECT_TRUE(d.列印功能区[5].Enabled());
+
+    click(w.列印功能[3]);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&d.列印范围, &w.列印功能窗, &d.纸张设定窗,
+                                                                   &d.卷轴上下, &d.卷轴左右})
+        EXPECT_FALSE(c->Visible());
+}
+
+TEST_F(DesignerTest, TheStatementOpensTheRememberedSlotsLoadButton) {
+    for (const char* memory : {"3", "0", "9"}) {
+        printMemory[1] = memory;
+        月结视窗& w = openStatement();
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_EQ(w.designer.读取选项[slot].Value(), std::string(memory) == std::to_string(slot)) << memory;
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+}
+
+// ---- Paper and canvas ----
+TEST_F(DesignerTest, TheDeliveryNoteOpensTheRememberedSlotsLoadButton) {
+    printMemory[0] = "8";
+    LayoutDesigner& d = openDeliveryNote().designer;
+    for (int slot = 7; slot <= 12; ++slot) EXPECT_EQ(d.读取选项[slot].Value(), slot == 8) << slot;
+}
+
+TEST_F(DesignerTest, TheMonthEndWindowsOtherFunctionsCloseTheStatementDesigner) {
+    月结视窗& w = openStatement();
+    click(w.客户功能);
+    EXPECT_FALSE(w.列印范围.Visible());
+    EXPECT_FALSE(w.列印功能窗.Visible());
+    EXPECT_FALSE(w.纸张设定窗.Visible());
+}
+
+TEST_P(BothHosts, ScrollBarsAndPaletteStartWhereTheirHostPutsThem) {
+    LayoutDesigner& d = open();
+    EXPECT_EQ(d.卷轴上下.Top(), deliveryNote() ? 0 : 60);
+    EXPECT_EQ(d.卷轴左右.Left(), deliveryNote() ? 45 : 60);
+    if (deliveryNote()) {
+        EXPECT_EQ(d.色彩选项.Left(), 8040);
+        EXPECT_EQ(d.色彩选项.Top(), 600);
+    }
+}
+
+TEST_F(DesignerTest, TheDeliveryNotesBarsScrollTheSheet) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    d.列印范围.Move(60, 60, 10000, 7000);
+    d.纸张调整();
+    ASSERT_TRUE(d.卷轴上下.Visible());
+    EXPECT_EQ(d.卷轴上下.Max(), 29);
+    d.卷轴上下.setValue(29);
+    EXPECT_EQ(d.列印纸张.Top(), -10200 + 1005);
+    EXPECT_EQ(d.指标.Top(), d.列印底线.Y1() + d.列印纸张.Top() - 195);
+    const double pointerTop = d.指标.Top();
+    ASSERT_TRUE(d.卷轴左右.Visible());
+    EXPECT_EQ(d.卷轴左右.Max(), paperScrollMaximum(12000 + 720 - 10000));
+    d.卷轴左右.setValue(3);
+    EXPECT_EQ(d.列印纸张.Left(), 240 - 3 * 360);
+    EXPECT_EQ(d.指标.Top(), pointerTop) << "the horizontal bar leaves the pointer";
+    EXPECT_EQ(d.列印范围.Width(), 10000);
+    EXPECT_EQ(d.列印范围.Height(), 7000);
+}
+
+TEST_F(DesignerTest, TheMonthEndLayoutFitsTheStatementsBars) {
+    月结视窗& w = openStatement();
+    LayoutDesigner& d = w.designer;
+    w.setHeight(w.Height() + 3000);
+    w.排列功能位置();
+    EXPECT_EQ(d.卷轴上下.Max(), paperScrollMaximum(d.列印纸张.Height() + 840 - d.列印范围.Height()));
+    EXPECT_EQ(d.列印范围.Width(), d.卷轴上下.Left() - d.列印范围.Left());
+}
+
+
+TEST_P(BothHosts, PaperChoicesSizeTheSheetAndDotMatrixTurnsToPortrait) {
+    LayoutDesigner& d = open();
+    struct Case { int paper, orientation; double width, height; };
+    const Case cases[] = {{1, 0, 8350, 12000}, {2, 0, 10300, 14650}, {2, 1, 14650, 10300},
+                          {0, 1, 16700, 12000}, {1, 1, 12000, 8350}, {0, 0, 12000, 16700}};
+    for (const Case& c : cases) {
+        d.纸张大小[c.paper].setValue(true);
+        d.列印方向[c.orientation].setValue(true);
+        EXPECT_EQ(d.列印纸张.Width(), c.width) << c.paper << c.orientation;
+        EXPECT_EQ(d.列印纸张.Height(), c.height) << c.paper << c.orientation;
+        EXPECT_TRUE(d.列印纸张.Visible());
+    }
+    d.列印方向[1].setValue(true);
+    d.纸张大小[3].setValue(true);
+    EXPECT_TRUE(d.列印方向[0].Value());
+    EXPECT_EQ(d.列印纸张.Width(), 13700);
+    EXPECT_EQ(d.列印纸张.Height(), 5300);
+    EXPECT_EQ(d.列印纸张.Top(), 480 + 1005);
+    EXPECT_EQ(d.列印底线.Y1(), 5300 - 240);
+    EXPECT_TRUE(d.指标.Visible());
+}
+
+TEST_P(BothHosts, LandscapeHidesTheLineButGivesItTheLandscapeSheetsPageEnd) {
+    LayoutDesigner& d = open();
+    EXPECT_TRUE(d.列印底线.Visible());
+    EXPECT_EQ(d.列印底线.Y1(), 16700 - 600);
+    EXPECT_EQ(d.列印底线.X2(), 12000);
+    EXPECT_EQ(d.指标.Top(), 16100 + d.列印纸张.Top() - 210);
+    EXPECT_EQ(d.指标.Left(), d.列印纸张.Left() - 270);
+    d.列印方向[1].setValue(true);
+    EXPECT_FALSE(d.列印底线.Visible());
+    EXPECT_FALSE(d.指标.Visible());
+    EXPECT_EQ(d.列印底线.Y1(), 12000 - 600);
+    EXPECT_EQ(d.列印底线.Y2(), 12000 - 600);
+}
+
+TEST_P(BothHosts, ScrollingMovesTheSheetAndTheVerticalBarThePointer) {
+    LayoutDesigner& d = open();
+    const double viewportWidth = d.列印范围.Width();
+    ASSERT_TRUE(d.卷轴上下.Visible());
+    EXPECT_EQ(d.卷轴上下.Max(), paperScrollMaximum(16700 + 840 - d.列印范围.Height()));
+    d.卷轴上下.setValue(std::min(29, d.卷轴上下.Max()));
+    const int value = d.卷轴上下.Value();
+    EXPECT_EQ(d.列印纸张.Top(), 240 - value * 360 + 1005);
+    EXPECT_EQ(d.指标.Top(), d.列印底线.Y1() + d.列印纸张.Top() - 195);
+    const double pointerTop = d.指标.Top();
+    d.纸张大小[0].setValue(true);
+    d.列印方向[1].setValue(true);
+    ASSERT_TRUE(d.卷轴左右.Visible());
+    d.卷轴左右.setValue(2);
+    EXPECT_EQ(d.列印纸张.Left(), 240 - 720);
+    EXPECT_EQ(d.指标.Top() == pointerTop || !d.指标.Visible(), true);
+    // Only the statement's viewport gives way to its bars.
+    if (deliveryNote()) EXPECT_EQ(d.列印范围.Width(), viewportWidth);
+    else EXPECT_EQ(d.列印范围.Width(), d.卷轴上下.Left() - d.列印范围.Left());
+}
+
+TEST_F(DesignerTest, AnExactFitGivesNoBarAndTheStatementScrollsWithoutItsBar) {
+    月结视窗& w = openStatement();
+    LayoutDesigner& d = w.designer;
+    click(d.关列印窗[0]);
+    d.卷轴上下.setValue(3);
+    EXPECT_EQ(d.列印纸张.Top(), 240 - 3 * 360) << "the statement scrolls with the bar hidden";
+
+    出售设定& c = openDeliveryNote();
+    LayoutDesigner& n = c.designer;
+    n.纸张大小[1].setValue(true);
+    n.列印方向[1].setValue(true);  // A5 landscape: 12000 x 8350
+    // Centred below the bar: its bottom exactly at the viewport's bottom.
+    n.列印范围.Move(60, 60, 20000, 8350 + 2 * 1005);
+    n.纸张调整();
+    EXPECT_EQ(n.列印纸张.Top() + n.列印纸张.Height(), n.列印范围.Height());
+    EXPECT_FALSE(n.卷轴上下.Visible());
+    n.列印范围.setHeight(n.列印范围.Height() - 1);
+    n.纸张调整();
+    EXPECT_TRUE(n.卷轴上下.Visible());
+    EXPECT_EQ(n.卷轴上下.Max(), 0) << "half a twip over";
+    n.纸张大小[0].setValue(true);
+    n.列印方向[0].setValue(true);
+    n.纸张设定窗.setVisible(false);
+    const double top = n.列印纸张.Top();
+    n.卷轴上下.setValue(1);
+    EXPECT_EQ(n.列印纸张.Top(), top) << "the delivery note's sheet waits for its bar";
+}
+
+TEST_P(BothHosts, PanelsSlideOnTheClockAndTheBarResetStopsThem) {
+    LayoutDesigner& d = open();
+    for (int tool : {1, 2, 3}) {
+        mouseDown(d.列印功能区[tool]);
+        forms::PictureBox& panel = tool == 1 ? d.纸张选窗 : tool == 2 ? d.大小选窗 : d.份数选窗;
+        EXPECT_EQ(panel.Left(), d.列印功能区[tool].Left());
+        clock.advance(15 * 17);
+        EXPECT_TRUE(d.功能滑出.Enabled());
+        clock.advance(15);
+        EXPECT_EQ(panel.Left(), d.列印功能区[tool].Left() + 630);
+        EXPECT_FALSE(d.功能滑出.Enabled());
+    }
+    d.列印功能区[4].setEnabled(true);
+    d.列印功能区[5].setEnabled(true);
+    for (int tool : {4, 5}) {
+        forms::PictureBox& panel = tool == 4 ? d.储存选窗 : d.读取选窗;
+        forms::ControlArray<forms::OptionButton>& options = tool == 4 ? d.储存选项 : d.读取选项;
+        options[d.policy().firstSlot + 2].setValue(true);
+        mouseDown(d.列印功能区[tool]);
+        for (int slot : options.indices()) EXPECT_FALSE(options[slot].Value());
+        EXPECT_EQ(panel.Top(), d.列印功能区[4].Top());
+        EXPECT_EQ(panel.Height(), 0);
+        EXPECT_TRUE(d.无效区.Visible());
+        clock.advance(15 * 18);
+        EXPECT_EQ(panel.Height(), 810);
+        clock.advance(15);
+        EXPECT_EQ(panel.Height(), 855);
+        EXPECT_FALSE(d.功能滑出.Enabled());
+    }
+    d.功能滑出.setTag("0");
+    d.功能滑出.setEnabled(true);
+    const double left = d.纸张选窗.Left();
+    clock.advance(150);
+    EXPECT_TRUE(d.功能滑出.Enabled());
+    EXPECT_EQ(d.纸张选窗.Left(), left);
+
+    mouseMove(d.纸张设定窗, 0, 0, 7000, 950);
+    EXPECT_FALSE(d.功能滑出.Enabled());
+    EXPECT_EQ(d.功能滑出.Tag(), "0");
+    for (forms::PictureBox* panel : {&d.纸张选窗, &d.大小选窗, &d.份数选窗, &d.储存选窗, &d.读取选窗})
+        EXPECT_FALSE(panel->Visible());
+    EXPECT_FALSE(d.无效区.Visible());
+    EXPECT_EQ(hintLine().Caption(), "");
+}
+
+TEST_F(DesignerTest, WhileTheCatalogueLoadsItsSettingsThePaperAndColumnsWait) {
+    出售设定& w = openDeliveryNote();
+    LayoutDesigner& d = w.designer;
+    const std::string before = folder.exists(kSettingsFile) ? settingsText() : "";
+    w.designerLoading = true;
+    d.纸张大小[1].setValue(true);
+    EXPECT_EQ(d.列印纸张.Width(), 12000);
+    d.列印显项[3].setValue(0);
+    EXPECT_EQ(folder.exists(kSettingsFile) ? settingsText() : "", before);
+    w.designerLoading = false;
+    d.纸张调整();
+    EXPECT_EQ(d.列印纸张.Width(), 8350);
+}
+
+// ---- Labels ----
+
+TEST_P(BothHosts, AddingAndDeletingLabels) {
+    LayoutDesigner& d = open();
+    forms::Label& first = addLabel(d);
+    EXPECT_EQ(first.Index(), 0);
+    EXPECT_EQ(first.Caption(), "文字标签 : 0");
+    EXPECT_EQ(first.Left(), 120);
+    EXPECT_EQ(first.Top(), 120);
+    EXPECT_TRUE(first.Visible());
+    EXPECT_EQ(d.点选.Text(), "0");
+    EXPECT_EQ(d.文字输入区.Text(), "文字标签 : 0");
+    EXPECT_TRUE(d.文字选窗.Visible());
+    EXPECT_TRUE(d.列印功能区[11].Visible());
+    EXPECT_TRUE(d.列印功能区[4].Enabled());
+
+    for (int i = 1; i < 5; ++i) addLabel(d);
+    d.标签文字[2].setFont(forms::Font{"黑体", 20, true});
+    mouseDown(d.标签文字[2]);
+    mouseUp(d.标签文字[2]);
+    mouseDown(d.列印功能区[11]);
+    EXPECT_FALSE(d.标签文字[2].Visible());
+    EXPECT_FALSE(d.文字选窗.Visible());
+    EXPECT_FALSE(d.列印功能区[11].Visible());
+    EXPECT_EQ(d.labelLeft[2], 10);
+    EXPECT_EQ(d.labelCount, 5);
+
+    mouseDown(d.列印功能区[10]);
+    EXPECT_TRUE(d.标签文字[2].Visible());
+    EXPECT_EQ(d.标签文字[2].Caption(), "文字标签 : 2");
+    EXPECT_EQ(d.标签文字[2].FontName(), "新宋体");
+    EXPECT_EQ(d.标签文字[2].FontSize(), 12);
+    EXPECT_FALSE(d.标签文字[2].FontBold());
+    EXPECT_EQ(d.点选.Text(), "") << "a reused slot is not selected";
+    EXPECT_EQ(d.labelCount, 5);
+    addLabel(d);
+    EXPECT_EQ(d.labelCount, 6);
+    EXPECT_TRUE(d.标签文字[5].Visible());
+
+    while (d.labelCount < 35) addLabel(d);
+    addLabel(d);
+    EXPECT_TRUE(d.标签文字[35].Visible());
+    EXPECT_EQ(d.labelCount, 36);
+    messages.expect("抱歉_列印标签最多只能使用36个");
+    mouseDown(d.列印功能区[10]);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "错误提示");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(d.标签文字[36].Visible());
+    EXPECT_TRUE(d.列印功能区[13].Visible()) << "no tool is hidden at the limit";
+}
+
+TEST_P(BothHosts, PressingALabelLoadsThePanelAndDraggingSnaps) {
+    LayoutDesigner& d = open();
+    forms::Label& a = addLabel(d);
+    forms::Label& b = addLabel(d);
+    a.Move(3000, 3000);
+    d.labelLeft[0] = 3000;
+    d.labelTop[0] = 3000;
+    b.Move(5000, 6000);
+    b.setFontSize(9.75);
+    b.setFontItalic(true);
+    b.setForeColor(rgb(192, 0, 0));
+
+    mouseDown(b, forms::kLeftButton, 0, 30, 30);
+    EXPECT_EQ(d.点选.Text(), "1");
+    EXPECT_EQ(d.labelLeft[1], 10);
+    EXPECT_EQ(d.labelTop[1], 10);
+    EXPECT_EQ(d.大小.Text(), "10");
+    EXPECT_EQ(b.FontSize(), 9.75);
+    EXPECT_EQ(d.斜体.Value(), 1);
+    EXPECT_EQ(d.粗体.Value(), 0);
+    EXPECT_EQ(d.选色.BackColor(), rgb(192, 0, 0));
+    EXPECT_TRUE(d.列印功能区[13].Picture().sameAs(forms::图库::picture("斜体图")));
+
+    // Left 129 from entry 0: a guide only; then 99: it snaps.
+    mouseMove(b, forms::kLeftButton, 0, 30 + (3129 - 5000), 30);
+    EXPECT_EQ(b.Left(), 3129);
+    EXPECT_TRUE(d.虚线.Visible());
+    mouseMove(b, forms::kLeftButton, 0, 30 - 30, 30);
+    EXPECT_EQ(b.Left(), 3000);
+    mouseUp(b, forms::kLeftButton, 0, 30, 30);
+    EXPECT_FALSE(d.虚线.Visible());
+    EXPECT_EQ(d.labelLeft[1], 3000);
+    EXPECT_EQ(d.labelTop[1], 6000);
+
+    // A right press selects without moving; the release stores the place.
+    mouseDown(a, forms::kRightButton, 0, 30, 30);
+    EXPECT_EQ(d.点选.Text(), "0");
+    mouseMove(a, forms::kRightButton, 0, 500, 500);
+    EXPECT_EQ(a.Left(), 3000);
+    EXPECT_EQ(hintLine().Caption(), "按住滑鼠左键，可移动标签位置");
+    mouseUp(a, forms::kRightButton, 0, 30, 30);
+    EXPECT_EQ(d.labelLeft[0], 3000);
+
+    mouseDown(d.列印纸张, forms::kLeftButton, 0, 9000, 9000);
+    EXPECT_EQ(d.点选.Text(), "");
+    EXPECT_FALSE(d.文字选窗.Visible());
+    EXPECT_FALSE(d.列印功能区[11].Visible());
+}
+
+TEST_P(BothHosts, TheTextBoxEditsTheCaption) {
+    test::setFixedClock(2024, 5, 3);
+    LayoutDesigner& d = open();
+    forms::Label& label = addLabel(d);
+    d.文字输入区.setText("");
+    EXPECT_EQ(label.Caption(), "空白 标签");
+    d.文字输入区.setText(" ");
+    EXPECT_EQ(label.Caption(), "空白 标签");
+    d.文字输入区.setText("  ");
+    EXPECT_EQ(label.Caption(), "  ");
+    d.文字输入区.setText("");
+    typeInto(d.文字输入区, "王\"五,");
+    EXPECT_EQ(label.Caption(), "王五,");
+    forms::testing::pasteWithKeys(*window_, "\"老\"板");
+    EXPECT_EQ(d.文字输入区.Text().find('"'), std::string::npos);
+    EXPECT_EQ(label.Caption().find('"'), std::string::npos);
+
+    d.文字输入区.SetFocus();
+    pressKey(*window_, forms::key::F1 + 1);
+    EXPECT_EQ(label.Caption(), "2024年5月3日");
+    pressKey(*window_, forms::key::F1);
+    EXPECT_EQ(label.Caption(), deliveryNote() ? "客户标签" : "空白 标签");
+    pressKey(*window_, forms::key::F1 + 2);
+    EXPECT_EQ(label.Caption(), deliveryNote() ? "(会员卡号)" : "空白 标签");
+    pressKey(*window_, forms::key::F1 + 3);
+    EXPECT_EQ(label.Caption(), deliveryNote() ? "(会员姓名)" : "空白 标签");
+
+    mouseMove(d.文字输入区);
+    EXPECT_EQ(hintLine().Caption(), deliveryNote() ? "热键功能　F1:客户　F2:日期　F3:会员卡号　F4:会员姓名"
+                                                   : "热键功能   F1:客户  F2:日期");
+    EXPECT_EQ(d.文字输入区.BackColor(), rgb(254, 209, 72));
+    mouseMove(d.文字选窗, 0, 0, 3000, 300);
+    EXPECT_EQ(d.文字输入区.BackColor(), rgb(234, 242, 251));
+}
+
+TEST_F(DesignerTest, TheStatementsF1TakesTheCustomerBeingViewed) {
+    月结视窗& w = openStatement();
+    LayoutDesigner& d = w.designer;
+    w.查询选项[0].AddItem("王五");
+    w.查询选项[0].setText("王五");
+    forms::Label& label = addLabel(d);
+    d.文字输入区.SetFocus();
+    pressKey(w, forms::key::F1);
+    EXPECT_EQ(label.Caption(), "王五");
+}
+
+TEST_P(BothHosts, FontSizeAndStyle) {
+    LayoutDesigner& d = open();
+    if (!deliveryNote()) click(dynamic_cast<月结视窗&>(*window_).列印功能[2]);
+    forms::Label& label = addLabel(d);
+    ASSERT_GT(d.字型.ListCount(), 0);
+    chooseItem(d.字型, 0);
+    EXPECT_EQ(label.FontName(), d.字型.List(0));
+    int ignored = 'x';
+    if (d.字型.KeyPress) d.字型.KeyPress(ignored);
+    EXPECT_EQ(ignored, 0);
+
+    d.大小.setText("");
+    typeInto(d.大小, "010");
+    EXPECT_EQ(d.大小.Text(), "10");
+    d.大小.setText("");
+    typeInto(d.大小, "12");
+    EXPECT_EQ(d.大小.Text(), "12");
+    EXPECT_EQ(label.FontSize(), 12) << "the add template's size, not the typed one";
+    chooseItem(d.大小, 6);  // 16
+    EXPECT_EQ(label.FontSize(), 16);
+    d.大小.setText("300");
+    EXPECT_EQ(d.大小.Text(), "300") << "kept as typed";
+
+    mouseDown(d.列印功能区[12]);
+    EXPECT_TRUE(label.FontBold());
+    EXPECT_TRUE(d.列印功能区[12].Picture().sameAs(forms::图库::picture("粗体图")));
+    mouseDown(d.列印功能区[12]);
+    EXPECT_FALSE(label.FontBold());
+    EXPECT_TRUE(d.列印功能区[12].Picture().isEmpty());
+    mouseDown(d.列印功能区[14]);
+    EXPECT_TRUE(label.FontUnderline());
+}
+
+TEST_P(BothHosts, ThePaletteColoursTheLabelWithThePointShown) {
+    LayoutDesigner& d = open();
+    forms::Label& label = addLabel(d);
+    struct Case { int x, y; forms::Color colour; };
+    const Case cases[] = {{5 + 16 * 4, 28, rgb(79, 129, 189)}, {5 + 16 * 5, 85, rgb(149, 55, 52)},
+                          {5 + 16 * 5, 133, rgb(0, 176, 80)},  {4 + 16 * 1, 25, rgb(197, 197, 197)},
+                          {80, 112, rgb(221, 231, 238)},       {100, 142, rgb(250, 250, 250)}};
+    for (const Case& c : cases) {
+        mouseDown(d.列印功能区[15]);
+        ASSERT_TRUE(d.色彩选项.Visible());
+        mouseUp(d.色彩选项, forms::kLeftButton, 0, c.x * 15 + 7, c.y * 15 + 7);
+        EXPECT_EQ(label.ForeColor(), c.colour) << c.x << "," << c.y;
+        EXPECT_EQ(d.选色.BackColor(), c.colour);
+        EXPECT_FALSE(d.色彩选项.Visible());
+    }
+    click(d.选色);
+    EXPECT_TRUE(d.色彩选项.Visible());
+    mouseMove(d.列印纸张, 0, 0, 9000, 9000);
+    EXPECT_FALSE(d.色彩选项.Visible());
+    // With no label selected an edit only hides the palette.
+    mouseDown(d.列印纸张, forms::kLeftButton, 0, 9000, 9000);
+    d.色彩选项.setVisible(true);
+    d.粗体.setValue(1);
+    EXPECT_FALSE(label.FontBold());
+    EXPECT_FALSE(d.色彩选项.Visible());
+}
+
+// ---- Tool strip ----
+
+TEST_P(BothHosts, HoverHighlightsAToolAndGivesItsHint) {
+    LayoutDesigner& d = open();
+    mouseMove(d.列印功能区[6]);
+    EXPECT_FALSE(d.列印功能区[6].Picture().isEmpty());
+    EXPECT_EQ(hintLine().Caption(), "显示与隐藏 表格线条");
+    mouseMove(d.列印功能区[7]);
+    EXPECT_TRUE(d.列印功能区[6].Picture().isEmpty());
+    EXPECT_FALSE(d.列印功能区[7].Picture().isEmpty());
+    EXPECT_EQ(hintLine().Caption(), "增加与关闭 备注栏位");
+    mouseMove(d.列印功能区[1]);
+    EXPECT_FALSE(d.列印功能区[1].Picture().isEmpty());
+    EXPECT_EQ(hintLine().Caption(), "增加与关闭 备注栏位") << "tool 1 has no hint";
+
+    mouseDown(d.列印功能区[1]);
+    EXPECT_FALSE(d.纸张选图[0].Picture().isEmpty()) << "portrait is chosen";
+    EXPECT_TRUE(d.纸张选图[1].Picture().isEmpty());
+    mouseDown(d.纸张选图[1]);
+    EXPECT_TRUE(d.列印方向[1].Value());
+    EXPECT_EQ(d.列印纸张.Width(), 16700);
+    EXPECT_TRUE(d.纸张选图[0].Picture().isEmpty());
+
+    // A disabled tool neither highlights nor reacts.
+    ASSERT_FALSE(d.列印功能区[4].Enabled());
+    mouseDown(d.列印功能区[4]);
+    EXPECT_FALSE(d.储存选窗.Visible());
+    EXPECT_FALSE(d.功能滑出.Enabled() && d.功能滑出.Tag() == "4");
+}
+
+TEST_P(BothHosts, TheColourToolsHighlightEndsByHost) {
+    LayoutDesigner& d = open();
+    addLabel(d);
+    mouseMove(d.列印功能区[15]);
+    EXPECT_FALSE(d.列印功能区[15].Picture().isEmpty());
+    mouseMove(d.文字选窗, 0, 0, 3000, 300);
+    EXPECT_EQ(d.列印功能区[15].Picture().isEmpty(), !deliveryNote());
+    mouseMove(d.纸张设定窗, 0, 0, 7000, 950);
+    EXPECT_TRUE(d.列印功能区[15].Picture().isEmpty());
+}
+
+// ---- Switches, text size, columns ----
+
+TEST_P(BothHosts, SwitchCaptionsFollowTheSwitchesAndTheSizeBoxTakesNoKeys) {
+    LayoutDesigner& d = open();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(d.设定显字[k].Caption(), "隐藏");
+    click(d.总计状态);
+    EXPECT_EQ(d.设定显字[2].Caption(), "显示");
+    click(d.总计状态);
+    EXPECT_EQ(d.设定显字[2].Caption(), "隐藏");
+    click(d.表格状态);
+    EXPECT_EQ(d.设定显字[0].Caption(), "隐藏");
+    click(d.表格状态);
+    EXPECT_EQ(d.设定显字[0].Caption(), "显示");
+
+    d.文字大小.SetFocus();
+    typeText(*window_, "14");
+    pressKey(*window_, forms::key::Down);
+    EXPECT_EQ(d.文字大小.Text(), "10");
+    chooseItem(d.文字大小, 4);
+    EXPECT_EQ(d.文字大小.Text(), "14");
+}
+
+TEST_F(DesignerTest, UntickingAColumnStoresTheDeliveryNotesColumns) {
+    settings[settingsElement::deliveryNoteItems] = "001111111111";  // as the start-up sets it
+    出售设定& w = openDeliveryNote();
+    LayoutDesigner& d = w.designer;
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(d.列印显项[k].Value(), 1) << k;
+    d.显示设定窗.setVisible(true);
+    d.显示设定窗.ZOrder(0);
+    click(d.列印显项[5]);
+    EXPECT_EQ(settings[settingsElement::deliveryNoteItems], "001111101100");
+    EXPECT_NE(settingsText().find("\"001111101100\""), std::string::npos);
+    click(d.关闭列设);
+    EXPECT_FALSE(d.显示设定窗.Visible());
+
+    月结视窗& m = openStatement();
+    EXPECT_EQ(m.designer.列印显项.Count(), 0) << "the statement's columns are the window's own";
+}
+
+}  // namespace
+}  // namespace tallyro
