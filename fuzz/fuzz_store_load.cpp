@@ -14,8 +14,11 @@
 
 #include "members/address_book_file.h"
 #include "members/member_file.h"
+#include "members/reward_file.h"
 #include "monthend/credit_customer_file.h"
 #include "monthend/credit_receipts_file.h"
+#include "purchases/purchase_file.h"
+#include "purchases/settlement_file.h"
 #include "records/expense_analysis.h"
 #include "repairs/repair_store.h"
 #include "repairs/repair_ticket.h"
@@ -212,6 +215,47 @@ void addressBook(std::string_view bytes) {
             "an address book with an entry removed reads one entry fewer");
 }
 
+void rewards(std::string_view bytes) {
+    folder().put(kRewardFile, bytes);
+    const std::optional<std::vector<RewardRow>> rows = readRewardFile();
+    if (!rows) return;
+    const std::string perPoint = rows->empty() ? "0" : rows->front().amountPerPoint;
+    require(writeRewardFile(*rows, perPoint), "a reward table that read is written");
+    const std::optional<std::vector<RewardRow>> again = readRewardFile();
+    require(again.has_value(), "a written reward table reads");
+    const std::string written = folder().get(kRewardFile);
+    require(writeRewardFile(*again, again->empty() ? "0" : again->front().amountPerPoint) &&
+                folder().get(kRewardFile) == written,
+            "a written reward table written again stays as it is");
+}
+
+void purchases(std::string_view bytes) {
+    const std::string path = monthlyPurchaseFile(2026, 12);
+    folder().put(path, bytes);
+    std::vector<PurchaseRecord> records;
+    if (!readPurchaseFile(path, records)) return;
+    PurchaseRecord added;
+    added.supplier = "好运商行";
+    added.quantity = "3";
+    require(appendPurchaseRecords(path, {added}), "a purchase is appended to a file that read");
+    std::vector<PurchaseRecord> after;
+    require(readPurchaseFile(path, after) && after.size() == records.size() + 1,
+            "a purchase file with a purchase appended reads one purchase more");
+    for (std::size_t i = 0; i < records.size(); ++i)
+        require(after[i] == records[i], "an appended purchase leaves the purchases before it as they were");
+}
+
+void supplierSettlements(std::string_view bytes) {
+    const std::string path = settlementFile("2026年");
+    folder().put(path, bytes);
+    std::vector<SupplierSettlementRecord> entries;
+    if (readSettlementFile(path, entries) != SettlementReadStatus::Read) return;
+    require(rewriteSettlementFile(path, entries), "a settlement file that read is rewritten");
+    std::vector<SupplierSettlementRecord> again;
+    require(readSettlementFile(path, again) == SettlementReadStatus::Read && again.size() == entries.size(),
+            "a rewritten settlement file reads as many entries");
+}
+
 void repairs(std::string_view bytes) {
     folder().put(kRepairFile, bytes);
     RepairTable table;
@@ -262,6 +306,9 @@ const std::map<std::string, StoreInput, std::less<>>& stores() {
         {"credit_customers", creditCustomers},
         {"receipts", receipts},
         {"address_book", addressBook},
+        {"rewards", rewards},
+        {"purchases", purchases},
+        {"supplier_settlements", supplierSettlements},
         {"repairs", repairs},
         {"repair_ticket", repairTicket},
         {"expense_analysis", expenseAnalysis},

@@ -48,7 +48,7 @@ FuzzProgramFolder::FuzzProgramFolder() {
         std::abort();
     }
     path_ = pattern;
-    for (const char* sub : {"出售资料", "月结资料", "会员资料", "维修资料"}) fs::create_directories(fs::path(path_) / sub);
+    for (const char* sub : {"出售资料", "月结资料", "会员资料", "维修资料", "进货资料"}) fs::create_directories(fs::path(path_) / sub);
     setProgramFolder(path_);
     setMessageService(&messages);
     setProgramEndService(&programEnd);

@@ -234,13 +234,29 @@ bool replaceFileContent(std::string_view path, std::string_view bytes) {
 
 namespace {
 
-// A file whose last line has no line end (an older copy, a hand edit) would
-// join that line with the first appended one: such a file gets CR LF first.
-std::string missingLineEnd(int fd, off_t size) {
-    if (size <= 0) return {};
-    char last = 0;
-    if (::pread(fd, &last, 1, size - 1) != 1) return {};
-    return last == '\n' || last == '\r' ? std::string() : std::string("\r\n");
+// The bytes end inside a quoted text that was never closed (a line cut short
+// by a crash or a hand edit): a line appended after them would be read as
+// part of that text, as a quoted text may hold line ends.
+bool endsInsideQuotedText(std::string_view bytes) {
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
+    bool open = false;
+    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
+        // An item taken from after its opening quote to the very end has no closing quote.
+        const std::string_view last = items.back();
+        open = last.data() > bytes.data() && last.data()[-1] == '"' &&
+               last.data() + last.size() == bytes.data() + bytes.size();
+        return true;
+    });
+    return open;
+}
+
+// What goes before the appended lines so that they start a line of their
+// own: nothing, CR LF after a last line without its line end (an older
+// copy, a hand edit), or a closing quote and CR LF after an open text.
+std::string separatorBeforeAppend(std::string_view existing) {
+    if (existing.empty()) return {};
+    if (endsInsideQuotedText(existing)) return "\"\r\n";
+    return existing.back() == '\n' || existing.back() == '\r' ? std::string() : std::string("\r\n");
 }
 
 }  // namespace
@@ -253,18 +269,31 @@ bool appendFileContent(std::string_view path, std::string_view bytes) {
         reportWriteFailure(path, std::strerror(errno));
         return false;
     }
+    // The file as it stands, less a trailing end-of-file mark (Ctrl-Z) of an
+    // older copy, which the new lines replace: after them it would be read
+    // as an item.
     struct stat before {};
     ::fstat(fd, &before);
-    std::string lineEnd = missingLineEnd(fd, before.st_size);
+    std::string existing(static_cast<std::size_t>(std::max<off_t>(before.st_size, 0)), '\0');
+    if (::pread(fd, existing.data(), existing.size(), 0) != static_cast<ssize_t>(existing.size())) {
+        const int readErrno = errno ? errno : EIO;
+        ::close(fd);
+        reportWriteFailure(path, std::strerror(readErrno));
+        return false;
+    }
+    while (!existing.empty() && existing.back() == kCtrlZ) existing.pop_back();
+    const auto kept = static_cast<off_t>(existing.size());
+    const std::string separator = separatorBeforeAppend(existing);
     writeStep(path);
-    bool ok = !(writeFault() && writeFault()(path)) && writeAll(fd, lineEnd) && writeAll(fd, bytes);
+    bool ok = !(writeFault() && writeFault()(path)) && (kept == before.st_size || ::ftruncate(fd, kept) == 0) &&
+              writeAll(fd, separator + std::string(bytes));
     if (ok) writeStep(path);
     ok = ok && ::fsync(fd) == 0;
     int savedErrno = ok ? 0 : (errno ? errno : ENOSPC);
     if (!ok) {
         // Take back a partly written line so the file keeps whole records.
         writeStep(path);
-        if (::ftruncate(fd, before.st_size) != 0) savedErrno = errno;
+        if (::ftruncate(fd, kept) != 0) savedErrno = errno;
     }
     ::close(fd);
     if (!ok) reportWriteFailure(path, std::strerror(savedErrno));
