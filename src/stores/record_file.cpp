@@ -250,13 +250,25 @@ bool endsInsideQuotedText(std::string_view bytes) {
     return open;
 }
 
-// What goes before the appended lines so that they start a line of their
-// own: nothing, CR LF after a last line without its line end (an older
-// copy, a hand edit), or a closing quote and CR LF after an open text.
-std::string separatorBeforeAppend(std::string_view existing) {
-    if (existing.empty()) return {};
-    if (endsInsideQuotedText(existing)) return "\"\r\n";
-    return existing.back() == '\n' || existing.back() == '\r' ? std::string() : std::string("\r\n");
+// Where the appended lines go in a file whose bytes are `existing`, and what
+// goes before them, so that they start a line of their own: an end-of-file
+// mark of an older copy (Ctrl-Z), which after them would be read as an
+// item, is replaced; a last line without its line end gets CR LF, and one
+// cut short inside a quoted text is closed first.
+struct AppendPlace {
+    std::size_t at = 0;
+    std::string separator;
+};
+
+AppendPlace appendPlace(std::string_view existing) {
+    std::string_view kept = existing;
+    while (!kept.empty() && kept.back() == kCtrlZ) kept.remove_suffix(1);
+    AppendPlace place;
+    place.at = kept.size();
+    if (kept.empty()) return place;
+    if (endsInsideQuotedText(kept)) place.separator = "\"\r\n";
+    else if (!isLineEnd(kept.back())) place.separator = "\r\n";
+    return place;
 }
 
 }  // namespace
@@ -269,9 +281,6 @@ bool appendFileContent(std::string_view path, std::string_view bytes) {
         reportWriteFailure(path, std::strerror(errno));
         return false;
     }
-    // The file as it stands, less a trailing end-of-file mark (Ctrl-Z) of an
-    // older copy, which the new lines replace: after them it would be read
-    // as an item.
     struct stat before {};
     ::fstat(fd, &before);
     std::string existing(static_cast<std::size_t>(std::max<off_t>(before.st_size, 0)), '\0');
@@ -281,19 +290,20 @@ bool appendFileContent(std::string_view path, std::string_view bytes) {
         reportWriteFailure(path, std::strerror(readErrno));
         return false;
     }
-    while (!existing.empty() && existing.back() == kCtrlZ) existing.pop_back();
-    const auto kept = static_cast<off_t>(existing.size());
-    const std::string separator = separatorBeforeAppend(existing);
+    const AppendPlace place = appendPlace(existing);
+    const auto kept = static_cast<off_t>(place.at);
     writeStep(path);
     bool ok = !(writeFault() && writeFault()(path)) && (kept == before.st_size || ::ftruncate(fd, kept) == 0) &&
-              writeAll(fd, separator + std::string(bytes));
+              writeAll(fd, place.separator + std::string(bytes));
     if (ok) writeStep(path);
     ok = ok && ::fsync(fd) == 0;
     int savedErrno = ok ? 0 : (errno ? errno : ENOSPC);
     if (!ok) {
-        // Take back a partly written line so the file keeps whole records.
+        // Take back a partly written line, and put back what the lines were
+        // to replace, so the file is as it was.
         writeStep(path);
-        if (::ftruncate(fd, kept) != 0) savedErrno = errno;
+        const std::string_view replaced = std::string_view(existing).substr(place.at);
+        if (::ftruncate(fd, kept) != 0 || !writeAll(fd, replaced)) savedErrno = errno;
     }
     ::close(fd);
     if (!ok) reportWriteFailure(path, std::strerror(savedErrno));
