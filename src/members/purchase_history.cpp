@@ -15,7 +15,7 @@ std::vector<std::string> cellsOf(const PurchaseRow& row) {
 }
 
 const std::string& cellOf(const PurchaseRow& row, std::size_t column) {
-    const std::string* cells[kPurchaseListColumns] = {&row.date, &row.product, &row.quantity, &row.amount,
+    const std::string* cells[kMemberPurchaseColumns] = {&row.date, &row.product, &row.quantity, &row.amount,
                                                       &row.runningTotal};
     return *cells[column];
 }
@@ -71,7 +71,7 @@ SalesWalkEnd PurchaseHistory::read(std::string_view registrationDate, std::strin
 }
 
 std::vector<std::string> PurchaseHistory::layOut() {
-    AlignedColumns columns(std::vector<std::string>(std::begin(kPurchaseListCaptions), std::end(kPurchaseListCaptions)));
+    AlignedColumns columns(std::vector<std::string>(std::begin(kMemberPurchaseCaptions), std::end(kMemberPurchaseCaptions)));
     columns.reserve(rows_.size());
     for (const PurchaseRow& row : rows_) columns.addRow(cellsOf(row));
     widths_ = columns.widths();

@@ -33,8 +33,8 @@ struct PurchaseRow {
 };
 
 // The list's captions, in column order.
-inline constexpr const char* kPurchaseListCaptions[] = {"出售日期", "商品名称", "购买数量", "收入金额", "累积金额"};
-inline constexpr std::size_t kPurchaseListColumns = std::size(kPurchaseListCaptions);
+inline constexpr const char* kMemberPurchaseCaptions[] = {"出售日期", "商品名称", "购买数量", "收入金额", "累积金额"};
+inline constexpr std::size_t kMemberPurchaseColumns = std::size(kMemberPurchaseCaptions);
 
 // "2014年3月出售记录": a month file's name without folder and extension.
 std::string saleFileNameOf(int year, int month);

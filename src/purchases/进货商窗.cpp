@@ -89,6 +89,7 @@ void confirmOnReclick(forms::ControlArray<forms::OptionButton>& options,
     wireEntryEvents();
     wirePickerEvents();
     createPurchaseViews();
+    createRecordViews();
 }
 
 void 进货商窗::createFrameControls() {
@@ -297,9 +298,5 @@ void 进货商窗::wirePickerEvents() {
     日期选项.MouseMove = [this](int b, int s, double x, double y) { 日期选项_MouseMove(b, s, x, y); };
     保质期限框.MouseMove = [this](int b, int s, double x, double y) { 保质期限框_MouseMove(b, s, x, y); };
 }
-
-// ---- Operations whose work comes with the other panels ----
-
-void 进货商窗::查询库存_Click() {}
 
 }  // namespace tallyro

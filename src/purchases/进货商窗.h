@@ -19,6 +19,7 @@
 #include "platform/forms/forms.h"
 #include "purchases/entry_grid.h"
 #include "purchases/purchase_analysis.h"
+#include "purchases/purchase_records.h"
 #include "purchases/settlement_file.h"
 
 namespace tallyro {
@@ -43,8 +44,8 @@ public:
     // Operations the window runs at its start, on a font change and from
     // the assignment panel: the monthly and yearly tables (进货商窗_月表,
     // 进货商窗_年表), the splitters (进货商窗_调整) and the supplier
-    // assignment, which does nothing until it is in place.  Virtual, so
-    // that a test can watch them run.
+    // assignment (进货商窗_库存).  Virtual, so that a test can watch them
+    // run.
     virtual void 本月出售记录();
     virtual void 读取年资料();
     virtual void 读取合作厂商();
@@ -145,8 +146,8 @@ public:
     // Records the settlement of row settlementRow for shownMonth, then
     // refreshes the yearly table and the supplier filter.
     void 记录结款状况();
-    // Reloads the records list for its chosen year; its work comes with the
-    // records list.  Virtual, so that a test can watch it run.
+    // Reloads the records list for its chosen year, its filters cleared
+    // (进货商窗_清单).  Virtual, so that a test can watch it run.
     virtual void 清单年份_Click();
 
     std::vector<SupplierSettlementRecord> settlementTable;
@@ -181,6 +182,62 @@ public:
     forms::ControlArray<forms::Label> 已结费用{&年进货表下};
     forms::ControlArray<forms::Label> 未结费用{&年进货表下};
     forms::ControlArray<forms::Label> 上下共计{&年进货表下};
+
+    // ==== The records list with its edit and delete, the supplier
+    // assignment and the spreadsheet exports (进货商窗_清单, 进货商窗_修改,
+    // 进货商窗_库存, 进货商窗_汇出) ====
+
+    // Reads every record of the year in 清单年份 into yearPurchaseTable.
+    void 读取进货记录();
+    // Takes the shown records as the base of a new kind of filter.
+    void 查询定型();
+    // Fills 清单客户 with the suppliers of the shown records.
+    void 交易厂商();
+    // Writes purchaseListTable into 进货清单 as aligned lines.
+    void 自动排列();
+
+    std::vector<PurchaseListRow> yearPurchaseTable;
+    int yearPurchaseCount = 0;
+    std::vector<PurchaseListRow> purchaseListTable;
+    int purchaseListCount = 0;
+    std::vector<PurchaseListRow> filterBaseTable;
+    int filterBaseLast = -1;
+    // "★" month, "█" supplier, "▲" payment method.
+    std::string filterMark, baseFilterMark;
+    // The purchaseListTable row of the line last clicked; -1 when none.
+    int selectedListRow = -1;
+    // The year text the records were read for ("2024年").
+    std::string listYear;
+    // The record the edit dialog was filled from.
+    PurchaseListRow editedRecord;
+
+    forms::ComboBox 清单月份{&查档案区};
+    forms::ComboBox 清单客户{&查档案区};
+    forms::ComboBox 结算选项{&查档案区};
+    forms::Image 预设钮{&查档案区};
+    forms::Image 删除钮{&查档案区};
+    forms::Image 修改钮{&查档案区};
+    forms::ControlArray<forms::Image> 转至Excel{this};
+    forms::Image 圆角右{this};
+
+    forms::Label 改厂商{&修改窗};
+    forms::ComboBox 改日期{&修改窗};
+    forms::Label 改种类{&修改窗};
+    forms::Label 改名称{&修改窗};
+    forms::Label 改规格{&修改窗};
+    forms::TextBox 改进价{&修改窗};
+    forms::TextBox 改数量{&修改窗};
+    forms::Label 改金额{&修改窗};
+    forms::ControlArray<forms::OptionButton> 改结法{&修改窗};
+    forms::Image Image3{&修改窗};
+    forms::Image 修改确定{&修改窗};
+    forms::Image 可以修改{&修改窗};
+    forms::ControlArray<forms::Label> 修改标签{&修改窗};
+
+    forms::Image 查询库存{this};
+    forms::ListBox 未确认库存{&修改排列窗};
+    forms::Image 储存库存厂商{&厂商选框};
+    forms::ControlArray<forms::Label> 标签{&修改排列窗};
 
 protected:
     void Form_Load() override;
@@ -323,6 +380,61 @@ private:
     void followRecordsWidth();
     void followMonthlyHeight();
     void followRecordsHeight();
+
+    // 进货商窗_清单, 进货商窗_修改, 进货商窗_库存, 进货商窗_汇出
+    void createRecordViews();
+    void createRecordsList();
+    void 清单月份_Click();
+    void 清单客户_Click();
+    void 结算选项_Click();
+    void applyFilter(PurchaseFilter kind, const char* mark, forms::ComboBox& box);
+    void 进货清单_Click();
+    void 预设钮_MouseDown(int button, int shift, double x, double y);
+    void 预设钮_MouseMove(int button, int shift, double x, double y);
+    void 预设钮_MouseUp(int button, int shift, double x, double y);
+    void 圆角右_MouseMove(int button, int shift, double x, double y);
+    void 年进货表上_MouseMove(int button, int shift, double x, double y);
+    void greyRecordButtons();
+    void showListRows(std::vector<PurchaseListRow> rows);
+    bool listRowSelected() const;
+
+    void createEditDialog();
+    void 删除钮_MouseDown(int button, int shift, double x, double y);
+    void 删除钮_MouseMove(int button, int shift, double x, double y);
+    void 删除钮_MouseUp(int button, int shift, double x, double y);
+    void 修改钮_MouseDown(int button, int shift, double x, double y);
+    void 修改钮_MouseMove(int button, int shift, double x, double y);
+    void 修改钮_MouseUp(int button, int shift, double x, double y);
+    void 修改确定_MouseDown(int button, int shift, double x, double y);
+    void 修改确定_MouseUp(int button, int shift, double x, double y);
+    void 改进价_Change();
+    void 改数量_Change();
+    void 改进价_Click();
+    void 改数量_Click();
+    void 改进价_KeyPress(int& keyAscii);
+    void 改数量_KeyPress(int& keyAscii);
+    void 改进价_GotFocus();
+    void 改数量_GotFocus();
+    void numberBoxChanged(const forms::TextBox& box);
+    void confirmEdit();
+    bool recordLineStillHeld(const PurchaseListRow& row);
+    void recordGone(const PurchaseListRow& row);
+    std::string editedDate() const;
+    void refreshAfterRecordChange(int month);
+    std::string recordFile(const PurchaseListRow& row) const;
+
+    void createAssignmentPanel();
+    void 未确认库存_MouseUp(int button, int shift, double x, double y);
+    void 确认库存_MouseUp(int button, int shift, double x, double y);
+    void 进货厂商_Click();
+    void 储存库存厂商_MouseDown(int button, int shift, double x, double y);
+    void 储存库存厂商_MouseUp(int button, int shift, double x, double y);
+
+    void createExportButtons();
+    void 转至Excel_MouseDown(int index, int button, int shift, double x, double y);
+    void 转至Excel_MouseMove(int index, int button, int shift, double x, double y);
+    void 转至Excel_MouseUp(int index, int button, int shift, double x, double y);
+    std::string exportText(int index);
 };
 
 }  // namespace tallyro

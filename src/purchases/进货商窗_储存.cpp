@@ -47,6 +47,4 @@ void 进货商窗::savePurchase() {
     if (进货清单.ListCount() > 0) 清单年份_Click();
 }
 
-void 进货商窗::清单年份_Click() {}
-
 }  // namespace tallyro

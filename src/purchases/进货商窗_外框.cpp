@@ -17,7 +17,6 @@ namespace tallyro {
 
 namespace {
 
-constexpr const char* kPurchaseFolder = "\\进货资料";
 constexpr int kFirstListedYear = 2008;
 
 int screenHeightPixels() {

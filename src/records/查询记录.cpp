@@ -73,8 +73,10 @@ void pictureImage(forms::Image& image, const forms::Picture& picture, double lef
     createTrendChart();
     createPrintPage();
     createAnalysisPanel();
+    createBrowserList();
     wireEvents();
     wireAnalysis();
+    wireBrowser();
 }
 
 void 查询记录::createTopStrip() {
@@ -236,7 +238,7 @@ void 查询记录::createBrowserAndDailyPanels() {
     档案清单.Move(120, 1080, 2535, 4335);
     档案清单.setBackColor(rgb(177, 199, 255));
     档案清单.setForeColor(rgb(64, 64, 64));
-    纪录清单.Move(2760, 160, 3255, 8000);
+    纪录清单.Move(2760, 480, 9135, 7410);
     纪录清单.setBackColor(rgb(0, 37, 115));
     纪录清单.setForeColor(rgb(255, 255, 0));
     纪录清单.setFont(forms::Font{"宋体", 10.5});

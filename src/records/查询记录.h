@@ -8,10 +8,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/forms/forms.h"
 #include "records/display_table.h"
+#include "records/record_rows.h"
 
 namespace tallyro {
 
@@ -198,6 +200,38 @@ public:
     std::array<forms::ControlArray<forms::TextBox>*, 8> expenseRows();
     forms::TextBox& expenseBox(int row, int month) { return (*expenseRows()[static_cast<std::size_t>(row - 1)])[month]; }
 
+    // ---- The month-file browser: reading, the list and its filter, delete
+    //      and return (查询记录_档案查询/_纪录清单/_删除退货.cpp) ----
+    // The day list of the chosen month file.
+    void 天数查询();
+    // Clears the column boxes (box 7 keeps its state).
+    void 关闭查询选项();
+    // Puts the value buttons back and takes the pick away, before a reading.
+    void 预设状态();
+    RecordTable recordRows;    // the rows of the month or year read last
+    RecordTable filteredRows;  // the rows of the last filter
+    // The line the delete and the return act on; set by a pick on a month's
+    // list (or on a receipt) since the last reading.
+    std::optional<ChosenSaleLine> chosenLine;
+    forms::ComboBox 查询日{&查询视窗};  // tag: the chosen file's year and month
+    forms::ControlArray<forms::CheckBox> 显示选项{&查询视窗};  // 0-9: the listed columns
+    forms::Label Label3{&查询视窗, "查询按钮的所有记录"};
+    forms::ControlArray<forms::CommandButton> 查询按钮{&查询视窗};  // 0-8: the picked line's values
+    forms::CommandButton 退货按钮{&查询视窗, "退货"};
+    forms::CommandButton 返回{&查询视窗, "返 回"};
+    forms::CommandButton 删除清单{&查询视窗, "删除"};
+    forms::Label 查询长度{&查询视窗};   // measures a line; tag: the widest met
+    forms::Label 花费共计{&查询视窗};   // tag: the filtered list's running total
+    forms::Label 花费共计2{&查询视窗};  // tag: the reading's running total
+    // Readers (tag "1" on the one whose list is shown) and list builders
+    // (tags: full list "1"/"0", filtered "0"/"1", none "0"/"0", filtering "3"/"3").
+    forms::Timer 整年读取{this, 100};
+    forms::Timer 读取查询档案{this, 150};
+    forms::Timer 自动并排{this, 100};
+    forms::Timer 阵列自动排列{this, 100};
+    forms::Label 按钮说明{&删除或退货};
+    forms::Label 关闭窗{&删除或退货, "×"};
+
 protected:
     void Form_Load() override;
 
@@ -318,6 +352,52 @@ private:
     void 自订标签_DblClick(int index);
     void 标签修改_Change();
     void 标签修改_KeyPress(int& keyAscii);
+
+    // The month-file browser (查询记录_档案查询/_纪录清单/_删除退货.cpp)
+    void createBrowserList();
+    void wireBrowser();
+    void 列印范围_Click();
+    // Resets the browser and reads the chosen month file again; false when
+    // none is chosen.
+    bool readChosenMonthAgain();
+    void 详细查年_Click();
+    void 读取查询档案_Timer();
+    void 整年读取_Timer();
+    void 查询日_Change();
+    void 查询日_Click();
+    void 返回_Click();
+    void 关闭窗_MouseMove(int button, int shift, double x, double y);
+    void finishReading(const RecordReading& reading, bool wholeYear);
+    // Ticks the boxes of the columns the rows fill.
+    void tickFilledColumns(const RecordTable& table);
+    // Says how a reading ended when it did not read everything.
+    void reportReadingEnd(const RecordReading& reading);
+    void 自动并排_Timer();
+    void 阵列自动排列_Timer();
+    void showRecordList(RecordTable& table);
+    // The table the list on screen was built from (none while no list is).
+    const RecordTable* listedTable() const;
+    void 纪录清单_Click();
+    void pickLine(const RecordRow& row);
+    void 查询按钮_Click(int index);
+    void 显示选项_Click(int index);
+    void 确定删除_Click();
+    void 删除清单_Click();
+    void 退货按钮_Click();
+    void 确定退货_Click();
+    void 确定删除_MouseDown(int button, int shift, double x, double y);
+    void 确定删除_MouseUp(int button, int shift, double x, double y);
+    void 确定删除_MouseMove(int button, int shift, double x, double y);
+    void 确定退货_MouseDown(int button, int shift, double x, double y);
+    void 确定退货_MouseUp(int button, int shift, double x, double y);
+    void 确定退货_MouseMove(int button, int shift, double x, double y);
+    // A picked line that changed on file since the pick: said, and read again.
+    bool pickStillOnFile();
+    void returnChosenLine(const ChosenSaleLine& chosen);
+    // Reads again what the mode shows after a delete or a return.
+    void refreshByMode();
+    // The shown receipt's day read again (comes with the per-receipt query).
+    void 每笔日期_Click();
 };
 
 }  // namespace tallyro

@@ -10,7 +10,7 @@ void 查询记录::今天出售记录() {}
 // The daily window's month (comes with the daily transaction window).
 void 查询记录::重置遮掩月份(int) {}
 
-// Reading the chosen month file (comes with the month-file browser).
-void 查询记录::档案清单_Click() {}
+// The chosen day read again (comes with the per-receipt query).
+void 查询记录::每笔日期_Click() {}
 
 }  // namespace tallyro

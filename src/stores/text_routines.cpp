@@ -163,6 +163,11 @@ void AlignedColumns::widen(std::span<const std::string_view> cells, std::size_t*
     }
 }
 
+void AlignedColumns::widenMeasured(std::span<const std::size_t> cellWidths) {
+    for (std::size_t c = 0; c < widths_.size() && c < cellWidths.size(); ++c)
+        widths_[c] = std::max(widths_[c], cellWidths[c]);
+}
+
 std::string AlignedColumns::lineOf(std::span<const std::string_view> cells, const std::size_t* cellWidths) const {
     const std::size_t columns = widths_.size();
     auto cellAt = [&cells](std::size_t c) { return c < cells.size() ? cells[c] : std::string_view(); };

@@ -65,6 +65,8 @@ public:
     void widen(std::span<const std::string_view> cells, std::size_t* cellWidths = nullptr);
     std::string lineOf(std::span<const std::string_view> cells, const std::size_t* cellWidths = nullptr) const;
     std::string headerLine() const { return joined(header_); }
+    // widen() for cells whose widths were measured before (one per column).
+    void widenMeasured(std::span<const std::size_t> cellWidths);
 
     // A column joined as its cells stand, without blanks (a column a list
     // hides by an empty header caption).

@@ -130,7 +130,8 @@ TEST_F(FunctionWindowsTest, PrintButtonsShowTheDialogWithTheirSubjectCode) {
         {window<出售设定>("catalogue", [](出售设定& w) -> forms::Control& { w.列印.setEnabled(true); return w.列印; }), "1"},
         {window<维修视窗>("repairs", [](维修视窗& w) -> forms::Control& { return w.列印清单; }), "3"},
         {window<月结视窗>("month-end", [](月结视窗& w) -> forms::Control& { return w.列印钮[0]; }), "2"},
-        {window<进货商窗>("suppliers", [](进货商窗& w) -> forms::Control& { return w.列印钮; }), "10"},
+        // The purchase records' button is enabled once a year is listed.
+        {window<进货商窗>("suppliers", [](进货商窗& w) -> forms::Control& { w.列印钮.setEnabled(true); return w.列印钮; }), "10"},
         {window<E_1>("address book", [](E_1& w) -> forms::Control& { return w.列印; }), "9"},
         {window<查询记录>("record query", [](查询记录& w) -> forms::Control& { return w.列印清单; }), "4"},
     };

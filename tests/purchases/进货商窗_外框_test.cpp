@@ -330,6 +330,8 @@ TEST_F(PurchaseFrameTest, TheCloseAreaPutsTheTitleButtonsBack) {
 
 TEST_F(PurchaseFrameTest, ThePrintButtonAsksForTheRecordsList) {
     进货商窗& w = open();
+    EXPECT_FALSE(w.列印钮.Enabled());  // until a year's records are listed
+    w.列印钮.setEnabled(true);
     mouseDown(w.列印钮);
     EXPECT_TRUE(shows(w.列印钮, "列印_凹"));
     mouseMove(w.列印钮);

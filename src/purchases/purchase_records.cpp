@@ -1,0 +1,155 @@
+#include "purchases/purchase_records.h"
+
+#include <algorithm>
+
+#include "platform/number.h"
+#include "stores/record_file.h"
+#include "stores/stock_store.h"
+#include "stores/text_routines.h"
+
+namespace tallyro {
+
+namespace {
+
+bool sameFields(const PurchaseRecord& a, const PurchaseRecord& b) {
+    const auto left = listedFields(a), right = listedFields(b);
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (*left[i] != *right[i]) return false;
+    return true;
+}
+
+void writeRecordLine(RecordWriter& out, const PurchaseRecord& record) {
+    std::vector<Item> items;
+    items.reserve(kPurchaseFieldCount);
+    for (const std::string* field : listedFields(record)) items.push_back(T(*field));
+    items.push_back(T(""));
+    items.push_back(T(""));
+    items.push_back(I(kPurchaseFormatMark));
+    out.writeRecord(items);
+}
+
+// Thrown from inside the rewrite when the record's line turns out to hold
+// something else, so that nothing is written.
+struct RecordLineMoved {};
+
+// Copies the file, the record's line left out or replaced by `changed`.
+RecordLineChange rewriteRecordLine(std::string_view path, const PurchaseListRow& row,
+                                   const PurchaseRecord* changed) {
+    if (const RecordLineChange check = checkRecordLine(path, row); check != RecordLineChange::Done)
+        return check;
+    const auto rule = [&](long index, const std::vector<std::string>& items, RecordWriter& out) {
+        const PurchaseRecord record = PurchaseRecord::fromItems(items);
+        if (index != row.lineIndex) {
+            writeRecordLine(out, record);
+            return;
+        }
+        if (!sameFields(record, row.record)) throw RecordLineMoved{};
+        if (changed) writeRecordLine(out, *changed);
+    };
+    try {
+        return RewriteScratchFile(path, kPurchaseFieldCount, rule) ? RecordLineChange::Done
+                                                                    : RecordLineChange::WriteFailed;
+    } catch (const RecordLineMoved&) {
+        return RecordLineChange::LineChanged;
+    } catch (const RecordReadError&) {
+        return RecordLineChange::LineChanged;
+    }
+}
+
+}  // namespace
+
+std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText, bool& full, std::size_t capacity) {
+    std::vector<PurchaseListRow> rows;
+    full = false;
+    for (int month = 1; month <= 12 && !full; ++month) {
+        PurchaseFileReader reader;
+        if (!reader.open(monthlyPurchaseFile(yearText, month))) continue;
+        for (PurchaseRecord record; reader.next(record);) {
+            if (rows.size() >= capacity) {
+                full = true;
+                break;
+            }
+            rows.push_back({std::move(record), month, reader.lineIndex()});
+        }
+    }
+    return rows;
+}
+
+bool passesFilter(const PurchaseListRow& row, PurchaseFilter kind, std::string_view value) {
+    switch (kind) {
+        case PurchaseFilter::Month: return numberOf(value) == row.fileMonth;
+        case PurchaseFilter::Supplier: return row.record.supplier == value;
+        case PurchaseFilter::Payment: return row.record.paymentMethod == value;
+    }
+    return false;
+}
+
+std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows, std::size_t capacity) {
+    std::vector<std::string> suppliers;
+    for (const PurchaseListRow& row : rows) {
+        if (suppliers.size() >= capacity) break;
+        const std::string& supplier = row.record.supplier;
+        if (supplier.empty() || std::find(suppliers.begin(), suppliers.end(), supplier) != suppliers.end())
+            continue;
+        suppliers.push_back(supplier);
+    }
+    return suppliers;
+}
+
+std::vector<std::string> runningTotals(const std::vector<PurchaseListRow>& rows) {
+    std::vector<std::string> totals;
+    totals.reserve(rows.size());
+    for (const PurchaseListRow& row : rows) {
+        const double before = totals.empty() ? 0 : numberOf(totals.back());
+        totals.push_back(numberText(before + numberOf(row.record.amount)));
+    }
+    return totals;
+}
+
+std::vector<std::string> purchaseListLines(const std::vector<PurchaseListRow>& rows) {
+    AlignedColumns columns(std::vector<std::string>(kPurchaseListCaptions.begin(), kPurchaseListCaptions.end()));
+    columns.leaveUnpadded(kPurchaseTotalColumn);
+    columns.reserve(rows.size());
+    const std::vector<std::string> totals = runningTotals(rows);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<std::string> cells;
+        cells.reserve(kPurchaseListCaptions.size());
+        for (const std::string* field : listedFields(rows[r].record)) cells.push_back(*field);
+        cells.push_back(totals[r]);
+        columns.addRow(std::move(cells));
+    }
+    return columns.lines(AlignedColumns::Order::NewestFirst);
+}
+
+// ---- Changing a record's line -------------------------------------------------
+
+RecordLineChange checkRecordLine(std::string_view path, const PurchaseListRow& row) {
+    PurchaseFileReader reader;
+    if (!fileExists(path) || !reader.open(path)) return RecordLineChange::FileMissing;
+    for (PurchaseRecord record; reader.next(record);) {
+        if (reader.lineIndex() < row.lineIndex) continue;
+        return sameFields(record, row.record) ? RecordLineChange::Done : RecordLineChange::LineChanged;
+    }
+    return RecordLineChange::LineChanged;
+}
+
+RecordLineChange removeRecordLine(std::string_view path, const PurchaseListRow& row) {
+    return rewriteRecordLine(path, row, nullptr);
+}
+
+RecordLineChange replaceRecordLine(std::string_view path, const PurchaseListRow& row,
+                                   const PurchaseRecord& changed) {
+    return rewriteRecordLine(path, row, &changed);
+}
+
+int stockRowOfRecord(const PurchaseRecord& record) {
+    for (int j = 0; j < stockCount; ++j) {
+        const StockRow& stock = stockTable[static_cast<std::size_t>(j)];
+        if (stock.category == record.category && stock.productName == record.productName &&
+            stock.spec == record.spec && stock.supplier == record.supplier && stock.quantity == record.quantity)
+            return j;
+    }
+    return -1;
+}
+
+}  // namespace tallyro

@@ -1,0 +1,111 @@
+// The rows of the record browser: the sale lines of a month file or of a
+// whole year read into 13 text columns with a running total, the rows that
+// share one value of a column, and the aligned list lines of the columns a
+// user chose to see.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/chosen_sale_line.h"
+
+namespace tallyro {
+
+inline constexpr int kRecordColumns = 13;
+// Columns 0 to 9 can be listed; column 7 is never filled.
+inline constexpr int kListedColumns = 10;
+// One row of a table of 10,000 is the header's.
+inline constexpr int kMostRecordRows = 9999;
+
+enum RecordColumn : int {
+    cBarcode, cCategory, cProductName, cSpec, cCostPrice, cLineAmount, cQuantity,
+    cPurchaseDate,  // never filled
+    cSaleDate, cRunningTotal, cCreditCustomer, cSettlementStatus, cLineNumber
+};
+
+using RecordCells = std::array<std::string, kRecordColumns>;
+
+struct RecordRow {
+    RecordCells cells;
+    // Code-page widths of cells 0 to 9, kept by the list's first layout.
+    std::array<std::size_t, kListedColumns> widths{};
+    // The file line the row shows.
+    int year = 0, month = 0;
+    long lineIndex = 0;
+};
+
+// Data rows in file order with their header; row rowCount() is the header.
+// Cells hold their values without trailing blanks, as a filter compares them.
+struct RecordTable {
+    std::vector<RecordRow> rows;
+    RecordCells header;
+    // Its rows can be deleted or returned: they were read from one month
+    // file without damage, each with its line number.
+    bool pickable = false;
+    // The rows' widths are measured (their cells no longer change).
+    bool measured = false;
+
+    int rowCount() const { return static_cast<int>(rows.size()); }
+    // The running total of the last row ("0" without rows).
+    std::string finalTotal() const { return rows.empty() ? "0" : rows.back().cells[cRunningTotal]; }
+    const std::string& cell(int row, int column) const {
+        const RecordCells& cells = row < rowCount() ? rows[static_cast<std::size_t>(row)].cells : header;
+        return cells[static_cast<std::size_t>(column)];
+    }
+    // Keeps the rows' storage for the next reading.
+    void clear() {
+        rows.clear();
+        header = {};
+        pickable = false;
+        measured = false;
+    }
+};
+
+// How a reading ended.  Damaged: a record that does not complete, the rows
+// before it kept.  Unreadable: a file that is gone or cannot be opened.
+// Full: kMostRecordRows rows were read and the rest left unread.
+enum class RecordReadEnd { Read, Damaged, Unreadable, Full };
+
+struct RecordReading {
+    RecordReadEnd end = RecordReadEnd::Read;
+    int year = 0, month = 0;  // the file where a reading stopped
+};
+
+// The month's lines into `table` (replacing its rows) with their line numbers,
+// credit customer and settlement status, under the month header.  With
+// `excludeOnAccount` an unsettled credit sale shows "未结款" as its amount,
+// which the running total counts as 0.
+RecordReading readMonthRecords(int year, int month, bool excludeOnAccount, RecordTable& table);
+
+// Every month file of the year in month order, one running total across
+// them, without line number, credit customer or settlement status, under the
+// whole-year header.
+RecordReading readYearRecords(int year, bool excludeOnAccount, RecordTable& table);
+
+// The rows of `table` whose cell in `column` is exactly `value`, in their
+// order, with a running total of their own, under the filtered header.  The
+// table is left as it is.
+RecordTable filterRecords(const RecordTable& table, int column, std::string_view value);
+
+// The listed columns (0 to 9) that hold text in some data row.
+std::array<bool, kListedColumns> filledColumns(const RecordTable& table);
+
+// The list's lines: the header first, then the data rows newest first.  A
+// line joins the shown columns in the order 0 to 9, each cell padded with
+// blanks to its column's widest cell + 2 code-page bytes; no shown column
+// gives an empty line.  The readers and the filter measure their rows as
+// they make them; a table not measured yet has its cells' trailing blanks
+// removed and is measured first.
+std::vector<std::string> recordListLines(RecordTable& table, const std::array<bool, kListedColumns>& shown);
+
+// True when the file line holds what the row shows: the goods, prices,
+// quantity and date (the amount may show "未结款" for an unsettled credit
+// sale), its credit customer and settlement status, for a row of a month.
+bool rowShowsLine(const RecordRow& row, const SaleLineRecord& line);
+
+// The table row a list line shows: line 0 is the header (-1).
+inline int rowOfListLine(const RecordTable& table, int line) { return line <= 0 ? -1 : table.rowCount() - line; }
+
+}  // namespace tallyro

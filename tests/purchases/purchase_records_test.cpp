@@ -1,0 +1,253 @@
+// The records of a year as the list holds them, the list's lines, the
+// rewrite of one record's line, the stock batch of a record, the supplier
+// assignment and the spreadsheet texts.
+#include <gtest/gtest.h>
+
+#include "../stock/stock_fixtures.h"
+#include "platform/codepage.h"
+#include "purchases/purchase_exports.h"
+#include "purchases/purchase_records.h"
+#include "purchases/supplier_assignment.h"
+#include "stores/record_file.h"
+#include "stores/stock_store.h"
+#include "support/test_support.h"
+
+namespace tallyro {
+namespace {
+
+using test::gbk;
+
+std::string line(const std::string& supplier, const std::string& amount, const std::string& date = "2026年3月1日",
+                 const std::string& method = "月结", const std::string& quantity = "3") {
+    return "\"" + supplier + "\",\"" + date + "\",\"饮料\",\"可乐\",\"600ml\",\"10\",\"" + quantity + "\",\"" +
+           amount + "\",\"" + method + "\",\"x\",\"y\",35\r\n";
+}
+
+PurchaseListRow listRow(const std::string& supplier, const std::string& amount, int month = 3, long index = 0) {
+    PurchaseListRow row;
+    row.record.supplier = supplier;
+    row.record.amount = amount;
+    row.fileMonth = month;
+    row.lineIndex = index;
+    return row;
+}
+
+class PurchaseRecordsTest : public test::StoreTest {
+protected:
+    void writeMonth(int month, const std::string& utf8) {
+        folder.writeBytes(monthlyPurchaseFile(2026, month), gbk(utf8));
+    }
+    std::string month(int m) const { return fromCodePage(folder.readBytes(monthlyPurchaseFile(2026, m))); }
+    std::vector<PurchaseListRow> year() {
+        bool full = false;
+        return readYearPurchases("2026年", full);
+    }
+};
+
+TEST_F(PurchaseRecordsTest, AYearIsReadMonthByMonthWithEachLinesPlace) {
+    writeMonth(5, line("丙厂", "30", "2026年5月2日"));
+    writeMonth(3, line("甲厂", "10") + line("乙厂", "20.5"));
+    bool full = true;
+    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年", full);
+    EXPECT_FALSE(full);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].record.supplier, "甲厂");
+    EXPECT_EQ(rows[0].fileMonth, 3);
+    EXPECT_EQ(rows[0].lineIndex, 0);
+    EXPECT_EQ(rows[1].record.amount, "20.5");
+    EXPECT_EQ(rows[1].lineIndex, 1);
+    EXPECT_EQ(rows[2].record.supplier, "丙厂");
+    EXPECT_EQ(rows[2].fileMonth, 5);
+    EXPECT_EQ(rows[2].lineIndex, 0);
+}
+
+TEST_F(PurchaseRecordsTest, AYearBeyondTheCapacityKeepsTheFirstRecords) {
+    writeMonth(1, line("甲厂", "1") + line("乙厂", "2"));
+    writeMonth(2, line("丙厂", "3"));
+    bool full = false;
+    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年", full, 2);
+    EXPECT_TRUE(full);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].record.supplier, "乙厂");
+}
+
+TEST_F(PurchaseRecordsTest, RunningTotalsAddEachAmountToTheOneBefore) {
+    const std::vector<PurchaseListRow> rows = {listRow("甲", "10"), listRow("乙", "20.5"), listRow("丙", "30"),
+                                               listRow("丁", "abc"), listRow("戊", "")};
+    EXPECT_EQ(runningTotals(rows), (std::vector<std::string>{"10", "30.5", "60.5", "60.5", "60.5"}));
+}
+
+TEST_F(PurchaseRecordsTest, ListLinesPadColumnsByCodePageBytesAndShowTheLastRowFirst) {
+    std::vector<PurchaseListRow> rows = {listRow("甲", "10"), listRow("乙丙丁戊", "20.5"), listRow("己", "30")};
+    const std::vector<std::string> lines = purchaseListLines(rows);
+    ASSERT_EQ(lines.size(), 4u);
+    // The widest supplier has 8 bytes: its column is 10 bytes wide.
+    EXPECT_EQ(lines[0].substr(0, std::string("厂商").size() + 6), "厂商      ");
+    EXPECT_EQ(lines[2].substr(0, std::string("乙丙丁戊").size() + 2), "乙丙丁戊  ");
+    EXPECT_EQ(lines[1].substr(0, std::string("己").size() + 8), "己        ");
+    // The running total ends each line unpadded.
+    EXPECT_TRUE(lines[0].ends_with("累积金额"));
+    EXPECT_TRUE(lines[1].ends_with("60.5"));
+    EXPECT_TRUE(lines[2].ends_with("30.5"));
+    EXPECT_TRUE(lines[3].ends_with("  10"));
+}
+
+TEST_F(PurchaseRecordsTest, FiltersCompareTheMonthByNumberAndTheRestExactly) {
+    PurchaseListRow row = listRow("甲厂", "1", 3);
+    row.record.paymentMethod = "现金";
+    EXPECT_TRUE(passesFilter(row, PurchaseFilter::Month, "3月"));
+    EXPECT_FALSE(passesFilter(row, PurchaseFilter::Month, "13月"));
+    EXPECT_TRUE(passesFilter(row, PurchaseFilter::Supplier, "甲厂"));
+    EXPECT_FALSE(passesFilter(row, PurchaseFilter::Supplier, "甲"));
+    EXPECT_TRUE(passesFilter(row, PurchaseFilter::Payment, "现金"));
+    EXPECT_FALSE(passesFilter(row, PurchaseFilter::Payment, "月结"));
+}
+
+TEST_F(PurchaseRecordsTest, SuppliersInOrderOfFirstAppearanceWithoutEmptyOnesUpToTheCapacity) {
+    const std::vector<PurchaseListRow> rows = {listRow("乙", "1"), listRow("", "1"), listRow("甲", "1"),
+                                               listRow("乙", "1"), listRow("丙", "1")};
+    EXPECT_EQ(suppliersOf(rows), (std::vector<std::string>{"乙", "甲", "丙"}));
+    EXPECT_EQ(suppliersOf(rows, 2), (std::vector<std::string>{"乙", "甲"}));
+}
+
+// ---- Rewriting a record's line ----
+
+TEST_F(PurchaseRecordsTest, RemovingTheMiddleLineKeepsTheOthersInOrderAsNineFieldsAndTheMark) {
+    writeMonth(3, line("甲厂", "1") + line("乙厂", "2") + line("丙厂", "3"));
+    const std::vector<PurchaseListRow> rows = year();
+    EXPECT_EQ(removeRecordLine(monthlyPurchaseFile(2026, 3), rows[1]), RecordLineChange::Done);
+    const std::string first = line("甲厂", "1"), third = line("丙厂", "3");
+    auto rewritten = [](std::string l) { return l.replace(l.find("\"x\",\"y\""), 7, "\"\",\"\""); };
+    EXPECT_EQ(month(3), rewritten(first) + rewritten(third));
+}
+
+TEST_F(PurchaseRecordsTest, ReplacingALineWritesTheChangedRecordInItsPlace) {
+    writeMonth(3, line("甲厂", "1") + line("乙厂", "2"));
+    const std::vector<PurchaseListRow> rows = year();
+    PurchaseRecord changed = rows[0].record;
+    changed.amount = "36";
+    EXPECT_EQ(replaceRecordLine(monthlyPurchaseFile(2026, 3), rows[0], changed), RecordLineChange::Done);
+    EXPECT_EQ(month(3), "\"甲厂\",\"2026年3月1日\",\"饮料\",\"可乐\",\"600ml\",\"10\",\"3\",\"36\",\"月结\",\"\",\"\",35\r\n"
+                        "\"乙厂\",\"2026年3月1日\",\"饮料\",\"可乐\",\"600ml\",\"10\",\"3\",\"2\",\"月结\",\"\",\"\",35\r\n");
+}
+
+TEST_F(PurchaseRecordsTest, AMissingFileOrALineThatChangedIsLeftAlone) {
+    writeMonth(3, line("甲厂", "1") + line("乙厂", "2"));
+    const std::vector<PurchaseListRow> rows = year();
+    // The file changed since it was read: line 1 now holds another record.
+    writeMonth(3, line("甲厂", "1") + line("丁厂", "2"));
+    EXPECT_EQ(removeRecordLine(monthlyPurchaseFile(2026, 3), rows[1]), RecordLineChange::LineChanged);
+    EXPECT_EQ(month(3), line("甲厂", "1") + line("丁厂", "2"));
+    // A line past the end.
+    PurchaseListRow past = rows[0];
+    past.lineIndex = 5;
+    EXPECT_EQ(checkRecordLine(monthlyPurchaseFile(2026, 3), past), RecordLineChange::LineChanged);
+    EXPECT_EQ(removeRecordLine(monthlyPurchaseFile(2026, 4), rows[0]), RecordLineChange::FileMissing);
+    EXPECT_FALSE(folder.exists(monthlyPurchaseFile(2026, 4)));
+}
+
+TEST_F(PurchaseRecordsTest, AFailedWriteLeavesTheMonthFileAsItWas) {
+    writeMonth(3, line("甲厂", "1") + line("乙厂", "2"));
+    const std::vector<PurchaseListRow> rows = year();
+    messages.expect("");  // the write failure is reported
+    setWriteFaultForTests([](std::string_view) { return true; });
+    EXPECT_EQ(removeRecordLine(monthlyPurchaseFile(2026, 3), rows[0]), RecordLineChange::WriteFailed);
+    setWriteFaultForTests({});
+    EXPECT_EQ(month(3), line("甲厂", "1") + line("乙厂", "2"));
+}
+
+// ---- The stock batch of a record ----
+
+TEST_F(PurchaseRecordsTest, TheBatchOfARecordMatchesItsItemSupplierAndExactQuantity) {
+    PurchaseRecord record;
+    record.category = "饮料";
+    record.productName = "可乐";
+    record.spec = "600ml";
+    record.supplier = "甲厂";
+    record.quantity = "3";
+    const std::vector<test::Stock> stock = {
+        {.category = "饮料可", .name = "乐", .spec = "600ml", .quantity = "3", .supplier = "甲厂"},
+        {.category = "饮料", .name = "可乐", .spec = "600ml", .quantity = "3", .supplier = "乙厂"},
+        {.category = "饮料", .name = "可乐", .spec = "600ml", .quantity = "3.0", .supplier = "甲厂"},
+        {.category = "饮料", .name = "可乐", .spec = "600ml", .quantity = "3", .supplier = "甲厂"},
+        {.category = "饮料", .name = "可乐", .spec = "600ml", .quantity = "3", .supplier = "甲厂"}};
+    resetStockStore();
+    for (std::size_t i = 0; i < stock.size(); ++i) stockTable[i] = test::stockRow(stock[i]);
+    stockCount = static_cast<int>(stock.size());
+    EXPECT_EQ(stockRowOfRecord(record), 3);
+    record.quantity = "2";
+    EXPECT_EQ(stockRowOfRecord(record), -1);
+}
+
+// ---- Supplier assignment ----
+
+TEST_F(PurchaseRecordsTest, OnlyBatchesWithoutASupplierGetTheAssignedOne) {
+    const std::vector<test::Stock> stock = {
+        {.category = "饮料", .name = "可乐", .spec = "小"},
+        {.category = "饮料", .name = "可乐", .spec = "小", .supplier = "甲厂"},
+        {.category = "饮料", .name = "雪碧"},
+        {.category = "饮料", .name = "可乐", .spec = "小"}};
+    resetStockStore();
+    for (std::size_t i = 0; i < stock.size(); ++i) stockTable[i] = test::stockRow(stock[i]);
+    stockCount = static_cast<int>(stock.size());
+    EXPECT_EQ(keysWithoutSupplier(), (std::vector<std::string>{"饮料可乐小", "饮料雪碧", "饮料可乐小"}));
+    EXPECT_EQ(assignSupplier({"饮料可乐小"}, "乙厂"), 2);
+    EXPECT_EQ(stockTable[0].supplier, "乙厂");
+    EXPECT_EQ(stockTable[1].supplier, "甲厂");
+    EXPECT_EQ(stockTable[2].supplier, "");
+    EXPECT_EQ(stockTable[3].supplier, "乙厂");
+}
+
+TEST_F(PurchaseRecordsTest, TheAssignmentListsTakeTheirWidthFromTheWidestKey) {
+    const struct {
+        double widest, panel;
+        AssignmentLists lists;
+    } cases[] = {
+        {2500, 11520, {3000, 3480, 3000}},
+        {3000, 11520, {3240, 3720, 3240}},
+        // Two lists and their gaps no longer fit: the right one ends 240
+        // before the panel's edge.
+        {5400, 11520, {5640, 6120, 5160}},
+    };
+    for (const auto& c : cases) {
+        const AssignmentLists lists = assignmentLists(c.widest, 240, c.panel);
+        EXPECT_EQ(lists.leftWidth, c.lists.leftWidth) << c.widest;
+        EXPECT_EQ(lists.rightLeft, c.lists.rightLeft) << c.widest;
+        EXPECT_EQ(lists.rightWidth, c.lists.rightWidth) << c.widest;
+    }
+}
+
+// ---- Spreadsheet texts ----
+
+TEST_F(PurchaseRecordsTest, TheMonthlyTableEndsEachSupplierWithItsSettlement) {
+    EXPECT_EQ(monthlySupplierExport({{{"A", "6", "10", "5"}, true}}),
+              "厂商\t进货量\t月结\t现金\t结帐状况\r\nA\t6\t10\t5\t已结\r\n");
+    EXPECT_EQ(monthlySupplierExport({{{"A", "6", "10", "5"}, true}, {{"B", "3", "7", ""}, false}}),
+              "厂商\t进货量\t月结\t现金\t结帐状况\r\nA\t6\t10\t5\t已结\r\nB\t3\t7\t\t╳未结\r\n");
+}
+
+TEST_F(PurchaseRecordsTest, TheRecordsComeLastFirstWithTheirRunningTotals) {
+    std::vector<PurchaseListRow> rows = {listRow("甲", "10"), listRow("乙", "abc"), listRow("丙", "30")};
+    const std::string caption = "厂商\t进货日\t分类\t名称\t规格\t进货价\t数量\t金额\t结算方式\t累积金额\r\n";
+    EXPECT_EQ(purchaseRecordsExport(rows), caption + "丙\t\t\t\t\t\t\t30\t\t40\r\n" +
+                                               "乙\t\t\t\t\t\t\tabc\t\t10\r\n" + "甲\t\t\t\t\t\t\t10\t\t10\r\n");
+    EXPECT_EQ(purchaseRecordsExport({}), caption);
+    rows = {listRow("甲", "10"), listRow("乙", "20.5"), listRow("丙", "30")};
+    EXPECT_EQ(purchaseRecordsExport(rows), caption + "丙\t\t\t\t\t\t\t30\t\t60.5\r\n" +
+                                               "乙\t\t\t\t\t\t\t20.5\t\t30.5\r\n" + "甲\t\t\t\t\t\t\t10\t\t10\r\n");
+}
+
+TEST_F(PurchaseRecordsTest, TheYearlyAnalysisIsFourteenCellsALine) {
+    std::vector<std::array<std::string, 14>> rows(7);
+    for (auto& row : rows) row.fill("0");
+    const std::string text = yearAnalysisExport(rows);
+    std::size_t lines = 0, tabs = 0;
+    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    for (char c : text) tabs += c == '\t';
+    EXPECT_EQ(lines, 7u);
+    EXPECT_EQ(tabs, 7u * 13u);
+    EXPECT_TRUE(text.ends_with("0\t0\r\n"));
+}
+
+}  // namespace
+}  // namespace tallyro

@@ -1,0 +1,247 @@
+// Deleting and editing a purchase record: the month file's bytes, the
+// record's stock batch, the edit dialog's days, total and checks, a record
+// whose line is gone, and the views read again.
+#include "purchase_records_fixture.h"
+
+#include "stores/stock_store.h"
+
+namespace tallyro::test {
+namespace {
+
+using forms::testing::clickItem;
+using forms::testing::typeInto;
+
+class RecordEditTest : public PurchaseRecordsWindowTest {
+protected:
+    // Three March lines of 甲厂, 乙厂, 丙厂; each supplier's batch in stock.
+    void writeMarch() {
+        writeMonth(2026, 3,
+                   recordLine("甲厂", "2026年3月1日", "10", "3", "30") +
+                       recordLine("乙厂", "2026年3月2日", "10", "3", "30") +
+                       recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
+        setStock({{.category = "饮料", .name = "可乐", .spec = "600ml", .date = "2026年3月1日", .price = "10",
+                   .quantity = "3", .supplier = "甲厂"},
+                  {.category = "饮料", .name = "可乐", .spec = "600ml", .date = "2026年3月2日", .price = "10",
+                   .quantity = "3", .supplier = "乙厂"}});
+        储存库存商品();
+    }
+    std::string march() const { return month(2026, 3); }
+    // The list line of table row `row`, clicked.
+    static void pickRow(进货商窗& w, int row) { clickItem(w.进货清单, w.进货清单.ListCount() - 1 - row); }
+    void openDialog(进货商窗& w, int row) {
+        pickRow(w, row);
+        press(w.修改钮);
+        ASSERT_TRUE(w.修改窗.Visible());
+    }
+    std::string stockFile() const { return fromCodePage(folder.readBytes(kStockFile)); }
+};
+
+TEST_F(RecordEditTest, DeletingTheMiddleLineKeepsTheOthersAndTheStockBatchGoesOnYes) {
+    writeMarch();
+    auto& w = open();
+    pickYear(w);
+    pickRow(w, 1);
+    messages.expect("确定删除 乙厂 的进货资料吗 ?", MsgAnswer::Yes)
+        .expect("进货记录已经删除，是否一并删除 饮料可乐600ml 库存数量 ?", MsgAnswer::Yes);
+    press(w.删除钮);
+    EXPECT_EQ(messages.shown()[0].title, "删除资料");
+    EXPECT_EQ(messages.shown()[1].title, "删除库存提示");
+    EXPECT_EQ(march(), recordLine("甲厂", "2026年3月1日", "10", "3", "30") +
+                           recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
+    ASSERT_EQ(stockCount, 1);
+    EXPECT_EQ(stockTable[0].supplier, "甲厂");
+    EXPECT_EQ(stockFile().find("乙厂"), std::string::npos);
+    EXPECT_EQ(w.purchaseListCount, 2);  // read again
+    EXPECT_FALSE(w.删除钮.Enabled());
+}
+
+TEST_F(RecordEditTest, ABatchWithAUnitSoldIsNotFoundAndStaysWhileTheRecordGoes) {
+    writeMarch();
+    stockTable[0].quantity = "2";
+    储存库存商品();
+    auto& w = open();
+    pickYear(w);
+    pickRow(w, 0);
+    messages.expect("确定删除", MsgAnswer::Yes)
+        .expect("是否一并删除", MsgAnswer::Yes)
+        .expect("找不到 进货时的库存品，无法进行删除库存数量\r\n若进货库存有进行出售了将无法进行删除，需手动到库存功能中查询删除掉");
+    press(w.删除钮);
+    EXPECT_EQ(stockCount, 2);
+    EXPECT_EQ(march().find("甲厂"), std::string::npos);
+}
+
+TEST_F(RecordEditTest, NoToTheQuestionChangesNothing) {
+    writeMarch();
+    const std::string before = march();
+    auto& w = open();
+    pickYear(w);
+    pickRow(w, 0);
+    messages.expect("确定删除", MsgAnswer::No);
+    press(w.删除钮);
+    EXPECT_EQ(march(), before);
+}
+
+TEST_F(RecordEditTest, AMissingFileOrAChangedLineLeavesFileAndStockAlone) {
+    writeMarch();
+    auto& w = open();
+    pickYear(w);
+    // Someone else changed the line since the list was read.
+    writeMonth(2026, 3, recordLine("甲厂", "2026年3月1日", "10", "3", "99"));
+    pickRow(w, 0);
+    messages.expect("确定删除", MsgAnswer::Yes).expect("已经不在进货记录档案中");
+    press(w.删除钮);
+    EXPECT_EQ(march(), recordLine("甲厂", "2026年3月1日", "10", "3", "99"));
+    EXPECT_EQ(stockCount, 2);
+    EXPECT_EQ(w.purchaseListTable[0].record.amount, "99");  // the list shows the file as it is
+
+    // An edit of a record whose file is gone touches no stock batch.
+    openDialog(w, 0);
+    deleteFile(monthlyPurchaseFile(2026, 3));
+    typeInto(w.改进价, "12");
+    messages.expect("已经不在进货记录档案中").expect("抱歉查无，进货记录资料");
+    press(w.修改确定);
+    EXPECT_EQ(stockTable[0].purchasePrice, "10");
+    EXPECT_EQ(stockTable[0].quantity, "3");
+    EXPECT_FALSE(w.修改窗.Visible());
+    EXPECT_FALSE(folder.exists(monthlyPurchaseFile(2026, 3)));
+}
+
+TEST_F(RecordEditTest, ANewPriceShowsTheTotalAtOnceAndTheConfirmWritesTheLine) {
+    writeMarch();
+    auto& w = open();
+    pickYear(w);
+    openDialog(w, 0);
+    EXPECT_EQ(w.改厂商.Caption(), "厂商：甲厂");
+    EXPECT_EQ(w.改规格.Caption(), "规格：600ml");
+    EXPECT_EQ(w.改日期.Text(), "1日");
+    EXPECT_EQ(w.改金额.Caption(), "共计金额：30");
+    EXPECT_TRUE(w.改结法[0].Value());
+    typeInto(w.改进价, "12");
+    EXPECT_EQ(w.改金额.Caption(), "共计金额：36");
+    EXPECT_FALSE(w.可以修改.Visible());
+    pick(w.改日期, "5日");
+    forms::testing::click(w.改结法[1]);
+    messages.expect("修改进货资料时，是否一并修改 饮料可乐600ml 库存的数量 ?", MsgAnswer::No);
+    press(w.修改确定);
+    EXPECT_EQ(messages.shown().back().title, "修改库存提示");
+    EXPECT_EQ(march(), recordLine("甲厂", "2026年3月5日", "12", "3", "36", "现金") +
+                           recordLine("乙厂", "2026年3月2日", "10", "3", "30") +
+                           recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
+    EXPECT_EQ(stockTable[0].purchasePrice, "10");
+    EXPECT_FALSE(w.修改窗.Visible());
+}
+
+TEST_F(RecordEditTest, APriceIsKeptToFourDecimalsAndTheStockBatchFollowsOnYes) {
+    writeMarch();
+    auto& w = open();
+    pickYear(w);
+    openDialog(w, 1);
+    typeInto(w.改进价, "12.34567");
+    messages.expect("是否一并修改", MsgAnswer::Yes);
+    press(w.修改确定);
+    EXPECT_NE(march().find("\"乙厂\",\"2026年3月2日\",\"饮料\",\"可乐\",\"600ml\",\"12.3457\",\"3\",\"37.0371\""),
+              std::string::npos);
+    EXPECT_EQ(stockTable[1].purchasePrice, "12.3457");
+    EXPECT_EQ(stockTable[1].purchaseDate, "2026年3月2日");
+    EXPECT_NE(stockFile().find("\"12.3457\""), std::string::npos);
+}
+
+TEST_F(RecordEditTest, AnEmptyPriceIsRefusedWithItsBoxAtZeroAndTheButtonCovered) {
+    writeMarch();
+    auto& w = open();
+    pickYear(w);
+    openDialog(w, 0);
+    const std::string before = march();
+    w.改进价.setText("");
+    EXPECT_FALSE(w.可以修改.Visible());  // an emptied box leaves the cover as it was
+    messages.expect("进价金额 不能等于 0");
+    press(w.修改确定);
+    EXPECT_EQ(messages.shown().back().title, "提示");
+    EXPECT_EQ(w.改进价.Text(), "0");
+    EXPECT_TRUE(w.可以修改.Visible());
+    EXPECT_TRUE(w.修改窗.Visible());
+    EXPECT_EQ(march(), before);
+    typeInto(w.改进价, "5");
+    EXPECT_FALSE(w.可以修改.Visible());
+}
+
+TEST_F(RecordEditTest, TheBoxesTakeOnlyTheirDigits) {
+    writeMarch();
+    auto& w = open();
+    pickYear(w);
+    openDialog(w, 0);
+    w.数字框.setVisible(true);
+    typeInto(w.改进价, "1a.5-");
+    EXPECT_EQ(w.改进价.Text(), "1.5");
+    EXPECT_FALSE(w.数字框.Visible());
+    typeInto(w.改数量, "4.2");
+    EXPECT_EQ(w.改数量.Text(), "42");
+    const std::string day = w.改日期.Text();
+    typeInto(w.改日期, "9");
+    EXPECT_EQ(w.改日期.Text(), day);
+}
+
+TEST_F(RecordEditTest, TheDayListHasTheDaysOfTheRecordsMonthOnly) {
+    const struct {
+        const char* year;
+        int days;
+    } cases[] = {{"2012年", 29}, {"2013年", 28}};
+    for (const auto& c : cases) {
+        folder.writeBytes(monthlyPurchaseFile(c.year, 2),
+                          gbk(recordLine("甲厂", std::string(c.year) + "2月3日", "1", "1", "1")));
+        folder.writeBytes(monthlyPurchaseFile(c.year, 1),
+                          gbk(recordLine("甲厂", std::string(c.year) + "1月3日", "1", "1", "1")));
+    }
+    auto& w = open();
+    for (const auto& c : cases) {
+        pickYear(w, c.year);
+        openDialog(w, 0);  // January's: 31 days
+        EXPECT_EQ(w.改日期.ListCount(), 31);
+        openDialog(w, 1);
+        EXPECT_EQ(w.改日期.ListCount(), c.days) << c.year;
+        EXPECT_EQ(w.改日期.List(0), "1日");
+    }
+}
+
+TEST_F(RecordEditTest, TheMonthlyTableIsReadAgainOnlyWhenItShowsTheRecordsMonth) {
+    writeMarch();
+    writeMonth(2026, 5, recordLine("丁厂", "2026年5月3日", "10", "3", "30"));
+    auto& w = open();
+    forms::testing::click(w.查询月份[3]);
+    pickYear(w);
+    pickRow(w, 3);  // May's
+    messages.expect("确定删除", MsgAnswer::Yes).expect("是否一并删除", MsgAnswer::No);
+    press(w.删除钮);
+    EXPECT_EQ(w.monthlySupplierCount, 4);  // March still as it was
+    EXPECT_EQ(w.monthlySupplierTable[1][0], "甲厂");
+
+    pickRow(w, 0);
+    messages.expect("确定删除", MsgAnswer::Yes).expect("是否一并删除", MsgAnswer::No);
+    press(w.删除钮);
+    EXPECT_EQ(w.monthlySupplierCount, 3);
+    EXPECT_EQ(w.monthlySupplierTable[1][0], "乙厂");
+}
+
+// A person picks the year, narrows it to March, edits a line's price and
+// lets the stock follow.
+TEST_F(RecordEditTest, APriceEditedThroughTheWindowReachesFileAndStock) {
+    writeMarch();
+    writeMonth(2026, 5, recordLine("丁厂", "2026年5月3日", "10", "3", "30"));
+    auto& w = open();
+    pickYear(w);
+    pick(w.清单月份, "3月");
+    ASSERT_EQ(w.进货清单.ListCount(), 4);
+    clickItem(w.进货清单, 3);  // the first March line
+    press(w.修改钮);
+    typeInto(w.改进价, "8");
+    messages.expect("是否一并修改", MsgAnswer::Yes);
+    press(w.修改确定);
+    EXPECT_EQ(march().substr(0, march().find("\r\n") + 2), recordLine("甲厂", "2026年3月1日", "8", "3", "24"));
+    EXPECT_EQ(stockTable[0].purchasePrice, "8");
+    const std::string stock = stockFile();
+    EXPECT_NE(stock.find("\"2026年3月1日\",\"8\",\"3\""), std::string::npos);
+    EXPECT_EQ(w.清单月份.Text(), "月份");  // the list read again
+}
+
+}  // namespace
+}  // namespace tallyro::test

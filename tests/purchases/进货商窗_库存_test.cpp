@@ -1,0 +1,113 @@
+// Giving stock batches without a supplier one from the assignment panel.
+#include "purchase_records_fixture.h"
+
+#include "stores/stock_store.h"
+
+namespace tallyro::test {
+namespace {
+
+using forms::testing::click;
+using forms::testing::clickItem;
+
+class AssignmentTest : public PurchaseRecordsWindowTest {
+protected:
+    void SetUp() override {
+        PurchaseRecordsWindowTest::SetUp();
+        writeAddressBook({{"厂商", "乙厂"}});
+    }
+    // Two batches of 可乐 and one of 雪碧 without a supplier, a 可乐 batch of 甲厂.
+    void writeStock() {
+        setStock({{.category = "饮料", .name = "可乐", .spec = "小"},
+                  {.category = "饮料", .name = "雪碧"},
+                  {.category = "饮料", .name = "可乐", .spec = "小", .supplier = "甲厂"},
+                  {.category = "饮料", .name = "可乐", .spec = "小"}});
+    }
+    static void pickSupplierFor(进货商窗& w, const std::string& name) {
+        click(w.进货厂商);
+        ASSERT_TRUE(w.厂商框.Visible());
+        for (int i = 0; i < w.厂商清单.ListCount(); ++i)
+            if (w.厂商清单.List(i) == name) clickItem(w.厂商清单, i);
+    }
+};
+
+TEST_F(AssignmentTest, EachBatchWithoutASupplierHasItsLine) {
+    writeStock();
+    auto& w = open();
+    click(w.查询库存);
+    ASSERT_TRUE(w.修改排列窗.Visible());
+    EXPECT_FALSE(w.年进货表上.Visible());
+    EXPECT_EQ(items(w.未确认库存), (std::vector<std::string>{"饮料可乐小", "饮料雪碧", "饮料可乐小"}));
+    EXPECT_EQ(w.确认库存.ListCount(), 0);
+    EXPECT_TRUE(w.储存灰.Visible());
+    EXPECT_EQ(w.未确认库存.Width(), 3000);
+    EXPECT_EQ(w.确认库存.Left(), 240 + 3000 + 240);
+    EXPECT_EQ(w.厂商选框.Left(), w.确认库存.Left());
+}
+
+TEST_F(AssignmentTest, SavingGivesTheItemsEmptyBatchesTheSupplierAndLeavesOthersTheirOwn) {
+    writeStock();
+    auto& w = open();
+    click(w.查询库存);
+    clickItem(w.未确认库存, 0);
+    EXPECT_EQ(items(w.确认库存), (std::vector<std::string>{"饮料可乐小"}));
+    EXPECT_TRUE(w.储存灰.Visible());  // no supplier yet
+    pickSupplierFor(w, "乙厂");
+    EXPECT_EQ(w.进货厂商.Text(), "乙厂");
+    EXPECT_FALSE(w.储存灰.Visible());
+    messages.expect("完成清单中，库存商品记录");
+    forms::testing::mouseDown(w.储存库存厂商);
+    forms::testing::mouseUp(w.储存库存厂商);
+    EXPECT_EQ(messages.shown().back().title, "完成提示");
+    EXPECT_EQ(stockTable[0].supplier, "乙厂");
+    EXPECT_EQ(stockTable[1].supplier, "");
+    EXPECT_EQ(stockTable[2].supplier, "甲厂");
+    EXPECT_EQ(stockTable[3].supplier, "乙厂");
+    const std::string file = fromCodePage(folder.readBytes(kStockFile));
+    EXPECT_NE(file.find("\"甲厂\""), std::string::npos);
+    EXPECT_TRUE(w.储存灰.Visible());
+    EXPECT_EQ(w.进货厂商.Text(), "");
+    EXPECT_EQ(w.确认库存.ListCount(), 0);
+    EXPECT_EQ(w.未确认库存.ListCount(), 2);  // until the refresh
+    press(w.重新排列);
+    EXPECT_EQ(items(w.未确认库存), (std::vector<std::string>{"饮料雪碧"}));
+}
+
+TEST_F(AssignmentTest, MovingTheLastLineBackCoversTheSaveAgain) {
+    writeStock();
+    auto& w = open();
+    click(w.查询库存);
+    pickSupplierFor(w, "乙厂");
+    clickItem(w.未确认库存, 1);
+    EXPECT_FALSE(w.储存灰.Visible());
+    clickItem(w.确认库存, 0);
+    EXPECT_TRUE(w.储存灰.Visible());
+    EXPECT_EQ(items(w.未确认库存), (std::vector<std::string>{"饮料可乐小", "饮料可乐小", "饮料雪碧"}));
+}
+
+TEST_F(AssignmentTest, WithEveryBatchSuppliedThereIsNothingToShow) {
+    setStock({{.category = "饮料", .name = "可乐", .supplier = "甲厂"}});
+    auto& w = open();
+    messages.expect("库存商品资料 都已经 设定好厂商，尚未发现，无设定的库存资料");
+    click(w.查询库存);
+    EXPECT_EQ(messages.shown().back().title, "无需设定 提示");
+    EXPECT_FALSE(w.修改排列窗.Visible());
+    EXPECT_TRUE(w.年进货表上.Visible());
+}
+
+TEST_F(AssignmentTest, AFailedStockWriteKeepsTheTableAsTheFileHasIt) {
+    writeStock();
+    auto& w = open();
+    click(w.查询库存);
+    clickItem(w.未确认库存, 0);
+    pickSupplierFor(w, "乙厂");
+    setWriteFaultForTests([](std::string_view path) { return path.find("库存商品") != std::string_view::npos; });
+    messages.expect("");  // the failure, reported by the file routines
+    forms::testing::mouseDown(w.储存库存厂商);
+    forms::testing::mouseUp(w.储存库存厂商);
+    setWriteFaultForTests({});
+    EXPECT_EQ(stockTable[0].supplier, "");
+    EXPECT_EQ(w.确认库存.ListCount(), 1);
+}
+
+}  // namespace
+}  // namespace tallyro::test

@@ -1,0 +1,240 @@
+// The month-file browser: a month or a whole year read into the browser's
+// rows with the running total and the exclude switch, the day list and the
+// day filter, the way back, and what a damaged, missing or overfull file
+// leaves.
+#include "frame/P_列印.h"
+#include "platform/dates.h"
+#include "record_browser_fixture.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+using forms::testing::mouseMove;
+using test::Sale;
+
+class BrowserReadingTest : public test::RecordBrowserTest {
+protected:
+    // The three lines of a month: the second on account.
+    void writeThreeLines() {
+        writeSales(2009, 3, {{.amount = "10.5"},
+                             {.amount = "4", .customer = "王五", .status = "未结帐"},
+                             {.amount = "2.25", .date = "2009年3月6日"}});
+    }
+};
+
+TEST_F(BrowserReadingTest, AMonthIsReadWithItsTotalsLineNumbersAndHeader) {
+    struct Case {
+        int excludeSwitch;
+        std::string secondAmount;
+        std::vector<std::string> totals;
+    };
+    for (const Case& c : {Case{1, "未结款", {"10.5", "10.5", "12.75", "累积金额"}},
+                          Case{0, "4", {"10.5", "14.5", "16.75", "累积金额"}}}) {
+        SCOPED_TRACE(c.excludeSwitch);
+        writeThreeLines();
+        openBrowser();
+        w->不列入计算.setValue(c.excludeSwitch);
+        chooseMonth(2009, 3, false);
+        EXPECT_TRUE(w->读取查询档案.Enabled());
+        clock.advance(150);
+        const RecordTable& rows = w->recordRows;
+        ASSERT_EQ(rows.rowCount(), 3);
+        EXPECT_EQ(rows.cell(1, cLineAmount), c.secondAmount);
+        EXPECT_EQ(column(rows, cRunningTotal), c.totals);
+        EXPECT_EQ(column(rows, cLineNumber), (std::vector<std::string>{"0", "1", "2", ""}));
+        EXPECT_EQ(column(rows, cCostPrice).back(), "成本价");
+        EXPECT_EQ(rows.cell(1, cCreditCustomer), "王五");
+        EXPECT_EQ(rows.cell(1, cSettlementStatus), "未结帐");
+        EXPECT_EQ(rows.cell(2, cSaleDate), "2009年3月6日");
+        EXPECT_EQ(w->花费共计2.Tag(), c.totals[2]);
+        EXPECT_EQ(w->读取查询档案.Tag(), "1");
+        EXPECT_EQ(w->整年读取.Tag(), "0");
+        EXPECT_FALSE(w->读取查询档案.Enabled());
+        for (int box : {0, 1, 2, 3, 4, 5, 6, 8, 9}) EXPECT_EQ(w->显示选项[box].Value(), 1) << box;
+        EXPECT_EQ(w->显示选项[7].Value(), 0);
+        EXPECT_FALSE(w->显示选项[7].Visible());
+        clock.advance(100);
+        EXPECT_EQ(w->纪录清单.ListCount(), 4);
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+}
+
+TEST_F(BrowserReadingTest, AWholeYearRunsOneTotalAcrossItsMonths) {
+    writeSales(2009, 3, {{.amount = "1"}, {.amount = "2"}});
+    writeSales(2009, 5, {{.amount = "4", .date = "2009年5月1日", .customer = "王五", .status = "未结帐"}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    chooseYear("2009年", false);
+    EXPECT_EQ(w->档案清单.ListIndex(), -1);
+    EXPECT_FALSE(w->查询日.Enabled());
+    EXPECT_EQ(w->纪录清单.ListCount(), 0);
+    clock.advance(100);
+    const RecordTable& rows = w->recordRows;
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_EQ(column(rows, cRunningTotal), (std::vector<std::string>{"1", "3", "7", "累加金额"}));
+    EXPECT_EQ(column(rows, cCostPrice).back(), "进货价");
+    EXPECT_EQ(rows.cell(2, cSaleDate), "2009年5月1日");
+    for (int c : {cCreditCustomer, cSettlementStatus, cLineNumber})
+        EXPECT_EQ(column(rows, c), (std::vector<std::string>(4, ""))) << c;
+    EXPECT_EQ(w->整年读取.Tag(), "1");
+    EXPECT_EQ(w->读取查询档案.Tag(), "0");
+    clock.advance(100);
+    EXPECT_EQ(w->纪录清单.ListCount(), 4);
+
+    chooseMonth(2009, 5);
+    EXPECT_EQ(w->详细查年.Text(), "请选择年份");
+    EXPECT_EQ(w->recordRows.rowCount(), 1);
+}
+
+TEST_F(BrowserReadingTest, AYearWithoutFilesSaysSoAndReadsNothing) {
+    writeSales(2009, 3, {{}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    chooseYear("2011年", false);
+    EXPECT_EQ(listLines(), (std::vector<std::string>{"查无！ 2011年的出售记录！"}));
+    EXPECT_FALSE(w->整年读取.Enabled());
+    EXPECT_EQ(w->recordRows.rowCount(), 1) << "the rows stay";
+    w->显示选项[0].setValue(0);
+    clock.advance(100);
+    EXPECT_EQ(w->纪录清单.ListCount(), 1) << "a column toggle rebuilds nothing over it";
+}
+
+TEST_F(BrowserReadingTest, TheDayListHasTheDaysOfTheChosenMonth) {
+    struct Case {
+        int year, month;
+        std::string tag;
+        int days;
+    };
+    for (const Case& c : {Case{2009, 2, "2009年2月", 28}, Case{2008, 2, "2008年2月", 29}, Case{2009, 12, "2009年12月", 31}})
+        writeSales(c.year, c.month, {});
+    openBrowser();
+    for (const Case& c : {Case{2009, 2, "2009年2月", 28}, Case{2008, 2, "2008年2月", 29}, Case{2009, 12, "2009年12月", 31}}) {
+        chooseMonth(c.year, c.month);
+        EXPECT_EQ(w->查询日.Tag(), c.tag);
+        ASSERT_EQ(w->查询日.ListCount(), c.days);
+        EXPECT_EQ(w->查询日.List(0), "1日");
+        EXPECT_EQ(w->查询日.List(c.days - 1), std::to_string(c.days) + "日");
+        EXPECT_EQ(w->查询日.Text(), "日");
+        EXPECT_TRUE(w->查询日.Enabled());
+    }
+}
+
+TEST_F(BrowserReadingTest, ADayFiltersTheMonthAndBackReadsItAgain) {
+    writeSales(2009, 3, {{.amount = "1"}, {.amount = "2", .date = "2009年3月6日"}, {.amount = "4"}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    chooseText(w->查询日, "5日");
+    EXPECT_FALSE(w->查询日.Visible());
+    EXPECT_EQ(w->查询按钮[8].Caption(), "2009年3月5日");
+    clock.advance(100);
+    EXPECT_EQ(column(w->filteredRows, cRunningTotal), (std::vector<std::string>{"1", "5", "累积金额"}));
+    EXPECT_EQ(w->纪录清单.ListCount(), 3);
+    EXPECT_TRUE(w->返回.Enabled());
+
+    // The file changes meanwhile: back shows it as it is now.
+    writeSales(2009, 3, {{.amount = "1"}});
+    click(w->返回);
+    EXPECT_TRUE(w->查询日.Visible());
+    EXPECT_EQ(w->查询日.Text(), "日");
+    EXPECT_EQ(w->查询按钮[8].Caption(), "出售日期");
+    EXPECT_EQ(w->查询按钮[5].Caption(), "成交价");
+    readAndBuild(150);
+    EXPECT_EQ(w->recordRows.rowCount(), 1);
+    EXPECT_EQ(w->纪录清单.ListCount(), 2);
+}
+
+TEST_F(BrowserReadingTest, AnEmptiedDayBoxSaysToday) {
+    writeSales(2009, 3, {});
+    openBrowser();
+    chooseMonth(2009, 3);
+    w->查询日.setText("");
+    EXPECT_EQ(w->查询日.Text(), std::to_string(today().day) + "日");
+}
+
+TEST_F(BrowserReadingTest, AClickOnTheStatisticsViewportReadsTheChosenMonthAgain) {
+    writeSales(2009, 3, {{}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    writeSales(2009, 3, {{}, {}});
+    chooseMode(*w, "每月收入统计");
+    click(w->列印范围, 3000, 3000);
+    EXPECT_TRUE(w->读取查询档案.Enabled());
+    readAndBuild(150);
+    EXPECT_EQ(w->recordRows.rowCount(), 2);
+}
+
+TEST_F(BrowserReadingTest, AnEmptyFileListsTheHeaderAlone) {
+    writeSales(2009, 3, {});
+    openBrowser();
+    chooseMonth(2009, 3);
+    EXPECT_EQ(w->recordRows.rowCount(), 0);
+    EXPECT_EQ(w->recordRows.cell(0, cBarcode), "条码");
+    for (int box = 0; box < kListedColumns; ++box) EXPECT_EQ(w->显示选项[box].Value(), 0);
+    EXPECT_EQ(listLines(), (std::vector<std::string>{""}));
+}
+
+TEST_F(BrowserReadingTest, ADamagedRecordStopsTheReadingAndNothingCanBeDeletedOrReturned) {
+    writeMonth(2009, 3, test::saleText({.amount = "1"}) + test::saleText({.amount = "2"}) + "\"6901\",\"饮料\"\r\n");
+    const std::string before = monthBytes(2009, 3);
+    openBrowser();
+    chooseMonth(2009, 3, false);
+    messages.expect("读取交易资料时发现错误，只显示错误之前的记录");
+    readAndBuild(150);
+    EXPECT_EQ(messages.shown().back().title, "错误提示");
+    EXPECT_EQ(w->recordRows.rowCount(), 2);
+    EXPECT_EQ(w->纪录清单.ListCount(), 3);
+    clickLine(1);
+    EXPECT_EQ(w->查询按钮[5].Caption(), "2");
+    EXPECT_TRUE(w->查询按钮[5].Enabled()) << "its lines still filter";
+    EXPECT_FALSE(w->删除清单.Enabled());
+    EXPECT_FALSE(w->退货按钮.Enabled());
+    EXPECT_FALSE(w->chosenLine.has_value());
+    EXPECT_EQ(programEnd.count(), 0) << "nothing is repaired from here";
+    EXPECT_EQ(monthBytes(2009, 3), before);
+}
+
+TEST_F(BrowserReadingTest, AFileThatCannotBeOpenedIsReported) {
+    writeSales(2009, 3, {{}});
+    openBrowser();
+    chooseMonth(2009, 3, false);
+    setReadFaultForTests([](std::string_view path) { return path.find("2009年3月") != std::string_view::npos; });
+    messages.expect("无法开启交易记录档案");
+    readAndBuild(150);
+    EXPECT_EQ(w->recordRows.rowCount(), 0);
+    EXPECT_FALSE(w->读取查询档案.Enabled());
+}
+
+TEST_F(BrowserReadingTest, MoreLinesThanTheListHoldsAreCutAt9999) {
+    std::string lines;
+    for (int i = 0; i < 10500; ++i) lines += test::saleText({.amount = "1"});
+    writeMonth(2009, 3, lines);
+    openBrowser();
+    chooseMonth(2009, 3, false);
+    messages.expect("记录超过 9999 笔，清单只显示前 9999 笔");
+    readAndBuild(150);
+    EXPECT_EQ(messages.shown().back().title, "问题提示");
+    EXPECT_EQ(w->recordRows.rowCount(), 9999);
+    EXPECT_EQ(w->recordRows.cell(9998, cRunningTotal), "9999");
+    EXPECT_EQ(w->纪录清单.ListCount(), 10000);
+}
+
+TEST_F(BrowserReadingTest, TheCloseMarkHidesTheDeleteBox) {
+    openBrowser();
+    w->删除或退货.setVisible(true);
+    mouseMove(w->关闭窗);
+    EXPECT_FALSE(w->删除或退货.Visible());
+}
+
+TEST_F(BrowserReadingTest, PrintingHandsTheListToTheListPrintDialog) {
+    writeSales(2009, 3, {{}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    click(w->列印清单);
+    EXPECT_TRUE(forms::the<P_列印>().Visible());
+    EXPECT_EQ(forms::the<P_列印>().Tag(), "4");
+}
+
+}  // namespace
+}  // namespace tallyro
