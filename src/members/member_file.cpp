@@ -11,8 +11,6 @@ namespace tallyro {
 
 namespace {
 
-enum MemberField : int { fCard = 0, fDate, fSpent, fName, fPhone, fBirthday, fAddress, fRedeemed, fRemark = 10 };
-
 // The eleven texts of a member in file order.
 std::array<std::string*, kMemberFieldCount> fieldsOf(MemberRecord& m) {
     return {&m.cardNumber, &m.registrationDate, &m.amountSpent,    &m.memberName, &m.phone, &m.birthday,
@@ -98,27 +96,6 @@ bool appendCounterMember(std::string_view cardNumber, std::string_view registrat
     return out.closeFile();
 }
 
-SpendingUpdate addCounterSpending(long memberLine, double amount) {
-    SpendingUpdate update;
-    auto rule = [&](long index, const std::vector<std::string>& f, RecordWriter& out) {
-        std::string spent = f[fSpent];
-        if (index == memberLine) {
-            update.registrationDate = f[fDate];
-            spent = numberText(numberOf(spent) + amount);
-        }
-        out.writeRecord({T(f[fCard]), T(f[fDate]), T(spent), T(f[fName]), T(f[fPhone]), T(f[fBirthday]),
-                         T(f[fAddress]), N(numberOf(f[fRedeemed])), T(""), T(""), T(f[fRemark])});
-    };
-    try {
-        update.written = RewriteScratchFile(kMemberFile, kMemberFieldCount, rule);
-    } catch (const RecordReadError&) {
-        showCritical("会员客户资料档案 " + std::string(kMemberFile) + " 读取错误，档案保持不变", "错误提示");
-        update.written = false;
-    }
-    if (!update.written) update.registrationDate.reset();
-    return update;
-}
-
 // ---- The members window's writes ----------------------------------------------
 
 namespace {
@@ -156,6 +133,36 @@ bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::si
 }
 
 }  // namespace
+
+// Read line by line, as the member lists that give `memberLine` read it,
+// so the member raised is the one chosen (a blank line counts for nobody).
+SpendingUpdate addCounterSpending(long memberLine, double amount) {
+    SpendingUpdate update;
+    std::vector<MemberRecord> members;
+    const MemberFileContent content = readMemberFileContent(members);
+    if (content.status != MemberFileStatus::Read) {
+        showCritical(content.status == MemberFileStatus::Damaged
+                         ? "会员客户资料档案 " + std::string(kMemberFile) + " 读取错误，档案保持不变"
+                         : "无法开启档案 " + std::string(kMemberFile),
+                     "错误提示");
+        return update;
+    }
+    std::string bytes;
+    for (std::size_t i = 0; i < content.count; ++i) {
+        const MemberRecord& m = members[i];
+        std::string spent = m.amountSpent;
+        if (static_cast<long>(i) == memberLine) {
+            update.registrationDate = m.registrationDate;
+            spent = numberText(numberOf(spent) + amount);
+        }
+        appendLine(bytes, {T(m.cardNumber), T(m.registrationDate), T(spent), T(m.memberName), T(m.phone),
+                           T(m.birthday), T(m.address), N(numberOf(m.pointsRedeemed)), T(""), T(""), T(m.remark)});
+    }
+    for (const std::string& line : content.linesPastLimit) bytes += line + "\r\n";
+    update.written = replaceFileContent(kMemberFile, bytes);
+    if (!update.written) update.registrationDate.reset();
+    return update;
+}
 
 bool appendMember(const MemberRecord& member) {
     if (!folderExists(kMemberFolder)) createFolder(kMemberFolder);

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,11 +32,13 @@ public:
     // Whole number with the fraction dropped (towards zero).
     constexpr int64_t truncated() const { return units_ / kScale; }
 
-    friend constexpr Currency operator+(Currency a, Currency b) { return fromUnits(a.units_ + b.units_); }
-    friend constexpr Currency operator-(Currency a, Currency b) { return fromUnits(a.units_ - b.units_); }
-    constexpr Currency operator-() const { return fromUnits(-units_); }
-    Currency& operator+=(Currency b) { units_ += b.units_; return *this; }
-    Currency& operator-=(Currency b) { units_ -= b.units_; return *this; }
+    // Sums and differences past the range stay at its end (an amount read
+    // from a damaged file may be anything); checkedSum() tells them apart.
+    friend constexpr Currency operator+(Currency a, Currency b) { return fromUnits(sum(a.units_, b.units_)); }
+    friend constexpr Currency operator-(Currency a, Currency b) { return fromUnits(difference(a.units_, b.units_)); }
+    constexpr Currency operator-() const { return fromUnits(difference(0, units_)); }
+    Currency& operator+=(Currency b) { units_ = sum(units_, b.units_); return *this; }
+    Currency& operator-=(Currency b) { units_ = difference(units_, b.units_); return *this; }
     friend Currency operator*(Currency a, double b) { return fromDouble(a.value() * b); }
     friend Currency operator*(double a, Currency b) { return fromDouble(a * b.value()); }
     friend Currency operator*(Currency a, Currency b) { return fromDouble(a.value() * b.value()); }
@@ -44,6 +47,17 @@ public:
     friend constexpr auto operator<=>(Currency, Currency) = default;
 
 private:
+    static constexpr int64_t sum(int64_t a, int64_t b) {
+        int64_t units = 0;
+        if (!__builtin_add_overflow(a, b, &units)) return units;
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    static constexpr int64_t difference(int64_t a, int64_t b) {
+        int64_t units = 0;
+        if (!__builtin_sub_overflow(a, b, &units)) return units;
+        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+
     int64_t units_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <charconv>
+#include <limits>
 
 #include "platform/currency.h"
 
@@ -29,13 +30,15 @@ std::string withoutBlanks(std::string_view text) {
     return out;
 }
 
+// Whole 64 bits are taken exactly and rounded once, as the strict reading
+// rounds them; only digits beyond them are added as a double.
 double readHex(std::string_view digits) {
-    double value = 0;
-    for (char c : digits) {
-        int d = hexDigit(c);
-        if (d < 0) break;
-        value = value * 16 + d;
-    }
+    uint64_t whole = 0;
+    std::size_t i = 0;
+    for (; i < digits.size() && hexDigit(digits[i]) >= 0 && whole >> 60 == 0; ++i)
+        whole = whole * 16 + static_cast<uint64_t>(hexDigit(digits[i]));
+    double value = static_cast<double>(whole);
+    for (; i < digits.size() && hexDigit(digits[i]) >= 0; ++i) value = value * 16 + hexDigit(digits[i]);
     return value;
 }
 
@@ -142,6 +145,11 @@ std::string numberText(double value) {
     // A value too large for a double (a text such as "1e999") has no digits to write.
     if (!std::isfinite(value)) return "0";
     if (value == 0) return "0";
+    // Fifteen digits of the largest doubles round up past the double range,
+    // to a text that would read back as no number: those are written as the
+    // largest fifteen digits that stay inside it.
+    constexpr double kLargestWritten = 1.79769313486231e308;
+    if (std::fabs(value) > kLargestWritten) value = std::copysign(kLargestWritten, value);
     // A whole number of at most 15 digits is its own text.
     if (std::fabs(value) < 1e15 && value == std::trunc(value))
         return std::to_string(static_cast<long long>(value));
@@ -176,13 +184,23 @@ std::string numberText(double value) {
 }
 
 int64_t roundHalfEven(double value) {
-    // nearbyint rounds to nearest with ties to even in the default mode.
-    return static_cast<int64_t>(std::nearbyint(value));
+    // nearbyint rounds to nearest with ties to even in the default mode.  A
+    // value beyond the 64-bit range is held at its end rather than left to
+    // the conversion, which has no result for it (on x86 the most negative
+    // number, for large values of either sign).
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63, exact
+    const double rounded = std::nearbyint(value);
+    if (std::isnan(rounded)) return 0;
+    if (rounded >= kLimit) return std::numeric_limits<int64_t>::max();
+    if (rounded < -kLimit) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(rounded);
 }
 
 std::optional<double> strictNumber(std::string_view text) {
     text = trimBlanks(text);
     if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
+        // from_chars would take a sign after "&H" as well.
+        if (hexDigit(text[2]) < 0) return std::nullopt;
         long long value = 0;
         const char* last = text.data() + text.size();
         auto [end, ec] = std::from_chars(text.data() + 2, last, value, 16);

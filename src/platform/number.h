@@ -27,6 +27,7 @@ std::string numberText(double value);
 std::optional<double> strictNumber(std::string_view text);
 
 // Whole-number conversion with halves to the even neighbour (2.5 -> 2).
+// Beyond the 64-bit range the nearest end of it; not a number gives 0.
 int64_t roundHalfEven(double value);
 
 // The readings of the keypads' equals keys.  A text "reads as a number as a

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -41,6 +42,16 @@ std::function<bool(std::string_view)>& readFault() {
     return fault;
 }
 
+std::function<void(std::string_view)>& writeStepHook() {
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
+// Marks the next call that changes the disk, for tests that stop there.
+void writeStep(std::string_view path) {
+    if (writeStepHook()) writeStepHook()(path);
+}
+
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string parentFolder(const std::string& full) {
@@ -67,6 +78,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 void syncFolder(const std::string& folder) {
+    writeStep(folder);
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -77,6 +89,23 @@ void syncFolder(const std::string& folder) {
 std::string temporaryNameFor(const std::string& full) {
     static unsigned long counter = 0;
     return full + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+// Removes the temporaries of `full` that a rewrite stopped by a crash left
+// beside it (only one instance of the program runs, so none is in use).
+void removeStaleTemporaries(const std::string& full) {
+    const std::string folder = parentFolder(full);
+    const std::string prefix = full.substr(folder.size() + 1) + ".~";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(prefix) && name.ends_with(".tmp")) {
+            writeStep(full);
+            ::unlink((folder + "/" + std::string(name)).c_str());
+        }
+    }
+    ::closedir(dir);
 }
 
 std::string numberItemText(const Item& item) {
@@ -113,13 +142,18 @@ bool folderExists(std::string_view path) {
     return ::stat(fullPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool deleteFile(std::string_view path) { return ::unlink(fullPath(path).c_str()) == 0; }
+bool deleteFile(std::string_view path) {
+    writeStep(path);
+    return ::unlink(fullPath(path).c_str()) == 0;
+}
 
 bool renameFile(std::string_view oldPath, std::string_view newPath) {
+    writeStep(oldPath);
     return ::rename(fullPath(oldPath).c_str(), fullPath(newPath).c_str()) == 0;
 }
 
 bool createFolder(std::string_view path) {
+    writeStep(path);
     ::mkdir(fullPath(path).c_str(), 0777);
     return folderExists(path);
 }
@@ -154,53 +188,94 @@ void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail)
     readFault() = std::move(shouldFail);
 }
 
+void setWriteStepHookForTests(std::function<void(std::string_view path)> hook) {
+    writeStepHook() = std::move(hook);
+}
+
 bool replaceFileContent(std::string_view path, std::string_view bytes) {
     const std::string full = fullPath(path);
     const std::string temp = temporaryNameFor(full);
+    writeStep(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         reportWriteFailure(path, std::strerror(errno));
         return false;
     }
+    writeStep(path);
     bool ok = writeAll(fd, bytes.substr(0, bytes.size() / 2));
     if (ok && writeFault() && writeFault()(path)) {
         errno = ENOSPC;
         ok = false;
     }
-    ok = ok && writeAll(fd, bytes.substr(bytes.size() / 2)) && ::fsync(fd) == 0;
+    if (ok) writeStep(path);
+    ok = ok && writeAll(fd, bytes.substr(bytes.size() / 2));
+    if (ok) writeStep(path);
+    ok = ok && ::fsync(fd) == 0;
     int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
     }
+    if (ok) writeStep(path);
     if (ok && ::rename(temp.c_str(), full.c_str()) != 0) {
         ok = false;
         savedErrno = errno;
     }
     if (!ok) {
+        writeStep(path);
         ::unlink(temp.c_str());
         reportWriteFailure(path, std::strerror(savedErrno));
         return false;
     }
     syncFolder(parentFolder(full));
+    removeStaleTemporaries(full);
     return true;
 }
 
 namespace {
 
-// A file whose last line has no line end (an older copy, a hand edit) would
-// join that line with the first appended one: such a file gets CR LF first.
-std::string missingLineEnd(int fd, off_t size) {
-    if (size <= 0) return {};
-    char last = 0;
-    if (::pread(fd, &last, 1, size - 1) != 1) return {};
-    return last == '\n' || last == '\r' ? std::string() : std::string("\r\n");
+// The bytes end inside a quoted text that was never closed (a line cut short
+// by a crash or a hand edit): a line appended after them would be read as
+// part of that text, as a quoted text may hold line ends.
+bool endsInsideQuotedText(std::string_view bytes) {
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
+    bool open = false;
+    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
+        // An item taken from after its opening quote to the very end has no closing quote.
+        const std::string_view last = items.back();
+        open = last.data() > bytes.data() && last.data()[-1] == '"' &&
+               last.data() + last.size() == bytes.data() + bytes.size();
+        return true;
+    });
+    return open;
+}
+
+// Where the appended lines go in a file whose bytes are `existing`, and what
+// goes before them, so that they start a line of their own: an end-of-file
+// mark of an older copy (Ctrl-Z), which after them would be read as an
+// item, is replaced; a last line without its line end gets CR LF, and one
+// cut short inside a quoted text is closed first.
+struct AppendPlace {
+    std::size_t at = 0;
+    std::string separator;
+};
+
+AppendPlace appendPlace(std::string_view existing) {
+    std::string_view kept = existing;
+    while (!kept.empty() && kept.back() == kCtrlZ) kept.remove_suffix(1);
+    AppendPlace place;
+    place.at = kept.size();
+    if (kept.empty()) return place;
+    if (endsInsideQuotedText(kept)) place.separator = "\"\r\n";
+    else if (!isLineEnd(kept.back())) place.separator = "\r\n";
+    return place;
 }
 
 }  // namespace
 
 bool appendFileContent(std::string_view path, std::string_view bytes) {
     const std::string full = fullPath(path);
+    writeStep(path);
     int fd = ::open(full.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
         reportWriteFailure(path, std::strerror(errno));
@@ -208,13 +283,27 @@ bool appendFileContent(std::string_view path, std::string_view bytes) {
     }
     struct stat before {};
     ::fstat(fd, &before);
-    std::string lineEnd = missingLineEnd(fd, before.st_size);
-    bool ok = !(writeFault() && writeFault()(path)) && writeAll(fd, lineEnd) && writeAll(fd, bytes) &&
-              ::fsync(fd) == 0;
+    std::string existing(static_cast<std::size_t>(std::max<off_t>(before.st_size, 0)), '\0');
+    if (::pread(fd, existing.data(), existing.size(), 0) != static_cast<ssize_t>(existing.size())) {
+        const int readErrno = errno ? errno : EIO;
+        ::close(fd);
+        reportWriteFailure(path, std::strerror(readErrno));
+        return false;
+    }
+    const AppendPlace place = appendPlace(existing);
+    const auto kept = static_cast<off_t>(place.at);
+    writeStep(path);
+    bool ok = !(writeFault() && writeFault()(path)) && (kept == before.st_size || ::ftruncate(fd, kept) == 0) &&
+              writeAll(fd, place.separator + std::string(bytes));
+    if (ok) writeStep(path);
+    ok = ok && ::fsync(fd) == 0;
     int savedErrno = ok ? 0 : (errno ? errno : ENOSPC);
     if (!ok) {
-        // Take back a partly written line so the file keeps whole records.
-        if (::ftruncate(fd, before.st_size) != 0) savedErrno = errno;
+        // Take back a partly written line, and put back what the lines were
+        // to replace, so the file is as it was.
+        writeStep(path);
+        const std::string_view replaced = std::string_view(existing).substr(place.at);
+        if (::ftruncate(fd, kept) != 0 || !writeAll(fd, replaced)) savedErrno = errno;
     }
     ::close(fd);
     if (!ok) reportWriteFailure(path, std::strerror(savedErrno));
@@ -225,7 +314,9 @@ bool copyFileForBackup(std::string_view path, std::string_view copyPath) {
     const std::string source = fullPath(path), target = fullPath(copyPath);
     if (!(writeFault() && writeFault()(copyPath))) {
         const std::string held = temporaryNameFor(target);
+        writeStep(copyPath);
         if (::link(source.c_str(), held.c_str()) == 0) {
+            writeStep(copyPath);
             if (::rename(held.c_str(), target.c_str()) == 0) {
                 syncFolder(parentFolder(target));
                 return true;

@@ -48,6 +48,11 @@ void setWriteFaultForTests(std::function<bool(std::string_view path)> shouldFail
 // permission cannot.
 void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail);
 
+// Tests stop the program between two steps of a write: while set, the hook
+// runs before every call that changes the disk (a file created, written,
+// flushed, renamed, linked, cut back or removed) with the path concerned.
+void setWriteStepHookForTests(std::function<void(std::string_view path)> hook);
+
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
 bool appendFileContent(std::string_view path, std::string_view bytes);
 

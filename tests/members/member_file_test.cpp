@@ -83,6 +83,21 @@ TEST_F(MemberFileTest, AMemberLineNotInTheFileRaisesNobody) {
     EXPECT_NE(members().find(gbk("\"123.5\"")), std::string::npos);
 }
 
+TEST_F(MemberFileTest, TheSpendingRewriteCountsMembersAsTheListsDoBlankLinesForNobody) {
+    // A blank line (a lone CR here) once took an item of the rewrite's count
+    // while the member lists skip it: the rewrite refused a file the lists read.
+    writeMembers("\r" + kZhang + "\r\n" + kLi);
+    std::vector<MemberRecord> listed;
+    ASSERT_EQ(readMemberFile(listed), MemberFileStatus::Read);
+    ASSERT_EQ(listed.size(), 2u);
+    const SpendingUpdate update = addCounterSpending(1, 30.25);
+    EXPECT_TRUE(update.written);
+    EXPECT_EQ(update.registrationDate, listed[1].registrationDate);
+    EXPECT_EQ(members(),
+              gbk("\"A001\",\"2008年1月2日\",\"123.5\",\"张三\",\"0912\",\"1月1日\",\"台北\",10,\"\",\"\",\"老客\"\r\n"
+                  "\"A002\",\"2009年3月8日\",\"80.25\",\"李四\",\"0933\",\"\",\"\",0,\"\",\"\",\"\"\r\n"));
+}
+
 TEST_F(MemberFileTest, AFailedOrUnreadableRewriteLeavesTheFile) {
     writeMembers(kZhang + kLi);
     setWriteFaultForTests([](std::string_view path) { return path == kMemberFile; });

@@ -64,6 +64,18 @@ TEST(NumberText, WritesShortestPlainDecimal) {
     for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
+// The largest doubles once gave fifteen digits that rounded past the range:
+// read back they were no number, and written again "0".
+TEST(NumberText, TheLargestDoublesAreWrittenAsATextThatReadsBack) {
+    for (double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                         1.7976931348623155e308}) {
+        const std::string text = numberText(value);
+        EXPECT_TRUE(std::isfinite(numberOf(text))) << value;
+        EXPECT_EQ(numberText(numberOf(text)), text) << value;
+        EXPECT_NEAR(numberOf(text) / value, 1.0, 1e-14) << value;
+    }
+}
+
 TEST(NumberText, AValueBeyondTheDoubleRangeIsWrittenAsZero) {
     EXPECT_EQ(numberText(numberOf("1e999")), "0");
     EXPECT_EQ(numberText(-numberOf("1e999")), "0");
@@ -111,6 +123,18 @@ TEST(Currency, WholeNumbersRoundHalfToEvenOrDropTheFraction) {
     }
 }
 
+// A value past the 64-bit range once converted to the most negative number,
+// so a huge amount read from a file turned into a huge debt.
+TEST(RoundHalfEven, AValueBeyondTheRangeIsHeldAtItsEnd) {
+    EXPECT_EQ(roundHalfEven(1e300), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(roundHalfEven(-1e300), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(roundHalfEven(9223372036854775808.0), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(roundHalfEven(std::nan("")), 0);
+    EXPECT_EQ(roundHalfEven(-9223372036854775808.0), std::numeric_limits<int64_t>::min());
+    EXPECT_GT(Currency::fromText("1e300"), Currency());
+    EXPECT_LT(Currency::fromText("-1e300"), Currency());
+}
+
 TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
     struct Case {
         const char* text;
@@ -124,6 +148,41 @@ TEST(StrictNumber, AcceptsOnlyAWholeNumber) {
     for (const auto& c : cases) EXPECT_EQ(strictNumber(c.text), c.value) << c.text;
 }
 
+// Sixteen hexadecimal digits were once summed as a double digit by digit,
+// rounding at each step, so the two readings differed in the last bits.
+TEST(StrictNumber, AWideHexNumberReadsTheSameBothWays) {
+    const char* text = "&H2302874000198530";
+    EXPECT_EQ(strictNumber(text), static_cast<double>(0x2302874000198530LL));
+    EXPECT_EQ(numberOf(text), static_cast<double>(0x2302874000198530LL));
+    EXPECT_EQ(numberOf("&HFFFFFFFFFFFFFFFFF"), 16.0 * static_cast<double>(0xFFFFFFFFFFFFFFFFULL) + 15);
+}
+
+// The lenient reading stops at the sign and gives 0; the strict one once
+// took the sign and gave -31, so the two readings of one text disagreed.
+TEST(StrictNumber, ASignAfterTheHexMarkIsNoNumber) {
+    for (const char* text : {"&H-1F", "&h+1F"}) {
+        EXPECT_EQ(strictNumber(text), std::nullopt) << text;
+        EXPECT_EQ(numberOf(text), numberOf("&H")) << text;
+    }
+}
+
+
+// Amounts read from a damaged file as 1e300 once overflowed the sum.
+TEST(Currency, SumsPastTheRangeStayAtItsEnd) {
+    const Currency most = Currency::fromUnits(std::numeric_limits<int64_t>::max());
+    const Currency least = Currency::fromUnits(std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Currency::fromText("1e300") + Currency::fromText("1e300"), most);
+    EXPECT_EQ(least + least, least);
+    EXPECT_EQ(least - most, least);
+    EXPECT_EQ(most - least, most);
+    EXPECT_EQ(-least, most);
+    Currency total = most;
+    total += Currency::fromText("1");
+    EXPECT_EQ(total, most);
+    total -= least;
+    EXPECT_EQ(total, most);
+    EXPECT_EQ(Currency::fromText("2") + Currency::fromText("-3.5"), Currency::fromText("-1.5"));
+}
 
 TEST(Currency, CheckedConversionRoundsAsFromDouble) {
     for (double value : {12.5, 1.03125, 0.00025, 0.00035, -0.00025, 33.33 * 0.9})

@@ -71,6 +71,20 @@ TEST_F(PurchaseFileTest, ReaderGivesEachLineWithItsIndex) {
     EXPECT_TRUE(all.empty());
 }
 
+// The smallest file that showed it: a lone double quote, a line cut short
+// inside its first text, once swallowed the purchase appended after it.
+TEST_F(PurchaseFileTest, APurchaseAppendedAfterALineCutShortReadsAsItsOwnLine) {
+    const std::string path = monthlyPurchaseFile(2024, 2);
+    folder.writeBytes(path, "\"");
+    ASSERT_TRUE(appendPurchaseRecords(path, {sample()}));
+    std::vector<PurchaseRecord> all;
+    ASSERT_TRUE(readPurchaseFile(path, all));
+    ASSERT_EQ(all.size(), 2u);
+    PurchaseRecord expected = sample();
+    expected.formatMark = "35";
+    EXPECT_EQ(all[1], expected);
+}
+
 TEST_F(PurchaseFileTest, SettlementAppendIsBareAndRewriteQuotedAndBothReadAlike) {
     const std::string path = settlementFile("2024年");
     ASSERT_TRUE(appendSettlement(path, 3, "A", true));

@@ -212,6 +212,50 @@ TEST_F(RecordFileTest, AFailedRewriteLeavesTheOriginalByteIdentical) {
     EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"a.txt"}));  // no temporary left
 }
 
+TEST_F(RecordFileTest, ARewriteRemovesTheTemporariesACrashLeftBesideItsFile) {
+    folder.writeBytes("\\a.txt", "old\r\n");
+    folder.writeBytes("\\a.txt.~4242-7.tmp", "half a rewrite");
+    folder.writeBytes("\\b.txt.~4242-8.tmp", "another file's");
+    ASSERT_TRUE(replaceFileContent("\\a.txt", "new\r\n"));
+    EXPECT_EQ(folder.readBytes("\\a.txt"), "new\r\n");
+    EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"a.txt", "b.txt.~4242-8.tmp"}));
+}
+
+// A file cut short inside a quoted text once took the appended lines into
+// that text: the readers saw no new line.
+TEST_F(RecordFileTest, AnAppendAfterAnOpenQuotedTextClosesItFirst) {
+    for (const std::string& damaged : {std::string("\""), std::string("\"a\",1\r\n\"one line\r\n")}) {
+        folder.writeBytes("\\a.txt", damaged);
+        RecordWriter out;
+        out.openForAppend("\\a.txt");
+        out.writeRecord({T("x"), N(1)});
+        ASSERT_TRUE(out.closeFile());
+        EXPECT_EQ(folder.readBytes("\\a.txt"), damaged + "\"\r\n\"x\",1\r\n");
+        const std::vector<RecordLine> lines = splitRecordLines(folder.readBytes("\\a.txt"));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().items, (std::vector<std::string>{"x", "1"})) << damaged;
+    }
+    folder.writeBytes("\\b.txt", "\"closed\"");  // a closed text needs only the line end
+    ASSERT_TRUE(appendFileContent("\\b.txt", "\"x\"\r\n"));
+    EXPECT_EQ(folder.readBytes("\\b.txt"), "\"closed\"\r\n\"x\"\r\n");
+}
+
+// The smallest file that showed it: a lone Ctrl-Z, an older copy's end
+// mark, once stayed before the appended lines and was read as an item.
+TEST_F(RecordFileTest, AnAppendReplacesAnEndOfFileMark) {
+    for (const std::string& old : {std::string("\x1a"), std::string("\"a\",1\r\n\x1a\x1a")}) {
+        folder.writeBytes("\\a.txt", old);
+        ASSERT_TRUE(appendFileContent("\\a.txt", "\"x\",2\r\n"));
+        const std::string expected = old.substr(0, old.find('\x1a')) + "\"x\",2\r\n";
+        EXPECT_EQ(folder.readBytes("\\a.txt"), expected);
+        RecordReader in;
+        ASSERT_TRUE(in.openForInput("\\a.txt"));
+        std::vector<std::string> items;
+        while (!in.atEnd()) in.readItems(2, items);
+        EXPECT_EQ(items, (std::vector<std::string>{"x", "2"}));
+    }
+}
+
 TEST_F(RecordFileTest, AFailedAppendAddsNothing) {
     const std::string original = "\"keep\",1\r\n";
     folder.writeBytes("\\a.txt", original);

@@ -1,5 +1,7 @@
 #include "stores/sales_file.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
@@ -118,6 +120,17 @@ TEST_F(SalesFileTest, AMonthsSumsAreTheSumsOfItsLinesIncomeAndCost) {
     writeMarch(kCola + "\"6902\",\"饮料\",\"绿茶\",\"500ml\",1.2");
     EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Damaged);
     EXPECT_EQ(sums.income.text(), "12.5");  // the lines before the damage
+}
+
+// The smallest month that showed it: two lines of an amount of 1e300 once
+// overflowed the month's sums.
+TEST_F(SalesFileTest, AMonthOfHugeAmountsSumsToTheLargestAmount) {
+    const std::string huge = "\"1\",\"c\",\"n\",\"s\",1e300,1e300,3,\"\",\"\",\"2009年3月1日\",\"\",\"\",\"\",\"C1\",43\r\n";
+    writeMarch(huge + huge);
+    MonthlySalesSums sums;
+    ASSERT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Read);
+    EXPECT_EQ(sums.income, Currency::fromUnits(std::numeric_limits<int64_t>::max()));
+    EXPECT_EQ(sums.cost, Currency::fromUnits(std::numeric_limits<int64_t>::max()));
 }
 
 TEST_F(SalesFileTest, ReadingAMonthWithoutFileOrWithADamagedLine) {

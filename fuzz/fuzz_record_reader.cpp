@@ -1,0 +1,76 @@
+// The record reader over arbitrary bytes: records of 15, 16, 22 and 30
+// items (a sale line, a stock line, the settings, a catalogue line) read
+// until the end, the items read as copies and as views alike, lines read
+// whole, and the line-by-line cut the one-record-a-line files use.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stores/record_file.h"
+#include "support/fuzz_support.h"
+
+using namespace tallyro;
+using fuzz::require;
+
+namespace {
+
+// Reads records of n items as copies and as views side by side: both must
+// give the same items and fail at the same record.
+void readRecords(const std::string& text, int n) {
+    RecordReader copies, views;
+    copies.openText(text);
+    views.openText(text);
+    std::vector<std::string> items;
+    std::vector<std::string_view> itemViews;
+    while (!copies.atEnd()) {
+        require(!views.atEnd(), "both readers see the same end");
+        bool copyFailed = false, viewFailed = false;
+        try {
+            copies.readItems(n, items);
+        } catch (const RecordReadError&) {
+            copyFailed = true;
+        }
+        try {
+            views.readItemViews(n, itemViews);
+        } catch (const RecordReadError&) {
+            viewFailed = true;
+        }
+        require(copyFailed == viewFailed, "copies and views fail at the same record");
+        if (copyFailed) return;
+        require(items.size() == static_cast<std::size_t>(n), "a record holds n items");
+        for (int i = 0; i < n; ++i) require(items[i] == itemViews[i], "copies and views hold the same items");
+    }
+    require(views.atEnd(), "both readers see the same end");
+}
+
+void readLines(const std::string& text) {
+    RecordReader in;
+    in.openText(text);
+    std::size_t lines = 0;
+    while (!in.atEnd()) {
+        const std::string line = in.readLine();
+        require(line.find_first_of("\r\n") == std::string::npos, "a line holds no line end");
+        require(++lines <= text.size(), "every line consumes input");
+    }
+}
+
+void cutLines(const std::string& bytes) {
+    const std::vector<RecordLine> lines = splitRecordLines(bytes);
+    std::size_t total = 0;
+    for (const RecordLine& line : lines) {
+        require(!line.bytes.empty(), "no empty record line");
+        require(!line.items.empty(), "a record line has an item");
+        total += line.bytes.size();
+    }
+    require(total <= bytes.size(), "record lines are cut from the input");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(fuzz::bytesOf(data, size));
+    for (int n : {15, 16, 22, 30}) readRecords(text, n);
+    readLines(text);
+    cutLines(text);
+    return 0;
+}

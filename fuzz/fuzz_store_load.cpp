@@ -1,0 +1,374 @@
+// Every reader of a data file over a file of any bytes, in a program folder
+// of its own, with message boxes answered and the program end observed.
+// `--store=<name>` picks the file.  Beyond not crashing, each store keeps
+// its promises: a repair leaves a file that loads without a word, and a
+// file that loaded cleanly is written back to a file that loads again
+// cleanly and is written back the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "members/address_book_file.h"
+#include "members/member_file.h"
+#include "members/reward_file.h"
+#include "monthend/credit_customer_file.h"
+#include "monthend/credit_receipts_file.h"
+#include "purchases/purchase_file.h"
+#include "purchases/settlement_file.h"
+#include "records/expense_analysis.h"
+#include "repairs/repair_store.h"
+#include "repairs/repair_ticket.h"
+#include "stores/catalogue_store.h"
+#include "stores/layout_store.h"
+#include "stores/legacy_upgrade.h"
+#include "stores/options_store.h"
+#include "stores/sales_file.h"
+#include "stores/settings_store.h"
+#include "stores/settings_upgrade.h"
+#include "stores/stock_store.h"
+#include "support/fuzz_support.h"
+
+using namespace tallyro;
+using fuzz::endsProgram;
+using fuzz::require;
+
+namespace {
+
+fuzz::FuzzProgramFolder& folder() { return fuzz::programFolderOfRun(); }
+
+// Runs a load; true when it said nothing and did not end the program.
+bool quietly(const std::function<void()>& load) {
+    folder().messages.clear();
+    const bool ended = endsProgram(load);
+    return !ended && folder().messages.shown().empty();
+}
+
+// A file that loaded cleanly is saved, and what the save wrote loads without
+// a word.  Saved once more, it stays as it is.  (The first round may still
+// change it: a text read with a double quote in it is written without, and
+// a link that becomes "0" so is read as no link at the next load.)
+void savedFileIsStable(const char* path, const std::function<void()>& load, bool (*save)(), const char* what) {
+    const std::string store(what);
+    require(save(), store + " that loaded is saved");
+    require(quietly(load), store + " as saved loads quietly");
+    require(save(), store + " is saved again");
+    const std::string saved = folder().get(path);
+    require(quietly(load) && save() && folder().get(path) == saved, store + " as saved again stays as it is");
+}
+
+// A store's file of any bytes.  A load that ended the program has repaired
+// the file, which must then load without a word; a file that loaded
+// cleanly is saved (when the store saves) and stays stable.
+void loadedStore(const char* path, std::string_view bytes, const std::function<void()>& load, bool (*save)(),
+                 const char* what) {
+    folder().put(path, bytes);
+    bool ended = false;
+    if (!quietly([&] { ended = endsProgram(load); })) {
+        if (ended) require(quietly(load), std::string(what) + " as repaired loads quietly");
+        return;
+    }
+    if (save) savedFileIsStable(path, load, save, what);
+}
+
+// ---- The shared stores ------------------------------------------------------
+
+void loadCatalogue() {
+    catalogueSaveGuard.reset();
+    catalogueCount = 0;
+    读取出售设定();
+}
+
+void catalogue(std::string_view bytes) {
+    loadedStore(kCatalogueFile, bytes, loadCatalogue, 储存出售设定, "the catalogue");
+}
+
+void loadStock() {
+    stockSaveGuard.reset();
+    stockCount = 0;
+    读取库存商品();
+}
+
+void stock(std::string_view bytes) {
+    dropSoldOut = !bytes.empty() && (bytes.back() & 1);
+    loadedStore(kStockFile, bytes, loadStock, 储存库存商品, "the stock");
+}
+
+void loadSettings() {
+    resetSettingsStore();
+    读取设定资料();
+}
+
+void settingsFile(std::string_view bytes) {
+    loadedStore(kSettingsFile, bytes, loadSettings, 储存设定资料, "the settings");
+}
+
+void loadOptions() {
+    resetNamedOptions();
+    载入选项档案();
+}
+
+std::vector<std::string> optionPairs() {
+    std::vector<std::string> pairs;
+    for (int i = 0; i < namedOptionCount; ++i)
+        pairs.push_back(recordLine({T(namedOptions[i].optionName), T(namedOptions[i].optionValue)}));
+    return pairs;
+}
+
+void options(std::string_view bytes) {
+    folder().put(kOptionsFile, bytes);
+    if (!quietly(loadOptions) || namedOptionCount == 0) return;
+    require(写入选项档案(namedOptions[0].optionName, "1"), "an option of a file that loaded is set");
+    const std::vector<std::string> pairs = optionPairs();
+    require(quietly(loadOptions), "rewritten options load quietly");
+    require(optionPairs() == pairs, "rewritten options load to the same pairs");
+}
+
+void loadLayouts() {
+    resetPrintLayouts();
+    读取列印记录();
+}
+
+void layouts(std::string_view bytes) {
+    loadedStore(kPrintLayoutFile, bytes, loadLayouts, nullptr, "the layouts");
+    require(printLayoutCount <= kPrintLayoutCapacity, "layouts fit their table");
+}
+
+// ---- The monthly sales files ------------------------------------------------
+
+constexpr int kYear = 2026, kMonth = 12;
+
+// The bytes end with a comma, or with a blank line, before any end-of-file
+// marks.
+bool passedOverAtTheEnd(std::string_view bytes) {
+    while (!bytes.empty() && bytes.back() == '\x1a') bytes.remove_suffix(1);
+    int lineEnds = 0;
+    while (!bytes.empty() && (bytes.back() == '\r' || bytes.back() == '\n')) {
+        if (bytes.back() == '\n' && bytes.size() > 1 && bytes[bytes.size() - 2] == '\r') bytes.remove_suffix(1);
+        bytes.remove_suffix(1);
+        ++lineEnds;
+    }
+    return lineEnds > 1 || (lineEnds > 0 && bytes.empty()) || (!bytes.empty() && bytes.back() == ',');
+}
+
+void sales(std::string_view bytes) {
+    folder().put(monthlySalesFile(kYear, kMonth), bytes);
+    std::vector<SaleLineRecord> lines;
+    const SalesFileStatus status = readMonthlySales(kYear, kMonth, lines);
+    MonthlySalesSums sums;
+    require(sumMonthlySales(kYear, kMonth, sums) == status, "summing a month ends as reading it does");
+    std::size_t walked = 0;
+    const SalesWalkEnd end = walkYearSalesUndecoded(kYear, [&](const SaleLineView&) { ++walked; });
+    require(end.status == status && walked == lines.size(), "walking a month meets the lines reading meets");
+    if (status == SalesFileStatus::Damaged) {
+        const bool ended = endsProgram([] { repairAfterSalesReadError(kYear, kMonth); });
+        if (ended) require(readMonthlySales(kYear, kMonth, lines) == SalesFileStatus::Read, "a repaired month reads");
+        return;
+    }
+    if (status != SalesFileStatus::Read) return;
+    // Left open: after a last comma, or before blank lines at the end, the
+    // record reader passes over an empty item it reads once lines follow.
+    if (passedOverAtTheEnd(bytes)) return;
+    SaleLineRecord sold;
+    sold.productName = "可乐";
+    sold.quantity = "2";
+    sold.transactionNumber = "L9";
+    require(appendCounterSale(kYear, kMonth, {sold}), "a sale is appended to a month that read");
+    std::vector<SaleLineRecord> after;
+    require(readMonthlySales(kYear, kMonth, after) == SalesFileStatus::Read && after.size() == lines.size() + 1 &&
+                after.back().transactionNumber == "L9",
+            "a month with a sale appended reads the sale as its last line");
+    folder().messages.clear();
+    require(删除出售记录(kYear, kMonth, 0), "a line of a month that read is deleted");
+    require(readMonthlySales(kYear, kMonth, after) == SalesFileStatus::Read && after.size() == lines.size(),
+            "a month with a line deleted reads one line fewer");
+}
+
+// ---- The other windows' files -----------------------------------------------
+
+void members(std::string_view bytes) {
+    folder().put(kMemberFile, bytes);
+    std::vector<MemberRecord> read;
+    const MemberFileContent content = readMemberFileContent(read);
+    if (content.status != MemberFileStatus::Read || content.count == 0) return;
+    require(addCounterSpending(0, 1).written, "a member file that read takes a sale's spending");
+    std::vector<MemberRecord> again;
+    const MemberFileContent after = readMemberFileContent(again);
+    require(after.status == MemberFileStatus::Read && after.count == content.count,
+            "a member file rewritten by a sale reads to as many members");
+}
+
+void creditCustomers(std::string_view bytes) {
+    folder().put(kCreditCustomerFile, bytes);
+    std::vector<CreditCustomerRecord> customers;
+    if (readCreditCustomers(customers) != CreditCustomerStatus::Read) return;
+    require(rewriteCreditCustomers(customers), "a customer file that read is rewritten");
+    std::vector<CreditCustomerRecord> again;
+    require(readCreditCustomers(again) == CreditCustomerStatus::Read && again.size() == customers.size(),
+            "a rewritten customer file reads to as many customers");
+    for (std::size_t i = 0; i < again.size(); ++i)
+        require(recordLine({T(again[i].customerName)}) == recordLine({T(customers[i].customerName)}),
+                "a rewritten customer file keeps the names (without double quotes)");
+}
+
+void receipts(std::string_view bytes) {
+    const std::string name = "大华";
+    folder().put(creditReceiptFile(name), bytes);
+    YearReceipts months;
+    if (readYearReceipts(name, "2026年", months) != ReceiptReadStatus::Read) return;
+    folder().messages.clear();
+    const ReceiptSaveStatus saved = saveYearReceipts(name, "2026年", months);
+    if (saved != ReceiptSaveStatus::Saved) return;
+    YearReceipts again;
+    require(readYearReceipts(name, "2026年", again) == ReceiptReadStatus::Read, "saved receipts read");
+    for (int m = 1; m <= 12; ++m)
+        require(again[m].received == months[m].received && again[m].amount == months[m].amount,
+                "saved receipts read to the same months");
+}
+
+void addressBook(std::string_view bytes) {
+    folder().put(kAddressBookFile, bytes);
+    std::vector<AddressBookEntry> entries;
+    if (readAddressBook(entries) != AddressBookStatus::Read || entries.empty()) return;
+    require(rewriteAddressBook(0), "an entry of an address book that read is removed");
+    std::vector<AddressBookEntry> after;
+    require(readAddressBook(after) == AddressBookStatus::Read && after.size() == entries.size() - 1,
+            "an address book with an entry removed reads one entry fewer");
+}
+
+void rewards(std::string_view bytes) {
+    folder().put(kRewardFile, bytes);
+    const std::optional<std::vector<RewardRow>> rows = readRewardFile();
+    if (!rows) return;
+    const std::string perPoint = rows->empty() ? "0" : rows->front().amountPerPoint;
+    require(writeRewardFile(*rows, perPoint), "a reward table that read is written");
+    const std::optional<std::vector<RewardRow>> again = readRewardFile();
+    require(again.has_value(), "a written reward table reads");
+    const std::string written = folder().get(kRewardFile);
+    require(writeRewardFile(*again, again->empty() ? "0" : again->front().amountPerPoint) &&
+                folder().get(kRewardFile) == written,
+            "a written reward table written again stays as it is");
+}
+
+void purchases(std::string_view bytes) {
+    const std::string path = monthlyPurchaseFile(2026, 12);
+    folder().put(path, bytes);
+    std::vector<PurchaseRecord> records;
+    if (!readPurchaseFile(path, records)) return;
+    PurchaseRecord added;
+    added.supplier = "好运商行";
+    added.quantity = "3";
+    require(appendPurchaseRecords(path, {added}), "a purchase is appended to a file that read");
+    std::vector<PurchaseRecord> after;
+    require(readPurchaseFile(path, after) && after.size() == records.size() + 1,
+            "a purchase file with a purchase appended reads one purchase more");
+    for (std::size_t i = 0; i < records.size(); ++i)
+        require(after[i] == records[i], "an appended purchase leaves the purchases before it as they were");
+}
+
+void supplierSettlements(std::string_view bytes) {
+    const std::string path = settlementFile("2026年");
+    folder().put(path, bytes);
+    std::vector<SupplierSettlementRecord> entries;
+    if (readSettlementFile(path, entries) != SettlementReadStatus::Read) return;
+    require(rewriteSettlementFile(path, entries), "a settlement file that read is rewritten");
+    std::vector<SupplierSettlementRecord> again;
+    require(readSettlementFile(path, again) == SettlementReadStatus::Read && again.size() == entries.size(),
+            "a rewritten settlement file reads as many entries");
+}
+
+void repairs(std::string_view bytes) {
+    folder().put(kRepairFile, bytes);
+    RepairTable table;
+    const RepairLoad load = loadRepairFile(table);
+    require(table.repairCount <= kRepairLimit, "repair orders fit their table");
+    if (load.full) return;
+    require(rewriteRepairFile(table), "a repair file that loaded is rewritten");
+    RepairTable again;
+    loadRepairFile(again);
+    require(again.repairCount == table.repairCount, "a rewritten repair file loads as many orders");
+}
+
+void repairTicket(std::string_view bytes) {
+    folder().put(kTicketFile, bytes);
+    (void)readSlipHeader();
+}
+
+void expenseAnalysis(std::string_view bytes) {
+    folder().put(kExpenseAnalysisFile, bytes);
+    std::vector<ExpenseAnalysisRow> rows;
+    (void)readExpenseAnalysis(rows);
+    (void)storedExpenseRows(rows, "2026年");
+}
+
+void legacySettings(std::string_view bytes) {
+    folder().put(kLegacySettingsFile, bytes);
+    resetSettingsStore();
+    (void)endsProgram([] { 设定记录升级(); });
+}
+
+void legacyGoods(std::string_view bytes) {
+    folder().put(kLegacyGoodsFile, bytes);
+    resetSettingsStore();
+    (void)endsProgram([] { (void)convertLegacyGoods(); });
+}
+
+using StoreInput = void (*)(std::string_view bytes);
+
+const std::map<std::string, StoreInput, std::less<>>& stores() {
+    static const std::map<std::string, StoreInput, std::less<>> all = {
+        {"catalogue", catalogue},
+        {"stock", stock},
+        {"settings", settingsFile},
+        {"options", options},
+        {"layouts", layouts},
+        {"sales", sales},
+        {"members", members},
+        {"credit_customers", creditCustomers},
+        {"receipts", receipts},
+        {"address_book", addressBook},
+        {"rewards", rewards},
+        {"purchases", purchases},
+        {"supplier_settlements", supplierSettlements},
+        {"repairs", repairs},
+        {"repair_ticket", repairTicket},
+        {"expense_analysis", expenseAnalysis},
+        {"legacy_settings", legacySettings},
+        {"legacy_goods", legacyGoods},
+    };
+    return all;
+}
+
+StoreInput chosenStore = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i) {
+        const std::string_view arg = (*argv)[i];
+        if (arg == "--stores") {
+            for (const auto& [name, input] : stores()) std::printf("%s\n", name.c_str());
+            std::exit(0);
+        }
+        if (!arg.starts_with("--store=")) continue;
+        const auto found = stores().find(arg.substr(8));
+        if (found != stores().end()) chosenStore = found->second;
+    }
+    if (!chosenStore) {
+        std::fprintf(stderr, "fuzz_store_load: name the file with --store=");
+        for (const auto& [name, input] : stores()) std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        std::exit(2);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    chosenStore(fuzz::bytesOf(data, size));
+    folder().clear();
+    folder().messages.clear();
+    return 0;
+}
