@@ -35,8 +35,12 @@ std::string windowStatesWith(const std::string& windowStates, int character, boo
 void toggleMaximisedAndStore(forms::Form& window, int character) {
     const bool maximise = window.WindowState() != forms::WindowState::Maximized;
     window.setWindowState(maximise ? forms::WindowState::Maximized : forms::WindowState::Normal);
+    storeWindowState(character, maximise);
+}
+
+void storeWindowState(int character, bool maximised) {
     std::string& states = settings[settingsElement::windowStates];
-    states = windowStatesWith(states, character, maximise);
+    states = windowStatesWith(states, character, maximised);
     储存设定资料();
 }
 

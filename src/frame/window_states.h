@@ -13,6 +13,7 @@ namespace tallyro {
 inline constexpr int kStockWindowCharacter = 1;
 inline constexpr int kCatalogueWindowCharacter = 2;
 inline constexpr int kMonthEndWindowCharacter = 5;
+inline constexpr int kPurchaseWindowCharacter = 6;
 inline constexpr int kWindowStateCharacters = 11;
 
 // True when the numeric value of the window's character is 2.
@@ -26,5 +27,8 @@ std::string windowStatesWith(const std::string& windowStates, int character, boo
 // Maximises the window or restores it, then stores its new state in
 // element 13 and saves the settings.
 void toggleMaximisedAndStore(forms::Form& window, int character);
+
+// Stores a window's new state in element 13 and saves the settings.
+void storeWindowState(int character, bool maximised);
 
 }  // namespace tallyro

@@ -10,6 +10,7 @@
 #include "frame/window_frame.h"
 #include "frame/同意视窗.h"
 #include "frame/版本升级.h"
+#include "members/reward_file.h"
 #include "platform/number.h"
 #include "stores/catalogue_store.h"
 #include "stores/layout_store.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* kSettingsUpgradeNotice = "程式发现 旧版设定记录，请点选确定进行自动升级";
 constexpr const char* kOlderReceiptsFile = "\\月结资料\\未结款记录.bat";
-constexpr const char* kPointsTableFile = "\\会员资料\\积分优惠.bat";
 
 }  // namespace
 
@@ -126,7 +126,7 @@ void 主视窗::调整视窗大小_Timer() {
         return;
     }
     读取档案.setEnabled(true);
-    if (fileExists(kPointsTableFile)) 读取点数折扣();
+    if (fileExists(kRewardFile)) 读取点数折扣();
     if (!fileExists(kStockFile)) 新手提示.setEnabled(true);
     调整视窗大小.setEnabled(false);
 }
@@ -197,24 +197,18 @@ void 主视窗::读取档案_Timer() {
 // The money per point and the discount tiers of the points table.
 void 主视窗::读取点数折扣() {
     discountTierCount = 0;
-    RecordReader in;
-    if (!in.openForInput(kPointsTableFile)) {
+    const std::optional<std::vector<RewardRow>> rows = readRewardFile();
+    if (!rows) {
         兑点金额.setText("0");  // no table: no points, not the money per point read before
         return;
     }
-    try {
-        std::vector<std::string> fields;
-        while (!in.atEnd()) {
-            in.readItems(9, fields);
-            兑点金额.setText(numberText(numberOf(fields[7])));
-            if (fields[1] == "打折优惠" && discountTierCount < 17) {
-                discountTiers[static_cast<std::size_t>(discountTierCount)] = {
-                    numberText(numberOf(fields[0])), numberText(numberOf(fields[2]))};
-                ++discountTierCount;
-            }
+    for (const RewardRow& row : *rows) {
+        兑点金额.setText(numberText(numberOf(row.amountPerPoint)));
+        if (row.rewardType == kDiscountReward && discountTierCount < kRewardRowCount) {
+            discountTiers[static_cast<std::size_t>(discountTierCount)] = {numberText(numberOf(row.pointsNeeded)),
+                                                                          numberText(numberOf(row.rewardItem))};
+            ++discountTierCount;
         }
-    } catch (const RecordReadError&) {
-        // The tiers read so far stay; the members window repairs its own table.
     }
 }
 

@@ -65,9 +65,14 @@ void dateList(forms::ListBox& list, double width) {
     createHintStrip();
     createEntryPanel();
     createOtherPanels();
+    createPointsPanels();
+    createRedemptionPanel();
     wireFrame();
     wireList();
     wireEntryPanel();
+    wirePointsPanels();
+    wireRedemptionPanel();
+    setUpPurchaseHistory();
 }
 
 void 会员视窗::createFrame() {
@@ -193,18 +198,8 @@ void 会员视窗::createEntryPanel() {
     for (int d = 1; d <= 31; ++d) 日.AddItem(std::to_string(d) + "日");
 }
 
-// Panels that the points, the rewards and a member's purchases fill; hidden
-// until they do.
+// Panels that a member's purchases fill; hidden until they do.
 void 会员视窗::createOtherPanels() {
-    hiddenPanel(兑换窗A, 240, 660, 5160, 1320);
-    兑点金额.Move(2400, 480, 1200, 300);
-    hiddenPanel(兑换窗B, 240, 2100, 9600, 6000);
-    for (int i : {0, 1}) {
-        forms::Image& pillar = 柱子.add(i);
-        pillar.Move(9960 + 600.0 * i, 2100, 480, 6000);
-        pillar.setVisible(false);
-    }
-    hiddenPanel(兑换商品窗, 2400, 2400, 6000, 3600);
     hiddenPanel(删除或退货, 3000, 3600, 5940, 1635);
     确定删除.Move(600, 900, 1155, 435);
     确定退货.Move(2040, 900, 1155, 435);

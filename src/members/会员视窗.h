@@ -5,7 +5,8 @@
 // export and the list print.  The behaviour is in the files named after
 // each concern: 会员视窗_外框 (start-up, size, hints, picture buttons, exit),
 // 会员视窗_清单 (loading, the list, the search, the export, modify and
-// delete) and 会员视窗_新增 (the entry panel).
+// delete), 会员视窗_新增 (the entry panel), 会员视窗_点数 (the points
+// setup with its reward grid) and 会员视窗_兑换 (redeeming goods rewards).
 //
 // The member file is read into `memberTable` when the window opens and
 // again after every change, through the one-shot timer `读取会员资料`; the
@@ -14,10 +15,13 @@
 // window stays open.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "members/member_list.h"
+#include "members/purchase_takeback.h"
+#include "members/reward_file.h"
 #include "platform/forms/forms.h"
 #include "stores/record_file.h"
 
@@ -28,6 +32,14 @@ public:
     会员视窗();
 
     // ---- Public operations ----
+    // Fills the reward table and the amount per point from the points table.
+    void 读取积分();
+    // Tidies every row of the reward table and rewrites the points table
+    // from it; false when the write failed (said so, the file unchanged).
+    bool 积点档案存档();
+    // Lists the goods rewards for the chosen member and shows the
+    // redemption panel, unless there is none.
+    void 可兑换商品();
     // Rewrites the member file from `memberTable` (the caller reloads).
     bool 覆盖会员客户档案();
     // Empties the entry panel, leaves both modes and reloads the list.
@@ -87,6 +99,25 @@ public:
     forms::Label 关闭窗{&删除或退货};
     forms::PictureBox 数字框{this};
 
+    // ---- Points setup and redemption (会员视窗_点数, 会员视窗_兑换) ----
+    forms::ControlArray<forms::Label> 兑换标题{&兑换窗A};  // the line around the amount per point
+    forms::Image 储存累点{&兑换窗A}, 关闭兑换{&兑换窗A};
+    forms::ControlArray<forms::Label> 栏位标题{&兑换窗B};  // the grid's column captions
+    // The reward table, rows 0 to 16: the only copy of the points table in memory.
+    forms::ControlArray<forms::TextBox> 兑点数{&兑换窗B};
+    forms::ControlArray<forms::ComboBox> 优惠方式{&兑换窗B};
+    forms::ControlArray<forms::TextBox> 兑商品{&兑换窗B}, 兑存量{&兑换窗B}, 兑备注{&兑换窗B};
+    // Frames the grid's box under the pointer; its Tag names it ("3B") or is "N".
+    forms::Shape 位置框{&兑换窗B};
+    forms::ControlArray<forms::Label> 兑换栏名{&兑换商品窗};
+    forms::ControlArray<forms::Line> 上下线{&兑换商品窗};
+    forms::ControlArray<forms::Label> 兑换字A{&兑换商品窗}, 兑换字B{&兑换商品窗}, 兑换字C{&兑换商品窗},
+        兑换字D{&兑换商品窗};
+    forms::ControlArray<forms::CommandButton> 确定兑换{&兑换商品窗};
+    // Highlights a display row; its Tag holds the row, "100" for none.
+    forms::Shape 亮起框{&兑换商品窗};
+    forms::Image 关闭兑换B{&兑换商品窗};
+
     // ---- Timers (one-shot) ----
     forms::Timer 读取会员资料{this, 250};
     forms::Timer 自动排列{this, 150};
@@ -106,6 +137,8 @@ public:
     int dateTarget = 0;
     // The code of the box the keypad types into; empty until a box opens it.
     std::string keypadTarget;
+    // The reward table row each display row of the redemption panel shows.
+    std::vector<int> listedRewardRows;
 
     // Shown with its entry panel open (no member file yet), the window gives
     // the name box the focus, which it cannot take while the window loads.
@@ -211,6 +244,88 @@ private:
     void 新增底图_MouseMove(int button, int shift, double x, double y);
     void 关闭新增_MouseMove(int button, int shift, double x, double y);
     void 关闭新增_MouseDown(int button, int shift, double x, double y);
+
+    // Points setup: the panel, the amount per point, saving (会员视窗_点数.cpp)
+    void createPointsPanels();
+    void createRewardGrid();
+    void wirePointsPanels();
+    void 积分_MouseDown(int button, int shift, double x, double y);
+    void 积分_MouseUp(int button, int shift, double x, double y);
+    void 积分_Click();
+    void 关闭兑换_Click();
+    void 储存累点_Click();
+    void 兑换窗A_MouseMove(int button, int shift, double x, double y);
+    void 储存累点_MouseMove(int button, int shift, double x, double y);
+    void 关闭兑换_MouseMove(int button, int shift, double x, double y);
+    void 兑点金额_Click();
+    void drawPanelOutline(forms::PictureBox& panel);
+    RewardRow rewardRowOnScreen(int row) const;
+    void showRewardRow(int row, const RewardRow& shown);
+    // The reward grid's input rules (会员视窗_点数.cpp)
+    void 兑点数_Change(int row);
+    void 优惠方式_Change(int row);
+    void 优惠方式_Click(int row);
+    void 兑商品_Change(int row);
+    void 兑商品_Click(int row);
+    void 兑商品_KeyPress(int row, int& keyAscii);
+    void 兑备注_Click(int row);
+    void 兑点数_MouseMove(int row, int button, int shift, double x, double y);
+    void 兑商品_MouseMove(int row, int button, int shift, double x, double y);
+    void 兑存量_MouseMove(int row, int button, int shift, double x, double y);
+    void 兑备注_MouseMove(int row, int button, int shift, double x, double y);
+    // Frames `box` (its code e.g. "3B") unless the frame is already there,
+    // giving the box the focus.
+    void frameRewardBox(forms::TextBox& box, const std::string& code, double left, double width, double above);
+    void releaseHoverFrame();
+    void 兑换窗B_MouseMove(int button, int shift, double x, double y);
+    void 总项数_Change();
+    bool discountRow(int row) const { return 优惠方式[row].Text() == kDiscountReward; }
+
+    // Redemption (会员视窗_兑换.cpp)
+    void createRedemptionPanel();
+    void wireRedemptionPanel();
+    void 现有客户清单_DblClick();
+    void 确定兑换_Click(int index);
+    void 确定兑换_MouseMove(int index, int button, int shift, double x, double y);
+    void 兑换商品窗_MouseMove(int button, int shift, double x, double y);
+    void 关闭兑换B_MouseUp(int button, int shift, double x, double y);
+    void highlightRedemptionRow(int row);
+
+    // ---- A member's purchases, with their delete and return (会员视窗_记录.cpp) ----
+public:
+    // Reads the purchases of the member at `selectedMember` from the sales
+    // files and lists them in `消费清单`.
+    void 读取购买史();
+    // Explains the button of `删除或退货` under the mouse.
+    forms::Label 按钮说明{&删除或退货};
+    PurchaseHistory purchaseHistory;
+    // The history row chosen in the list, and the name of its month file.
+    int selectedHistoryRow = -1;
+    std::string selectedSaleFile;
+
+private:
+    void setUpPurchaseHistory();
+    void 消费清单_Click();
+    void 消费清单_MouseMove(int button, int shift, double x, double y);
+    void 确定删除_Click();
+    void 确定退货_Click();
+    void 确定删除_MouseMove(int button, int shift, double x, double y);
+    void 确定退货_MouseMove(int button, int shift, double x, double y);
+    void 确定删除_MouseDown(int button, int shift, double x, double y);
+    void 确定退货_MouseDown(int button, int shift, double x, double y);
+    void 确定删除_MouseUp(int button, int shift, double x, double y);
+    void 确定退货_MouseUp(int button, int shift, double x, double y);
+    // The listed line of the chosen row, when it still stands in its file
+    // and the chosen member is the history's; otherwise says so, reads the
+    // history again and gives nothing.
+    std::optional<ListedPurchase> stillListedPurchase();
+    // Removes the chosen line from its month file; false (said, the history
+    // read again) when it is no longer there or the file was not written.
+    bool takeChosenLineOut(SaleLineRecord& removed);
+    // Asks whether to delete or return the chosen line.
+    bool confirmTakeBack(const char* action, const char* consequence);
+    MemberRecord& chosenMember() { return memberTable.rows[static_cast<std::size_t>(selectedMember)]; }
+    void readSharedTablesAgain();
 };
 
 }  // namespace tallyro

@@ -21,12 +21,14 @@ void 会员视窗::Form_Load() {
     修改会员.setPicture(forms::图库::picture("修改灰"));
     删除.setPicture(forms::图库::picture("删除灰"));
     积分.setPicture(forms::图库::picture("积分图", 0));
+    关闭兑换B.setPicture(forms::图库::picture("关闭暗"));
 
     sizeForScreen();
     列印.ZOrder(0);  // over the list's corner when the window is enlarged
     drawWindowFrame(*this, Width(), Height());
     功能选项[0].setValue(false);
     功能选项[1].setValue(false);
+    if (fileExists(kRewardFile)) 读取积分();
     if (fileExists(kMemberFile)) {
         reloadMembers();
     } else {

@@ -119,6 +119,7 @@ void 会员视窗::现有客户清单_Click() {
         if (isMemberRow(selectedMember)) fillEntryFrom(memberTable.rows[static_cast<std::size_t>(selectedMember)]);
         showModifyEnabled(true);
         showDeleteEnabled(true);
+        读取购买史();
     } else {
         消费历史资料.setVisible(false);
         消费清单.setVisible(false);

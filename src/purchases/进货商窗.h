@@ -1,10 +1,25 @@
 // The purchases and suppliers window, opened by the main window's supplier
-// button.  So far it holds its frame and title, the purchase list that the
-// list-print dialog reads, its print button and its way back to the main
-// window.
+// button.  Its upper strip and table show the year's purchases, below them
+// the monthly supplier table and the purchase records sit side by side
+// between four splitter bars.  A new purchase is entered in the entry panel:
+// a supplier picked from the address book, the supplier's supply list, and
+// the hand-drawn grid whose cells are edited in place or from the pickers.
+// The behaviour is in the files named after each concern: 进货商窗_外框
+// (start-up, layout, window and close buttons, font size, hover pictures),
+// 进货商窗_表格 (drawing and clearing the grid, the cell editor's keys),
+// 进货商窗_点选 (the cell under the pointer, the click and the pickers),
+// 进货商窗_厂商 (the supplier box and the supply list) and 进货商窗_日期
+// (the date picker, scrolling and collapsing the supply list).
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/forms/forms.h"
+#include "purchases/entry_grid.h"
+#include "purchases/purchase_analysis.h"
+#include "purchases/settlement_file.h"
 
 namespace tallyro {
 
@@ -12,17 +27,302 @@ class 进货商窗 : public forms::Form {
 public:
     进货商窗();
 
+    // ---- Public operations ----
+    // Lays out the close area, the window frame and the entry panel for the
+    // window size.
+    void 排列功能位置();
+    // Rebuilds the day list of the date picker for its year and month,
+    // keeps the day when the month has it, and shows the picker.
+    void 天数查询();
+    // Fills the supplier box with the address book's names of the chosen
+    // kind and shows it under the field that asked for it.
+    void 读取通讯簿();
+    // Draws the entry grid again from entryGrid.
+    void 今天出售记录();
+
+    // Operations the window runs at its start, on a font change and from
+    // the assignment panel: the monthly and yearly tables (进货商窗_月表,
+    // 进货商窗_年表), the splitters (进货商窗_调整) and the supplier
+    // assignment, which does nothing until it is in place.  Virtual, so
+    // that a test can watch them run.
+    virtual void 本月出售记录();
+    virtual void 读取年资料();
+    virtual void 读取合作厂商();
+    virtual void 查询月份_Click(int month);
+    virtual void 查询库存_Click();
+    // Puts the splitter bars back where settings element 15 keeps them.
+    virtual void restoreSplitterPositions();
+
+    // ---- Window state ----
+    EntryGrid entryGrid = emptyEntryGrid();
+    int entryRowCount = 0;
+    // (0) the column, (1) the row.
+    std::array<int, 2> selectedCell{0, 0};
+    std::array<int, 2> hoverCell{0, 0};
+    std::array<int, kEntryDrawnColumns> columnRights{};
+    std::vector<int> rowBottoms = std::vector<int>(kEntryGridRows, 0);
+    int monthlySupplierCount = 0;
+
+    // ---- Title, title buttons and font size ----
     forms::Label 标题栏{this};
-    forms::ListBox 进货清单{this};
-    forms::Image 列印钮{this};
-    forms::Image 关闭视窗{this};
+    forms::PictureBox 关闭区域{this};
+    forms::Image 缩小视窗{&关闭区域};
+    forms::Image 放大视窗{&关闭区域};
+    forms::ComboBox 文字大小{this};
+    forms::Timer 最大化设定{this, 100};
+
+    // ---- The yearly strip and table, the monthly and records panels ----
+    forms::PictureBox 年进货表上{this};
+    forms::ComboBox 查询年份{&年进货表上};
+    forms::PictureBox 年进货表下{this};
+    forms::PictureBox 每月货窗{this};
+    forms::PictureBox 查档案区{this};
+    forms::ComboBox 清单年份{&查档案区};
+    forms::ListBox 进货清单{&查档案区};
+    forms::Image 列印钮{&查档案区};
+    forms::PictureBox 修改窗{&查档案区};
+    forms::Image 宽调整A{this}, 宽调整B{this}, 高调整A{this}, 高调整B{this};
+    forms::Image 新增进货钮{this};
+
+    // ---- The entry panel ----
+    forms::PictureBox 新进货窗{this};
+    forms::ControlArray<forms::Image> 圆角C{&新进货窗};
+    forms::Label 厂商标签{&新进货窗};
+    forms::TextBox 进货厂商2{&新进货窗};
+    forms::Label 现在位置{&新进货窗};
+    forms::Label 行位置{&新进货窗};
+    forms::Image 进货储存{&新进货窗};
+    forms::Image 进货储存_遮{&新进货窗};
+    forms::Image 清除表格{&新进货窗};
+    forms::PictureBox 限制范围{&新进货窗};
+    forms::PictureBox 出售表格{&限制范围};
+    forms::PictureBox 修改框{&出售表格};
+    forms::TextBox 修改区{&修改框};
+    forms::VScrollBar 卷轴上下{&新进货窗};
+    forms::HScrollBar 卷轴左右{&新进货窗};
+    forms::ListBox 供货清单{&新进货窗};
+
+    // ---- Pickers of the grid's cells ----
+    forms::PictureBox 保质期限框{&限制范围};
+    forms::Label 保质标签{&保质期限框};
+    forms::ControlArray<forms::OptionButton> 保期选择{&保质期限框};
+    forms::PictureBox 提醒窗{&限制范围};
+    forms::ControlArray<forms::OptionButton> 提醒方式{&提醒窗};
+    forms::PictureBox 结算窗{&限制范围};
+    forms::ControlArray<forms::OptionButton> 结算方式{&结算窗};
+    forms::PictureBox 日期选项{&限制范围};
+    forms::Label 功能标签{&日期选项};
+    forms::ComboBox 年选项{&日期选项};
+    forms::ComboBox 月选项{&日期选项};
+    forms::ComboBox 日选项{&日期选项};
+    forms::CommandButton 今天{&日期选项, "今天"};
+
+    // ---- The supplier box ----
+    forms::PictureBox 厂商框{this};
+    forms::ControlArray<forms::OptionButton> 挑选厂商{&厂商框};
+    forms::ListBox 厂商清单{&厂商框};
+
+    // ---- The supplier assignment panel ----
+    forms::PictureBox 修改排列窗{this};
+    forms::ListBox 确认库存{&修改排列窗};
+    forms::PictureBox 厂商选框{&修改排列窗};
+    forms::TextBox 进货厂商{&厂商选框};
+    forms::Image 重新排列{&厂商选框};
+    forms::Image 储存灰{&厂商选框};
+
+    // The keypad, hidden until its own handling opens it.
+    forms::PictureBox 数字框{this};
+
+    // 0 the window's close button, in the close area; 1 to 6 those of the
+    // pop-ups, each in its own (declared after them, so it goes first).
+    forms::ControlArray<forms::Image> 关闭视窗{this};
+
+    // ==== Saving, the monthly supplier table, the yearly analysis and the
+    // splitter bars (进货商窗_储存, 进货商窗_月表, 进货商窗_年表, 进货商窗_调整) ====
+
+    // Loads the settlement entries of the year in 查询年份.
+    void 读取结款记录();
+    // Records the settlement of row settlementRow for shownMonth, then
+    // refreshes the yearly table and the supplier filter.
+    void 记录结款状况();
+    // Reloads the records list for its chosen year; its work comes with the
+    // records list.  Virtual, so that a test can watch it run.
+    virtual void 清单年份_Click();
+
+    std::vector<SupplierSettlementRecord> settlementTable;
+    int settlementCount = 0;
+    // False while the year's settlement file holds more than the table
+    // can: a tick would rewrite the file from a part of it.
+    bool settlementTableComplete = true;
+    // Rows 0 (captions) to 999, columns 0 to 4.
+    std::vector<std::array<std::string, 5>> monthlySupplierTable =
+        std::vector<std::array<std::string, 5>>(kMonthSupplierCapacity + 1);
+    int shownMonth = 0;
+    // The year text of the month the table shows ("2024年").
+    std::string shownYear;
+    int settlementRow = 0;
+    float dragStartX = 0, dragStartY = 0;
+
+    forms::ControlArray<forms::Label> 查询月份{&每月货窗};
+    forms::PictureBox 月限制区{&每月货窗};
+    forms::PictureBox 月进货表{&月限制区};
+    forms::ControlArray<forms::CheckBox> 未结选{&月进货表};
+    forms::ControlArray<forms::CheckBox> 已结选{&月进货表};
+    forms::VScrollBar 月上下卷轴{&每月货窗};
+    forms::HScrollBar 月左右卷轴{&每月货窗};
+    forms::TextBox Text1{&每月货窗};
+    forms::ControlArray<forms::Image> 圆角B{&每月货窗};
+    forms::ControlArray<forms::Image> 圆角A{&查档案区};
+    forms::ComboBox 合作厂商{&年进货表上};
+    forms::ControlArray<forms::Label> 月标签{&年进货表下};
+    forms::ControlArray<forms::Label> 进货数量{&年进货表下};
+    forms::ControlArray<forms::Label> 月结费用{&年进货表下};
+    forms::ControlArray<forms::Label> 现金费用{&年进货表下};
+    forms::ControlArray<forms::Label> 已结费用{&年进货表下};
+    forms::ControlArray<forms::Label> 未结费用{&年进货表下};
+    forms::ControlArray<forms::Label> 上下共计{&年进货表下};
 
 protected:
     void Form_Load() override;
 
 private:
+    void createFrameControls();
+    void createYearAndRecordPanels();
+    void createEntryPanel();
+    void createPickers();
+    void createSupplierPanels();
+    void wireFrameEvents();
+    void wireEntryEvents();
+    void wirePickerEvents();
+
+    // 进货商窗_外框
+    void 最大化设定_Timer();
+    void 放大视窗_MouseDown(int button, int shift, double x, double y);
+    void 放大视窗_MouseMove(int button, int shift, double x, double y);
+    void 放大视窗_MouseUp(int button, int shift, double x, double y);
+    void 缩小视窗_MouseDown(int button, int shift, double x, double y);
+    void 缩小视窗_MouseMove(int button, int shift, double x, double y);
+    void 缩小视窗_MouseUp(int button, int shift, double x, double y);
+    void 关闭区域_MouseMove(int button, int shift, double x, double y);
+    void 关闭视窗_MouseDown(int index, int button, int shift, double x, double y);
+    void 关闭视窗_MouseMove(int index, int button, int shift, double x, double y);
+    void 关闭视窗_MouseUp(int index, int button, int shift, double x, double y);
+    void 关闭视窗_Click(int index);
+    void 列印钮_MouseDown(int button, int shift, double x, double y);
+    void 列印钮_MouseMove(int button, int shift, double x, double y);
     void 列印钮_MouseUp(int button, int shift, double x, double y);
-    void 关闭视窗_Click();
+    void 重新排列_MouseDown(int button, int shift, double x, double y);
+    void 重新排列_MouseMove(int button, int shift, double x, double y);
+    void 重新排列_MouseUp(int button, int shift, double x, double y);
+    void 文字大小_Click();
+    void 查档案区_MouseMove(int button, int shift, double x, double y);
+    void 厂商选框_MouseMove(int button, int shift, double x, double y);
+    void restoreFromMaximised();
+    void placeEntryPanelPieces(double width, double height);
+
+    // 进货商窗_表格
+    void 清除表格_Click();
+    void 清除表格_MouseDown(int button, int shift, double x, double y);
+    void 清除表格_MouseMove(int button, int shift, double x, double y);
+    void 修改区_GotFocus();
+    void 修改区_KeyPress(int& keyAscii);
+    void hideEntryPopups();
+    void drawEntryColumns(int rowHeight);
+    void fitScrollBars();
+
+    // 进货商窗_点选
+    void 出售表格_MouseMove(int button, int shift, double x, double y);
+    void 出售表格_MouseDown(int button, int shift, double x, double y);
+    void 出售表格_MouseUp(int button, int shift, double x, double y);
+    void 保期选择_Click(int index);
+    void 提醒方式_Click(int index);
+    void 结算方式_Click(int index);
+    void placeEditor(int row, int column);
+    void showEditor(int row, int column);
+    void openPaymentPicker(int row);
+    bool openReminderPicker(int row);
+    void openShelfLifePicker(int row);
+    void openDatePicker(int row, int column);
+    void colourPreselection(forms::ControlArray<forms::OptionButton>& options, int chosen);
+
+    // 进货商窗_厂商
+    void 新增进货钮_MouseDown(int button, int shift, double x, double y);
+    void 新增进货钮_MouseUp(int button, int shift, double x, double y);
+    void 进货厂商2_Click();
+    void 进货厂商2_Change();
+    void 挑选厂商_Click(int index);
+    void 厂商清单_Click();
+    void 厂商框_MouseMove(int button, int shift, double x, double y);
+    void 供货清单_MouseMove(int button, int shift, double x, double y);
+    void 供货清单_MouseUp(int button, int shift, double x, double y);
+    void collapseSupplyList();
+
+    // 进货商窗_日期
+    void 今天_Click();
+    void 年选项_Click();
+    void 月选项_Click();
+    void 日选项_Click();
+    void 限制范围_MouseUp(int button, int shift, double x, double y);
+    void 限制范围_MouseMove(int button, int shift, double x, double y);
+    void 卷轴上下_Change();
+    void 卷轴左右_Change();
+    void 新进货窗_MouseMove(int button, int shift, double x, double y);
+    void 日期选项_MouseMove(int button, int shift, double x, double y);
+    void 保质期限框_MouseMove(int button, int shift, double x, double y);
+    void writeChosenDate();
+
+    // 进货商窗_储存
+    void createPurchaseViews();
+    void 进货储存_MouseDown(int button, int shift, double x, double y);
+    void 进货储存_MouseUp(int button, int shift, double x, double y);
+    void savePurchase();
+
+    // 进货商窗_月表
+    void createMonthlyTable();
+    void 未结选_MouseUp(int index, int button, int shift, double x, double y);
+    void 已结选_MouseUp(int index, int button, int shift, double x, double y);
+    void releaseTick(int row, forms::CheckBox& released, forms::CheckBox& partner,
+                     forms::Color tickedColour);
+    void 月上下卷轴_Change();
+    void 月左右卷轴_Change();
+    void 查询月份_MouseMove(int index, int button, int shift, double x, double y);
+    void 每月货窗_MouseMove(int button, int shift, double x, double y);
+    void wireTickRelease(forms::ControlArray<forms::CheckBox>& boxes,
+                         void (进货商窗::*handler)(int, int, int, double, double));
+    void ensureTickBoxes(int row);
+    void drawMonthlyColumns(int rowHeight);
+    void fitMonthlyScrollBars();
+    void markSettledRows();
+    std::vector<SupplierSettlementRecord> shownYearSettlements(bool& complete);
+    int tickReleased = -1;
+
+    // 进货商窗_年表
+    void createYearTable();
+    void 合作厂商_Click();
+    void 查询年份_Click();
+    void showYearAnalysis(const YearAnalysis& analysis);
+    SettledByMonth settledByMonth();
+
+    // 进货商窗_调整
+    void createSplitterPieces();
+    void 宽调整A_MouseDown(int button, int shift, double x, double y);
+    void 宽调整B_MouseDown(int button, int shift, double x, double y);
+    void 高调整A_MouseDown(int button, int shift, double x, double y);
+    void 高调整B_MouseDown(int button, int shift, double x, double y);
+    void 宽调整A_MouseMove(int button, int shift, double x, double y);
+    void 宽调整B_MouseMove(int button, int shift, double x, double y);
+    void 高调整A_MouseMove(int button, int shift, double x, double y);
+    void 高调整B_MouseMove(int button, int shift, double x, double y);
+    void 宽调整A_MouseUp(int button, int shift, double x, double y);
+    void 宽调整B_MouseUp(int button, int shift, double x, double y);
+    void 高调整A_MouseUp(int button, int shift, double x, double y);
+    void 高调整B_MouseUp(int button, int shift, double x, double y);
+    void saveSplitterPositions();
+    void followMonthlyWidth();
+    void followRecordsLeft();
+    void followRecordsWidth();
+    void followMonthlyHeight();
+    void followRecordsHeight();
 };
 
 }  // namespace tallyro

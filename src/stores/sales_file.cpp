@@ -101,19 +101,20 @@ std::string monthlySalesFile(int year, int month) {
 
 // ---- The counter's writer -----------------------------------------------------
 
+std::vector<Item> saleLineItems(const std::vector<std::string>& fields, int formatMark) {
+    std::vector<Item> items;
+    items.reserve(kSaleLineFieldCount);
+    for (int i = fBarcode; i <= fSpec; ++i) items.push_back(T(fields[i]));
+    for (int i = fCostPrice; i <= fQuantity; ++i) items.push_back(N(numberOf(fields[i])));
+    for (int i = fPictureFile; i < fFormatMark; ++i) items.push_back(T(fields[i]));
+    items.push_back(I(formatMark));
+    return items;
+}
+
 bool appendCounterSale(int year, int month, const std::vector<SaleLineRecord>& lines) {
     RecordWriter out;
     out.openForAppend(monthlySalesFile(year, month));
-    for (const SaleLineRecord& line : lines) {
-        const std::vector<std::string> f = line.texts();
-        std::vector<Item> items;
-        items.reserve(kSaleLineFieldCount);
-        for (int i = fBarcode; i <= fSpec; ++i) items.push_back(T(f[i]));
-        for (int i = fCostPrice; i <= fQuantity; ++i) items.push_back(N(numberOf(f[i])));
-        for (int i = fPictureFile; i < fFormatMark; ++i) items.push_back(T(f[i]));
-        items.push_back(I(kSaleMarkCounter));
-        out.writeRecord(items);
-    }
+    for (const SaleLineRecord& line : lines) out.writeRecord(saleLineItems(line.texts(), kSaleMarkCounter));
     return out.closeFile();
 }
 

@@ -172,6 +172,10 @@ bool answerStoppedSalesWalk(const SalesWalkEnd& end);
 // program when it rewrote the file and returns when it kept nothing.
 void repairAfterSalesReadError(int year, int month);
 
+// A line in the counter's layout: four texts, cost, amount and quantity as
+// bare numbers (the values of their texts), seven texts and `formatMark`.
+std::vector<Item> saleLineItems(const std::vector<std::string>& fields, int formatMark);
+
 // Appends a sale's lines to the month's file as the counter writes them:
 // four texts, cost, amount and quantity as bare numbers (read from the
 // record's texts), seven texts and the mark 43, whatever the record's own

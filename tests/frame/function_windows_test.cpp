@@ -64,7 +64,7 @@ TEST_F(FunctionWindowsTest, EachExitShowsTheMainWindowAndAsksWhatItsWindowChange
         {window<会员视窗>("members", [](会员视窗& w) -> forms::Control& { return w.离开; }), true, false},
         {window<维修视窗>("repairs", [](维修视窗& w) -> forms::Control& { return w.离开; }), true, false},
         {window<月结视窗>("month-end", [](月结视窗& w) -> forms::Control& { return w.离开视窗; }), true, false},
-        {window<进货商窗>("suppliers", [](进货商窗& w) -> forms::Control& { return w.关闭视窗; }), true, true},
+        {window<进货商窗>("suppliers", [](进货商窗& w) -> forms::Control& { return w.关闭视窗[0]; }), true, true},
         {window<E_1>("address book", [](E_1& w) -> forms::Control& { return w.离开; }), false, false},
         {window<查询记录>("record query", [](查询记录& w) -> forms::Control& { return w.取消; }), false, false},
     };

@@ -1,0 +1,77 @@
+#include "purchases/purchase_file.h"
+
+#include "platform/codepage.h"
+#include "stores/record_file.h"
+
+namespace tallyro {
+
+PurchaseRecord PurchaseRecord::fromItems(const std::vector<std::string>& items) {
+    PurchaseRecord r;
+    std::string* fields[kPurchaseFieldCount] = {
+        &r.supplier, &r.purchaseDate, &r.category,      &r.productName, &r.spec,      &r.purchasePrice,
+        &r.quantity, &r.amount,       &r.paymentMethod, &r.reserved1,   &r.reserved2, &r.formatMark};
+    for (std::size_t i = 0; i < items.size() && i < kPurchaseFieldCount; ++i) *fields[i] = items[i];
+    return r;
+}
+
+std::string PurchaseRecord::lineBytes() const {
+    const std::vector<Item> items = {
+        T(supplier), T(purchaseDate), T(category), T(productName), T(spec), T(purchasePrice),
+        T(quantity), T(amount), T(paymentMethod), T(""), T(""), I(kPurchaseFormatMark)};
+    return toCodePage(recordLine(items) + "\r\n");
+}
+
+std::string monthlyPurchaseFile(std::string_view yearText, int month) {
+    return std::string(kPurchaseFolder) + "\\" + std::string(yearText) + std::to_string(month) +
+           "月进货记录.bat";
+}
+
+std::string monthlyPurchaseFile(int year, int month) {
+    return monthlyPurchaseFile(std::to_string(year) + "年", month);
+}
+
+bool appendPurchaseRecords(std::string_view path, const std::vector<PurchaseRecord>& records) {
+    std::string bytes;
+    for (const PurchaseRecord& record : records) bytes += record.lineBytes();
+    createFolder(kPurchaseFolder);
+    return appendFileContent(path, bytes);
+}
+
+bool PurchaseFileReader::open(std::string_view path) {
+    bytes_.clear();
+    pos_ = 0;
+    lineIndex_ = -1;
+    return fileExists(path) && readFileBytes(path, bytes_);
+}
+
+bool PurchaseFileReader::next(PurchaseRecord& record) {
+    bool found = false;
+    std::size_t consumed = 0;
+    const std::string_view rest = std::string_view(bytes_).substr(pos_);
+    forEachRecordLine(rest, [&](std::string_view line, const std::vector<std::string_view>& items) {
+        std::vector<std::string> texts;
+        texts.reserve(items.size());
+        for (std::string_view item : items) texts.push_back(fromCodePage(item));
+        record = PurchaseRecord::fromItems(texts);
+        consumed = static_cast<std::size_t>(line.data() - rest.data()) + line.size();
+        found = true;
+        return false;
+    });
+    if (!found) {
+        pos_ = bytes_.size();
+        return false;
+    }
+    pos_ += consumed;
+    ++lineIndex_;
+    return true;
+}
+
+bool readPurchaseFile(std::string_view path, std::vector<PurchaseRecord>& records) {
+    records.clear();
+    PurchaseFileReader reader;
+    if (!reader.open(path)) return false;
+    for (PurchaseRecord record; reader.next(record);) records.push_back(std::move(record));
+    return true;
+}
+
+}  // namespace tallyro

@@ -1,0 +1,73 @@
+// The monthly purchase files: one purchased item a line in
+// "\进货资料\<year>年<month>月进货记录.bat", eleven quoted texts and the
+// mark 35.  The save appends to them; the records list, its edit and
+// delete, the monthly supplier table and the yearly analysis read them back
+// as texts through PurchaseFileReader.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyro {
+
+inline constexpr const char* kPurchaseFolder = "\\进货资料";
+inline constexpr int kPurchaseFieldCount = 12;
+inline constexpr int kPurchaseFormatMark = 35;
+
+// One line of a purchase file, every field as text.
+struct PurchaseRecord {
+    std::string supplier;       // 1
+    std::string purchaseDate;   // 2  "2024年2月28日"
+    std::string category;       // 3
+    std::string productName;    // 4
+    std::string spec;           // 5
+    std::string purchasePrice;  // 6
+    std::string quantity;       // 7
+    std::string amount;         // 8
+    std::string paymentMethod;  // 9  "月结" or "现金"
+    std::string reserved1;      // 10
+    std::string reserved2;      // 11
+    std::string formatMark;     // 12 (read back only)
+
+    // From the items of one line, in file order; missing items are empty.
+    static PurchaseRecord fromItems(const std::vector<std::string>& items);
+    // The line as the save writes it, with its CR LF, in the code page:
+    // eleven quoted texts (10 and 11 empty) and the bare mark 35.
+    std::string lineBytes() const;
+
+    friend bool operator==(const PurchaseRecord&, const PurchaseRecord&) = default;
+};
+
+// "\进货资料\2024年3月进货记录.bat".
+std::string monthlyPurchaseFile(int year, int month);
+// The same for a year as the year lists show it ("2024年").
+std::string monthlyPurchaseFile(std::string_view yearText, int month);
+
+// Appends the records to the file (created when missing) in one write.
+// False when the write failed (reported with the file's name).
+bool appendPurchaseRecords(std::string_view path, const std::vector<PurchaseRecord>& records);
+
+// Reads a purchase file line by line: each line's twelve texts and its
+// position in the file, counted from 0 (empty lines are skipped and not
+// counted).  A line ends at a line end outside a quoted text.
+class PurchaseFileReader {
+public:
+    // False when the file is missing or cannot be read.
+    bool open(std::string_view path);
+    // The next line, or false at the end of the file.
+    bool next(PurchaseRecord& record);
+    // Position of the line `next` returned last (-1 before the first).
+    long lineIndex() const { return lineIndex_; }
+
+private:
+    std::string bytes_;
+    std::size_t pos_ = 0;
+    long lineIndex_ = -1;
+};
+
+// Every line of a purchase file in file order; false when it is missing or
+// cannot be read (nothing shown).
+bool readPurchaseFile(std::string_view path, std::vector<PurchaseRecord>& records);
+
+}  // namespace tallyro

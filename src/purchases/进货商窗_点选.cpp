@@ -1,0 +1,192 @@
+// The mouse side of the entry grid: the cell under the pointer, and a
+// click that deletes the row, edits the cell in place or opens the picker
+// of its column (payment, dates, shelf life, expiry reminder) beside the
+// editor.  The pickers write their choice into the clicked cell.
+#include "purchases/进货商窗.h"
+
+#include "platform/dates.h"
+#include "platform/services.h"
+#include "stock/stock_entry.h"
+
+namespace tallyro {
+
+namespace {
+
+constexpr forms::Color kPreselected = forms::rgb(255, 0, 0);
+constexpr forms::Color kOtherChoice = forms::rgb(128, 128, 128);
+
+constexpr const char* kUnlimitedHasNoReminder = "保质日期设定成 [无限] 将无法设定 [过期提醒]";
+constexpr const char* kReminderNeedsDates = "请先设定 ( 生产日期 与 保质日期 ) 再设定本功能";
+
+}  // namespace
+
+// ---- Tracking ----
+
+void 进货商窗::出售表格_MouseMove(int, int, double x, double y) {
+    collapseSupplyList();
+    hoverCell[0] = columnUnder(x, columnRights, hoverCell[0]);
+    现在位置.setCaption("位置 " + std::to_string(hoverCell[0]));
+    const int row = rowUnder(y, rowBottoms, entryRowCount);
+    if (row == 0) {
+        行位置.setCaption("行置 0");
+    } else if (row > 0) {
+        hoverCell[1] = row;
+        行位置.setCaption("行置 " + std::to_string(row));
+    }
+}
+
+// ---- Click ----
+
+void 进货商窗::出售表格_MouseDown(int, int, double, double) { hideEntryPopups(); }
+
+void 进货商窗::出售表格_MouseUp(int, int, double, double) {
+    const int column = hoverCell[0], row = hoverCell[1];
+    if (row < 1 || row >= entryRowCount) return;
+    if (column != entryColumn::remove) placeEditor(row, column);
+    selectedCell = {column, row};
+    switch (column) {
+        case entryColumn::remove:
+            deleteEntryRow(entryGrid, entryRowCount, row);
+            今天出售记录();
+            return;
+        case entryColumn::supplier:
+        case entryColumn::amount: return;
+        case entryColumn::payment: openPaymentPicker(row); break;
+        case entryColumn::purchaseDate:
+        case entryColumn::productionDate: openDatePicker(row, column); break;
+        case entryColumn::shelfLife: openShelfLifePicker(row); break;
+        case entryColumn::expiryReminder:
+            if (!openReminderPicker(row)) return;
+            break;
+        default: break;  // the text columns, price and quantity: the editor alone
+    }
+    showEditor(row, column);
+}
+
+// The editor lies over the cell, inside the canvas, so it scrolls with it.
+void 进货商窗::placeEditor(int row, int column) {
+    const double left = columnRights[static_cast<std::size_t>(column - 1)];
+    const double width = columnRights[static_cast<std::size_t>(column)] - left + 15;
+    修改框.Move(left, rowBottoms[static_cast<std::size_t>(row - 1)] - 45, width, 修改框.Height());
+    修改区.setWidth(width);
+}
+
+void 进货商窗::showEditor(int row, int column) {
+    修改区.setText(entryGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    修改框.setVisible(true);
+    修改区.SetFocus();
+}
+
+void 进货商窗::colourPreselection(forms::ControlArray<forms::OptionButton>& options, int chosen) {
+    options[chosen].setValue(true);
+    for (int i : options.indices()) options[i].setForeColor(i == chosen ? kPreselected : kOtherChoice);
+}
+
+// ---- Payment ----
+
+void 进货商窗::openPaymentPicker(int row) {
+    const bool monthly = entryGrid[static_cast<std::size_t>(row)][entryColumn::payment] == kMonthlyPayment;
+    colourPreselection(结算方式, monthly ? 0 : 1);
+    结算窗.Move(修改框.Left() + 出售表格.Left() - 350, 修改框.Top() + 出售表格.Top());
+    结算窗.setVisible(true);
+    结算窗.ZOrder(0);
+}
+
+// Only a choice made while the picker shows counts, not its preselection.
+void 进货商窗::结算方式_Click(int index) {
+    if (!结算窗.Visible()) return;
+    entryGrid[static_cast<std::size_t>(selectedCell[1])][entryColumn::payment] = 结算方式[index].Caption();
+    结算窗.setVisible(false);
+    今天出售记录();
+}
+
+// ---- Expiry reminder ----
+
+// False when an unlimited shelf life leaves nothing to remind of.
+bool 进货商窗::openReminderPicker(int row) {
+    const EntryGridRow& cells = entryGrid[static_cast<std::size_t>(row)];
+    if (cells[entryColumn::shelfLife] == kUnlimitedShelfLifeText) {
+        showExclamation(kUnlimitedHasNoReminder, "问题提示");
+        return false;
+    }
+    colourPreselection(提醒方式, cells[entryColumn::expiryReminder] == kRemind ? 1 : 0);
+    提醒窗.Move(修改框.Left() + 出售表格.Left() - 350, 修改框.Top() + 出售表格.Top());
+    提醒窗.setVisible(true);
+    提醒窗.ZOrder(0);
+    return true;
+}
+
+// A reminder needs the production date and the shelf life to count from.
+void 进货商窗::提醒方式_Click(int index) {
+    if (!提醒窗.Visible()) return;
+    EntryGridRow& cells = entryGrid[static_cast<std::size_t>(selectedCell[1])];
+    const bool remind = 提醒方式[index].Caption() == std::string(kRemind);
+    if (remind && (cells[entryColumn::shelfLife].empty() || cells[entryColumn::productionDate].empty())) {
+        showCritical(kReminderNeedsDates, "提示");
+        提醒窗.setVisible(false);
+        修改框.setVisible(false);
+        return;
+    }
+    cells[entryColumn::expiryReminder] = 提醒方式[index].Caption();
+    提醒窗.setVisible(false);
+    今天出售记录();
+}
+
+// ---- Shelf life ----
+
+// The cell's choice is chosen again, which writes it back at once; an
+// empty cell has none chosen, and any other text leaves the choices alone.
+void 进货商窗::openShelfLifePicker(int row) {
+    const std::string& cell = entryGrid[static_cast<std::size_t>(row)][entryColumn::shelfLife];
+    if (cell.empty()) {
+        for (int i : 保期选择.indices()) 保期选择[i].setValue(false);
+    } else if (const int choice = shelfLifeChoice(cell); choice >= 0) {
+        保期选择[choice].setValue(true);
+    }
+    保质期限框.Move(限制范围.Width() - 保质期限框.Width() - 60, 修改框.Top() + 出售表格.Top());
+    if (保质期限框.Top() + 保质期限框.Height() > 限制范围.Height())
+        保质期限框.setTop(限制范围.Height() - 保质期限框.Height() - 60);
+    保质期限框.setVisible(true);
+    保质期限框.ZOrder(0);
+}
+
+// An unlimited shelf life takes the reminder away.
+void 进货商窗::保期选择_Click(int index) {
+    EntryGridRow& cells = entryGrid[static_cast<std::size_t>(selectedCell[1])];
+    cells[static_cast<std::size_t>(selectedCell[0])] = 保期选择[index].Caption();
+    if (index == kUnlimitedShelfLife) cells[entryColumn::expiryReminder] = kNoReminder;
+    保质期限框.setVisible(false);
+    今天出售记录();
+}
+
+// ---- Dates ----
+
+// A date in the cell opens on that date, anything else on this month with
+// no day; a purchase date is always this year's.
+void 进货商窗::openDatePicker(int row, int column) {
+    const Date now = today();
+    const std::string thisYear = std::to_string(now.year) + "年";
+    if (const auto parts = dateTextsOf(entryGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])) {
+        年选项.setText(parts->year);
+        月选项.setText(parts->month);
+        日选项.setText(parts->day);
+    } else {
+        年选项.setText(thisYear);
+        月选项.setText(std::to_string(now.month) + "月");
+        日选项.setText("日");
+    }
+    const bool purchase = column == entryColumn::purchaseDate;
+    功能标签.setCaption(purchase ? "进货日期选项" : "生产日期选项");
+    if (purchase) 年选项.setText(thisYear);
+    年选项.setEnabled(!purchase);
+
+    日期选项.Move(修改框.Left() + 出售表格.Left(), 修改框.Top() + 出售表格.Top());
+    if (日期选项.Top() + 日期选项.Height() > 限制范围.Height())
+        日期选项.setTop(限制范围.Height() - 日期选项.Height() - 60);
+    // A date cell near the viewport's right edge keeps the picker inside it.
+    if (日期选项.Left() + 日期选项.Width() > 限制范围.Width())
+        日期选项.setLeft(std::max(0.0, 限制范围.Width() - 日期选项.Width() - 60));
+    天数查询();
+}
+
+}  // namespace tallyro

@@ -1,0 +1,119 @@
+// A month's purchases per supplier and the year's analysis, from files.
+#include <gtest/gtest.h>
+
+#include "purchases/purchase_analysis.h"
+#include "purchases/purchase_file.h"
+#include "purchases/settlement_file.h"
+#include "support/test_support.h"
+
+namespace tallyro {
+namespace {
+
+using test::gbk;
+
+std::string line(const std::string& supplier, const std::string& quantity, const std::string& amount,
+                 const std::string& method) {
+    return "\"" + supplier + "\",\"2024年3月1日\",\"饮料\",\"可乐\",\"\",\"1\",\"" + quantity + "\",\"" + amount +
+           "\",\"" + method + "\",\"\",\"\",35\r\n";
+}
+
+class PurchaseAnalysisTest : public test::StoreTest {
+protected:
+    void writeMonth(int month, const std::string& utf8) {
+        folder.writeBytes(monthlyPurchaseFile(2024, month), gbk(utf8));
+    }
+    static SettledByMonth settled(const std::vector<SupplierSettlementRecord>& entries) {
+        bool full = false;
+        return settledSuppliersByMonth(entries, kSettledSupplierCapacity, full);
+    }
+};
+
+TEST_F(PurchaseAnalysisTest, SuppliersInOrderOfFirstLineWithTheirSums) {
+    writeMonth(3, line("A", "2", "10", "月结") + line("B", "3", "7", "月结") + line("A", "4", "5", "现金") +
+                      line("", "9", "99", "月结") + line("B", "1.5", "8", "支票"));
+    MonthReadStatus status{};
+    const auto rows = monthSupplierRows(monthlyPurchaseFile(2024, 3), status);
+    EXPECT_EQ(status, MonthReadStatus::Read);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (MonthSupplierRow{"A", "6", "10", "5"}));
+    EXPECT_EQ(rows[1], (MonthSupplierRow{"B", "4.5", "7", ""}));  // another method: quantity only
+}
+
+TEST_F(PurchaseAnalysisTest, AMonthWithoutFileHasNoRows) {
+    MonthReadStatus status{};
+    EXPECT_TRUE(monthSupplierRows(monthlyPurchaseFile(2024, 4), status).empty());
+    EXPECT_EQ(status, MonthReadStatus::Missing);
+}
+
+TEST_F(PurchaseAnalysisTest, MonthStopsAtItsCapacities) {
+    std::string text;
+    for (int i = 0; i <= kMonthPurchaseLineCapacity; ++i) text += line("A", "1", "1", "现金");
+    writeMonth(5, text);
+    MonthReadStatus status{};
+    auto rows = monthSupplierRows(monthlyPurchaseFile(2024, 5), status);
+    EXPECT_EQ(status, MonthReadStatus::LinesFull);
+    EXPECT_EQ(rows[0].quantity, "10000");
+
+    text.clear();
+    for (int i = 0; i <= kMonthSupplierCapacity; ++i) text += line("厂" + std::to_string(i), "1", "1", "现金");
+    writeMonth(6, text);
+    rows = monthSupplierRows(monthlyPurchaseFile(2024, 6), status);
+    EXPECT_EQ(status, MonthReadStatus::SuppliersFull);
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(kMonthSupplierCapacity));
+}
+
+TEST_F(PurchaseAnalysisTest, SettledSupplierCountsInSettledAndOthersInUnsettled) {
+    writeMonth(3, line("A", "2", "5", "现金") + line("A", "3", "10", "月结"));
+    struct Case {
+        const char* flag;
+        const char* settledAmount;
+        const char* unsettledAmount;
+    } cases[] = {{"1", "15", "0"}, {"0", "0", "15"}};
+    for (const Case& c : cases) {
+        const YearAnalysis a = analyseYearPurchases("2024年", settled({{"3", "A", c.flag}}));
+        EXPECT_EQ(a[kYearQuantity][3], "5");
+        EXPECT_EQ(a[kYearOnAccount][3], "10");
+        EXPECT_EQ(a[kYearCash][3], "5");
+        EXPECT_EQ(a[kYearSettled][3], c.settledAmount);
+        EXPECT_EQ(a[kYearUnsettled][3], c.unsettledAmount);
+        EXPECT_EQ(a[kYearTotal][3], "15");
+        EXPECT_EQ(a[kYearTotal][13], "15");
+        EXPECT_EQ(a[kYearCash][4], "0");
+    }
+}
+
+TEST_F(PurchaseAnalysisTest, AThirdMethodCountsInQuantityAndSettlementOnly) {
+    writeMonth(2, line("A", "2", "5", "支票"));
+    writeMonth(7, line("B", "1", "2.25", "月结"));
+    const YearAnalysis a = analyseYearPurchases("2024年", settled({{"7", "B", "1"}}));
+    EXPECT_EQ(a[kYearQuantity][2], "2");
+    EXPECT_EQ(a[kYearUnsettled][2], "5");
+    EXPECT_EQ(a[kYearTotal][2], "0");
+    EXPECT_EQ(a[kYearSettled][7], "2.25");
+    EXPECT_EQ(a[kYearQuantity][13], "3");
+    EXPECT_EQ(a[kYearSettled][13], "2.25");
+    EXPECT_EQ(a[kYearUnsettled][13], "5");
+    EXPECT_EQ(a[kYearTotal][13], "2.25");
+}
+
+TEST_F(PurchaseAnalysisTest, AnEmptyYearShowsZeroEverywhere) {
+    const YearAnalysis a = analyseYearPurchases("2024年", settled({}));
+    for (const auto& row : a)
+        for (int c = 1; c <= 13; ++c) EXPECT_EQ(row[static_cast<std::size_t>(c)], "0");
+}
+
+TEST_F(PurchaseAnalysisTest, OneSupplierViewTakesOnlyItsLines) {
+    writeMonth(3, line("A", "2", "5", "现金") + line("B", "3", "10", "月结") + line("A", "1", "0.5", "月结"));
+    writeMonth(4, line("A", "1", "1", "月结"));
+    const YearAnalysis a = analyseSupplierPurchases("2024年", "A", settled({{"4", "A", "1"}}));
+    EXPECT_EQ(a[kYearQuantity][3], "3");
+    EXPECT_EQ(a[kYearCash][3], "5");
+    EXPECT_EQ(a[kYearOnAccount][3], "0.5");
+    EXPECT_EQ(a[kYearUnsettled][3], "5.5");
+    EXPECT_EQ(a[kYearSettled][4], "1");
+    EXPECT_EQ(a[kYearTotal][13], "6.5");
+    EXPECT_EQ(a[kYearQuantity][13], "4");
+}
+
+}  // namespace
+}  // namespace tallyro

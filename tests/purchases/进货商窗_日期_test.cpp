@@ -1,0 +1,149 @@
+// The date picker of the grid's date cells: the days of the month shown, a
+// day kept or dropped when the month changes, the picks that write the
+// cell, "今天", the production years by the clock, and what closes the
+// entry panel's pop-ups around the grid.
+#include "purchases/进货商窗.h"
+
+#include "purchase_window_fixture.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::chooseItem;
+using forms::testing::click;
+using forms::testing::dragThumb;
+
+class DatePickerTest : public test::PurchaseWindowTest {
+protected:
+    static int year(int y) { return y - 2007; }
+    static int month(int m) { return m - 1; }
+    // The production date of row 1 with the picker open on it.
+    进货商窗& openOnProductionDate(const std::string& date) {
+        进货商窗& w = openEntry();
+        fillGrid(w, 1);
+        w.entryGrid[1][entryColumn::productionDate] = date;
+        clickCell(w, 1, entryColumn::productionDate);
+        return w;
+    }
+    static const std::string& productionDate(const 进货商窗& w) {
+        return cell(w, 1, entryColumn::productionDate);
+    }
+};
+
+TEST_F(DatePickerTest, TheDayListHasTheDaysOfTheMonthShown) {
+    进货商窗& w = openOnProductionDate("2012年1月10日");
+    EXPECT_EQ(w.日选项.ListCount(), 31);
+    const struct { int year, month, days; } cases[] = {
+        {2012, 2, 29}, {2013, 2, 28}, {2013, 4, 30}, {2013, 12, 31}};
+    for (const auto& c : cases) {
+        chooseItem(w.年选项, year(c.year));
+        chooseItem(w.月选项, month(c.month));
+        EXPECT_EQ(w.日选项.ListCount(), c.days) << c.year << "-" << c.month;
+        EXPECT_EQ(w.日选项.List(0), "1日");
+        EXPECT_EQ(w.日选项.List(c.days - 1), std::to_string(c.days) + "日");
+    }
+}
+
+TEST_F(DatePickerTest, ADayTheNewMonthLacksIsDroppedAndTheCellWaitsForADay) {
+    进货商窗& w = openOnProductionDate("2026年5月31日");
+    chooseItem(w.月选项, month(6));
+    EXPECT_EQ(w.日选项.Text(), "日");
+    EXPECT_EQ(w.日选项.BackColor(), forms::rgb(255, 192, 128));
+    EXPECT_EQ(productionDate(w), "2026年5月31日");
+    EXPECT_TRUE(w.日期选项.Visible());
+    chooseItem(w.日选项, 4);
+    EXPECT_EQ(productionDate(w), "2026年6月5日");
+    EXPECT_FALSE(w.日期选项.Visible());
+    EXPECT_FALSE(w.修改框.Visible());
+}
+
+TEST_F(DatePickerTest, ADayTheNewMonthHasIsKeptAndTheCellWrittenAtOnce) {
+    进货商窗& w = openOnProductionDate("2026年5月15日");
+    chooseItem(w.月选项, month(3));
+    EXPECT_EQ(w.日选项.Text(), "15日");
+    EXPECT_EQ(w.日选项.BackColor(), forms::rgb(255, 255, 255));
+    EXPECT_EQ(productionDate(w), "2026年3月15日");
+    EXPECT_TRUE(w.日期选项.Visible());
+    chooseItem(w.年选项, year(2024));
+    EXPECT_EQ(productionDate(w), "2024年3月15日");
+    EXPECT_TRUE(w.日期选项.Visible());
+    EXPECT_EQ(drawnCell(w, 1, entryColumn::productionDate), "2024年3月15日");  // drawn again
+}
+
+TEST_F(DatePickerTest, TodayWritesTheClocksDateWhateverTheBoxesShow) {
+    进货商窗& w = openOnProductionDate("");
+    ASSERT_EQ(w.日选项.Text(), "日");
+    chooseItem(w.年选项, year(2010));
+    click(w.今天);
+    EXPECT_EQ(productionDate(w), "2026年12月12日");
+    EXPECT_FALSE(w.日期选项.Visible());
+}
+
+TEST_F(DatePickerTest, APurchaseDatePickedIsThisYears) {
+    进货商窗& w = openEntry();
+    fillGrid(w, 1);
+    w.entryGrid[1][entryColumn::purchaseDate] = "2019年5月3日";
+    clickCell(w, 1, entryColumn::purchaseDate);
+    chooseItem(w.日选项, 19);
+    EXPECT_EQ(cell(w, 1, entryColumn::purchaseDate), "2026年5月20日");
+}
+
+TEST_F(DatePickerTest, TheProductionYearsFollowTheClock) {
+    const std::pair<int, const char*> cases[] = {{2026, "2027年"}, {2031, "2032年"}};
+    for (const auto& [clockYear, last] : cases) {
+        test::setFixedClock(clockYear, 3, 1);
+        进货商窗& w = open();
+        EXPECT_EQ(w.年选项.List(0), "2007年");
+        EXPECT_EQ(w.年选项.List(w.年选项.ListCount() - 1), last);
+        EXPECT_EQ(w.年选项.ListCount(), clockYear + 1 - 2007 + 1);
+        reopen();
+    }
+}
+
+TEST_F(DatePickerTest, AYearAndMonthThatMakeNoDateLeaveTheDayList) {
+    进货商窗& w = openOnProductionDate("2026年2月10日");
+    ASSERT_EQ(w.日选项.ListCount(), 28);
+    w.年选项.setText("二六年");
+    chooseItem(w.月选项, month(4));
+    EXPECT_EQ(w.日选项.ListCount(), 28);
+    EXPECT_EQ(w.日选项.Text(), "日");
+    EXPECT_EQ(productionDate(w), "2026年2月10日");
+}
+
+// ---- Around the grid ----
+
+TEST_F(DatePickerTest, ScrollingMovesTheGridAndClosesThePopUps) {
+    进货商窗& w = openEntry();
+    fillGrid(w, 60);
+    w.entryGrid[1][entryColumn::remark] = std::string(200, 'x');
+    w.今天出售记录();
+    ASSERT_TRUE(w.卷轴上下.Visible() && w.卷轴左右.Visible());
+    showEntryPopups(w);
+    dragThumb(w.卷轴上下, 3);
+    EXPECT_EQ(w.出售表格.Top(), -1095);
+    EXPECT_FALSE(anyEntryPopupShown(w));
+    showEntryPopups(w);
+    dragThumb(w.卷轴左右, 2);
+    EXPECT_EQ(w.出售表格.Left(), -750);
+    EXPECT_FALSE(anyEntryPopupShown(w));
+}
+
+TEST_F(DatePickerTest, AClickBesideTheGridClosesThePopUps) {
+    进货商窗& w = openEntry();
+    showEntryPopups(w);
+    click(w.限制范围, 9000, 6000);
+    EXPECT_FALSE(anyEntryPopupShown(w));
+}
+
+TEST_F(DatePickerTest, ThePickersCloseButtonLightsAndGoesDarkOverThePicker) {
+    进货商窗& w = openOnProductionDate("");
+    forms::testing::mouseMove(w.关闭视窗[5]);
+    EXPECT_TRUE(shows(w.关闭视窗[5], "关闭亮"));
+    forms::testing::mouseMove(w.日期选项, 0, 0, 60, 600);
+    EXPECT_TRUE(shows(w.关闭视窗[5], "关闭暗"));
+    click(w.关闭视窗[5]);
+    EXPECT_FALSE(w.日期选项.Visible());
+}
+
+}  // namespace
+}  // namespace tallyro

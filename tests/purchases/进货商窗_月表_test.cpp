@@ -1,0 +1,190 @@
+// The monthly supplier table: a month's suppliers with their sums, the
+// drawing, and the tick boxes that record the settlement of a supplier.
+#include "purchase_views_fixture.h"
+
+#include "platform/number.h"
+
+namespace tallyro::test {
+namespace {
+
+using forms::testing::chooseItem;
+using forms::testing::click;
+
+class MonthlyTableTest : public PurchaseViewsTest {
+protected:
+    // A, B, A: A 月结 10 and 现金 5, B 月结 7.
+    void writeABA(int m = 3) {
+        writeMonth(2026, m, purchaseLine("A", "2", "10", "月结") + purchaseLine("B", "3", "7", "月结") +
+                                purchaseLine("A", "4", "5", "现金"));
+    }
+    static std::array<std::string, 5> row(const 进货商窗& w, int r) {
+        return w.monthlySupplierTable[static_cast<std::size_t>(r)];
+    }
+    static int yearIndex(const forms::ComboBox& years, const std::string& year) {
+        for (int i = 0; i < years.ListCount(); ++i)
+            if (years.List(i) == year) return i;
+        return -1;
+    }
+};
+
+TEST_F(MonthlyTableTest, AMonthListsItsSuppliersInOrderWithTheirSums) {
+    writeABA();
+    auto& w = open();
+    click(w.查询月份[3]);
+    ASSERT_EQ(w.monthlySupplierCount, 3);
+    EXPECT_EQ(row(w, 0), (std::array<std::string, 5>{"厂商", "进货量", "月结", "现金", " 结 帐 状 况"}));
+    EXPECT_EQ(row(w, 1), (std::array<std::string, 5>{"A", "6", "10", "5", ""}));
+    EXPECT_EQ(row(w, 2), (std::array<std::string, 5>{"B", "3", "7", "", ""}));
+    EXPECT_EQ(w.月进货表.Tag(), "3");
+    EXPECT_EQ(w.shownMonth, 3);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_TRUE(w.未结选[r].Visible());
+        EXPECT_EQ(w.未结选[r].Value(), 1);
+        EXPECT_EQ(w.未结选[r].ForeColor(), forms::rgb(192, 0, 0));
+        EXPECT_EQ(w.已结选[r].Value(), 0);
+        EXPECT_EQ(w.已结选[r].Left(), w.月进货表.Width() - w.已结选[r].Width() - 60);
+    }
+    EXPECT_FALSE(w.未结选[0].Visible());
+}
+
+TEST_F(MonthlyTableTest, AMonthWithoutFileShowsTheCaptionRowOnly) {
+    writeABA();
+    auto& w = open();
+    click(w.查询月份[3]);
+    click(w.查询月份[4]);
+    EXPECT_EQ(w.monthlySupplierCount, 1);
+    EXPECT_EQ(row(w, 1)[0], "");
+    EXPECT_FALSE(w.已结选[1].Visible());  // kept for a later month, hidden
+    EXPECT_EQ(w.月进货表.Height(), 255 + 30);
+}
+
+TEST_F(MonthlyTableTest, TickingSettledAppendsThenUntickingRewritesAndTheYearFollows) {
+    writeABA();
+    auto& w = open();
+    click(w.查询月份[3]);
+    click(w.已结选[1]);
+    EXPECT_EQ(folder.readBytes(settlementFile("2026年")), "3,\"A\",1,\"\",\"\",35\r\n");
+    EXPECT_EQ(w.已结选[1].Value(), 1);
+    EXPECT_EQ(w.已结选[1].ForeColor(), forms::rgb(0, 0, 192));
+    EXPECT_EQ(w.未结选[1].Value(), 0);
+    EXPECT_EQ(monthAndYear(w.已结费用, 3), std::make_pair(std::string("15"), std::string("15")));
+    EXPECT_EQ(monthAndYear(w.未结费用, 3), std::make_pair(std::string("7"), std::string("7")));
+    EXPECT_TRUE(w.合作厂商.Visible());
+
+    click(w.已结选[1]);
+    EXPECT_EQ(folder.readBytes(settlementFile("2026年")), "\"3\",\"A\",\"0\",\"\",\"\",35\r\n");
+    EXPECT_EQ(w.已结选[1].Value(), 0);
+    EXPECT_EQ(w.未结选[1].Value(), 0);
+    EXPECT_EQ(w.已结费用[3].Caption(), "0");
+    EXPECT_EQ(w.未结费用[3].Caption(), "22");
+
+    // Both written forms read alike: a redraw marks the settled rows again.
+    writeSettlements("2026年", "\"3\",\"A\",\"1\",\"\",\"\",35\r\n3,\"B\",1,\"\",\"\",35\r\n");
+    w.读取结款记录();
+    click(w.查询月份[3]);
+    EXPECT_EQ(w.已结选[1].Value(), 1);
+    EXPECT_EQ(w.已结选[2].Value(), 1);
+}
+
+TEST_F(MonthlyTableTest, UntickingUnsettledRecordsZeroWithBothBoxesClear) {
+    writeABA();
+    auto& w = open();
+    click(w.查询月份[3]);
+    click(w.未结选[2]);
+    EXPECT_EQ(settlements("2026年"), "3,\"B\",0,\"\",\"\",35\r\n");
+    EXPECT_EQ(w.未结选[2].Value(), 0);
+    EXPECT_EQ(w.已结选[2].Value(), 0);
+    click(w.查询月份[3]);
+    EXPECT_EQ(w.未结选[2].Value(), 1);  // a load starts every row unsettled
+}
+
+TEST_F(MonthlyTableTest, TheSpaceBarOnATickBoxRecordsLikeARelease) {
+    writeABA();
+    auto& w = open();
+    click(w.查询月份[3]);
+    w.已结选[2].SetFocus();
+    forms::testing::pressKey(w, ' ');
+    EXPECT_EQ(w.已结选[2].Value(), 1);
+    EXPECT_EQ(w.未结选[2].Value(), 0);
+    EXPECT_EQ(settlements("2026年"), "3,\"B\",1,\"\",\"\",35\r\n");
+}
+
+TEST_F(MonthlyTableTest, FontTwelveAndThreeSuppliersMakeATable1330High) {
+    writeMonth(2026, 12, purchaseLine("A", "1", "1", "现金") + purchaseLine("B", "1", "1", "现金") +
+                             purchaseLine("C", "1", "1", "现金"));
+    settings[settingsElement::tableColourScheme] = "";
+    auto& w = open();
+    chooseItem(w.文字大小, 2);
+    EXPECT_EQ(w.月进货表.Height(), 1330);
+    EXPECT_EQ(w.修改框.Height(), 340);
+    EXPECT_EQ(w.已结选[3].Top(), 45 + 3 * 325);
+}
+
+TEST_F(MonthlyTableTest, ScrollBarsCountIn210And120TwipSteps) {
+    std::string text;
+    for (int i = 1; i <= 20; ++i)
+        text += purchaseLine("供应商名称很长很长很长很长很长很长很长很长的厂商" + std::to_string(i), "1", "1", "现金");
+    writeMonth(2026, 12, text);
+    auto& w = open();
+    ASSERT_TRUE(w.月上下卷轴.Visible());
+    ASSERT_TRUE(w.月左右卷轴.Visible());
+    // 20 suppliers at font 10: 21 x 255 + 30 = 5385 high in a clip area
+    // 4455 - 255 (the horizontal bar) = 4200 high: (1185 + 20) / 210 = 5.7.
+    EXPECT_EQ(w.月限制区.Height(), 4200);
+    EXPECT_EQ(w.月上下卷轴.Max(), 6);
+    EXPECT_EQ(w.月左右卷轴.Max(), roundHalfEven((w.月进货表.Width() - w.月限制区.Width() + 20) / 120.0));
+    w.月上下卷轴.setValue(2);
+    EXPECT_EQ(w.月进货表.Top(), -435);
+    EXPECT_EQ(w.Text1.Text(), "2");
+    w.月左右卷轴.setValue(3);
+    EXPECT_EQ(w.月进货表.Left(), -375);
+}
+
+TEST_F(MonthlyTableTest, ATickAfterAYearChangeGoesToTheShownMonthsYear) {
+    writeMonth(2026, 12, purchaseLine("A", "1", "10", "月结"));
+    auto& w = open();
+    chooseItem(w.查询年份, yearIndex(w.查询年份, "2025年"));
+    EXPECT_EQ(w.monthlySupplierTable[1][0], "A");  // the table keeps its month
+    click(w.已结选[1]);
+    EXPECT_EQ(settlements("2026年"), "12,\"A\",1,\"\",\"\",35\r\n");
+    EXPECT_FALSE(folder.exists(settlementFile("2025年")));
+}
+
+TEST_F(MonthlyTableTest, Row300CanBeTicked) {
+    std::string text;
+    for (int i = 1; i <= 300; ++i) text += purchaseLine("厂" + std::to_string(i), "1", "1", "现金");
+    writeMonth(2026, 12, text);
+    auto& w = open();
+    ASSERT_EQ(w.monthlySupplierCount, 301);
+    click(w.已结选[300]);
+    EXPECT_EQ(w.settlementRow, 300);
+    EXPECT_EQ(settlements("2026年"), "12,\"厂300\",1,\"\",\"\",35\r\n");
+}
+
+TEST_F(MonthlyTableTest, AnIncompleteSettlementTableRefusesATick) {
+    writeMonth(2026, 12, purchaseLine("A", "1", "10", "月结"));
+    std::string text;
+    for (int i = 0; i <= kSettlementCapacity; ++i) text += "1,\"X\",0,\"\",\"\",35\r\n";
+    writeSettlements("2026年", text);
+    messages.expect("6001");
+    auto& w = open();
+    const std::string before = folder.readBytes(settlementFile("2026年"));
+    messages.expect("无法记录");
+    click(w.已结选[1]);
+    EXPECT_EQ(folder.readBytes(settlementFile("2026年")), before);
+    EXPECT_EQ(w.已结选[1].Value(), 0);
+    EXPECT_EQ(w.未结选[1].Value(), 1);
+}
+
+TEST_F(MonthlyTableTest, HoveringAMonthLightsItUntilThePanelIsReached) {
+    auto& w = open();
+    forms::testing::mouseMove(w.查询月份[5]);
+    EXPECT_EQ(w.查询月份[5].ForeColor(), forms::rgb(255, 255, 0));
+    EXPECT_TRUE(w.查询月份[5].FontBold());
+    forms::testing::mouseMove(w.每月货窗);
+    EXPECT_EQ(w.查询月份[5].ForeColor(), forms::kButtonText);
+    EXPECT_FALSE(w.查询月份[5].FontBold());
+}
+
+}  // namespace
+}  // namespace tallyro::test

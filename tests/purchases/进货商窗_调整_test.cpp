@@ -1,0 +1,153 @@
+// The splitter bars: the layout put back at load, dragging with its limits,
+// and the layout kept in the settings at every release.
+#include "purchase_views_fixture.h"
+
+namespace tallyro::test {
+namespace {
+
+using forms::kLeftButton;
+using forms::kRightButton;
+using forms::testing::mouseDown;
+using forms::testing::mouseMove;
+using forms::testing::mouseUp;
+
+class SplitterTest : public PurchaseViewsTest {
+protected:
+    // A press at (30, 30) on the bar and a move by (dx, dy) with `buttons`.
+    static void drag(forms::Image& bar, double dx, double dy, int buttons = kLeftButton) {
+        mouseDown(bar, kLeftButton, 0, 30, 30);
+        mouseMove(bar, buttons, 0, 30 + dx, 30 + dy);
+    }
+    static void expectDesignLayout(const 进货商窗& w) {
+        EXPECT_EQ(w.每月货窗.Width(), 5415);
+        EXPECT_EQ(w.每月货窗.Height(), 5055);
+        EXPECT_EQ(w.查档案区.Left(), 5880);
+        EXPECT_EQ(w.查档案区.Height(), 5055);
+        EXPECT_EQ(w.宽调整A.Left(), 5640);
+        EXPECT_EQ(w.宽调整B.Left(), 11640);
+        EXPECT_EQ(w.高调整A.Top(), 8400);
+        EXPECT_EQ(w.高调整B.Top(), 8400);
+    }
+};
+
+TEST_F(SplitterTest, LayoutsThatDoNotSplitIntoFourOrStayInsideTheDesignRestoreNothing) {
+    for (const char* text : {"", "9000 9000 6000", "9000 9000 6000 12000 1", "8400 8400 5640 11640"}) {
+        SCOPED_TRACE(text);
+        settings[settingsElement::purchaseWindowLayout] = text;
+        expectDesignLayout(open());
+        reopen();
+    }
+}
+
+TEST_F(SplitterTest, AStoredLayoutIsAppliedPieceByPiece) {
+    settings[settingsElement::purchaseWindowLayout] = "9000 8400 6000 11640";
+    auto& w = open();
+    EXPECT_EQ(w.每月货窗.Height(), 5640);
+    EXPECT_EQ(w.每月货窗.Width(), 5760);
+    EXPECT_EQ(w.宽调整A.Height(), 5640);
+    EXPECT_EQ(w.月限制区.Height(), 5040);
+    EXPECT_EQ(w.月限制区.Width(), 5520);
+    EXPECT_EQ(w.高调整A.Width(), 5520);
+    EXPECT_EQ(w.查档案区.Left(), 6255);
+    EXPECT_EQ(w.查档案区.Width(), 5775);
+    EXPECT_EQ(w.查档案区.Height(), 5055);
+    EXPECT_EQ(w.宽调整B.Left(), 12030);
+    EXPECT_EQ(w.高调整B.Left(), 6375);
+    EXPECT_EQ(w.圆角B[4].Left(), 5760 - w.圆角B[4].Width());
+    EXPECT_EQ(w.圆角B[4].Top(), 5640 - w.圆角B[4].Height());
+}
+
+TEST_F(SplitterTest, APieceThatIsNoNumberSkipsOnlyItsBar) {
+    settings[settingsElement::purchaseWindowLayout] = "abc 9000 5640 12640";
+    auto& w = open();
+    EXPECT_EQ(w.高调整A.Top(), 8400);
+    EXPECT_EQ(w.查档案区.Height(), 5640);
+    EXPECT_EQ(w.进货清单.Height(), 5040);
+    EXPECT_EQ(w.宽调整B.Height(), 5640);
+    EXPECT_EQ(w.查档案区.Width(), 6760);
+    EXPECT_EQ(w.进货清单.Width(), 6520);
+    EXPECT_EQ(w.高调整B.Width(), 6520);
+}
+
+TEST_F(SplitterTest, TheMiddleBarStopsAtTheWindowAndAtItsLeftmostPlace) {
+    auto& w = open();
+    ASSERT_EQ(w.Width(), 15000);
+    drag(w.宽调整A, -600, 0);  // the narrowest panel with room only grows
+    EXPECT_EQ(w.宽调整A.Left(), 5640);
+
+    drag(w.宽调整A, 20010, 0);
+    EXPECT_EQ(w.宽调整A.Left(), 15000 - (5775 + 255 + 255));
+    EXPECT_EQ(w.每月货窗.Width(), 8475);
+    EXPECT_EQ(w.月限制区.Width(), 8235);
+    EXPECT_EQ(w.查档案区.Left(), 8970);
+    EXPECT_EQ(w.查档案区.Width(), 5775);
+    EXPECT_EQ(w.宽调整B.Left(), 14745);
+    EXPECT_EQ(w.高调整B.Left(), 9090);
+
+    drag(w.宽调整A, 600, 0);  // at the edge only shrinking is taken
+    EXPECT_EQ(w.宽调整A.Left(), 8715);
+    drag(w.宽调整A, -20010, 0);
+    EXPECT_EQ(w.宽调整A.Left(), 5655);
+    EXPECT_EQ(w.每月货窗.Width(), 5415);
+}
+
+TEST_F(SplitterTest, TheRightBarKeepsTheRecordsPanelAtLeastItsDesignWidth) {
+    auto& w = open();
+    drag(w.宽调整B, 1005, 0);
+    EXPECT_EQ(w.宽调整B.Left(), 12645);
+    EXPECT_EQ(w.查档案区.Width(), 6765);
+    EXPECT_EQ(w.进货清单.Width(), 6525);
+    drag(w.宽调整B, -6000, 0);
+    EXPECT_EQ(w.查档案区.Width(), 5775);
+    EXPECT_EQ(w.宽调整B.Left(), 5880 + 5775);
+    drag(w.宽调整B, 20010, 0);
+    EXPECT_EQ(w.宽调整B.Left(), 15000 - 255);
+}
+
+TEST_F(SplitterTest, TheBottomBarsStayBetweenTheirDesignPlaceAndTheWindowsBottom) {
+    auto& w = open();
+    ASSERT_EQ(w.Height(), 10500);
+    drag(w.高调整A, 0, -600);
+    EXPECT_EQ(w.高调整A.Top(), 8400);
+    drag(w.高调整A, 0, 9000);
+    EXPECT_EQ(w.高调整A.Top(), 10500 - 240);
+    EXPECT_EQ(w.每月货窗.Height(), 10260 - 3360);
+    EXPECT_EQ(w.月限制区.Height(), 10260 - 3360 - 600);
+    EXPECT_EQ(w.月左右卷轴.Top(), 10260 - 3360 - 375);
+    drag(w.高调整B, 0, 9000);
+    EXPECT_EQ(w.高调整B.Top(), 10260);
+    EXPECT_EQ(w.查档案区.Height(), 6900);
+    EXPECT_EQ(w.进货清单.Height(), 4350);  // the list follows at the release
+}
+
+TEST_F(SplitterTest, AMoveWithoutTheLeftButtonAloneMovesNothing) {
+    auto& w = open();
+    drag(w.宽调整A, 600, 0, kRightButton);
+    drag(w.高调整A, 0, 600, kLeftButton | kRightButton);
+    EXPECT_EQ(w.宽调整A.Left(), 5640);
+    EXPECT_EQ(w.高调整A.Top(), 8400);
+}
+
+TEST_F(SplitterTest, AReleaseKeepsTheFourPositionsInTheSettings) {
+    auto& w = open();
+    mouseDown(w.宽调整A, kRightButton, 0, 30, 30);
+    mouseUp(w.宽调整A, kRightButton, 0, 30, 30);
+    EXPECT_EQ(settings[settingsElement::purchaseWindowLayout], "8400 8400 5640 11640");
+    EXPECT_NE(settingsFile().find("\"8400 8400 5640 11640\""), std::string::npos);
+
+    drag(w.宽调整A, 600, 0);
+    mouseUp(w.宽调整A, kLeftButton, 0, 630, 30);
+    drag(w.高调整B, 0, 600);
+    mouseUp(w.高调整B, kLeftButton, 0, 30, 630);
+    EXPECT_EQ(w.进货清单.Height(), 5640 - 600);
+    EXPECT_EQ(settings[settingsElement::purchaseWindowLayout], "8400 9000 6240 12270");
+
+    reopen();
+    auto& again = open();
+    EXPECT_EQ(again.宽调整A.Left(), 6240);
+    EXPECT_EQ(again.高调整B.Top(), 9000);
+    EXPECT_EQ(again.宽调整B.Left(), 12270);
+}
+
+}  // namespace
+}  // namespace tallyro::test
