@@ -238,7 +238,9 @@ void 月结视窗::createDesignerPanels() {
         statementPolicy([this] { return 查询选项[0].ListIndex() >= 0 ? 查询选项[0].Text() : ""; });
     policy.statementColumnShown = [this](int column) { return 显示选项[column].Value() == 1; };
     policy.statementRowCount = [this] { return transactionRowCount; };
-    policy.statementField = [this](int index, int field) {
+    // The list may have been rebuilt shorter since the statement's table was.
+    policy.statementField = [this](int index, int field) -> std::string {
+        if (index < 0 || static_cast<std::size_t>(index) >= transactionRows.size()) return "";
         return transactionRows[static_cast<std::size_t>(index)].columns[static_cast<std::size_t>(field)];
     };
     policy.nextPageOffered = [this] { return 下一页.Enabled(); };

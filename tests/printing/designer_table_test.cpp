@@ -228,6 +228,18 @@ TEST_F(DesignerTableTest, SteppingThroughThePagesRemembersWhereEachStarts) {
     EXPECT_EQ(textOp(sheetOps(d), "条码号")->y1, y0(d));
 }
 
+TEST_F(DesignerTableTest, AListRebuiltShorterWhilePagingLeavesTheLaterRowsEmpty) {
+    月结视窗& w = openStatementOf(30);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 10);
+    d.列印预览();
+    w.transactionRows.resize(5);
+    w.transactionRowCount = 4;
+    click(w.下一页);
+    EXPECT_EQ(w.下一页.Tag(), "2");
+    EXPECT_FALSE(holds(textsOf(sheetOps(d)), "B12"));
+}
+
 TEST_F(DesignerTableTest, PagesPastTheHundredthAreRemembered) {
     月结视窗& w = openStatementOf(300);
     LayoutDesigner& d = w.designer;
