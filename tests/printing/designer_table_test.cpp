@@ -396,6 +396,17 @@ TEST_F(DesignerTableTest, TheTableIsPrintedUprightPlainAndBlackAfterAStyledLabel
     EXPECT_EQ(cell->color, forms::rgb(0, 0, 0));
 }
 
+TEST_F(DesignerTableTest, WithoutAColumnTheLabelsAloneArePrinted) {
+    月结视窗& w = openStatementOf(3);
+    forms::Label& label = addLabel(w.designer);
+    label.setCaption("对帐单");
+    for (int k = 0; k < 10; ++k) click(w.显示选项[k]);
+    click(w.列印功能[1]);
+    ASSERT_EQ(printer.documents().back().pages.size(), 1u);
+    EXPECT_EQ(textsOf(printer.documents().back().pages[0].ops), std::vector<std::string>{"对帐单"});
+    EXPECT_EQ(countOf(printer.documents().back().pages[0].ops, forms::DrawOp::Kind::Line), 0);
+}
+
 TEST_F(DesignerTableTest, CopiesAndOrientationGoToThePrinter) {
     月结视窗& w = openStatementOf(2);
     LayoutDesigner& d = w.designer;
