@@ -141,8 +141,8 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
     const bool pageEnds = !policy_.deliveryNote || 列印方向[0].Value();
     if (pageEnds) where.limit = 列印底线.Y1() - kRoomAboveBottomLine;
     where.footerOnEveryPage = true;
-    where.footerLine = true;
-    if (总计状态.Value() == 1) {
+    where.footerLine = 总计状态.Value() == 1;
+    if (where.footerLine) {
         where.footerOf = [this](int firstRow, int lastRow) {
             double sum = 0;
             const std::vector<std::string>& captions = printTable[0];

@@ -141,6 +141,21 @@ TEST_F(DesignerTableTest, TheRemarkColumnComesAndGoesWithoutChangingTheColumnCou
     EXPECT_EQ(textOp(sheetOps(d), "      备     注       "), nullptr);
 }
 
+// Level rules: one above each of the page's lines and one below the last.
+int levelRules(const std::vector<forms::DrawOp>& ops) {
+    int n = 0;
+    for (const forms::DrawOp& op : ops) n += op.kind == forms::DrawOp::Kind::Line && op.y1 == op.y2 ? 1 : 0;
+    return n;
+}
+
+TEST_F(DesignerTableTest, TheTotalRowTakesALineOfItsOwnOnlyWhenTicked) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    setSwitch(d.总计状态, false);
+    EXPECT_EQ(levelRules(sheetOps(d)), 12);
+    setSwitch(d.总计状态, true);
+    EXPECT_EQ(levelRules(sheetOps(d)), 13);
+}
+
 TEST_F(DesignerTableTest, WithoutRulesNoLineIsDrawnEvenUnderATotal) {
     LayoutDesigner& d = openDeliveryNote().designer;
     EXPECT_GT(countOf(sheetOps(d), forms::DrawOp::Kind::Line), 0);
