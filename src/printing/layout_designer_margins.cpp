@@ -1,8 +1,10 @@
 // The table's place and spacing: the three gap boxes, the pointer that
 // sets the bottom line of the printable area (and the length of dot-matrix
 // paper), and the handle dragged to where the table starts.
-#include "platform/number.h"
 #include "printing/layout_designer.h"
+
+#include <algorithm>
+
 #include "printing/paper_sheet.h"
 
 namespace tallyro {

@@ -2,12 +2,13 @@
 // values into a slot of the print-layout file, loading a slot back, the
 // marker of the slot used last, the print memory that remembers it across
 // runs, and the copies box.
+#include "printing/layout_designer.h"
+
 #include <cstdint>
 
 #include "platform/dates.h"
 #include "platform/number.h"
 #include "platform/services.h"
-#include "printing/layout_designer.h"
 #include "printing/paper_sheet.h"
 #include "stores/layout_store.h"
 #include "stores/settings_store.h"

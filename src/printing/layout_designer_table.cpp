@@ -1,15 +1,16 @@
 // The designer's table: the delivery note's sample rows or the statement's
 // transactions by the ticked columns, drawn on the sheet one page at a time
 // and printed page by page under the labels by the same ruled-table layout.
-#include "frame/list_print.h"
-#include "platform/number.h"
 #include "printing/layout_designer.h"
-#include "printing/table_print.h"
-#include "stock/stocktaking.h"
-#include "stores/text_routines.h"
 
 #include <algorithm>
 #include <optional>
+
+#include "frame/list_print.h"
+#include "platform/number.h"
+#include "printing/table_print.h"
+#include "stock/stocktaking.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
