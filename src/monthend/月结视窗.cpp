@@ -234,8 +234,25 @@ void 月结视窗::createRegister() {
 
 void 月结视窗::createDesignerPanels() {
     // The customer box shows its caption until a customer is chosen.
-    designer.setUp(statementPolicy([this] { return 查询选项[0].ListIndex() >= 0 ? 查询选项[0].Text() : ""; }),
-                   说明框, 操纵说明1);
+    DesignerPolicy policy =
+        statementPolicy([this] { return 查询选项[0].ListIndex() >= 0 ? 查询选项[0].Text() : ""; });
+    policy.statementColumnShown = [this](int column) { return 显示选项[column].Value() == 1; };
+    policy.statementRowCount = [this] { return transactionRowCount; };
+    // The list may have been rebuilt shorter since the statement's table was.
+    policy.statementField = [this](int index, int field) -> std::string {
+        if (index < 0 || static_cast<std::size_t>(index) >= transactionRows.size()) return "";
+        return transactionRows[static_cast<std::size_t>(index)].columns[static_cast<std::size_t>(field)];
+    };
+    policy.nextPageOffered = [this] { return 下一页.Enabled(); };
+    policy.offerNextPage = [this](bool offered) { offerNextPage(offered); };
+    policy.restartPaging = [this] { restartPaging(); };
+    policy.dragRestartsPaging = [this] {
+        上一页.setEnabled(false);
+        上一页.setPicture(forms::图库::picture("按钮A5(1)"));
+        下一页.setEnabled(false);
+        下一页.setTag("1");
+    };
+    designer.setUp(std::move(policy), 说明框, 操纵说明1);
     列印范围.Move(120, 960, 11760, 7605);
     显示设定窗.Move(8760, 1200, 7095, 855);
     createPrintStrip();

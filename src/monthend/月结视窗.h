@@ -39,6 +39,11 @@ public:
     void 卷轴状态() { designer.卷轴状态(); }
     void 写入对帐资料() { designer.写入对帐资料(); }
     void 列印预览() { designer.列印预览(); }
+    // The statement's pages: the page after the one shown (page number in
+    // 下一页's tag), and printing the whole statement or, with 列印本页's
+    // tag "1", the page shown.
+    void 写入页面资料();
+    void 确定列印();
     // Measures, pads and lists the credit customers, newest on top.
     void 自动排列客户();
     // The year analysis of unsettled months, run after every customer load
@@ -237,6 +242,15 @@ private:
     void 列印功能_MouseDown(int index, int button, int shift, double x, double y);
     void 列印功能_MouseUp(int index, int button, int shift, double x, double y);
     void 关列印窗_Click(int index);
+    void 上一页_MouseDown(int button, int shift, double x, double y);
+    void 上一页_MouseUp(int button, int shift, double x, double y);
+    void 下一页_MouseDown(int button, int shift, double x, double y);
+    void 下一页_MouseUp(int button, int shift, double x, double y);
+    void 列印本页_MouseDown(int button, int shift, double x, double y);
+    void 列印本页_MouseUp(int button, int shift, double x, double y);
+    void offerNextPage(bool offered);
+    void restartPaging();
+    int pageNumber() const;
 
     // Register
     void 读取客户资料_Timer();

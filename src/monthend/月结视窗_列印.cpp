@@ -4,7 +4,10 @@
 // and the settings bar's close buttons.
 #include "monthend/月结视窗.h"
 
+#include <algorithm>
+
 #include "frame/function_window.h"
+#include "platform/number.h"
 
 namespace tallyro {
 
@@ -35,6 +38,9 @@ void 月结视窗::createPrintStrip() {
         placePictureButton(列印功能.add(i), "列印功能图(" + std::to_string(i) + ")", 1290.0 * (i - 1), 30, 1245, 300);
     }
     forms::图库::define("按钮A5(0)", "◀", forms::ButtonFace::Normal, 345, 285);
+    forms::图库::define("按钮A5(1)", "◀", forms::ButtonFace::Disabled, 345, 285);
+    forms::图库::define("按钮A5(2)", "◀", forms::ButtonFace::Pressed, 345, 285);
+    forms::图库::define("按钮6(0)", "▶", forms::ButtonFace::Normal, 345, 285);
     forms::图库::define("第一页图", "◀", forms::ButtonFace::Disabled, 345, 285);
     forms::图库::define("按钮6(1)", "▶", forms::ButtonFace::Disabled, 345, 285);
     forms::图库::define("列印本页图", "本页", forms::ButtonFace::Normal, 690, 240);
@@ -54,6 +60,12 @@ void 月结视窗::wireDesigner() {
     列印功能.MouseDown = [this](int i, int b, int s, double x, double y) { 列印功能_MouseDown(i, b, s, x, y); };
     列印功能.MouseUp = [this](int i, int b, int s, double x, double y) { 列印功能_MouseUp(i, b, s, x, y); };
     关列印窗.Click = [this](int i) { 关列印窗_Click(i); };
+    上一页.MouseDown = [this](int b, int s, double x, double y) { 上一页_MouseDown(b, s, x, y); };
+    上一页.MouseUp = [this](int b, int s, double x, double y) { 上一页_MouseUp(b, s, x, y); };
+    下一页.MouseDown = [this](int b, int s, double x, double y) { 下一页_MouseDown(b, s, x, y); };
+    下一页.MouseUp = [this](int b, int s, double x, double y) { 下一页_MouseUp(b, s, x, y); };
+    列印本页.MouseDown = [this](int b, int s, double x, double y) { 列印本页_MouseDown(b, s, x, y); };
+    列印本页.MouseUp = [this](int b, int s, double x, double y) { 列印本页_MouseUp(b, s, x, y); };
 }
 
 // ---- The print buttons ----
@@ -73,11 +85,8 @@ void 月结视窗::列印钮_MouseUp(int index, int, int, double, double) {
         writeListPrintCode("2");
         showListPrintDialog();
     } else if (holdsData(取货清单)) {
-        列印本页.setTag("0");
-        上一页.setEnabled(false);
-        showFace(上一页, "第一页图");
+        restartPaging();
         下一页.setEnabled(false);
-        下一页.setTag("1");
         列印功能窗.setVisible(true);
         列印功能窗.ZOrder(0);
         纸张调整();
@@ -95,7 +104,10 @@ void 月结视窗::列印功能_MouseDown(int index, int, int, double, double) {
 void 月结视窗::列印功能_MouseUp(int index, int, int, double, double) {
     showFace(列印功能[index], "列印功能图(" + std::to_string(index) + ")");
     switch (index) {
-        case 1: 下一页.setEnabled(false); break;
+        case 1:
+            下一页.setEnabled(false);
+            确定列印();
+            break;
         case 2:
             designer.fillFontList();
             designer.offerStoredLayouts();
@@ -112,5 +124,67 @@ void 月结视窗::列印功能_MouseUp(int index, int, int, double, double) {
 
 // The sheet and the strip stay; the bar's room goes back to the sheet.
 void 月结视窗::关列印窗_Click(int) { designer.hideSettingsBar(); }
+
+// ---- The statement's pages ----
+
+int 月结视窗::pageNumber() const { return static_cast<int>(numberOf(下一页.Tag())); }
+
+void 月结视窗::offerNextPage(bool offered) {
+    下一页.setEnabled(offered);
+    showFace(下一页, offered ? "按钮6(0)" : "按钮6(1)");
+}
+
+void 月结视窗::restartPaging() {
+    下一页.setTag("1");
+    列印本页.setTag("0");
+    上一页.setEnabled(false);
+    showFace(上一页, "第一页图");
+}
+
+void 月结视窗::写入页面资料() { designer.写入页面资料(pageNumber()); }
+
+void 月结视窗::确定列印() {
+    designer.printStatement(numberOf(列印本页.Tag()) != 0);
+    列印本页.setTag("0");
+}
+
+void 月结视窗::上一页_MouseDown(int, int, double, double) { showFace(上一页, "按钮A5(2)"); }
+
+void 月结视窗::上一页_MouseUp(int, int, double, double) {
+    showFace(上一页, "按钮A5(0)");
+    const int page = std::max(pageNumber() - 1, 1);
+    下一页.setTag(std::to_string(page));
+    if (page == 1) {
+        上一页.setEnabled(false);
+        showFace(上一页, "第一页图");
+    } else {
+        offerNextPage(true);
+    }
+    designer.pageLastRow = designer.pageStart(page);
+    写入页面资料();
+    列印预览();
+}
+
+void 月结视窗::下一页_MouseDown(int, int, double, double) { 下一页.setVisible(false); }
+
+void 月结视窗::下一页_MouseUp(int, int, double, double) {
+    下一页.setVisible(true);
+    const int page = pageNumber() + 1;
+    下一页.setTag(std::to_string(page));
+    designer.rememberPageStart(page);
+    上一页.setVisible(true);
+    上一页.setEnabled(true);
+    showFace(上一页, "按钮A5(0)");
+    写入页面资料();
+    列印预览();
+}
+
+void 月结视窗::列印本页_MouseDown(int, int, double, double) { 列印本页.setVisible(false); }
+
+void 月结视窗::列印本页_MouseUp(int, int, double, double) {
+    列印本页.setVisible(true);
+    列印本页.setTag("1");
+    确定列印();
+}
 
 }  // namespace tallyro

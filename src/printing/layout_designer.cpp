@@ -25,6 +25,7 @@ const char* const kPaperCaptions[4] = {"A4", "A5", "B5", "针"};
 const double kPaperTops[4] = {30, 225, 430, 630};
 const forms::Color kPaperColours[4] = {rgb(255, 248, 204), rgb(255, 238, 171), rgb(254, 209, 73),
                                        rgb(250, 217, 146)};
+const forms::Color kSlotRowColours[3] = {rgb(255, 245, 188), rgb(253, 206, 74), rgb(246, 189, 84)};
 const char* const kColumnCaptions[8] = {"序号", "条码编号", "品名", "规格", "数量", "单价", "总计", "累积金额"};
 const double kColumnLefts[8] = {120, 870, 2040, 2760, 3510, 4320, 5100, 5880};
 const char* const kTableTextSizes[7] = {"9", "10", "11", "12", "14", "16", "18"};
@@ -69,6 +70,7 @@ DesignerPolicy statementPolicy(std::function<std::string()> customerName) {
     policy.paletteLeft = 7680;
     policy.paletteTop = 540;
     policy.hasColumnPanel = false;
+    policy.handleHint = "按住滑鼠左键，托拉表格位置";
     return policy;
 }
 
@@ -86,6 +88,8 @@ void LayoutDesigner::setUp(DesignerPolicy policy, forms::PictureBox& hintBox, fo
     drawTextPanel();
     createPopOutPanels();
     createColumnPanel();
+    createMeasure();
+    createCopies();
     wireEvents();
 }
 
@@ -235,8 +239,9 @@ void LayoutDesigner::createPopOutPanels() {
         for (int k = 0; k < 6; ++k) {
             forms::OptionButton& option = slots.options->add(policy_.firstSlot + k);
             option.setCaption(std::string(slots.verb) + kSlotNumbers[k]);
-            option.Move(60 + 1020.0 * (k % 3), 90 + 390.0 * (k / 3), 990, 300);
-            option.setBackColor(rgb(255, 248, 204));
+            option.Move(k < 3 ? 180 : 1620, 120 + 240.0 * (k % 3), 1335, 195);
+            option.setForeColor(kGreyText);
+            option.setBackColor(kSlotRowColours[k % 3]);
         }
     }
     // The paper chosen at the start until a layout says otherwise.
@@ -264,6 +269,11 @@ void LayoutDesigner::createColumnPanel() {
 
 void LayoutDesigner::wireEvents() {
     纸张大小.Click = [this](int i) { 纸张大小_Click(i); };
+    储存选项.Click = [this](int i) { 储存选项_Click(i); };
+    读取选项.Click = [this](int i) { 读取选项_Click(i); };
+    份数按钮.Click = [this](int i) { 份数按钮_Click(i); };
+    wireMargins();
+    列印份数.KeyPress = [this](int& k) { 列印份数_KeyPress(k); };
     列印方向.Click = [this](int i) { 列印方向_Click(i); };
     卷轴上下.Change = [this] { 卷轴上下_Change(); };
     卷轴左右.Change = [this] { 卷轴左右_Change(); };

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 #include "printing/designer_rules.h"
@@ -57,7 +58,24 @@ struct DesignerPolicy {
     // The delivery note chooses its columns in the column panel; the
     // statement's come from the month-end window's column switches.
     bool hasColumnPanel = true;
+
+    // ---- The statement's table and its pages ----
+    // The host's column switches and transaction rows (index from 0,
+    // fields 0 to 9 in column order).
+    std::function<bool(int column)> statementColumnShown;
+    std::function<int()> statementRowCount;
+    std::function<std::string(int index, int field)> statementField;
+    // The host's page buttons: whether the next page is offered, offering it
+    // or not, and starting the paging afresh on page 1.
+    std::function<bool()> nextPageOffered;
+    std::function<void(bool offered)> offerNextPage;
+    std::function<void()> restartPaging;
+    // A drag of the table handle sends the statement back to page 1.
+    std::function<void()> dragRestartsPaging;
+    std::string handleHint = "按住滑鼠左键，托拉表格位置  :  点击滑鼠右键 设定列印项目";
 };
+
+struct LaidPage;
 
 DesignerPolicy deliveryNotePolicy(std::function<bool()> hostLoading);
 DesignerPolicy statementPolicy(std::function<std::string()> customerName);
@@ -81,8 +99,22 @@ public:
     void 卷轴状态();
     // The table preview on the sheet (drawn by the table preview's work).
     void 列印预览();
-    // The table's rows for the preview and printing (the same work fills it).
+    // The table's rows for the preview and printing: the delivery note's
+    // sample rows or the statement's transactions, by the ticked columns.
     void 写入对帐资料();
+
+    // ---- The statement's pages and printing ----
+    // Prepares the page that continues after the page shown (pageLastRow);
+    // on page 1 the first page again.
+    void 写入页面资料(int pageNumber);
+    // Page `pageNumber` continues after the last row of the page before.
+    void rememberPageStart(int pageNumber);
+    int pageStart(int pageNumber) const;
+    // Writes printMemory into settings element 17 and the settings file.
+    void 储存列印记忆();
+    // Prints the whole statement from page 1, or the page shown, with the
+    // labels on every page; a printer failure is reported.
+    void printStatement(bool shownPageOnly);
 
     // ---- Steps of the hosts' openings ----
     // Fills the font box once in the host window's life.
@@ -153,16 +185,34 @@ public:
     forms::PictureBox 大小选窗{&纸张设定窗};
     forms::ControlArray<forms::OptionButton> 纸张大小{&大小选窗};
     forms::PictureBox 份数选窗{&纸张设定窗};
+    forms::TextBox 列印份数{&份数选窗, "1"};
+    forms::ControlArray<forms::CommandButton> 份数按钮{&份数选窗};
     forms::PictureBox 储存选窗{&纸张设定窗};
     forms::ControlArray<forms::OptionButton> 储存选项{&储存选窗};
     forms::PictureBox 读取选窗{&纸张设定窗};
     forms::ControlArray<forms::OptionButton> 读取选项{&读取选窗};
+
+    // Measures a cell's text in the table's regular face.
+    forms::Label 长度记录{&列印范围};
 
     // ---- Designer state ----
     int labelCount = 0;
     StoredPositions labelLeft{};
     StoredPositions labelTop{};
     double dragStartX = 0, dragStartY = 0;
+
+    // ---- The table ----
+    // Row 0 the captions of the ticked columns, rows 1 to printRowCount the
+    // data; printColCount is the last ticked column (-1: none ticked).
+    std::vector<std::vector<std::string>> printTable;
+    int printRowCount = 0;
+    int printColCount = -1;
+    // The page shown or printed: the row whose line takes the captions (0
+    // on page 1) and its last row.
+    int pageFirstRow = 0;
+    int pageLastRow = 0;
+    // By page number, the row after which that page continues.
+    std::vector<int> pageStartRows = std::vector<int>(101, 0);
 
 private:
     // Controls
@@ -237,6 +287,41 @@ private:
     void 关闭列设_Click();
     void 点选_Change();
     void showSwitchCaption(const forms::CheckBox& tableSwitch, int caption);
+
+    // Gaps, pointer, table handle
+    void wireMargins();
+    void gapBox_MouseMove(forms::TextBox& box);
+    void gapBox_KeyPress(forms::TextBox& box, int& keyAscii);
+    void gapBox_KeyUp(forms::TextBox& box);
+    void 指标_MouseDown(int button, int shift, double x, double y);
+    void 指标_MouseMove(int button, int shift, double x, double y);
+    void 指标_MouseUp(int button, int shift, double x, double y);
+    void 列印位置_MouseDown(int button, int shift, double x, double y);
+    void 列印位置_MouseMove(int button, int shift, double x, double y);
+    void 列印位置_MouseUp(int button, int shift, double x, double y);
+
+    // Slots and copies
+    void 储存选项_Click(int slot);
+    void 读取选项_Click(int slot);
+    void 份数按钮_Click(int index);
+    void 列印份数_KeyPress(int& keyAscii);
+    void createCopies();
+    std::string storedLabelText(const forms::Label& label) const;
+    std::array<std::string, 17> recordOf(int slot, const forms::Label& label) const;
+    int chosenPaper() const;
+    void markSlot(int slot);
+    void rememberSlot(int slot);
+    void applyLabelRecord(const std::array<std::string, 17>& row, forms::Label& label);
+    void applyLayoutWideValues(const std::array<std::string, 17>& row);
+
+    // Table
+    void createMeasure();
+    void fillDeliveryNoteTable();
+    void fillStatementRows(int fromRow);
+    double tableTextSize() const;
+    template <class PageSurface>
+    LaidPage layTable(PageSurface& page);
+    void printLabels(forms::Printer& out);
 
     DesignerPolicy policy_;
     forms::PictureBox* hintBox_ = nullptr;

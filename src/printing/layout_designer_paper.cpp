@@ -106,10 +106,6 @@ void LayoutDesigner::卷轴状态() {
     }
 }
 
-void LayoutDesigner::列印预览() {}
-
-void LayoutDesigner::写入对帐资料() {}
-
 void LayoutDesigner::纸张大小_Click(int) { 纸张调整(); }
 
 void LayoutDesigner::列印方向_Click(int) { 纸张调整(); }

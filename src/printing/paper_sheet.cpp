@@ -59,4 +59,20 @@ double scrolledSheetOffset(int value) {
     return kSheetMargin - static_cast<double>(value * static_cast<int>(kScrollStep));
 }
 
+double draggedPointerTop(double top, double viewportHeight, double pointerHeight) {
+    constexpr double kLowTop = 120, kTopmost = 30;
+    if (top < kLowTop) top = kTopmost;
+    if (top > viewportHeight - kLowTop) top = viewportHeight - pointerHeight;
+    return top;
+}
+
+SheetPlace clampedHandlePlace(SheetPlace place, PaperTwips handle, PaperTwips sheet) {
+    constexpr double kInset = 30, kBottomInset = 60;
+    if (place.top < kInset) place.top = kInset;
+    if (place.left < kInset) place.left = kInset;
+    if (place.top + handle.height > sheet.height - kBottomInset) place.top = sheet.height - kBottomInset - handle.height;
+    if (place.left + handle.width > sheet.width - kInset) place.left = sheet.width - kInset - handle.width;
+    return place;
+}
+
 }  // namespace tallyro

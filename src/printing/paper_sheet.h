@@ -55,6 +55,13 @@ double bottomLineY(double sheetHeight, bool dotMatrix);
 // line, 270 left of the sheet.
 SheetPlace pointerPlace(double lineY, double sheetLeft, double sheetTop);
 
+// The pointer's top after a drag: a top above 120 jumps to 30, one past
+// the viewport's height - 120 to the viewport's bottom.
+double draggedPointerTop(double top, double viewportHeight, double pointerHeight);
+// The table handle's place after a drag: at least 30 inside the sheet's
+// top, left and right edges and 60 inside its bottom.
+SheetPlace clampedHandlePlace(SheetPlace place, PaperTwips handle, PaperTwips sheet);
+
 // The sheet's offset for a scroll value: 240 - value x 360, in whole twips
 // (the product taken in int).
 double scrolledSheetOffset(int value);

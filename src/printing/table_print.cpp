@@ -55,7 +55,7 @@ double printColumn(PageSurface& page, const RuledTable& table, int column, doubl
 // and sets the page's last row.
 template <class PageSurface>
 double printFirstColumn(PageSurface& page, const RuledTable& table, const TablePage& where,
-                        int& lastRow) {
+                        int& lastRow, bool& reachedLimit) {
     double widest = 0;
     lastRow = where.firstRow;
     for (int row = where.firstRow; row <= table.lastRow; ++row) {
@@ -64,7 +64,10 @@ double printFirstColumn(PageSurface& page, const RuledTable& table, const TableP
                                        rowTextTop(table, where.firstRow, row));
         if (widest < width) widest = width;
         lastRow = row;
-        if (row > where.firstRow && rowTextTop(table, where.firstRow, row + 1) > where.limit) break;
+        if (row > where.firstRow && rowTextTop(table, where.firstRow, row + 1) > where.limit) {
+            reachedLimit = true;
+            break;
+        }
     }
     page.setFontBold(false);
     return widest;
@@ -77,7 +80,7 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
     page.setDrawWidth(1);
     page.setDrawStyle(forms::DrawStyle::Solid);
     LaidPage laid;
-    const double firstWidest = printFirstColumn(page, table, where, laid.lastRow);
+    const double firstWidest = printFirstColumn(page, table, where, laid.lastRow, laid.reachedLimit);
     laid.endsTable = laid.lastRow >= table.lastRow;
 
     const int lines = laid.lastRow - where.firstRow + 1;

@@ -72,6 +72,7 @@ struct TablePage {
 struct LaidPage {
     int lastRow = 0;         // the last row on the page
     bool endsTable = false;  // lastRow is the table's last row
+    bool reachedLimit = false;  // the limit ended the page (maybe at the last row)
     double rightEdge = 0;    // the place of the last upright rule
 };
 

@@ -11,6 +11,7 @@
 #include "frame/list_print.h"
 #include "frame/window_frame.h"
 #include "platform/number.h"
+#include "printing/paper_sheet.h"
 #include "stores/text_routines.h"
 
 namespace tallyro {
@@ -30,11 +31,6 @@ constexpr forms::Color kHandleRed = rgb(255, 0, 0);
 constexpr double kPaperRest = 240;
 // The marker's middle is on the line.
 constexpr double kMarkerMiddle = 210;
-constexpr double kMarkerTopmost = 30;
-constexpr double kMarkerLowTop = 120;  // a marker above it jumps to kMarkerTopmost
-// The handle keeps clear of the paper's edges.
-constexpr double kHandleInset = 30;
-constexpr double kHandleBottomInset = 60;
 constexpr double kHandleBack = 360;  // from the edge of a paper the handle was past
 // The first text stands this far right of and below the handle's corner.
 constexpr double kTextAfterHandleX = 90;
@@ -314,14 +310,10 @@ void 库存管理::列印位置_MouseDown(int, int, double x, double y) {
 void 库存管理::列印位置_MouseMove(int button, int, double x, double y) {
     if (button != forms::kLeftButton) return;
     backToPageOne();
-    forms::Image& handle = 列印位置;
-    handle.Move(handle.Left() + x - dragStartX, handle.Top() + y - dragStartY);
-    if (handle.Top() < kHandleInset) handle.setTop(kHandleInset);
-    if (handle.Left() < kHandleInset) handle.setLeft(kHandleInset);
-    if (handle.Top() + handle.Height() > 列印纸张.Height() - kHandleBottomInset)
-        handle.setTop(列印纸张.Height() - kHandleBottomInset - handle.Height());
-    if (handle.Left() + handle.Width() > 列印纸张.Width() - kHandleInset)
-        handle.setLeft(列印纸张.Width() - kHandleInset - handle.Width());
+    const SheetPlace place = clampedHandlePlace(
+        {列印位置.Left() + x - dragStartX, 列印位置.Top() + y - dragStartY}, {列印位置.Width(), 列印位置.Height()},
+        {列印纸张.Width(), 列印纸张.Height()});
+    列印位置.Move(place.left, place.top);
 }
 
 void 库存管理::列印位置_MouseUp(int, int, double, double) { 列印预览(); }
@@ -335,9 +327,7 @@ void 库存管理::指标_MouseDown(int, int, double x, double y) {
 // its middle.
 void 库存管理::指标_MouseMove(int button, int, double, double y) {
     if (button != forms::kLeftButton) return;
-    指标.setTop(指标.Top() + y - dragStartY);
-    if (指标.Top() < kMarkerLowTop) 指标.setTop(kMarkerTopmost);
-    if (指标.Top() > 列印范围.Height() - kMarkerLowTop) 指标.setTop(列印范围.Height() - 指标.Height());
+    指标.setTop(draggedPointerTop(指标.Top() + y - dragStartY, 列印范围.Height(), 指标.Height()));
     const double lineY = 指标.Top() + kMarkerMiddle - 列印纸张.Top();
     列印底线.setPoints(列印底线.X1(), lineY, 列印底线.X2(), lineY);
 }

@@ -129,6 +129,15 @@ void loadIfUnread() {
     if (!layoutsLoaded && fileExists(kPrintLayoutFile)) 读取列印记录();
 }
 
+void reportLayoutFileFull() {
+    showCritical("抱歉! 本软体最多只能储存 " + std::to_string(kPrintLayoutCapacity) +
+                 " 项列印标签记录，现在列印记录已满，请删除不用的列印格式");
+}
+
+void reportUnconvertibleRow() {
+    showCritical("列印标签的字体大小或表格文字大小不是 0 到 255 的数字，无法储存此标签");
+}
+
 }  // namespace
 
 std::optional<int> strictByteValue(std::string_view text) {
@@ -191,12 +200,11 @@ bool 新增列印记录(const PrintLayoutRecord& fields) {
     if (!layoutSaveGuard.allowSave(kLayoutDescription)) return false;
     std::optional<std::vector<Item>> items = rowItems(fields, false, false);
     if (!items) {
-        showCritical("列印标签的字体大小或表格文字大小不是 0 到 255 的数字，无法储存此标签");
+        reportUnconvertibleRow();
         return false;
     }
     if (layoutFileRows >= kPrintLayoutCapacity) {
-        showCritical("抱歉! 本软体最多只能储存 " + std::to_string(kPrintLayoutCapacity) +
-                     " 项列印标签记录，现在列印记录已满，请删除不用的列印格式");
+        reportLayoutFileFull();
         return false;
     }
     RecordWriter out;
@@ -204,6 +212,34 @@ bool 新增列印记录(const PrintLayoutRecord& fields) {
     out.writeRecord(*items);
     if (!out.closeFile()) return false;
     ++layoutFileRows;
+    return true;
+}
+
+bool replaceLayoutSlot(int slot, const std::vector<PrintLayoutRecord>& rows) {
+    loadIfUnread();
+    if (!layoutSaveGuard.allowSave(kLayoutDescription)) return false;
+    std::vector<std::vector<Item>> lines;
+    for (int i = 0; i < printLayoutCount; ++i) {
+        const PrintLayoutRecord& row = printLayouts[static_cast<std::size_t>(i)];
+        if (numberOf(row[layoutSlot]) != slot) lines.push_back(*rowItems(row, false, true));
+    }
+    for (const PrintLayoutRecord& row : rows) {
+        std::optional<std::vector<Item>> items = rowItems(row, false, false);
+        if (!items) {
+            reportUnconvertibleRow();
+            return false;
+        }
+        lines.push_back(std::move(*items));
+    }
+    if (lines.size() > static_cast<std::size_t>(kPrintLayoutCapacity)) {
+        reportLayoutFileFull();
+        return false;
+    }
+    RecordWriter out;
+    out.openForOutput(kPrintLayoutFile);
+    for (const std::vector<Item>& line : lines) out.writeRecord(line);
+    if (!out.closeFile()) return false;
+    读取列印记录();
     return true;
 }
 

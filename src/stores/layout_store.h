@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stores/record_file.h"
 
@@ -68,6 +69,12 @@ bool 删除列印记录(int layoutSlot);
 // numbers 0 to 255 (halves to even).  False when a field cannot be
 // converted, the file holds 451 rows already, or the write failed (reported).
 bool 新增列印记录(const PrintLayoutRecord& fields);
+
+// Replaces the rows of a slot in one atomic rewrite: the other rows as they
+// stand, then `rows`; then reloads printLayouts.  False, with the file and
+// the table as they were, when a row cannot be written, the file would
+// pass 451 rows, or the write failed (each reported).
+bool replaceLayoutSlot(int layoutSlot, const std::vector<PrintLayoutRecord>& rows);
 
 // The text of settings element 17: the six printMemory values joined by
 // single blanks.

@@ -3,7 +3,7 @@
 // statement designer.  Tests that name no host run against both.
 #include <filesystem>
 
-#include "../frame/main_window_fixture.h"
+#include "designer_fixture.h"
 #include "catalogue/出售设定.h"
 #include "monthend/月结视窗.h"
 #include "platform/codepage.h"
@@ -14,80 +14,6 @@
 
 namespace tallyro {
 namespace {
-
-using forms::rgb;
-using forms::testing::chooseItem;
-using forms::testing::click;
-using forms::testing::mouseDown;
-using forms::testing::mouseMove;
-using forms::testing::mouseUp;
-using forms::testing::pressKey;
-using forms::testing::typeInto;
-using forms::testing::typeText;
-
-enum class Host { DeliveryNote, Statement };
-
-std::string hostName(const ::testing::TestParamInfo<Host>& info) {
-    return info.param == Host::DeliveryNote ? "DeliveryNote" : "Statement";
-}
-
-class DesignerTest : public test::MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        std::filesystem::create_directories(folder.abs("\\出售资料"));
-        std::filesystem::create_directories(folder.abs("\\月结资料"));
-    }
-
-    出售设定& openDeliveryNote() {
-        出售设定& w = forms::the<出售设定>();
-        w.Show();
-        if (w.读取档案.Enabled()) w.读取档案.fire();
-        click(w.出货设定);
-        click(w.设定出货单);
-        window_ = &w;
-        return w;
-    }
-    // The transactions panel with `lines` lines, the heading included.
-    月结视窗& showTransactions(int lines) {
-        月结视窗& w = forms::the<月结视窗>();
-        w.Show();
-        if (w.读取客户资料.Enabled()) w.读取客户资料.fire();
-        w.取或资料窗.setVisible(true);
-        w.取或资料窗.ZOrder(0);
-        w.取货清单.Clear();
-        for (int i = 0; i < lines; ++i) w.取货清单.AddItem(i == 0 ? "条码 名称" : "6901 可乐");
-        window_ = &w;
-        return w;
-    }
-    月结视窗& openStatement() {
-        月结视窗& w = showTransactions(2);
-        click(w.列印钮[1]);
-        return w;
-    }
-    LayoutDesigner& open(Host host) {
-        return host == Host::DeliveryNote ? openDeliveryNote().designer : openStatement().designer;
-    }
-    forms::Label& hintLine() {
-        if (auto* w = dynamic_cast<出售设定*>(window_)) return w->操纵说明1;
-        return dynamic_cast<月结视窗*>(window_)->操纵说明1;
-    }
-    // A fresh label added with the add tool.
-    static forms::Label& addLabel(LayoutDesigner& d) {
-        const int before = d.labelCount;
-        mouseDown(d.列印功能区[10]);
-        return d.标签文字[before];
-    }
-    std::string settingsText() const { return fromCodePage(folder.readBytes(kSettingsFile)); }
-
-    forms::Form* window_ = nullptr;
-};
-
-class BothHosts : public DesignerTest, public ::testing::WithParamInterface<Host> {
-protected:
-    LayoutDesigner& open() { return DesignerTest::open(GetParam()); }
-    bool deliveryNote() const { return GetParam() == Host::DeliveryNote; }
-};
 
 INSTANTIATE_TEST_SUITE_P(Hosts, BothHosts, ::testing::Values(Host::DeliveryNote, Host::Statement), hostName);
 
@@ -182,6 +108,7 @@ TEST_F(DesignerTest, TheStatementStripShowsAndHidesTheSettingsBar) {
 TEST_F(DesignerTest, TheStatementOpensTheRememberedSlotsLoadButton) {
     for (const char* memory : {"3", "0", "9"}) {
         printMemory[1] = memory;
+        if (std::string(memory) == "3") messages.expect("空白区");  // no layout stored in it
         月结视窗& w = openStatement();
         for (int slot = 1; slot <= 6; ++slot)
             EXPECT_EQ(w.designer.读取选项[slot].Value(), std::string(memory) == std::to_string(slot)) << memory;
@@ -193,6 +120,7 @@ TEST_F(DesignerTest, TheStatementOpensTheRememberedSlotsLoadButton) {
 // ---- Paper and canvas ----
 TEST_F(DesignerTest, TheDeliveryNoteOpensTheRememberedSlotsLoadButton) {
     printMemory[0] = "8";
+    messages.expect("空白区");  // no layout stored in it
     LayoutDesigner& d = openDeliveryNote().designer;
     for (int slot = 7; slot <= 12; ++slot) EXPECT_EQ(d.读取选项[slot].Value(), slot == 8) << slot;
 }
@@ -343,6 +271,9 @@ TEST_P(BothHosts, PanelsSlideOnTheClockAndTheBarResetStopsThem) {
     }
     d.列印功能区[4].setEnabled(true);
     d.列印功能区[5].setEnabled(true);
+    // Choosing the slots below saves no label and loads an empty slot.
+    messages.expect("尚未建立文字标签");
+    messages.expect("空白区");
     for (int tool : {4, 5}) {
         forms::PictureBox& panel = tool == 4 ? d.储存选窗 : d.读取选窗;
         forms::ControlArray<forms::OptionButton>& options = tool == 4 ? d.储存选项 : d.读取选项;

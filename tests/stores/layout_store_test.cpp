@@ -209,6 +209,42 @@ TEST_F(LayoutStoreTest, AFailedRewriteIsReportedAndLeavesTheFile) {
     EXPECT_EQ(file(), gbk(content));
 }
 
+TEST_F(LayoutStoreTest, ReplacingASlotKeepsTheOthersThenWritesTheNewRowsAndReloads) {
+    writeFile(row(7, "a") + row(8, "b") + row(7, "c") + row(1, "d"));
+    读取列印记录();
+    PrintLayoutRecord fresh = printLayouts[0];
+    fresh[labelText] = "新";
+    EXPECT_TRUE(replaceLayoutSlot(7, {fresh, fresh}));
+    EXPECT_EQ(file(), gbk(row(8, "b") + row(1, "d") + row(7, "新") + row(7, "新")));
+    ASSERT_EQ(printLayoutCount, 4);
+    EXPECT_EQ(printLayouts[2][labelText], "新");
+}
+
+TEST_F(LayoutStoreTest, AReplaceThatFailsLeavesFileAndTable) {
+    const std::string content = row(7, "a") + row(1, "b");
+    writeFile(content);
+    读取列印记录();
+    PrintLayoutRecord fresh = printLayouts[0];
+    fresh[labelText] = "新";
+
+    setWriteFaultForTests([](std::string_view) { return true; });
+    messages.expect("无法写入档案");
+    EXPECT_FALSE(replaceLayoutSlot(7, {fresh}));
+    EXPECT_EQ(file(), gbk(content));
+    EXPECT_EQ(printLayouts[0][labelText], "a");
+    setWriteFaultForTests({});
+
+    std::string full;
+    for (int i = 0; i < kPrintLayoutCapacity - 2; ++i) full += row(8, "r" + std::to_string(i));
+    writeFile(full + content);
+    读取列印记录();
+    messages.expect("451");
+    EXPECT_FALSE(replaceLayoutSlot(7, {fresh, fresh}));
+    EXPECT_EQ(file(), gbk(full + content));
+    EXPECT_EQ(printLayoutCount, kPrintLayoutCapacity);
+    EXPECT_TRUE(replaceLayoutSlot(7, {fresh})) << "the slot's own row makes room";
+}
+
 TEST_F(LayoutStoreTest, PrintMemoryTravelsThroughSettingsElement17) {
     struct Case { const char* text; std::array<std::string, 6> memory; };
     const std::vector<Case> cases = {

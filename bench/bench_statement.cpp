@@ -1,0 +1,114 @@
+// The month-end statement of 6,000 transactions, ten columns, size 9, A4
+// upright: printed whole to the recording printer and one preview page,
+// each beside printing the same cells at the same places with one
+// TextWidth per cell (within 2x).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench_application.h"
+#include "monthend/月结视窗.h"
+#include "platform/forms/forms.h"
+
+namespace {
+
+using namespace tallyro;
+
+constexpr int kTransactions = 6000;
+
+月结视窗& statementWindow() {
+    bench::ensureApplication();
+    bench::useTemporaryProgramFolder("statement");
+    static 月结视窗* window = [] {
+        月结视窗& w = forms::the<月结视窗>();
+        w.transactionRows.assign(kTransactions + 1, TransactionRow{});
+        for (int k = 0; k < kTransactions; ++k) {
+            const std::string n = std::to_string(k + 1);
+            w.transactionRows[static_cast<std::size_t>(k)].columns = {
+                "690" + n, "饮料类", "矿泉水" + n, "600ml", "2.5", "4", "10", std::to_string(k % 28 + 1) + "日",
+                "月结", std::to_string(10 * (k + 1))};
+        }
+        w.transactionRowCount = kTransactions;
+        w.designer.文字大小.setText("9");
+        w.下一页.setEnabled(false);
+        w.纸张调整();
+        return &w;
+    }();
+    return *window;
+}
+
+forms::PrintedDocument printWhole(月结视窗& w) {
+    forms::RecordingPrinter recorder;
+    w.下一页.setEnabled(false);
+    w.列印本页.setTag("0");
+    w.确定列印();
+    return recorder.documents().at(0);
+}
+
+// The same texts and lines, each text measured once, without any layout.
+template <class PageSurface>
+void replay(PageSurface& out, const std::vector<forms::DrawOp>& ops) {
+    out.setFontName("宋体");
+    out.setFontSize(9);
+    double widths = 0;
+    for (const forms::DrawOp& op : ops) {
+        if (op.kind == forms::DrawOp::Kind::Text) {
+            out.setFontBold(op.font.bold);
+            out.setCurrentX(op.x1);
+            out.setCurrentY(op.y1);
+            out.Print(op.text, false);
+            widths += out.TextWidth(op.text);
+        } else {
+            out.Line(op.x1, op.y1, op.x2, op.y2, op.color);
+        }
+    }
+    benchmark::DoNotOptimize(widths);
+}
+
+void BM_StatementPrintWhole(benchmark::State& state) {
+    月结视窗& w = statementWindow();
+    for (auto _ : state) benchmark::DoNotOptimize(printWhole(w).pages.size());
+    state.counters["pages"] = static_cast<double>(printWhole(w).pages.size());
+}
+BENCHMARK(BM_StatementPrintWhole)->Unit(benchmark::kMillisecond);
+
+void BM_StatementPrintSameCellsMeasuredOnce(benchmark::State& state) {
+    月结视窗& w = statementWindow();
+    const forms::PrintedDocument document = printWhole(w);
+    for (auto _ : state) {
+        forms::RecordingPrinter recorder;
+        forms::Printer& out = forms::printer();
+        for (std::size_t p = 0; p < document.pages.size(); ++p) {
+            if (p > 0) out.NewPage();
+            replay(out, document.pages[p].ops);
+        }
+        out.EndDoc();
+    }
+}
+BENCHMARK(BM_StatementPrintSameCellsMeasuredOnce)->Unit(benchmark::kMillisecond);
+
+// The page shown drawn again (page 1 of many: the table stays built).
+void BM_StatementPreviewPage(benchmark::State& state) {
+    月结视窗& w = statementWindow();
+    w.下一页.setEnabled(false);
+    w.列印预览();
+    for (auto _ : state) {
+        w.列印预览();
+        benchmark::DoNotOptimize(w.designer.列印纸张.drawOps().size());
+    }
+}
+BENCHMARK(BM_StatementPreviewPage)->Unit(benchmark::kMillisecond);
+
+void BM_StatementPreviewSameCellsMeasuredOnce(benchmark::State& state) {
+    月结视窗& w = statementWindow();
+    w.下一页.setEnabled(false);
+    w.列印预览();
+    const std::vector<forms::DrawOp> ops = w.designer.列印纸张.drawOps();
+    for (auto _ : state) {
+        w.designer.列印纸张.Cls();
+        replay(w.designer.列印纸张, ops);
+    }
+}
+BENCHMARK(BM_StatementPreviewSameCellsMeasuredOnce)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,459 @@
+// The designer's table: the delivery note's sample table and the
+// statement's transactions drawn on the sheet, the statement's pages and
+// its printing on the recording printer.
+#include <regex>
+
+#include "designer_fixture.h"
+#include "stores/text_routines.h"
+
+namespace tallyro {
+namespace {
+
+const forms::DrawOp* textOp(const std::vector<forms::DrawOp>& ops, const std::string& text) {
+    for (const forms::DrawOp& op : ops)
+        if (op.kind == forms::DrawOp::Kind::Text && op.text == text) return &op;
+    return nullptr;
+}
+
+int countOf(const std::vector<forms::DrawOp>& ops, forms::DrawOp::Kind kind) {
+    int n = 0;
+    for (const forms::DrawOp& op : ops) n += op.kind == kind ? 1 : 0;
+    return n;
+}
+
+std::vector<std::string> textsOf(const std::vector<forms::DrawOp>& ops) {
+    std::vector<std::string> texts;
+    for (const forms::DrawOp& op : ops)
+        if (op.kind == forms::DrawOp::Kind::Text) texts.push_back(op.text);
+    return texts;
+}
+
+bool holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class DesignerTableTest : public DesignerTest {
+protected:
+    void SetUp() override {
+        DesignerTest::SetUp();
+        settings[settingsElement::deliveryNoteItems] = "001111111111";  // every column, as at start
+    }
+    const std::vector<forms::DrawOp>& sheetOps(LayoutDesigner& d) { return d.列印纸张.drawOps(); }
+    double x0(LayoutDesigner& d) { return d.列印位置.Left() + 90; }
+    double y0(LayoutDesigner& d) { return d.列印位置.Top() + 45; }
+    double widthOf(LayoutDesigner& d, const std::string& text) {
+        d.列印纸张.setFont(forms::Font{"宋体", numberOf(d.文字大小.Text())});
+        return d.列印纸张.TextWidth(text);
+    }
+    static void retype(forms::TextBox& box, const std::string& text) { box.setText(text); }
+    static void setSwitch(forms::CheckBox& box, bool on) {
+        if ((box.Value() == 1) != on) click(box);
+    }
+
+    // The statement of `rows` transactions, each of amount 10 * (k + 1),
+    // opened in its designer.
+    月结视窗& openStatementOf(int rows) {
+        月结视窗& w = showTransactions(2);
+        w.transactionRows.assign(static_cast<std::size_t>(rows) + 1, TransactionRow{});
+        for (int k = 0; k < rows; ++k) {
+            const std::string n = std::to_string(k + 1);
+            w.transactionRows[static_cast<std::size_t>(k)].columns = {
+                "B" + n, "饮料", "品名" + n, "瓶", "10", n, std::to_string(10 * (k + 1)), "3日", "月结", "0"};
+        }
+        w.transactionRowCount = rows;
+        click(w.列印钮[1]);
+        return w;
+    }
+    // A sheet whose page (size 10, no gaps) ends with data row `rows`.
+    static void fitRows(LayoutDesigner& d, int rows) {
+        const double y0 = d.列印位置.Top() + 45;
+        const double line = y0 + 255 * rows + 240 + 10;
+        d.列印底线.setPoints(d.列印底线.X1(), line, d.列印底线.X2(), line);
+    }
+};
+
+// ---- The delivery note's sample table ----
+
+TEST_F(DesignerTableTest, TheDeliveryNoteTablePlacesItsRowsAndColumnsByTheMeasuredTexts) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    d.列印预览();
+    const auto& ops = sheetOps(d);
+    const forms::DrawOp* header = textOp(ops, "序号");
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->font.bold);
+    EXPECT_EQ(header->font.name, "宋体");
+    EXPECT_EQ(header->font.size, 10);
+    EXPECT_EQ(header->x1, x0(d));
+    EXPECT_EQ(header->y1, y0(d));
+    for (int r = 1; r <= 10; ++r) {
+        const forms::DrawOp* cell = textOp(ops, "模拟品名" + std::to_string(r));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->font.bold);
+        EXPECT_EQ(cell->y1, y0(d) + 255 * r) << r;
+    }
+    const double secondColumn = textOp(ops, "条码编号")->x1;
+    const double widestNumber = std::max(widthOf(d, "序号"), widthOf(d, "10"));
+    EXPECT_NEAR(secondColumn, x0(d) + widestNumber + 180, 1);
+    const double nameColumn = textOp(ops, "品名")->x1;
+    EXPECT_NEAR(textOp(ops, "规格")->x1, nameColumn + widthOf(d, "模拟品名10") + 240, 1);
+
+    retype(d.标题距离, "100");
+    d.列印预览();
+    EXPECT_EQ(textOp(sheetOps(d), "序号")->y1, y0(d));
+    EXPECT_EQ(textOp(sheetOps(d), "模拟品名1")->y1, y0(d) + 100 + 255);
+}
+
+TEST_F(DesignerTableTest, RowsStandTheLineHeightOfTheTextSizeApart) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    const std::pair<const char*, double> heights[] = {{"9", 225},  {"10", 255}, {"11", 285}, {"12", 325},
+                                                      {"14", 345}, {"16", 405}, {"18", 425}, {"13", 0}};
+    for (const auto& [size, height] : heights) {
+        d.文字大小.setText(size);
+        d.列印预览();
+        EXPECT_EQ(textOp(sheetOps(d), "A001")->y1 - textOp(sheetOps(d), "条码编号")->y1, height) << size;
+    }
+}
+
+TEST_F(DesignerTableTest, TheTotalRowSumsTheTotalColumnAfterTheFirst) {
+    出售设定& w = openDeliveryNote();
+    LayoutDesigner& d = w.designer;
+    setSwitch(d.总计状态, true);
+    EXPECT_NE(textOp(sheetOps(d), "总计金额 : 38500 元"), nullptr);
+    EXPECT_TRUE(textOp(sheetOps(d), "总计金额 : 38500 元")->font.bold);
+
+    click(d.列印显项[6]);  // 总计 off
+    EXPECT_NE(textOp(sheetOps(d), "总计金额 : 0 元"), nullptr);
+
+    click(d.列印显项[6]);
+    for (int k : {0, 1, 2, 3, 4, 5}) click(d.列印显项[k]);  // 总计 first
+    EXPECT_NE(textOp(sheetOps(d), "总计金额 : 0 元"), nullptr);
+}
+
+TEST_F(DesignerTableTest, TheRemarkColumnComesAndGoesWithoutChangingTheColumnCount) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    const int columns = d.printColCount;
+    setSwitch(d.备注状态, true);
+    const forms::DrawOp* remark = textOp(sheetOps(d), "      备     注       ");
+    ASSERT_NE(remark, nullptr);
+    EXPECT_GT(remark->x1, textOp(sheetOps(d), "累积金额")->x1);
+    EXPECT_EQ(d.printColCount, columns);
+    setSwitch(d.备注状态, false);
+    EXPECT_EQ(textOp(sheetOps(d), "      备     注       "), nullptr);
+}
+
+// Level rules: one above each of the page's lines and one below the last.
+int levelRules(const std::vector<forms::DrawOp>& ops) {
+    int n = 0;
+    for (const forms::DrawOp& op : ops) n += op.kind == forms::DrawOp::Kind::Line && op.y1 == op.y2 ? 1 : 0;
+    return n;
+}
+
+TEST_F(DesignerTableTest, TheTotalRowTakesALineOfItsOwnOnlyWhenTicked) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    setSwitch(d.总计状态, false);
+    EXPECT_EQ(levelRules(sheetOps(d)), 12);
+    setSwitch(d.总计状态, true);
+    EXPECT_EQ(levelRules(sheetOps(d)), 13);
+}
+
+TEST_F(DesignerTableTest, WithoutRulesNoLineIsDrawnEvenUnderATotal) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    EXPECT_GT(countOf(sheetOps(d), forms::DrawOp::Kind::Line), 0);
+    setSwitch(d.总计状态, true);
+    setSwitch(d.表格状态, false);
+    EXPECT_EQ(countOf(sheetOps(d), forms::DrawOp::Kind::Line), 0);
+    EXPECT_NE(textOp(sheetOps(d), "总计金额 : 38500 元"), nullptr);
+}
+
+TEST_F(DesignerTableTest, LandscapeDrawsAllRowsAndAShortSheetEndsAtTheFirstRowPastTheLine) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    fitRows(d, 4);
+    d.列印预览();
+    EXPECT_EQ(d.pageLastRow, 4) << "the row after which the next passes the line is still drawn";
+    EXPECT_NE(textOp(sheetOps(d), "A004"), nullptr);
+    EXPECT_EQ(textOp(sheetOps(d), "A005"), nullptr);
+
+    click(d.列印方向[1]);
+    fitRows(d, 4);
+    d.列印预览();
+    EXPECT_EQ(d.pageLastRow, 10);
+    EXPECT_NE(textOp(sheetOps(d), "A010"), nullptr);
+}
+
+TEST_F(DesignerTableTest, NoTickedColumnDrawsNoTable) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    for (int k = 0; k < 8; ++k) click(d.列印显项[k]);
+    EXPECT_EQ(d.printColCount, -1);
+    EXPECT_TRUE(sheetOps(d).empty());
+}
+
+// ---- The statement's pages ----
+
+TEST_F(DesignerTableTest, TheStatementListsTheTransactionsInTheirOrder) {
+    月结视窗& w = openStatementOf(3);
+    LayoutDesigner& d = w.designer;
+    EXPECT_EQ(d.printRowCount, 3);
+    EXPECT_EQ(d.printColCount, 9);
+    EXPECT_LT(textOp(sheetOps(d), "B1")->y1, textOp(sheetOps(d), "B3")->y1);
+    EXPECT_NE(textOp(sheetOps(d), "条码号"), nullptr);
+    EXPECT_FALSE(w.下一页.Enabled());
+
+    click(w.显示选项[0]);  // the barcode column leaves
+    d.列印预览();
+    EXPECT_EQ(d.printColCount, 8);
+    EXPECT_EQ(textOp(sheetOps(d), "条码号"), nullptr);
+}
+
+TEST_F(DesignerTableTest, TheStatementsPageEndOffersTheNextPage) {
+    月结视窗& w = openStatementOf(30);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 10);
+    d.列印预览();
+    EXPECT_EQ(d.pageLastRow, 10);
+    EXPECT_TRUE(w.下一页.Enabled());
+}
+
+TEST_F(DesignerTableTest, SteppingThroughThePagesRemembersWhereEachStarts) {
+    月结视窗& w = openStatementOf(30);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 10);
+    setSwitch(d.总计状态, true);
+    ASSERT_TRUE(w.下一页.Enabled());
+    const int lastOfFirst = d.pageLastRow;
+
+    click(w.下一页);
+    EXPECT_EQ(w.下一页.Tag(), "2");
+    EXPECT_EQ(d.pageStart(2), lastOfFirst);
+    EXPECT_TRUE(w.上一页.Enabled());
+    auto texts = textsOf(sheetOps(d));
+    EXPECT_TRUE(holds(texts, "条码号"));
+    EXPECT_FALSE(holds(texts, "B" + std::to_string(lastOfFirst)))
+        << "the last row of page 1 gives its line to the header";
+    EXPECT_TRUE(holds(texts, "B" + std::to_string(lastOfFirst + 1)));
+    double sum = 0;
+    for (int r = lastOfFirst + 1; r <= d.pageLastRow; ++r) sum += 10 * r;
+    EXPECT_TRUE(holds(texts, "总计金额 : " + numberText(sum) + " 元")) << "the page's own total";
+
+    click(w.上一页);
+    EXPECT_EQ(w.下一页.Tag(), "1");
+    EXPECT_FALSE(w.上一页.Enabled());
+    texts = textsOf(sheetOps(d));
+    EXPECT_TRUE(holds(texts, "条码号"));
+    EXPECT_TRUE(holds(texts, "B1"));
+    EXPECT_EQ(textOp(sheetOps(d), "条码号")->y1, y0(d));
+}
+
+TEST_F(DesignerTableTest, AListRebuiltShorterWhilePagingLeavesTheLaterRowsEmpty) {
+    月结视窗& w = openStatementOf(30);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 10);
+    d.列印预览();
+    w.transactionRows.resize(5);
+    w.transactionRowCount = 4;
+    click(w.下一页);
+    EXPECT_EQ(w.下一页.Tag(), "2");
+    EXPECT_FALSE(holds(textsOf(sheetOps(d)), "B12"));
+}
+
+TEST_F(DesignerTableTest, PagesPastTheHundredthAreRemembered) {
+    月结视窗& w = openStatementOf(300);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 1);
+    d.列印预览();
+    for (int page = 2; page <= 120 && w.下一页.Enabled(); ++page) click(w.下一页);
+    EXPECT_EQ(w.下一页.Tag(), "120");
+    EXPECT_EQ(d.pageStart(120), d.pageFirstRow);
+    click(w.上一页);
+    EXPECT_EQ(w.下一页.Tag(), "119");
+    EXPECT_EQ(d.pageFirstRow, d.pageStart(119));
+}
+
+TEST_F(DesignerTableTest, APageTakesAtLeastOneRowWhenNoneFitsUnderTheHeader) {
+    月结视窗& w = openStatementOf(5);
+    LayoutDesigner& d = w.designer;
+    const double line = d.列印位置.Top();
+    d.列印底线.setPoints(d.列印底线.X1(), line, d.列印底线.X2(), line);
+    d.列印预览();
+    EXPECT_EQ(d.pageLastRow, 1);
+    click(w.列印功能[1]);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents().back().pages.size(), 5u);
+}
+
+TEST_F(DesignerTableTest, DraggingTheHandleOnPageThreeReturnsToPageOne) {
+    月结视窗& w = openStatementOf(60);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 10);
+    d.列印预览();
+    click(w.下一页);
+    click(w.下一页);
+    ASSERT_EQ(w.下一页.Tag(), "3");
+    mouseDown(d.列印位置, forms::kLeftButton, 0, 0, 0);
+    mouseMove(d.列印位置, forms::kLeftButton, 0, 15, 0);
+    EXPECT_EQ(w.下一页.Tag(), "1");
+    EXPECT_FALSE(w.上一页.Enabled());
+    EXPECT_FALSE(w.下一页.Enabled());
+    EXPECT_EQ(hintLine().Caption(), "按住滑鼠左键，托拉表格位置");
+    mouseUp(d.列印位置);
+    EXPECT_EQ(d.pageFirstRow, 0);
+    EXPECT_TRUE(holds(textsOf(sheetOps(d)), "B1"));
+}
+
+// ---- Printing the statement ----
+
+TEST_F(DesignerTableTest, AShortStatementPrintsOnePage) {
+    月结视窗& w = openStatementOf(3);
+    forms::Label& label = addLabel(w.designer);
+    label.setCaption("对帐单");
+    click(w.列印功能[1]);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const auto& doc = printer.documents().back();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const auto texts = textsOf(doc.pages[0].ops);
+    EXPECT_TRUE(holds(texts, "对帐单"));
+    EXPECT_TRUE(holds(texts, "B3"));
+}
+
+TEST_F(DesignerTableTest, AStatementOfThreePagesPrintsEachWithLabelsHeaderAndOwnTotal) {
+    月结视窗& w = openStatementOf(30);
+    LayoutDesigner& d = w.designer;
+    forms::Label& title = addLabel(d);
+    title.setCaption("对帐单");
+    forms::Label& gone = addLabel(d);
+    gone.setCaption("删掉的");
+    gone.setVisible(false);
+    fitRows(d, 11);
+    setSwitch(d.总计状态, true);
+    click(w.列印功能[1]);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const auto& pages = printer.documents().back().pages;
+    ASSERT_EQ(pages.size(), 3u);
+    int nextRow = 1;
+    for (const forms::PrintedPage& page : pages) {
+        const auto texts = textsOf(page.ops);
+        EXPECT_TRUE(holds(texts, "对帐单"));
+        EXPECT_FALSE(holds(texts, "删掉的"));
+        EXPECT_TRUE(holds(texts, "条码号"));
+        EXPECT_TRUE(holds(texts, "B" + std::to_string(nextRow))) << nextRow;
+        int last = nextRow;
+        while (holds(texts, "B" + std::to_string(last + 1))) ++last;
+        double sum = 0;
+        for (int r = nextRow; r <= last; ++r) sum += 10 * r;
+        EXPECT_TRUE(holds(texts, "总计金额 : " + numberText(sum) + " 元")) << nextRow;
+        nextRow = last + 1;
+    }
+    EXPECT_EQ(nextRow, 31);
+}
+
+TEST_F(DesignerTableTest, AThreePageStatementMakesARealPdfOfThreePages) {
+    月结视窗& w = openStatementOf(30);
+    fitRows(w.designer, 11);
+    forms::QtPrinter pdf;
+    const std::string path = folder.abs("对帐单.pdf");
+    pdf.setPdfFile(path);
+    forms::setPrinter(&pdf);
+    click(w.列印功能[1]);
+    forms::setPrinter(&printer);
+    const std::string bytes = folder.readBytes("对帐单.pdf");
+    ASSERT_EQ(bytes.substr(0, 4), "%PDF");
+    const std::regex page("/Type\\s*/Page[^s]");
+    EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()), 3);
+}
+
+TEST_F(DesignerTableTest, PrintingThePageShownPrintsThePreviewsRowsAndStaysOnThePage) {
+    月结视窗& w = openStatementOf(30);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 10);
+    d.列印预览();
+    click(w.下一页);
+    const auto shown = textsOf(sheetOps(d));
+    click(w.列印本页);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    ASSERT_EQ(printer.documents().back().pages.size(), 1u);
+    EXPECT_EQ(textsOf(printer.documents().back().pages[0].ops), shown);
+    EXPECT_EQ(w.列印本页.Tag(), "0");
+    EXPECT_EQ(w.下一页.Tag(), "2");
+    EXPECT_TRUE(w.下一页.Enabled());
+}
+
+TEST_F(DesignerTableTest, AHeaderOnlyLastPageIsPreviewedButNotPrinted) {
+    月结视窗& w = openStatementOf(10);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 10);  // the page ends with the last row
+    d.列印预览();
+    EXPECT_EQ(d.pageLastRow, 10);
+    EXPECT_TRUE(w.下一页.Enabled());
+    click(w.下一页);
+    auto texts = textsOf(sheetOps(d));
+    EXPECT_TRUE(holds(texts, "条码号"));
+    EXPECT_FALSE(holds(texts, "B10"));
+
+    click(w.列印功能[1]);
+    EXPECT_EQ(printer.documents().back().pages.size(), 1u);
+}
+
+TEST_F(DesignerTableTest, TheTableIsPrintedUprightPlainAndBlackAfterAStyledLabel) {
+    月结视窗& w = openStatementOf(2);
+    LayoutDesigner& d = w.designer;
+    forms::Label& label = addLabel(d);
+    label.setCaption("斜体标题");
+    forms::Font font = label.Font();
+    font.italic = font.underline = true;
+    label.setFont(font);
+    label.setForeColor(forms::rgb(255, 0, 0));
+    click(w.列印功能[1]);
+    const auto& ops = printer.documents().back().pages[0].ops;
+    EXPECT_TRUE(textOp(ops, "斜体标题")->font.italic);
+    const forms::DrawOp* cell = textOp(ops, "B1");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->font.italic);
+    EXPECT_FALSE(cell->font.underline);
+    EXPECT_EQ(cell->color, forms::rgb(0, 0, 0));
+}
+
+TEST_F(DesignerTableTest, WithoutAColumnTheLabelsAloneArePrinted) {
+    月结视窗& w = openStatementOf(3);
+    forms::Label& label = addLabel(w.designer);
+    label.setCaption("对帐单");
+    for (int k = 0; k < 10; ++k) click(w.显示选项[k]);
+    click(w.列印功能[1]);
+    ASSERT_EQ(printer.documents().back().pages.size(), 1u);
+    EXPECT_EQ(textsOf(printer.documents().back().pages[0].ops), std::vector<std::string>{"对帐单"});
+    EXPECT_EQ(countOf(printer.documents().back().pages[0].ops, forms::DrawOp::Kind::Line), 0);
+}
+
+TEST_F(DesignerTableTest, CopiesAndOrientationGoToThePrinter) {
+    月结视窗& w = openStatementOf(2);
+    LayoutDesigner& d = w.designer;
+    d.列印份数.setText("3");
+    click(d.列印方向[1]);
+    click(w.列印功能[1]);
+    EXPECT_EQ(printer.documents().back().copies, 3);
+    EXPECT_EQ(printer.documents().back().orientation, forms::kLandscape);
+}
+
+TEST_F(DesignerTableTest, ALandscapeStatementPrintsNoRowBelowThePaper) {
+    月结视窗& w = openStatementOf(200);
+    LayoutDesigner& d = w.designer;
+    click(d.列印方向[1]);
+    click(w.列印功能[1]);
+    const auto& pages = printer.documents().back().pages;
+    ASSERT_GT(pages.size(), 1u);
+    for (const forms::PrintedPage& page : pages)
+        for (const forms::DrawOp& op : page.ops)
+            if (op.kind == forms::DrawOp::Kind::Text) {
+                EXPECT_LE(op.y1, d.列印纸张.Height()) << op.text;
+            }
+}
+
+TEST_F(DesignerTableTest, AFailedPrintIsReportedAndTheFlagReturns) {
+    月结视窗& w = openStatementOf(2);
+    printer.failNextDocument("印表机离线");
+    messages.expect("列印失败 : 印表机离线");
+    click(w.列印本页);
+    EXPECT_EQ(messages.pending(), 0u);
+    EXPECT_EQ(w.列印本页.Tag(), "0");
+}
+
+}  // namespace
+}  // namespace tallyro
