@@ -50,8 +50,8 @@ void 出售设定::备注_Click() {
 void 出售设定::增加_Click() { hideDateBoxAndKeypad(); }
 
 // ---- Numeric fields ----
-// The keypad's own steps (its state, placing and showing it, its target)
-// come with the keypad.
+// The number fields' openers: their own steps here, the keypad's in
+// 出售设定_数字框.cpp.
 
 bool 出售设定::startNumberEntry(forms::TextBox& field, std::string hint) {
     日期选项[1].setVisible(false);

@@ -146,7 +146,7 @@ void 维修视窗::修好日期_Click() {
 
 void 维修视窗::修理位置_Click() { hidePopups(true, true, false); }
 
-// The keypad's own steps (its target, placing and showing it) belong to the keypad.
+// The keypad opens below the box (维修视窗_数字框.cpp).
 void 维修视窗::维修费_Click() {
     hidePopups(true, true, false);
     setHint("请输入维修金额费用");

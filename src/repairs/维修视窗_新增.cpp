@@ -125,7 +125,7 @@ void 维修视窗::备注_Click() {
     setHint("请输入: 备注资料 (不需要可不输入)");
 }
 
-// The keypad's own steps (its target, placing and showing it) belong to the keypad.
+// The keypad opens below the box (维修视窗_数字框.cpp).
 void 维修视窗::商品金额_Click() {
     hidePopups(false, true, true);
     setHint("请输入: 商品金额 (不需要可不输入)");

@@ -1,7 +1,6 @@
 // The sale-price panel of a new item: its fields open the keypad at fixed
-// places (the keypad's own steps come with the keypad), the multi-piece
-// price asks for the count first, and a list, member or offer price offers
-// the direct sale.
+// places (库存管理_数字框.cpp), the multi-piece price asks for the count
+// first, and a list, member or offer price offers the direct sale.
 #include "stock/库存管理.h"
 
 #include "stock/stock_entry.h"
