@@ -213,12 +213,12 @@ void 出售设定::createPanels() {
     VScroll1.Move(外框.Width() - 255, 0, 255, 外框.Height());
     VScroll1.setVisible(false);
     List1.setVisible(false);
-    forms::Image& placeholder = 图形框.add(0);
-    placeholder.Move(240, 240, 1500, 1500);
-    placeholder.setStretch(true);
-    placeholder.setBorderStyle(forms::BorderStyle::FixedSingle);
-    placeholder.setMousePointer(forms::pointer::Hand);
-    placeholder.setPicture(forms::图库::drawButton("无图形", forms::ButtonFace::Disabled, 1500, 1500));
+    forms::Image& noPictureCell = 图形框.add(0);
+    noPictureCell.Move(240, 240, 1500, 1500);
+    noPictureCell.setStretch(true);
+    noPictureCell.setBorderStyle(forms::BorderStyle::FixedSingle);
+    noPictureCell.setMousePointer(forms::pointer::Hand);
+    noPictureCell.setPicture(forms::图库::drawButton("无图形", forms::ButtonFace::Disabled, 1500, 1500));
 
     hiddenPanel(修改排列窗, 2520, 1560, 6495, 6975);
     预设排列.Move(240, 480, 2895, 6270);

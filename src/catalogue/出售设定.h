@@ -163,7 +163,7 @@ public:
     forms::VScrollBar VScroll1{&外框};
     // The picture file of each thumbnail, item i for thumbnail i.
     forms::ListBox List1{&外框};
-    // Element 0 holds the placeholder; the others are made as the folder needs.
+    // Element 0 is the "无图形" cell; the others are made as the folder needs.
     forms::ControlArray<forms::Image> 图形框{&显示区};
 
     // ---- Category reorder panel ----

@@ -84,7 +84,7 @@ void 出售设定::buildThumbnails() {
     }
 
     // Each picture scaled to its cell once; one that cannot be read keeps
-    // the placeholder.
+    // the "无图形" face.
     const int pixels = static_cast<int>(roundHalfEven(kNormalGrid.cell / forms::kTwipsPerPixel));
     for (int i = 0; i < n; ++i) {
         const forms::Picture picture = forms::Picture::fromFile(fullPath(kPictureFolder + List1.List(i)));

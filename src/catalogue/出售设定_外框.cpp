@@ -19,14 +19,6 @@ namespace {
 
 constexpr const char* kCloseHint = "离开此功能、关闭此视窗";
 
-int screenHeightPixels() {
-    return screenWidthPixels(forms::Screen::Height(), forms::Screen::TwipsPerPixelY());
-}
-
-void showFace(forms::Image& button, const char* picture) {
-    button.setPicture(forms::图库::picture(picture));
-}
-
 }  // namespace
 
 // ---- Start-up ----
@@ -229,9 +221,7 @@ void 出售设定::缩小视窗_MouseUp(int, int, double, double) {
 }
 
 void 出售设定::关闭区域_MouseMove(int, int, double, double) {
-    showFace(离开视窗, "关闭暗");
-    showFace(放大视窗, "放大_凸");
-    showFace(缩小视窗, "缩小_凸");
+    restTitleButtons(离开视窗, 放大视窗, 缩小视窗);
 }
 
 // ---- Close buttons of the panels ----

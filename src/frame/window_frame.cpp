@@ -1,5 +1,7 @@
 #include "frame/window_frame.h"
 
+#include "frame/startup_rules.h"
+
 namespace tallyro {
 
 using forms::rgb;
@@ -79,6 +81,20 @@ forms::Label& placeCaption(forms::Label& label, std::string caption, double left
     label.setCaption(std::move(caption));
     label.Move(left, top);
     return label;
+}
+
+void showFace(forms::Image& button, std::string_view picture) {
+    button.setPicture(forms::图库::picture(picture));
+}
+
+void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image& minimise) {
+    showFace(close, "关闭暗");
+    showFace(maximise, "放大_凸");
+    showFace(minimise, "缩小_凸");
+}
+
+int screenHeightPixels() {
+    return screenWidthPixels(forms::Screen::Height(), forms::Screen::TwipsPerPixelY());
 }
 
 }  // namespace tallyro

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/forms/forms.h"
 
@@ -32,5 +33,14 @@ void placeShadowPieces(forms::ControlArray<forms::Image>& pieces, const forms::C
 
 // A caption on a panel: a transparent label sized to its text, at (left, top).
 forms::Label& placeCaption(forms::Label& label, std::string caption, double left, double top);
+
+// Shows picture `picture` of the picture store on a picture button.
+void showFace(forms::Image& button, std::string_view picture);
+
+// The three title buttons at rest, as the pointer leaves them.
+void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image& minimise);
+
+// The screen's height in pixels.
+int screenHeightPixels();
 
 }  // namespace tallyro

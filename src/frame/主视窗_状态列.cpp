@@ -2,6 +2,7 @@
 // low-stock notice (scan, rotation, blink) and the close buttons.
 #include "frame/主视窗.h"
 
+#include "frame/window_frame.h"
 #include "stores/stock_store.h"
 
 namespace tallyro {
@@ -66,9 +67,7 @@ void 主视窗::stopLowStockNotice() {
 // ---- Close buttons ----
 
 void 主视窗::关闭区域_MouseMove(int, int, double, double) {
-    关闭视窗[0].setPicture(forms::图库::picture("关闭暗"));
-    放大视窗.setPicture(forms::图库::picture("放大_凸"));
-    缩小视窗.setPicture(forms::图库::picture("缩小_凸"));
+    restTitleButtons(关闭视窗[0], 放大视窗, 缩小视窗);
 }
 
 void 主视窗::关闭视窗_MouseDown(int index, int, int, double, double) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "frame/function_window.h"
+#include "frame/window_frame.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -16,10 +17,6 @@ namespace {
 constexpr const char* kPrintHint = "将清单中的资料 进行列印";
 constexpr const char* kTooLittleHint = "资料不足 无法进行列印";
 const char* const kStripCaptions[4] = {"", "列印全部", "列印设定", "取消列印"};
-
-void showFace(forms::Image& button, const std::string& picture) {
-    button.setPicture(forms::图库::picture(picture));
-}
 
 // The first line of a list is its heading: fewer than two, nothing to print.
 bool holdsData(const forms::ListBox& list) { return list.ListCount() >= 2; }

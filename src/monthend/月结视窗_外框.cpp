@@ -18,14 +18,6 @@ int screenWidthInPixels() {
     return screenWidthPixels(forms::Screen::Width(), forms::Screen::TwipsPerPixelX());
 }
 
-int screenHeightInPixels() {
-    return screenWidthPixels(forms::Screen::Height(), forms::Screen::TwipsPerPixelY());
-}
-
-void showFace(forms::Image& button, const char* picture) {
-    button.setPicture(forms::图库::picture(picture));
-}
-
 }  // namespace
 
 // ---- Start-up ----
@@ -38,7 +30,7 @@ void 月结视窗::Form_Load() {
     }
     centreOnScreen(*this, Width(), Height());
     排列功能位置();
-    if (screenHeightInPixels() == 600) 最大化设定.setEnabled(true);
+    if (screenHeightPixels() == 600) 最大化设定.setEnabled(true);
     if (opensMaximised(settings[settingsElement::windowStates], kMonthEndWindowCharacter))
         最大化设定.setEnabled(true);
 
@@ -69,7 +61,7 @@ void 月结视窗::Form_Load() {
 }
 
 void 月结视窗::最大化设定_Timer() {
-    if (screenHeightInPixels() == 600) {
+    if (screenHeightPixels() == 600) {
         // On such a screen the window stays maximised and cannot be restored.
         缩小视窗.setLeft(放大视窗.Left());
         放大视窗.setVisible(false);
@@ -146,9 +138,7 @@ void 月结视窗::缩小视窗_MouseUp(int, int, double, double) {
 }
 
 void 月结视窗::关闭区域_MouseMove(int, int, double, double) {
-    showFace(离开视窗, "关闭暗");
-    showFace(放大视窗, "放大_凸");
-    showFace(缩小视窗, "缩小_凸");
+    restTitleButtons(离开视窗, 放大视窗, 缩小视窗);
 }
 
 // ---- The bare window ----

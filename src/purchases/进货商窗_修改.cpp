@@ -6,6 +6,7 @@
 #include "purchases/进货商窗.h"
 
 #include "frame/function_window.h"
+#include "frame/window_frame.h"
 #include "platform/currency.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -21,10 +22,6 @@ constexpr const char* kTotalCaption = "共计金额：";
 constexpr const char* kNotFoundTitle = "提示";
 constexpr const char* kRecordGoneMessage =
     "这笔进货记录 已经不在进货记录档案中 (档案已被删除或已被修改)，没有进行任何删除或修改，请重新查询";
-
-void showFace(forms::Image& button, const char* picture) {
-    button.setPicture(forms::图库::picture(picture));
-}
 
 std::string productKey(const PurchaseRecord& record) {
     return record.category + record.productName + record.spec;

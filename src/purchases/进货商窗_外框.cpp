@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kFirstListedYear = 2008;
 
-int screenHeightPixels() {
-    return screenWidthPixels(forms::Screen::Height(), forms::Screen::TwipsPerPixelY());
-}
-
-void showFace(forms::Image& button, const char* picture) {
-    button.setPicture(forms::图库::picture(picture));
-}
-
 }  // namespace
 
 // ---- Start-up ----
@@ -159,9 +151,7 @@ void 进货商窗::缩小视窗_MouseUp(int, int, double, double) {
 }
 
 void 进货商窗::关闭区域_MouseMove(int, int, double, double) {
-    showFace(关闭视窗[0], "关闭暗");
-    showFace(放大视窗, "放大_凸");
-    showFace(缩小视窗, "缩小_凸");
+    restTitleButtons(关闭视窗[0], 放大视窗, 缩小视窗);
 }
 
 // ---- Close buttons ----

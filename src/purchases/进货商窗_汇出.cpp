@@ -4,6 +4,7 @@
 #include "purchases/进货商窗.h"
 
 #include "frame/function_window.h"
+#include "frame/window_frame.h"
 #include "platform/services.h"
 #include "purchases/purchase_exports.h"
 
@@ -12,10 +13,6 @@ namespace tallyro {
 namespace {
 
 constexpr double kExcelWidth = 435, kExcelHeight = 435;
-
-void showFace(forms::Image& button, const char* picture) {
-    button.setPicture(forms::图库::picture(picture));
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "purchases/进货商窗.h"
 
 #include "frame/function_window.h"
+#include "frame/window_frame.h"
 #include "platform/services.h"
 
 namespace tallyro {
@@ -24,10 +25,6 @@ constexpr double kButtonWidth = 435, kButtonHeight = 435;
 
 constexpr const char* kYearFullMessage =
     "抱歉! 每年最多只能读取 10000 项进货记录，现在读取资料已满，之后的进货记录没有列入";
-
-void showFace(forms::Image& button, const char* picture) {
-    button.setPicture(forms::图库::picture(picture));
-}
 
 void filterBox(forms::ComboBox& box, double left, double width, const char* resting) {
     box.Move(left, 90, width, kBoxHeight);
