@@ -129,7 +129,11 @@ void 主视窗::wireCounterEvents() {
 
     移除商品.Click = [this](int i) { 移除商品_Click(i); };
     移除商品.MouseMove = [this](int, int, int, double, double) { 操纵说明1.setCaption("删除此购买资料"); };
-    清除表格.Click = [this] { 清除表格_Click(); };
+    // A saved sale is not cleared by the button but by closing its reprint
+    // panel; a return or an exchange still clears it.
+    清除表格.Click = [this] {
+        if (!saleClosed) 清除表格_Click();
+    };
     清除表格.MouseMove = [this](int b, int s, double x, double y) { 清除表格_MouseMove(b, s, x, y); };
     清除表格.MouseDown = [this](int b, int s, double x, double y) { 清除表格_MouseDown(b, s, x, y); };
     清除表格.MouseUp = [this](int b, int s, double x, double y) { 清除表格_MouseUp(b, s, x, y); };

@@ -38,9 +38,12 @@ void 主视窗::createCounterKeypad() {
     成交价.GotFocus = [this](int i) { 成交价_GotFocus(i); };
 }
 
-void 主视窗::购买量_Click(int index) { openKeypadOn(1, index, 购买量[index]); }
+void 主视窗::购买量_Click(int index) {
+    if (!saleClosed) openKeypadOn(1, index, 购买量[index]);
+}
 
 void 主视窗::成交价_Click(int index) {
+    if (saleClosed) return;
     priceBeforeEdit = dealPriceOf(成交价[index].Text());
     openKeypadOn(2, index, 成交价[index]);
 }
@@ -66,7 +69,7 @@ void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
 }
 
 bool 主视窗::confirmQuantity(int row) {
-    if (row < 0 || row >= kSaleSlots) return true;
+    if (saleClosed || row < 0 || row >= kSaleSlots) return true;
     forms::TextBox& box = 购买量[row];
     if (box.Text().empty() || numberOf(box.Text()) == 0) box.setText("1");
     const double quantity = numberOf(box.Text());
@@ -83,7 +86,7 @@ bool 主视窗::confirmQuantity(int row) {
 }
 
 bool 主视窗::confirmDealPrice(int row) {
-    if (row < 0 || row >= kSaleSlots) return true;
+    if (saleClosed || row < 0 || row >= kSaleSlots) return true;
     forms::TextBox& box = 成交价[row];
     if (box.Text().empty()) box.setText("0");
     const std::optional<Currency> amount = currencyOf(numberOf(box.Text()));
