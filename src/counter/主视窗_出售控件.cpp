@@ -154,6 +154,9 @@ void 主视窗::wireCounterEvents() {
     成交价.KeyPress = [this](int i, int& k) { 成交价_KeyPress(i, k); };
     成交价.KeyUp = [this](int i, int& k, int s) { 成交价_KeyUp(i, k, s); };
     成交价.MouseMove = [this](int i, int b, int s, double x, double y) { 成交价_MouseMove(i, b, s, x, y); };
+    // The cost hint sizes itself to its text: it keeps its right end in the
+    // status strip, as the frame's layout places it.
+    进货价.Change = [this] { 进货价.setLeft(说明框.Width() - 进货价.Width() - 60); };
     wireSettlementEvents();
     wireDeliveryNoteEvents();
     wireReturnsEvents();
