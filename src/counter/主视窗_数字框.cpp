@@ -20,6 +20,13 @@ void selectWholeText(forms::TextBox& box) {
     box.setSelLength(static_cast<int>(charCount(box.Text())));
 }
 
+// A refused entry: the box shows the line's value again, selected whole as
+// when it was opened, so the next key replaces it.
+void putBack(forms::TextBox& box, const std::string& value) {
+    box.setText(value);
+    selectWholeText(box);
+}
+
 // The deal price a box shows; an empty box, a text that is no number as a
 // whole or one beyond the currency range reads as 0.
 Currency dealPriceOf(const std::string& text) {
@@ -76,7 +83,7 @@ bool 主视窗::confirmQuantity(int row) {
     const auto slot = static_cast<std::size_t>(row);
     if (quantity > kMostQuantity) {
         showCritical("购买数量不能大于 32767", "错误提示");
-        box.setText(numberText(saleLineQuantities[slot]));
+        putBack(box, numberText(saleLineQuantities[slot]));
         return false;
     }
     currentLine = row;
@@ -93,7 +100,7 @@ bool 主视窗::confirmDealPrice(int row) {
     const auto slot = static_cast<std::size_t>(row);
     if (!amount) {
         showCritical("成交金额超出范围", "错误提示");
-        box.setText(saleLineAmounts[slot].text());
+        putBack(box, saleLineAmounts[slot].text());
         return false;
     }
     box.setText(amount->text());
