@@ -158,7 +158,9 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     return out.EndDoc();
 }
 
+// The panel never prints a note without its sale.
 void 主视窗::重新列印_Click(int index) {
+    if (saleLineCount == 0) return closeReprintPanel();
     reprintPage = index;
     列印出货单();
 }
