@@ -446,6 +446,33 @@ TEST_F(DesignerTableTest, ALandscapeStatementPrintsNoRowBelowThePaper) {
             }
 }
 
+// The bottom line lies 600 above the drawn paper's foot, lower than the
+// printer can print; each page's total line stays inside what it can.
+TEST_F(DesignerTableTest, EveryStatementPageKeepsItsTotalInsideThePrintablePaper) {
+    月结视窗& w = openStatementOf(200);
+    LayoutDesigner& d = w.designer;
+    click(d.纸张大小[1]);  // A5
+    d.文字大小.setText("18");
+    setSwitch(d.总计状态, true);
+    click(w.列印功能[1]);
+    const forms::PrintedDocument& document = printer.documents().back();
+    EXPECT_EQ(document.paperSize, forms::paper::A5);
+    const double height = forms::Printer::printableHeight(document.paperSize, document.orientation);
+    ASSERT_GT(document.pages.size(), 1u);
+    for (const forms::PrintedPage& page : document.pages) {
+        bool total = false;
+        for (const forms::DrawOp& op : page.ops) {
+            if (op.kind == forms::DrawOp::Kind::Text) {
+                EXPECT_LE(op.y1 + forms::textHeight(op.font, op.text), height) << op.text;
+                total = total || op.text.rfind("总计金额", 0) == 0;
+            } else {
+                EXPECT_LE(std::max(op.y1, op.y2), height);
+            }
+        }
+        EXPECT_TRUE(total);
+    }
+}
+
 TEST_F(DesignerTableTest, AFailedPrintIsReportedAndTheFlagReturns) {
     月结视窗& w = openStatementOf(2);
     printer.failNextDocument("印表机离线");
