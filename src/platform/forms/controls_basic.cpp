@@ -605,6 +605,11 @@ void ScrollBar::setValue(int value) {
     raise(Change);
 }
 
+void ScrollBar::setVisible(bool visible) {
+    Control::setVisible(visible);
+    if (!visible) setValue(min_);
+}
+
 void ScrollBar::setSmallChange(int value) { smallChange_ = std::max(1, value); applyRange(); }
 void ScrollBar::setLargeChange(int value) { largeChange_ = std::max(1, value); applyRange(); }
 

@@ -494,6 +494,20 @@ TEST_F(EventsTest, ScrollBarChangesWhenTheThumbIsReleasedNotWhileDragged) {
     EXPECT_EQ(form.log, std::vector<std::string>{"bar.Change"});
 }
 
+// What a bar scrolls is left where the bar is hidden: unless the bar goes
+// back to its start, the content stays moved with nothing to move it back.
+TEST_F(EventsTest, AHiddenScrollBarGoesBackToItsStart) {
+    form.bar.setMin(2);
+    testing::dragThumb(form.bar, 6);
+    form.log.clear();
+    form.bar.setVisible(false);
+    EXPECT_EQ(form.bar.Value(), 2);
+    EXPECT_EQ(form.log, std::vector<std::string>{"bar.Change"});
+    form.bar.setVisible(false);  // already there: no second Change
+    form.bar.setVisible(true);
+    EXPECT_EQ(form.log, std::vector<std::string>{"bar.Change"});
+}
+
 TEST_F(EventsTest, SelectionOfATextBox) {
     form.text.setText("条码1234");
     form.text.setSelStart(2);
