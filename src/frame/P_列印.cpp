@@ -170,6 +170,8 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
     forms::Printer& out = forms::printer();
     out.setCopies(copies);
     out.setOrientation(列印方向[1].Value() ? forms::kLandscape : forms::kPortrait);
+    const std::optional<double> size = lineSizeForPaper(list, lineSize, out);
+    if (!size) return false;
     if (!标题.Text().empty()) {
         out.setCurrentX(kLeftMargin);
         out.setCurrentY(kTitleTop);
@@ -178,7 +180,7 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
     }
     out.Print();
     out.setFontName(列印字型.FontName());
-    out.setFontSize(lineSize);
+    out.setFontSize(*size);
     out.setForeColor(forms::kWindowText);
     for (int i = 0; i < list.ListCount(); ++i) {
         const std::string line = list.List(i);
@@ -189,6 +191,33 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
     if (out.EndDoc()) return true;
     reportFailedPrint(out.lastError());
     return false;
+}
+
+// The widest line decides: the chosen size when it fits the printable width
+// after the left margin, else the largest smaller size that fits; when none
+// does, the smallest, if the user still wants the lines printed cut.
+std::optional<double> P_列印::lineSizeForPaper(const forms::ListBox& list, double chosen,
+                                               const forms::Printer& out) const {
+    forms::Font font = out.Font();
+    font.name = 列印字型.FontName();
+    auto widthAt = [&font](double size, const std::string& line) {
+        font.size = size;
+        return forms::textWidth(font, line);
+    };
+    std::string widestLine;
+    double widest = -1;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        std::string line = list.List(i);
+        const double width = widthAt(chosen, line);
+        if (width > widest) {
+            widest = width;
+            widestLine = std::move(line);
+        }
+    }
+    const LineSizeFit fit = fittingLineSize(chosen, out.ScaleWidth() - kLeftMargin,
+                                            [&](double size) { return widthAt(size, widestLine); });
+    if (!fit.fits && !askYesNo(kListTooWide, kListTooWideTitle)) return std::nullopt;
+    return fit.size;
 }
 
 void P_列印::离开列印_Click() {
