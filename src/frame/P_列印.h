@@ -54,10 +54,12 @@ private:
     // Prints the lines; false when the printer did not take it (reported)
     // or the user chose not to print a list too wide for the paper.
     bool printLines(const forms::ListBox& list, int copies, double titleSize, double lineSize);
-    // The size the lines fit the paper's width at; nothing when they fit at
+    // Lays the title and the lines at the largest size the lines fit the
+    // paper's width at; false (the document thrown away) when they fit at
     // no size and the user chose not to print them cut.
-    std::optional<double> lineSizeForPaper(const forms::ListBox& list, double chosen,
-                                           const forms::Printer& out) const;
+    bool layLinesToFit(forms::Printer& out, const forms::ListBox& list, double titleSize, double chosen);
+    static std::string widestOfFirstLines(const forms::ListBox& list, forms::Font font, double size);
+    std::string layLines(forms::Printer& out, const forms::ListBox& list, double titleSize, double size);
 };
 
 }  // namespace tallyro

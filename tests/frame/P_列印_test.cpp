@@ -370,6 +370,32 @@ TEST_F(ListPrintTest, TheLinesStepDownInSizeUntilTheWidestFitsThePaper) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(ListPrintTest, AWideLineFarDownALongListStillDecidesTheSizeOfEveryLine) {
+    const double room = printer.ScaleWidth() - 300;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 400; ++i) lines.push_back("A" + std::to_string(i) + "  可乐");
+    lines[350] = widestLineFitting(room, 8);
+    P_列印& dialog = requestStockPrint(lines);
+    dialog.标题.setText("库存清单");
+    click(dialog.确定列印);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = printer.documents()[0];
+    ASSERT_GE(document.pages.size(), 2u);
+    EXPECT_EQ(textsOf(document.pages[0]).front()->text, "库存清单") << "one title, on the first page";
+    std::vector<std::string> printed;
+    for (const forms::PrintedPage& page : document.pages) {
+        for (const DrawOp* text : textsOf(page)) {
+            if (text->text == "库存清单") continue;
+            EXPECT_EQ(text->font.size, 8);
+            EXPECT_LE(text->x2, printer.ScaleWidth());
+            EXPECT_LE(text->y2, printer.ScaleHeight()) << "the pages break by the size used";
+            printed.push_back(text->text);
+        }
+    }
+    EXPECT_EQ(printed, lines);
+}
+
 TEST_F(ListPrintTest, AListTooWideEvenAtSixPointsIsPrintedCutOnlyWhenTheUserSaysSo) {
     const double room = printer.ScaleWidth() - 300;
     const std::string tooWide = widestLineFitting(room, 6) + "备注栏位";
