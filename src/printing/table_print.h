@@ -7,7 +7,8 @@
 // A table that runs over several pages is laid one page at a time with
 // printRuledTablePage: each page starts with the captions (row 0) and
 // measures its own columns, and the caller carries the page's last row on
-// to the next page (see TablePage).
+// to the next page (see TablePage).  printRuledTablePages also splits a
+// table too wide for the paper, column 0 repeated on every page.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "platform/forms/drawing.h"
+#include "platform/forms/printer.h"
 
 namespace tallyro {
 
@@ -102,5 +104,13 @@ double ruleAfter(const RuledTable& table, int column, double x, double widest);
 // upright rule.
 template <class PageSurface>
 double printRuledTable(PageSurface& page, const RuledTable& table);
+
+// The whole table on as many pages of the printer as it needs, across first,
+// then down.  Every page holds the caption row and column 0, then the rows
+// and the columns after them that fit whole inside `width` x `height` from
+// the page's corner (one of each at least, cut by the paper if even that is
+// too big); no cell is split.  A table that fits is laid exactly as
+// printRuledTable lays it.  Returns the number of pages.
+int printRuledTablePages(forms::Printer& out, const RuledTable& table, double width, double height);
 
 }  // namespace tallyro
