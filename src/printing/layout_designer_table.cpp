@@ -154,7 +154,8 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
             const std::vector<std::string>& captions = printTable[0];
             for (std::size_t column = 1; column < captions.size(); ++column) {
                 if (captions[column] != kTotalCaption) continue;
-                for (int row = firstRow + 1; row <= lastRow; ++row) sum += numberOf(printTable[static_cast<std::size_t>(row)][column]);
+                for (int row = firstRow + 1; row <= lastRow; ++row)
+                    sum = asNumberText(sum + numberOf(printTable[static_cast<std::size_t>(row)][column]));
             }
             总计状态.setTag(numberText(sum));
             return "总计金额 : " + numberText(sum) + " 元";

@@ -50,15 +50,16 @@ protected:
         if ((box.Value() == 1) != on) click(box);
     }
 
-    // The statement of `rows` transactions, each of amount 10 * (k + 1),
-    // opened in its designer.
-    月结视窗& openStatementOf(int rows) {
+    // The statement of `rows` transactions, each of amount 10 * (k + 1)
+    // (or `amount`), opened in its designer.
+    月结视窗& openStatementOf(int rows, const std::string& amount = "") {
         月结视窗& w = showTransactions(2);
         w.transactionRows.assign(static_cast<std::size_t>(rows) + 1, TransactionRow{});
         for (int k = 0; k < rows; ++k) {
             const std::string n = std::to_string(k + 1);
             w.transactionRows[static_cast<std::size_t>(k)].columns = {
-                "B" + n, "饮料", "品名" + n, "瓶", "10", n, std::to_string(10 * (k + 1)), "3日", "月结", "0"};
+                "B" + n, "饮料", "品名" + n, "瓶", "10", n, amount.empty() ? std::to_string(10 * (k + 1)) : amount,
+                "3日", "月结", "0"};
         }
         w.transactionRowCount = rows;
         click(w.列印钮[1]);
@@ -146,6 +147,16 @@ int levelRules(const std::vector<forms::DrawOp>& ops) {
     int n = 0;
     for (const forms::DrawOp& op : ops) n += op.kind == forms::DrawOp::Kind::Line && op.y1 == op.y2 ? 1 : 0;
     return n;
+}
+
+// The page total is kept as its number text after each addition.
+TEST_F(DesignerTableTest, APageTotalOfManyTwoDecimalAmountsShowsNoBinaryNoise) {
+    月结视窗& w = openStatementOf(2000, "0.1");
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 2000);
+    setSwitch(d.总计状态, true);
+    EXPECT_NE(textOp(sheetOps(d), "总计金额 : 200 元"), nullptr);
+    EXPECT_EQ(d.总计状态.Tag(), "200");
 }
 
 TEST_F(DesignerTableTest, TheTotalRowTakesALineOfItsOwnOnlyWhenTicked) {
