@@ -360,9 +360,11 @@ TEST_F(ListPrintTest, TheLinesStepDownInSizeUntilTheWidestFitsThePaper) {
         ASSERT_EQ(texts.size(), 4u);
         EXPECT_EQ(texts[0]->font.size, 12) << "the title keeps its own size";
         EXPECT_DOUBLE_EQ(texts[2]->y1, texts[1]->y1 + lineHeight(c.printedAt)) << "lines are as high as their size";
+        const auto& document = printer.documents().back();
+        const double pageWidth = forms::Printer::printableWidth(document.paperSize, document.orientation);
         for (std::size_t i = 1; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i]->font.size, c.printedAt);
-            EXPECT_LE(texts[i]->x2, printer.ScaleWidth()) << texts[i]->text;
+            EXPECT_LE(texts[i]->x2, pageWidth) << texts[i]->text;
         }
         EXPECT_EQ(texts[2]->text, widest);
         EXPECT_FALSE(dialog.Visible());

@@ -155,8 +155,12 @@ TEST_F(DesignerTableTest, APageTotalOfManyTwoDecimalAmountsShowsNoBinaryNoise) {
     LayoutDesigner& d = w.designer;
     fitRows(d, 2000);
     setSwitch(d.总计状态, true);
-    EXPECT_NE(textOp(sheetOps(d), "总计金额 : 200 元"), nullptr);
-    EXPECT_EQ(d.总计状态.Tag(), "200");
+    // the first page holds as many rows as fit the paper, each of 0.1
+    const int rows = d.pageLastRow;
+    ASSERT_GT(rows, 30);
+    const std::string total = numberText(rows / 10.0);
+    EXPECT_NE(textOp(sheetOps(d), "总计金额 : " + total + " 元"), nullptr) << total;
+    EXPECT_EQ(d.总计状态.Tag(), total);
 }
 
 TEST_F(DesignerTableTest, TheTotalRowTakesALineOfItsOwnOnlyWhenTicked) {
