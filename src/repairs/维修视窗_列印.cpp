@@ -3,6 +3,8 @@
 // lines and terms (kept in "\维修资料\标签.zip") and which prints as shown.
 #include "repairs/维修视窗.h"
 
+#include <algorithm>
+
 #include "platform/number.h"
 #include "platform/services.h"
 #include "printing/sheet_print.h"
@@ -62,15 +64,13 @@ constexpr double kCloseTop = 540;
 constexpr int kTitle = 0;
 constexpr double kTitlePoints = 36;
 constexpr double kSmallestTitlePoints = 8;
-// The title ends by the frame's right edge, where the sheet's close button starts.
-constexpr double kTitleRightEdge = 11520;
+constexpr double kTitleGap = 60;
 
-// The title's size: its design size while the text fits before the right
-// edge, otherwise a point smaller at a time until it does.
-double titlePoints(forms::Font font, std::string_view text, double left) {
+// The title's size: its design size while the text ends before `rightEdge`,
+// otherwise a point smaller at a time until it does.
+double titlePoints(forms::Font font, std::string_view text, double left, double rightEdge) {
     font.size = kTitlePoints;
-    while (font.size > kSmallestTitlePoints && left + forms::textWidth(font, text) > kTitleRightEdge)
-        font.size -= 1;
+    while (font.size > kSmallestTitlePoints && left + forms::textWidth(font, text) > rightEdge) font.size -= 1;
     return font.size;
 }
 
@@ -168,7 +168,9 @@ void 维修视窗::格式标签_Change(int index) {
     if (index < kHeaderLines) 储存标签.setEnabled(true);
     if (index == kTitle) {
         forms::Label& title = 格式标签[kTitle];
-        title.setFontSize(titlePoints(title.Font(), title.Caption(), title.Left()));
+        // It ends before the sheet's close button and the window's exit, which lies over the sheet.
+        const double rightEdge = std::min(关闭功能.Left(), 离开.Left() - 列印纸张.Left()) - kTitleGap;
+        title.setFontSize(titlePoints(title.Font(), title.Caption(), title.Left(), rightEdge));
     }
 }
 

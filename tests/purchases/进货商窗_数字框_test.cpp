@@ -28,6 +28,15 @@ protected:
         w.今天出售记录();
         return w;
     }
+    // The edit dialog of a stored record of price 10 and quantity 3.
+    进货商窗& openEditDialog() {
+        writeMonth(2026, 3, recordLine("甲厂", "2026年3月1日", "10", "3", "30"));
+        进货商窗& w = open();
+        pickYear(w);
+        clickItem(w.进货清单, w.进货清单.ListCount() - 1);
+        press(w.修改钮);
+        return w;
+    }
     static void keys(进货商窗& w, const std::string& sequence) { pressKeypad(w.purchaseKeypad->panel, sequence); }
     static bool calculatorCleared(const 进货商窗& w) {
         return w.keypadCalculator.state == 0 && w.keypadCalculator.accumulator == Currency{} &&
@@ -125,11 +134,7 @@ TEST_F(PurchaseKeypadTest, InTheGridTheKeypadCoversNoCellOfTheRowItTypesInto) {
 }
 
 TEST_F(PurchaseKeypadTest, InTheEditDialogTheKeypadCoversNoBoxOrButtonOfTheDialog) {
-    writeMonth(2026, 3, recordLine("甲厂", "2026年3月1日", "10", "3", "30"));
-    进货商窗& w = open();
-    pickYear(w);
-    clickItem(w.进货清单, w.进货清单.ListCount() - 1);
-    press(w.修改钮);
+    进货商窗& w = openEditDialog();
     ASSERT_TRUE(w.修改窗.Visible());
     const std::vector<forms::Control*> dialog = {&w.改日期, &w.改进价, &w.改数量, &w.改结法[0],
                                                  &w.改结法[1], &w.修改确定, &w.关闭视窗[6]};
@@ -157,11 +162,7 @@ TEST_F(PurchaseKeypadTest, AnEmptyQuantityGivesAnAmountOfZero) {
 }
 
 TEST_F(PurchaseKeypadTest, TheEditDialogsBoxesAreNormalisedAndTheDialogStaysOpen) {
-    writeMonth(2026, 3, recordLine("甲厂", "2026年3月1日", "10", "3", "30"));
-    进货商窗& w = open();
-    pickYear(w);
-    clickItem(w.进货清单, w.进货清单.ListCount() - 1);
-    press(w.修改钮);
+    进货商窗& w = openEditDialog();
     ASSERT_TRUE(w.修改窗.Visible());
 
     forms::testing::click(w.改数量);

@@ -185,6 +185,8 @@ TEST_F(RepairTicketTest, ALongTitleStepsDownToFitTheSheetAndLeavesTheCloseButton
     EXPECT_LE(shown.Left() + forms::textWidth(shown.Font(), shown.Caption()), w.关闭功能.Left());
     EXPECT_EQ(shown.Left(), 4935);
     EXPECT_TRUE(forms::testing::frontmostAtCentre(w.关闭功能));
+    EXPECT_FALSE(forms::testing::rectOnWindow(shown).meets(forms::testing::rectOnWindow(w.离开)))
+        << "the window's exit lies over the sheet and leaves the title whole";
 
     click(w.列印签收单);
     ASSERT_EQ(printer.documents().size(), 1u);
