@@ -496,6 +496,7 @@ void 出售设定::createFrameControls() {
 
     关闭区域.Move(11280, 120, 420, 1155);
     关闭区域.setBackColor(kSurface);
+    关闭区域.keepInFront();
     pictureButton(离开视窗, "关闭暗", 60, 0);
     pictureButton(放大视窗, "放大_凸", 60, 360);
     pictureButton(缩小视窗, "缩小_凸", 60, 720);

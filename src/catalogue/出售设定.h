@@ -359,7 +359,7 @@ private:
     // The keypad's steps of an opener: a fresh calculator, the panel 360
     // twips below and left of (left, top), shown and in front, then the
     // field it serves.
-    void openKeypad(int target, double left, double top);
+    void openKeypad(int target, double left, double top, const forms::TextBox& field);
     void openKeypadBeside(int target, const forms::TextBox& field);
     void createCatalogueKeypad();
     // Enter in the list price: on to the visible button of the tab.

@@ -107,11 +107,13 @@ void 出售设定::出售自动检测_Click() {
 }
 
 // Every panel closes for the delivery-note designer, which fills the
-// window but the title buttons and the hint line, with its bar always shown.
+// window below the title buttons and above the hint line, with its bar
+// always shown (the bar's close buttons at its right end stay free).
 void 出售设定::设定出货单_Click() {
     关闭所有视窗();
     designer.fillFontList();
-    列印范围.Move(60, 60, Width() - 120, Height() - 465);
+    const double top = 关闭区域.Top() + 关闭区域.Height() + 45;
+    列印范围.Move(60, top, Width() - 120, Height() - 405 - top);
     列印范围.setVisible(true);
     列印范围.ZOrder(0);
     关闭区域.ZOrder(0);

@@ -121,7 +121,7 @@ void 出售设定::clearTabs() {
 
 void 出售设定::关闭所有视窗() {
     for (forms::Control* panel : std::initializer_list<forms::Control*>{
-             &年分析窗, &修改排列窗, &查询清单, &选项框, &增加})
+             &年分析窗, &修改排列窗, &查询清单, &选项框, &增加, &外框})
         panel->setVisible(false);
     for (int k = 0; k <= 6; ++k) 清单阴影[k].setVisible(false);
     列印范围.setVisible(false);

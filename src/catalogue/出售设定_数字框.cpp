@@ -3,6 +3,7 @@
 // catalogue_keypad.*).
 #include "catalogue/出售设定.h"
 #include "keypad/catalogue_keypad.h"
+#include "keypad/keypad_place.h"
 
 namespace tallyro {
 
@@ -11,10 +12,13 @@ void 出售设定::createCatalogueKeypad() {
     数字框.setVisible(false);
 }
 
-void 出售设定::openKeypad(int target, double left, double top) {
+// The keypad opens below and left of the field's corner, unless it would
+// cover the field or another box or button of the entry form there.
+void 出售设定::openKeypad(int target, double left, double top, const forms::TextBox& field) {
     keypadCalculator.clear();
-    数字框.setTop(top + 360);
-    数字框.setLeft(left - 360);
+    placeKeypad(数字框, left - 360, top + 360,
+                {areaOnWindow(field), areaOnWindow(建立表), {0, 0, Width(), Height()},
+                 entryBoxesAndButtons(建立表, field)});
     数字框.setVisible(true);
     数字框.ZOrder(0);
     keypadTarget = target;
@@ -22,7 +26,8 @@ void 出售设定::openKeypad(int target, double left, double top) {
 
 // The field's place on the window: its own, its form's and the entry panel's.
 void 出售设定::openKeypadBeside(int target, const forms::TextBox& field) {
-    openKeypad(target, 建立表.Left() + 增加.Left() + field.Left(), 建立表.Top() + 增加.Top() + field.Top());
+    openKeypad(target, 建立表.Left() + 增加.Left() + field.Left(), 建立表.Top() + 增加.Top() + field.Top(),
+               field);
 }
 
 }  // namespace tallyro

@@ -86,7 +86,7 @@ void 出售设定::税金_Click() {
 void 出售设定::卖出数量_Click() {
     if (!startNumberEntry(卖出数量, "请输入要修改的 卖出数量")) return;
     openKeypad(7, 卖出改窗.Left() + 建立表.Left() + 增加.Left(),
-               卖出改窗.Top() + 建立表.Top() + 增加.Top() + 卖出数量.Top());
+               卖出改窗.Top() + 建立表.Top() + 增加.Top() + 卖出数量.Top(), 卖出数量);
 }
 
 void 出售设定::多件数_Click() {

@@ -158,6 +158,7 @@ void SETUP::createHintAndLeave() {
         face.setVisible(false);
     }
     placePictureButton(离开, "离开暗", 9225, 5160);
+    离开.keepInFront();
     离开.setTag("0");
 }
 

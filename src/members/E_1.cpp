@@ -57,6 +57,7 @@ void E_1::createButtons() {
     placePictureButton(转至Excel, "Excel_凸", 7200, kButtonTop);
     placePictureButton(列印, "列印暗", 8400, kButtonTop);
     placePictureButton(离开, "离开暗", kFunctionWindowWidth - 1155 - 120, kButtonTop);
+    离开.keepInFront();
     新增话簿.setToolTipText("新增通讯资料");
     删除.setToolTipText("删除选择的通讯资料");
     转至Excel.setToolTipText("将清单转至 Excel");

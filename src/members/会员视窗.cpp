@@ -87,6 +87,7 @@ void 会员视窗::createFrame() {
     placePictureButton(删除, "删除灰", 6030, 105);
     placePictureButton(积分, "积分图", 7245, 105);
     placePictureButton(离开, "离开暗", kFunctionWindowWidth - 1230 - 120, 105, 1230, 495);
+    离开.keepInFront();
     离开.setPicture(forms::图库::picture("离开图", 0));
     离开.setTag("0");
     placePictureButton(转至Excel, "Excel_凸", kFunctionWindowWidth - 1155 - 120, 780);

@@ -280,6 +280,7 @@ void 月结视窗::createFrameControls() {
 
     关闭区域.Move(kFunctionWindowWidth - 1155 - 60, 90, 1155, 420);
     关闭区域.setBackColor(kSurface);
+    关闭区域.keepInFront();
     smallButton(缩小视窗, "缩小_凸", 60, 45);
     smallButton(放大视窗, "放大_凸", 420, 45);
     smallButton(离开视窗, "关闭暗", 780, 45);

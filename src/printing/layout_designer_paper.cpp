@@ -90,7 +90,9 @@ void LayoutDesigner::卷轴状态() {
     const double hintTop = hintBox_->Top();
     if (列印纸张.Top() + 列印纸张.Height() > 列印范围.Height()) {
         卷轴上下.setLeft(host_.Width() - 卷轴上下.Width() - kRoomBelowWindow);
-        卷轴上下.setHeight(hintTop - kRoomBelowWindow);
+        // Beside the viewport, so that it leaves the host's title buttons free.
+        卷轴上下.setTop(列印范围.Top());
+        卷轴上下.setHeight(hintTop - kRoomBelowWindow - 列印范围.Top());
         if (policy_.barsNarrowViewport) 列印范围.setWidth(卷轴上下.Left() - 列印范围.Left());
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);

@@ -100,6 +100,7 @@ void 进货商窗::createFrameControls() {
     setUpFunctionWindow(*this, 标题栏, "进货管理");
     标题栏.Move(5400, 90, 5040, 360);
     panel(关闭区域, 10680, 0, 1155, 495, BackColor());
+    关闭区域.keepInFront();
     squareButton(缩小视窗, "缩小_凸", 90, 90);
     squareButton(放大视窗, "放大_凸", 435, 90);
     squareButton(关闭视窗.add(0, &关闭区域), "关闭暗", 780, 90);
@@ -107,7 +108,7 @@ void 进货商窗::createFrameControls() {
     for (const char* size : {"10", "11", "12"}) 文字大小.AddItem(size);
     文字大小.setText("10");
     文字大小.setToolTipText("字型大小");
-    文字大小.ZOrder(0);  // over the close area's lower edge
+    文字大小.keepInFront();  // over the close area's lower edge, as the title buttons over the panels
     数字框.Move(3360, 6480, 1860, 2130);
     数字框.setVisible(false);
 }

@@ -110,6 +110,7 @@ void 查询记录::createTopStrip() {
     列印.setVisible(false);
     列印.setEnabled(false);
     pictureImage(取消, 图库::picture("离开图", 0), 10440, 60, 1230, 495);
+    取消.keepInFront();
     取消.setTag("0");
 }
 

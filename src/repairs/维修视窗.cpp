@@ -84,6 +84,7 @@ void 维修视窗::createFrame() {
     placePictureButton(转至Excel, "Excel_凸", 7965, 150);
     placePictureButton(列印清单, "列印_凸", 9180, 150);
     placePictureButton(离开, "离开暗", 10680, 120, 1230, 495);
+    离开.keepInFront();
     离开.setPicture(forms::图库::picture("离开图", 0));
     离开.setTag("0");
     修好查询.setEnabled(false);

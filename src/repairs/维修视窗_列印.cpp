@@ -3,6 +3,8 @@
 // lines and terms (kept in "\维修资料\标签.zip") and which prints as shown.
 #include "repairs/维修视窗.h"
 
+#include <algorithm>
+
 #include "platform/number.h"
 #include "platform/services.h"
 #include "printing/sheet_print.h"
@@ -55,6 +57,22 @@ constexpr Rule kRules[12] = {
     {480, 3600, 11520, 3600}, {480, 4920, 11520, 4920}, {480, 6600, 11520, 6600}, {9240, 6600, 9240, 7800},
 };
 constexpr int kCutLine = 7;
+// The sheet's close button stands below the window's exit button, which
+// stays in front of the sheet.
+constexpr double kCloseTop = 540;
+
+constexpr int kTitle = 0;
+constexpr double kTitlePoints = 36;
+constexpr double kSmallestTitlePoints = 8;
+constexpr double kTitleGap = 60;
+
+// The title's size: its design size while the text ends before `rightEdge`,
+// otherwise a point smaller at a time until it does.
+double titlePoints(forms::Font font, std::string_view text, double left, double rightEdge) {
+    font.size = kTitlePoints;
+    while (font.size > kSmallestTitlePoints && left + forms::textWidth(font, text) > rightEdge) font.size -= 1;
+    return font.size;
+}
 
 void sheetTextBox(forms::TextBox& box, double left, double top, double width, double height) {
     box.Move(left, top, width, height);
@@ -103,10 +121,11 @@ void 维修视窗::createTicket() {
     储存标签.Move(5160, 8280, 1215, 375);
     储存标签.setEnabled(false);
     列印签收单.Move(6480, 8280, 1215, 375);
-    关闭功能.Move(11520, 120, 315, 315);
+    关闭功能.Move(11520, kCloseTop, 315, 315);
     关闭功能.setStretch(true);
     关闭功能.setPicture(forms::图库::picture("关闭暗"));
     关闭功能.setMousePointer(forms::pointer::Hand);
+    关闭功能.ZOrder(0);  // in front of the labels, however long the title grows
 }
 
 void 维修视窗::wireTicket() {
@@ -147,6 +166,12 @@ void 维修视窗::格式标签_Click(int index) {
 
 void 维修视窗::格式标签_Change(int index) {
     if (index < kHeaderLines) 储存标签.setEnabled(true);
+    if (index == kTitle) {
+        forms::Label& title = 格式标签[kTitle];
+        // It ends before the sheet's close button and the window's exit, which lies over the sheet.
+        const double rightEdge = std::min(关闭功能.Left(), 离开.Left() - 列印纸张.Left()) - kTitleGap;
+        title.setFontSize(titlePoints(title.Font(), title.Caption(), title.Left(), rightEdge));
+    }
 }
 
 void 维修视窗::修改区_Change() {

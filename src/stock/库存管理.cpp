@@ -315,6 +315,7 @@ void 库存管理::createFrameControls() {
     setUpHintStrip(说明框, 解说底图, 操纵说明2, 操纵说明1, 8610, 11955);
     关闭区域.Move(11520, 120, 420, 1155);
     关闭区域.setBackColor(kSurface);
+    关闭区域.keepInFront();
     squareButton(离开视窗, "关闭暗", 60, 0);
     squareButton(放大视窗, "放大_凸", 60, 360);
     squareButton(缩小视窗, "缩小_凸", 60, 720);

@@ -274,7 +274,8 @@ void 库存管理::纸张调整() {
 // narrowed by the bars shown.
 void 库存管理::fitPaperScrollBars() {
     if (列印纸张.Top() + 列印纸张.Height() > 列印范围.Height()) {
-        卷轴上下.setHeight(说明框.Top() - kBarRoom);
+        卷轴上下.setTop(列印范围.Top());
+        卷轴上下.setHeight(说明框.Top() - kBarRoom - 列印范围.Top());
         列印范围.setWidth(卷轴上下.Left() - 列印范围.Left());
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);

@@ -78,8 +78,8 @@ void 库存管理::排列功能位置() {
     关闭区域.ZOrder(0);
     列印范围.setHeight(H - (说明框.Height() + 列印范围.Top()) - 45);
     列印范围.setWidth(W - 120);
-    卷轴上下.setLeft(W - 卷轴上下.Width() - 45);
-    卷轴上下.setHeight(说明框.Top() - 45);
+    // Beside the paper's area, below the title buttons.
+    卷轴上下.Move(W - 卷轴上下.Width() - 45, 列印范围.Top(), 卷轴上下.Width(), 说明框.Top() - 45 - 列印范围.Top());
     卷轴上下.ZOrder(0);
     卷轴左右.setTop(说明框.Top() - 卷轴左右.Height());
     卷轴左右.setWidth(卷轴上下.Left() - 45);
@@ -174,7 +174,7 @@ void 库存管理::功能选项_Click(int) {
     删除.setEnabled(false);
     for (forms::Control* panel : std::initializer_list<forms::Control*>{
              &年库存窗, &卷轴上下, &卷轴左右, &保质期限框, &日期选项[0], &日期选项[1], &数字框,
-             &历史清单框, &商品储存, &商品修改})
+             &历史清单框, &商品储存, &商品修改, &纸张设定窗})
         panel->setVisible(false);
     恢复预设.setTag("0");
 

@@ -13,7 +13,9 @@ namespace {
 
 using forms::testing::click;
 using forms::testing::doubleClickItem;
+using forms::testing::mouseDown;
 using forms::testing::mouseMove;
+using forms::testing::mouseUp;
 using forms::testing::typeInto;
 
 constexpr const char* kMissingTool = "图形资料夹中，没有图形转换程式";
@@ -215,6 +217,35 @@ TEST_F(PictureChooserTest, QuotesAndCommasTypedIntoThePictureNameAreNotStored) {
     click(w.商品储存);
     EXPECT_EQ(w.图档名称.Text(), "mycola 1.bmp");
     EXPECT_NE(fromCodePage(catalogueBytes()).find(",\"\",\"mycola 1.bmp\",\"饮料可乐\""), std::string::npos);
+}
+
+// The chooser is left like any other panel: by a tab or a panel's close button.
+TEST_F(PictureChooserTest, EveryTabAndEveryPanelCloseButtonHideTheChooser) {
+    writeBitmaps(2);
+    for (int tab = 0; tab < 3; ++tab) {
+        出售设定& w = openChooser();
+        if (tab == 1) {  // from the modify tab to the add tab
+            w.功能选项[2].setEnabled(true);
+            click(w.功能选项[2]);
+        }
+        click(w.读档);
+        ASSERT_TRUE(w.外框.Visible()) << tab;
+        w.功能选项[tab].setEnabled(true);
+        click(w.功能选项[tab]);
+        EXPECT_FALSE(w.外框.Visible()) << "tab " << tab;
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    for (int close = 0; close < 3; ++close) {
+        出售设定& w = openChooser();
+        click(w.读档);
+        ASSERT_TRUE(w.外框.Visible()) << close;
+        mouseDown(w.关闭视窗[close]);
+        mouseUp(w.关闭视窗[close]);
+        EXPECT_FALSE(w.外框.Visible()) << "close button " << close;
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
 }
 
 }  // namespace

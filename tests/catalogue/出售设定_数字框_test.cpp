@@ -72,7 +72,9 @@ TEST_F(CatalogueKeypadTest, EachFieldOpensTheKeypadBelowAndLeftOfItWithAFreshCal
         EXPECT_TRUE(calculatorCleared(w));
         EXPECT_TRUE(field.hasFocus());
         EXPECT_EQ(w.操纵说明1.Caption(), c.hint);
-        EXPECT_EQ(w.数字框.Top(), w.建立表.Top() + w.增加.Top() + field.Top() + 360);
+        // Below and left of the field it would cover the next row of boxes,
+        // and below the form it would leave the window: it opens above the form.
+        EXPECT_EQ(w.数字框.Top(), w.建立表.Top() + w.增加.Top() - 60 - w.数字框.Height());
         EXPECT_EQ(w.数字框.Left(), w.建立表.Left() + w.增加.Left() + field.Left() - 360);
     }
 }
@@ -83,8 +85,44 @@ TEST_F(CatalogueKeypadTest, TheSoldQuantityAddsItsPanelButNotItsOwnLeft) {
     click(w.卖出数量);
     EXPECT_EQ(w.keypadTarget, 7);
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入要修改的 卖出数量");
+    // Below and left of the box it would cover the form's buttons; right of
+    // the form, level with the box, lies nearer than above the form.
+    const forms::testing::WindowRect form = forms::testing::rectOnWindow(w.建立表);
+    EXPECT_EQ(w.数字框.Top(), forms::testing::rectOnWindow(w.卖出数量).top);
+    EXPECT_EQ(w.数字框.Left(), form.left + form.width + 60);
+
+    // With nothing under it, the design's place.
+    for (forms::Control* below : std::initializer_list<forms::Control*>{
+             &w.出售期限, &w.备注, &w.图档名称, &w.读档, &w.预设清除, &w.商品取消, &w.商品储存, &w.商品修改})
+        below->setVisible(false);
+    click(w.卖出数量);
     EXPECT_EQ(w.数字框.Top(), w.卖出改窗.Top() + w.建立表.Top() + w.增加.Top() + w.卖出数量.Top() + 360);
     EXPECT_EQ(w.数字框.Left(), w.卖出改窗.Left() + w.建立表.Left() + w.增加.Left() - 360);
+}
+
+// Typing on the keypad the user sees the box and can reach every other one.
+TEST_F(CatalogueKeypadTest, OnEveryFieldTheKeypadCoversNoBoxOrButtonOfTheEntryForm) {
+    出售设定& w = openForKeys();
+    w.多件数.setText("3");  // so that the multi-piece price opens on itself
+    const std::vector<forms::Control*> form = {
+        &w.条码编号, &w.物品类别, &w.商品名称, &w.规格名称, &w.定价, &w.会员价, &w.优惠价,
+        &w.税金, &w.多件数, &w.多件价, &w.出售期限, &w.备注, &w.图档名称, &w.卖出数量,
+        &w.商品修改, &w.商品储存, &w.预设清除, &w.商品取消, &w.读档};
+    for (int target : {3, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(target);
+        w.数字框.setVisible(false);
+        click(fieldOf(w, target));
+        ASSERT_EQ(w.keypadTarget, target);
+        const forms::testing::WindowRect pad = forms::testing::rectOnWindow(w.数字框);
+        for (std::size_t k = 0; k < form.size(); ++k)
+            if (form[k]->isShowing()) {
+                EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(*form[k]))) << "control " << k;
+            }
+        EXPECT_GE(pad.left, 0);
+        EXPECT_GE(pad.top, 0);
+        EXPECT_LE(pad.left + pad.width, w.Width());
+        EXPECT_LE(pad.top + pad.height, w.Height());
+    }
 }
 
 struct EqualsCase {

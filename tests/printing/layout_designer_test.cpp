@@ -25,9 +25,9 @@ TEST_F(DesignerTest, TheDeliveryNoteOpensFillingTheWindowUnderItsStrip) {
     EXPECT_FALSE(w.出货设定窗.Visible());
     EXPECT_TRUE(d.列印范围.Visible());
     EXPECT_EQ(d.列印范围.Left(), 60);
-    EXPECT_EQ(d.列印范围.Top(), 60);
+    EXPECT_EQ(d.列印范围.Top(), w.关闭区域.Top() + w.关闭区域.Height() + 45) << "below the title buttons";
     EXPECT_EQ(d.列印范围.Width(), w.Width() - 120);
-    EXPECT_EQ(d.列印范围.Height(), w.Height() - 465);
+    EXPECT_EQ(d.列印范围.Top() + d.列印范围.Height(), w.Height() - 405);
     EXPECT_TRUE(d.纸张设定窗.Visible());
     EXPECT_EQ(d.列印纸张.Width(), 12000);
     EXPECT_EQ(d.列印纸张.Height(), 16700);
@@ -135,7 +135,8 @@ TEST_F(DesignerTest, TheMonthEndWindowsOtherFunctionsCloseTheStatementDesigner) 
 
 TEST_P(BothHosts, ScrollBarsAndPaletteStartWhereTheirHostPutsThem) {
     LayoutDesigner& d = open();
-    EXPECT_EQ(d.卷轴上下.Top(), deliveryNote() ? 0 : 60);
+    // The vertical bar stands beside the viewport, below the title buttons.
+    EXPECT_EQ(d.卷轴上下.Top(), d.列印范围.Top());
     EXPECT_EQ(d.卷轴左右.Left(), deliveryNote() ? 45 : 60);
     if (deliveryNote()) {
         EXPECT_EQ(d.色彩选项.Left(), 8040);

@@ -132,8 +132,11 @@ TEST_F(SupplyTest, TheBoxOpensUnderTheSupplierField) {
     click(w.进货厂商2);
     EXPECT_EQ(w.厂商框.Top(), w.新进货窗.Top() + w.进货厂商2.Top() + 360);
     EXPECT_EQ(w.厂商框.Left(), w.新进货窗.Left() + w.进货厂商2.Left());
-    // In front of every control of the window (its timer has no place among them).
-    EXPECT_EQ(w.厂商框.zIndex() + 2, static_cast<int>(w.Controls().size()));
+    // In front of every control of the window but the title buttons and the
+    // font size box that lies on their edge (its timer has no place among them).
+    EXPECT_EQ(w.厂商框.zIndex() + 4, static_cast<int>(w.Controls().size()));
+    EXPECT_GT(w.关闭区域.zIndex(), w.厂商框.zIndex());
+    EXPECT_GT(w.文字大小.zIndex(), w.厂商框.zIndex());
 }
 
 TEST_F(SupplyTest, WithTheAssignmentPanelOpenTheBoxServesItsSupplierField) {

@@ -12,6 +12,8 @@ namespace tallyro::test {
 namespace {
 
 using forms::testing::clickItem;
+using forms::testing::rectOnWindow;
+using forms::testing::WindowRect;
 
 class PurchaseKeypadTest : public PurchaseRecordsWindowTest {
 protected:
@@ -24,6 +26,15 @@ protected:
             w.entryGrid[static_cast<std::size_t>(r)][entryColumn::quantity] = "3";
         }
         w.今天出售记录();
+        return w;
+    }
+    // The edit dialog of a stored record of price 10 and quantity 3.
+    进货商窗& openEditDialog() {
+        writeMonth(2026, 3, recordLine("甲厂", "2026年3月1日", "10", "3", "30"));
+        进货商窗& w = open();
+        pickYear(w);
+        clickItem(w.进货清单, w.进货清单.ListCount() - 1);
+        press(w.修改钮);
         return w;
     }
     static void keys(进货商窗& w, const std::string& sequence) { pressKeypad(w.purchaseKeypad->panel, sequence); }
@@ -81,7 +92,8 @@ TEST_F(PurchaseKeypadTest, AClickOnAPriceOrQuantityOpensItBesideTheEditorWithAFr
     EXPECT_EQ(w.修改区.Text(), "3");
     EXPECT_EQ(w.数字框.Left(),
               w.限制范围.Left() + w.新进货窗.Left() + w.出售表格.Left() + w.修改框.Left() + w.修改框.Width() + 60);
-    EXPECT_EQ(w.数字框.Top(), w.限制范围.Top() + w.新进货窗.Top() + w.出售表格.Top() + w.修改框.Top() - 800);
+    // Beside the editor it would cover the row's other cells: below the row.
+    EXPECT_EQ(w.数字框.Top(), rectOnWindow(w.修改框).top + w.修改框.Height() + 60);
 
     // Another cell before equals drops what was typed.
     keys(w, "9");
@@ -101,6 +113,46 @@ TEST_F(PurchaseKeypadTest, FarDownTheGridItStaysInsideTheWindowAndWritesTheRight
     EXPECT_EQ(cell(w, 44, entryColumn::purchasePrice), "10") << "row 300 is not row 44";
 }
 
+// The row's other cells stay in sight while a price or quantity is typed.
+TEST_F(PurchaseKeypadTest, InTheGridTheKeypadCoversNoCellOfTheRowItTypesInto) {
+    for (int row : {1, 2, 300}) {
+        for (int column : {entryColumn::purchasePrice, entryColumn::quantity}) {
+            SCOPED_TRACE(std::to_string(row) + "/" + std::to_string(column));
+            进货商窗& w = openGrid(300);
+            clickCell(w, row, column);
+            ASSERT_TRUE(w.数字框.Visible());
+            const WindowRect pad = rectOnWindow(w.数字框);
+            const WindowRect editor = rectOnWindow(w.修改框);
+            const WindowRect grid = rectOnWindow(w.限制范围);
+            EXPECT_FALSE(pad.meets({grid.left, editor.top, grid.width, editor.height}));
+            EXPECT_GE(pad.top, 0);
+            EXPECT_LE(pad.top + pad.height, w.Height());
+            EXPECT_LE(pad.left + pad.width, w.Width());
+            reopen();
+        }
+    }
+}
+
+TEST_F(PurchaseKeypadTest, InTheEditDialogTheKeypadCoversNoBoxOrButtonOfTheDialog) {
+    进货商窗& w = openEditDialog();
+    ASSERT_TRUE(w.修改窗.Visible());
+    const std::vector<forms::Control*> dialog = {&w.改日期, &w.改进价, &w.改数量, &w.改结法[0],
+                                                 &w.改结法[1], &w.修改确定, &w.关闭视窗[6]};
+    for (forms::TextBox* box : {&w.改进价, &w.改数量}) {
+        SCOPED_TRACE(box == &w.改进价 ? "price" : "quantity");
+        w.数字框.setVisible(false);
+        forms::testing::click(*box);
+        ASSERT_TRUE(w.数字框.Visible());
+        const WindowRect pad = rectOnWindow(w.数字框);
+        for (std::size_t k = 0; k < dialog.size(); ++k)
+            if (dialog[k]->isShowing()) {
+                EXPECT_FALSE(pad.meets(rectOnWindow(*dialog[k]))) << "control " << k;
+            }
+        EXPECT_GE(pad.left, 0);
+        EXPECT_LE(pad.top + pad.height, w.Height());
+    }
+}
+
 TEST_F(PurchaseKeypadTest, AnEmptyQuantityGivesAnAmountOfZero) {
     进货商窗& w = openGrid(1);
     w.entryGrid[1][entryColumn::quantity] = "";
@@ -110,16 +162,15 @@ TEST_F(PurchaseKeypadTest, AnEmptyQuantityGivesAnAmountOfZero) {
 }
 
 TEST_F(PurchaseKeypadTest, TheEditDialogsBoxesAreNormalisedAndTheDialogStaysOpen) {
-    writeMonth(2026, 3, recordLine("甲厂", "2026年3月1日", "10", "3", "30"));
-    进货商窗& w = open();
-    pickYear(w);
-    clickItem(w.进货清单, w.进货清单.ListCount() - 1);
-    press(w.修改钮);
+    进货商窗& w = openEditDialog();
     ASSERT_TRUE(w.修改窗.Visible());
 
     forms::testing::click(w.改数量);
     EXPECT_EQ(w.keypadTarget, 3);
-    EXPECT_EQ(w.数字框.Top(), 6120);
+    // At 6120 it would cover the box, mirrored above it the price: it opens
+    // below the dialog.
+    const WindowRect dialog = rectOnWindow(w.修改窗);
+    EXPECT_EQ(w.数字框.Top(), dialog.top + dialog.height + 60);
     EXPECT_EQ(w.数字框.Left(), w.修改窗.Left() + w.改数量.Left() + w.查档案区.Left() - 480);
     keys(w, "C 7 除 2 . =");
     EXPECT_EQ(w.改数量.Text(), "4") << "3.5 to the even neighbour, no point taken";

@@ -175,6 +175,35 @@ TEST_F(RepairTicketTest, LabelsSizeToTheirTextFromWhereTheyPrint) {
     EXPECT_GE(w.格式标签[0].Height(), forms::textHeight(w.格式标签[0].Font(), "维修单"));
 }
 
+// A long shop name stays on the sheet and on paper, and the sheet can still be closed.
+TEST_F(RepairTicketTest, ALongTitleStepsDownToFitTheSheetAndLeavesTheCloseButtonInFront) {
+    const std::string title = "星光江南便利店维修部星光江南便利店维修";  // 19 characters
+    writeTicketFile(record({title + "部", "电话", "手机", "传真", "地址", "条款", "", "", ""}));
+    维修视窗& w = openTicket();
+    const forms::Label& shown = w.格式标签[0];
+    EXPECT_LT(shown.FontSize(), 36);
+    EXPECT_LE(shown.Left() + forms::textWidth(shown.Font(), shown.Caption()), w.关闭功能.Left());
+    EXPECT_EQ(shown.Left(), 4935);
+    EXPECT_TRUE(forms::testing::frontmostAtCentre(w.关闭功能));
+    EXPECT_FALSE(forms::testing::rectOnWindow(shown).meets(forms::testing::rectOnWindow(w.离开)))
+        << "the window's exit lies over the sheet and leaves the title whole";
+
+    click(w.列印签收单);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    bool printed = false;
+    for (const DrawOp& op : printer.documents()[0].pages.at(0).ops)
+        if (op.kind == DrawOp::Kind::Text && op.text == title + "部") {
+            printed = true;
+            EXPECT_EQ(op.font.size, shown.FontSize());
+        }
+    EXPECT_TRUE(printed);
+
+    editLabel(w, 0, "维修部");
+    EXPECT_EQ(shown.FontSize(), 36) << "a title that fits keeps its size";
+    click(w.关闭功能);
+    EXPECT_FALSE(w.列印纸张.Visible());
+}
+
 // ---- Printing ----
 
 std::vector<const DrawOp*> opsOf(const forms::PrintedPage& page, DrawOp::Kind kind) {

@@ -135,7 +135,8 @@ TEST_F(StocktakingPrintTest, TheBarsScrollTheA4PaperThreeHundredAndSixtyAStep) {
     库存管理& w = openSheet(numbered(10));
     const double areaHeight = 9000 - (345 + 1440) - 45;
     EXPECT_TRUE(w.卷轴上下.Visible());
-    EXPECT_EQ(w.卷轴上下.Height(), 8610 - 45);
+    EXPECT_EQ(w.卷轴上下.Top(), 1440);
+    EXPECT_EQ(w.卷轴上下.Height(), 8610 - 45 - 1440);
     // (16700 + 840 - 7170 + 20) / 360 = 28.9
     EXPECT_EQ(w.卷轴上下.Max(), 29);
     EXPECT_TRUE(w.卷轴左右.Visible());
@@ -428,6 +429,19 @@ TEST_F(StocktakingPrintTest, AShopkeeperPagesChoosesA5LyingWithTheFooterAndPrint
     }
     EXPECT_EQ(printed, names(1, 90));
     EXPECT_EQ(namesOn(document.pages[0].ops).size(), 28u);
+}
+
+// The paper settings go with the stocktaking view whichever mode is chosen.
+TEST_F(StocktakingPrintTest, EveryModeButtonPutsThePaperSettingsAway) {
+    for (int mode = 0; mode < 3; ++mode) {
+        库存管理& w = openSheet(numbered(10));
+        openSettings(w);
+        ASSERT_TRUE(w.纸张设定窗.Visible()) << mode;
+        w.功能选项[mode].setEnabled(true);
+        click(w.功能选项[mode]);
+        EXPECT_FALSE(w.纸张设定窗.Visible()) << "mode " << mode;
+        reopen();
+    }
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ TEST_F(StockFrameTest, TheLayoutFollowsTheWindowSizeAndTheFrameIsFourOutlines) {
         EXPECT_EQ(w.列印范围.Height(), H - (345 + 1440) - 45);
         EXPECT_EQ(w.列印范围.Width(), W - 120);
         EXPECT_EQ(w.卷轴上下.Left(), W - 255 - 45);
-        EXPECT_EQ(w.卷轴上下.Height(), c.hintTop - 45);
+        EXPECT_EQ(w.卷轴上下.Top(), 1440) << "beside the paper's area, below the title buttons";
+        EXPECT_EQ(w.卷轴上下.Height(), c.hintTop - 45 - 1440);
         EXPECT_EQ(w.卷轴左右.Top(), c.hintTop - 255);
         EXPECT_EQ(w.卷轴左右.Width(), W - 255 - 45 - 45);
         const forms::Color colours[4] = {forms::rgb(0, 19, 140), forms::rgb(0, 29, 160),

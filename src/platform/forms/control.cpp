@@ -159,6 +159,12 @@ void Control::ZOrder(int position) {
         widget->raise();
     else
         widget->lower();
+    Access::raiseKeptInFront(impl_->parent);
+}
+
+void Control::keepInFront() {
+    impl_->keptInFront = true;
+    Access::raiseKeptInFront(impl_->parent);
 }
 
 int Control::zIndex() const {
@@ -297,6 +303,13 @@ void Access::attach(Control& control, QWidget* widget) {
     applyGeometry(control);
     applyAppearance(control);
     widget->setVisible(im.visible);
+    raiseKeptInFront(im.parent);
+}
+
+void Access::raiseKeptInFront(Container* container) {
+    if (!container) return;
+    for (Control* child : children(*container))
+        if (QWidget* widget = impl(*child).widget; widget && impl(*child).keptInFront) widget->raise();
 }
 
 void Access::applyGeometry(Control& control) {

@@ -59,7 +59,12 @@ public:
     int MousePointer() const;
     void setMousePointer(int pointer);  // pointer::Default, pointer::Hand, ...
     // 0 brings the control in front of its siblings, 1 sends it behind them.
+    // Controls kept in front stay in front of the others either way.
     void ZOrder(int position = 0);
+    // Keeps the control in front of its siblings from now on: one brought
+    // to the front or made later in the same container still lies behind it
+    // (a window's title buttons over its panels, viewports and scroll bars).
+    void keepInFront();
     // Place among the siblings, 0 = the backmost.
     int zIndex() const;
 

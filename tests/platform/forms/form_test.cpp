@@ -102,6 +102,22 @@ TEST_F(LifecycleTest, ZOrderFrontAndBack) {
     EXPECT_LT(a.zIndex(), b.zIndex());
 }
 
+TEST_F(LifecycleTest, AControlKeptInFrontStaysInFrontOfRaisedAndNewSiblings) {
+    OtherForm& form = the<OtherForm>();
+    PictureBox buttons(&form), panel(&form);
+    buttons.keepInFront();
+    EXPECT_GT(buttons.zIndex(), panel.zIndex());
+    panel.ZOrder(0);
+    EXPECT_GT(buttons.zIndex(), panel.zIndex());
+    VScrollBar bar(&form);
+    EXPECT_GT(buttons.zIndex(), bar.zIndex());
+    buttons.ZOrder(1);
+    EXPECT_GT(buttons.zIndex(), bar.zIndex());
+    Label inside(&panel);
+    inside.ZOrder(0);
+    EXPECT_GT(buttons.zIndex(), panel.zIndex());
+}
+
 // ---- Control arrays ----
 
 class ArrayForm : public Form {

@@ -388,4 +388,28 @@ bool widgetShown(const Control& control) {
     return widget && widget->isVisible();
 }
 
+bool frontmostAtCentre(const Control& control) {
+    QWidget* widget = Access::widget(control);
+    const Form* form = control.ParentForm();
+    if (!widget || !form || !widget->isVisibleTo(Access::widget(*form))) return false;
+    QWidget* window = Access::widget(*form);
+    const QPoint centre = widget->mapTo(window, widget->rect().center());
+    QWidget* hit = window->childAt(centre);
+    return hit && (hit == widget || widget->isAncestorOf(hit));
+}
+
+bool WindowRect::meets(const WindowRect& other) const {
+    return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
+           other.top < top + height;
+}
+
+WindowRect rectOnWindow(const Control& control) {
+    QWidget* widget = Access::widget(control);
+    const Form* form = control.ParentForm();
+    if (!widget || !form) return {};
+    const QPoint corner = widget->mapTo(Access::widget(*form), QPoint(0, 0));
+    return {corner.x() * kTwipsPerPixel, corner.y() * kTwipsPerPixel, widget->width() * kTwipsPerPixel,
+            widget->height() * kTwipsPerPixel};
+}
+
 }  // namespace tallyro::forms::testing

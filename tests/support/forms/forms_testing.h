@@ -90,5 +90,16 @@ void pressEscape();
 void activateWindow(Form& form);
 // Whether the control's widget is visible on screen right now.
 bool widgetShown(const Control& control);
+// Whether a click at the control's centre reaches it (shown, and no other
+// control of its window lies in front of it there).
+bool frontmostAtCentre(const Control& control);
+
+// Where a control's widget lies on its window, in twips.
+struct WindowRect {
+    double left = 0, top = 0, width = 0, height = 0;
+    // The two share more than an edge.
+    bool meets(const WindowRect& other) const;
+};
+WindowRect rectOnWindow(const Control& control);
 
 }  // namespace tallyro::forms::testing

@@ -86,6 +86,7 @@ struct ControlImpl {
     Color foreColor = kWindowText, backColor = kButtonFace;
     bool inDoubleClick = false;
     int pressedButtons = 0;
+    bool keptInFront = false;
 };
 
 // The widget class of custom-drawn controls (and of forms, picture boxes).
@@ -138,6 +139,9 @@ struct Access {
     static void clearFocus(Form& form) { form.activeControl_ = nullptr; }
     static void applyGeometry(Control& control);
     static void applyAppearance(Control& control);
+    // Brings the container's controls that are kept in front to the front
+    // again, in the order they were made.
+    static void raiseKeptInFront(Container* container);
     static void setText(TextBox& box, std::string text, bool byUser);
     static void userChoseItem(ListControl& list, int index);
     static void userScrolled(ScrollBar& bar, int value, bool dragging);
