@@ -3,6 +3,7 @@
 // code-page month files with its messages and repairs, and the table drawn.
 #include "platform/number.h"
 #include "record_query_fixture.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 namespace {
@@ -344,6 +345,24 @@ TEST_F(ProductStatisticsTest, AFontPickRedrawsTheTableWithoutOpeningAFile) {
     EXPECT_EQ(w->月份文字[2].Top(), 45 + 2 * 325);
     EXPECT_EQ(w->月份文字[2].FontSize(), 12);
     EXPECT_TRUE(w->走势图.Visible());
+}
+
+TEST_F(ProductStatisticsTest, EachMonthLabelSitsInItsRowAtEveryTextSize) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, goodsSaleLine(kCola, "1", "3", "1", "2026年" + std::to_string(m) + "月1日"));
+    openStatistics();
+    chooseYear("2026年");
+    chooseCategory("饮料");
+    for (const char* size : {"9", "10", "12"}) {
+        chooseText(w->文字大小, size);
+        const double h = 换算列印行高(numberOf(size));
+        for (int m = 1; m <= 12; ++m) {
+            const forms::Label& label = w->月份文字[m];
+            ASSERT_TRUE(label.Visible()) << m;
+            EXPECT_GE(label.Top(), m * h) << size << " " << m;
+            EXPECT_LE(label.Top() + label.Height(), (m + 1) * h) << size << " " << m << ": across the row's lower line";
+        }
+    }
 }
 
 // ---- The table -----------------------------------------------------------------------
