@@ -26,5 +26,17 @@ TEST_F(CatalogueFitTest, TheEntryFormsBoxesHoldTheirLinesWhole) {
     EXPECT_TRUE(cuts.empty()) << describe(cuts);
 }
 
+TEST_F(CatalogueFitTest, TheOpenedWindowTheListAndTheEntryFormShowEveryTextWhole) {
+    writeCatalogue({{.barcode = "4712345678901", .category = "进口休闲零食", .name = "特级原味综合坚果礼盒装A",
+                     .spec = "500克", .cost = "12345.67", .price = "99999.99"}});
+    出售设定& w = openLoaded();
+    EXPECT_TRUE(fitFindings(w).empty()) << "opened\n" << describe(fitFindings(w));
+    showList(w);
+    EXPECT_TRUE(fitFindings(w).empty()) << "the list\n" << describe(fitFindings(w));
+    forms::testing::click(w.功能选项[1]);
+    w.恢复预设.fire();
+    EXPECT_TRUE(fitFindings(w).empty()) << "the entry form\n" << describe(fitFindings(w));
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -266,6 +266,22 @@ TEST_F(MonthTransactionsWindowTest, TheBoxHintsShowWholeWithALongNameAndQuantity
     EXPECT_EQ(w.按钮说明.Caption(), "进行交易退货\r\n\r\n退货商品 : 特级原味综合坚果礼盒装A\r\n退回库存数量 : 99999");
 }
 
+TEST_F(MonthTransactionsWindowTest, TheYearAMonthsLinesAndTheDeleteBoxShowEveryTextWhole) {
+    using forms::testing::describe;
+    using forms::testing::fitFindings;
+    writeMonth(2026, 3, saleLine({.amount = "12345.67", .quantity = "99999", .name = "特级原味综合坚果礼盒装A"}));
+    月结视窗& w = openYear();
+    EXPECT_TRUE(fitFindings(w).empty()) << "the year\n" << describe(fitFindings(w));
+    pressMonth(w, 3);
+    EXPECT_TRUE(fitFindings(w).empty()) << "a month's lines\n" << describe(fitFindings(w));
+    pickRow(w, 0);
+    mouseMove(w.确定退货);
+    // The box is laid over the lines while one is picked; they show whole
+    // again when it closes.
+    const std::vector<forms::testing::FitAllowance> overTheLines = {{&w.取货清单, "under the delete box"}};
+    EXPECT_TRUE(fitFindings(w, overTheLines).empty()) << "the delete box\n" << describe(fitFindings(w, overTheLines));
+}
+
 TEST_F(MonthTransactionsWindowTest, ALineChangedOnDiskIsRefused) {
     writeMarch();
     月结视窗& w = openMarch();

@@ -51,5 +51,18 @@ TEST_F(RecordsPanelFitTest, TheSquareButtonsShowFacesDrawnForTheirSize) {
         EXPECT_TRUE(drawnForItsSize(*button)) << "enabled";
 }
 
+// Eight-character month amounts: the year table's cells are 770 twips, too
+// narrow for nine or ten characters.
+TEST_F(RecordsPanelFitTest, TheOpenedWindowAndAListedYearShowEveryTextWhole) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m,
+                   recordLine("大同国际贸易股份有限公司", "2026年" + std::to_string(m) + "月28日", "12345.67", "1",
+                              "12345.67"));
+    auto& w = open();
+    EXPECT_TRUE(fitFindings(w).empty()) << "opened\n" << describe(fitFindings(w));
+    pickYear(w);
+    EXPECT_TRUE(fitFindings(w).empty()) << "a year listed\n" << describe(fitFindings(w));
+}
+
 }  // namespace
 }  // namespace tallyro::test

@@ -4,6 +4,7 @@
 #include "platform/number.h"
 #include "record_query_fixture.h"
 #include "stores/text_routines.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -363,6 +364,18 @@ TEST_F(ProductStatisticsTest, EachMonthLabelSitsInItsRowAtEveryTextSize) {
             EXPECT_LE(label.Top() + label.Height(), (m + 1) * h) << size << " " << m << ": across the row's lower line";
         }
     }
+}
+
+TEST_F(ProductStatisticsTest, TheSelectorsAndAYearsTableShowEveryTextWhole) {
+    using forms::testing::describe;
+    using forms::testing::fitFindings;
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, goodsSaleLine(kCola, "12345.67", "99999.99", "999", "2026年" + std::to_string(m) + "月1日"));
+    openStatistics();
+    EXPECT_TRUE(fitFindings(*w).empty()) << "the selectors\n" << describe(fitFindings(*w));
+    chooseYear("2026年");
+    chooseCategory("饮料");
+    EXPECT_TRUE(fitFindings(*w).empty()) << "the table\n" << describe(fitFindings(*w));
 }
 
 // ---- The table -----------------------------------------------------------------------

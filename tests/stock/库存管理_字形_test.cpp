@@ -57,5 +57,15 @@ TEST_F(StockFitTest, TheDetailedQueryShowsEveryMonthAndDayWhole) {
     }
 }
 
+TEST_F(StockFitTest, TheDashboardTheListAndTheDetailedQueryShowEveryTextWhole) {
+    writeStock(longestStock());
+    库存管理& w = openLoaded();
+    EXPECT_TRUE(fitFindings(w).empty()) << "the dashboard\n" << describe(fitFindings(w));
+    click(w.功能选项[0]);
+    EXPECT_TRUE(fitFindings(w).empty()) << "the list\n" << describe(fitFindings(w));
+    click(w.详细查询);
+    EXPECT_TRUE(fitFindings(w).empty()) << "the detailed query\n" << describe(fitFindings(w));
+}
+
 }  // namespace
 }  // namespace tallyro
