@@ -243,8 +243,10 @@ void 出售设定::createEntryFields() {
         {出售期限, 7980, 2820, 1815, 25, false}, {备注, 5520, 3270, 5175, 150, false},
         {图档名称, 5520, 3720, 1695, 100, false}, {卖出数量, 30, 240, 975, 20, true},
     };
+    // Every box one line high with its border, 备注 too (at 195 twips its
+    // border left its line two thirds of a line).
     for (const Field& f : fields) {
-        f.box.Move(f.left, f.top, f.width, &f.box == &备注 ? 195 : 240);
+        f.box.Move(f.left, f.top, f.width, 240);
         f.box.setMaxLength(f.maxLength);
         // Codes and numbers come from the keyboard or a scanner, never composed.
         if (f.plainKeys) f.box.setInputMethodEnabled(false);

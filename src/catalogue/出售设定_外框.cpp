@@ -27,7 +27,6 @@ void 出售设定::Form_Load() {
     keypadTarget = 0;
     keypadCalculator.clear();
     clearTabs();
-    setCaption("Tallyro");
     const int widthPixels =
         screenWidthPixels(forms::Screen::Width(), forms::Screen::TwipsPerPixelX());
     setTag(std::to_string(widthPixels));

@@ -23,7 +23,6 @@ int screenWidthInPixels() {
 // ---- Start-up ----
 
 void 月结视窗::Form_Load() {
-    setCaption("Tallyro");
     if (screenWidthInPixels() >= 1024) {
         setWidth(15000);
         setHeight(10500);

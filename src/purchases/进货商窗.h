@@ -28,6 +28,12 @@ namespace tallyro {
 
 class PurchaseKeypad;
 
+// The picture-store names of the records panel's square print and reset
+// button faces ("_凸" ... "_灰" after the first, the face's index in brackets
+// after the second).
+inline constexpr const char* kPrintFace = "清单列印";
+inline constexpr const char* kResetFace = "清单取消图";
+
 class 进货商窗 : public forms::Form {
 public:
     进货商窗();

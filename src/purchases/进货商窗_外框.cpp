@@ -27,7 +27,6 @@ void 进货商窗::Form_Load() {
     keypadTarget = 0;
     keypadCalculator.clear();
     if (!folderExists(kPurchaseFolder)) createFolder(kPurchaseFolder);
-    setCaption("Tallyro");
     const int widthPixels =
         screenWidthPixels(forms::Screen::Width(), forms::Screen::TwipsPerPixelX());
     setTag(std::to_string(widthPixels));
@@ -198,8 +197,8 @@ void 进货商窗::厂商框_MouseMove(int, int, double, double) { showFace(关�
 
 // ---- Print and font size ----
 
-void 进货商窗::列印钮_MouseDown(int, int, double, double) { showFace(列印钮, "列印_凹"); }
-void 进货商窗::列印钮_MouseMove(int, int, double, double) { showFace(列印钮, "列印_亮"); }
+void 进货商窗::列印钮_MouseDown(int, int, double, double) { showFace(列印钮, std::string(kPrintFace) + "_凹"); }
+void 进货商窗::列印钮_MouseMove(int, int, double, double) { showFace(列印钮, std::string(kPrintFace) + "_亮"); }
 
 void 进货商窗::列印钮_MouseUp(int, int, double, double) {
     writeListPrintCode("10");
@@ -207,7 +206,7 @@ void 进货商窗::列印钮_MouseUp(int, int, double, double) {
 }
 
 void 进货商窗::查档案区_MouseMove(int, int, double, double) {
-    if (列印钮.Enabled()) showFace(列印钮, "列印_凸");
+    if (列印钮.Enabled()) showFace(列印钮, std::string(kPrintFace) + "_凸");
 }
 
 void 进货商窗::文字大小_Click() {

@@ -50,7 +50,7 @@ void 进货商窗::createExportButtons() {
     };
     查档案区.MouseMove = [this](int b, int s, double x, double y) {
         查档案区_MouseMove(b, s, x, y);
-        if (预设钮.Enabled()) 预设钮.setPicture(forms::图库::picture("取消图", 0));
+        if (预设钮.Enabled()) 预设钮.setPicture(forms::图库::picture(kResetFace, 0));
         if (删除钮.Enabled()) showFace(删除钮, "删图_凸");
         if (修改钮.Enabled()) showFace(修改钮, "修图_凸");
         if (转至Excel[2].Enabled()) showFace(转至Excel[2], "Excel_凸");

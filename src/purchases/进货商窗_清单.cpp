@@ -45,6 +45,17 @@ void 进货商窗::createRecordsList() {
         for (const auto& [face, kind] : faces)
             forms::图库::define(std::string(name) + face, caption, kind, kButtonWidth, kButtonHeight);
     }
+    // The print and reset buttons here are square: their faces are drawn for
+    // that size, not squeezed from the wide ones of the other panels.
+    for (const char* face : {"_凸", "_亮", "_凹", "_灰"}) {
+        const std::string wide = std::string("列印") + face;
+        forms::图库::define(kPrintFace + std::string(face), forms::图库::captionOf(wide), forms::图库::faceOf(wide),
+                            kButtonWidth, kButtonHeight);
+    }
+    for (int k = 0; k < 4; ++k)
+        forms::图库::define(std::string(kResetFace) + "(" + std::to_string(k) + ")",
+                            forms::图库::captionOf("取消图", k), forms::图库::faceOf("取消图", k), kButtonWidth,
+                            kButtonHeight);
     清单年份.Move(120, 90, 900, kBoxHeight);
     清单年份.setFont({"宋体", 9});
     filterBox(清单月份, 1035, 690, kAnyMonth);
@@ -57,13 +68,13 @@ void 进货商窗::createRecordsList() {
     placePictureButton(预设钮, "取消图", 3420, 30, kButtonWidth, kButtonHeight);
     预设钮.setToolTipText("清空输入资料");
     预设钮.setEnabled(false);
-    预设钮.setPicture(forms::图库::picture("取消图", 3));
+    预设钮.setPicture(forms::图库::picture(kResetFace, 3));
     placePictureButton(删除钮, "删图_灰", 3870, 30, kButtonWidth, kButtonHeight);
     placePictureButton(修改钮, "修图_灰", 4320, 30, kButtonWidth, kButtonHeight);
     列印钮.Move(4770, 30, kButtonWidth, kButtonHeight);
     greyRecordButtons();
     列印钮.setEnabled(false);
-    showFace(列印钮, "列印_灰");
+    showFace(列印钮, std::string(kPrintFace) + "_灰");
 
     清单年份.Click = [this] { 清单年份_Click(); };
     清单月份.Click = [this] { 清单月份_Click(); };
@@ -96,7 +107,7 @@ void 进货商窗::清单年份_Click() {
     结算选项.setText(kAnyPayment);
     结算选项.setEnabled(false);
     预设钮.setEnabled(false);
-    预设钮.setPicture(forms::图库::picture("取消图", 3));
+    预设钮.setPicture(forms::图库::picture(kResetFace, 3));
     greyRecordButtons();
 
     读取进货记录();
@@ -109,7 +120,7 @@ void 进货商窗::清单年份_Click() {
     自动排列();
     for (forms::ComboBox* box : {&清单月份, &清单客户, &结算选项}) box->setEnabled(true);
     列印钮.setEnabled(true);
-    showFace(列印钮, "列印_凸");
+    showFace(列印钮, std::string(kPrintFace) + "_凸");
     交易厂商();
 }
 
@@ -150,7 +161,7 @@ void 进货商窗::applyFilter(PurchaseFilter kind, const char* mark, forms::Com
 void 进货商窗::查询定型() {
     if (filterMark == baseFilterMark) return;
     预设钮.setEnabled(true);
-    预设钮.setPicture(forms::图库::picture("取消图", 0));
+    预设钮.setPicture(forms::图库::picture(kResetFace, 0));
     filterBaseTable = purchaseListTable;
     filterBaseLast = purchaseListCount - 1;
     baseFilterMark = filterMark;
@@ -200,8 +211,8 @@ void 进货商窗::greyRecordButtons() {
 
 // ---- The reset button and the resting pictures ----
 
-void 进货商窗::预设钮_MouseDown(int, int, double, double) { 预设钮.setPicture(forms::图库::picture("取消图", 2)); }
-void 进货商窗::预设钮_MouseMove(int, int, double, double) { 预设钮.setPicture(forms::图库::picture("取消图", 1)); }
+void 进货商窗::预设钮_MouseDown(int, int, double, double) { 预设钮.setPicture(forms::图库::picture(kResetFace, 2)); }
+void 进货商窗::预设钮_MouseMove(int, int, double, double) { 预设钮.setPicture(forms::图库::picture(kResetFace, 1)); }
 void 进货商窗::预设钮_MouseUp(int, int, double, double) { 清单年份_Click(); }
 
 void 进货商窗::圆角右_MouseMove(int, int, double, double) { showFace(转至Excel[0], "Excel_凸"); }

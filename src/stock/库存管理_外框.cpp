@@ -23,7 +23,6 @@ void 库存管理::Form_Load() {
     选项框.ZOrder(1);
     选项框.Move(120, 240);
     增加.Move(240, 1440);
-    setCaption("Tallyro");
     const int widthPixels =
         screenWidthPixels(forms::Screen::Width(), forms::Screen::TwipsPerPixelX());
     setTag(std::to_string(widthPixels));

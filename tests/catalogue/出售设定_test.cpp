@@ -56,7 +56,7 @@ TEST_F(CatalogueWindowTest, TheScreenDecidesTheSizeAndA600PixelHighScreenMaximis
         forms::setScreenPixels(c.width, c.height);
         出售设定& w = open();
         EXPECT_EQ(w.Tag(), std::to_string(c.width));
-        EXPECT_EQ(w.Caption(), "Tallyro");
+        EXPECT_EQ(w.Caption(), "商品管理") << "the title the desktop shows";
         EXPECT_EQ(w.Width(), c.w) << c.width;
         EXPECT_EQ(w.Height(), c.h) << c.width;
         EXPECT_EQ(w.Left(), (c.width * 15 - c.w) / 2) << c.width;

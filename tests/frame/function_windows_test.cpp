@@ -93,7 +93,7 @@ TEST_F(FunctionWindowsTest, AWindowDrawsTheFourOutlinesOfItsFrame) {
         EXPECT_EQ(op.x2, w.Width() - 15.0 * (k + 1));
         EXPECT_EQ(op.y2, w.Height() - 15.0 * (k + 1));
     }
-    EXPECT_EQ(w.Caption(), "Tallyro");
+    EXPECT_EQ(w.Caption(), "月结管理");
 }
 
 TEST_F(FunctionWindowsTest, EachWindowOpensInTheMiddleOfTheScreen) {

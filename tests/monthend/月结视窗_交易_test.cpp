@@ -9,6 +9,7 @@
 #include "platform/forms/desktop.h"
 #include "stores/record_file.h"
 #include "stores/shared_state.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -248,6 +249,37 @@ TEST_F(MonthTransactionsWindowTest, ADeleteRemovesOnlyThatLineOfTheSharedFile) {
     EXPECT_EQ(w.收现表[3].Caption(), "0") << "the grid read the year again";
     click(w.结帐设定);
     EXPECT_FALSE(w.取或资料窗.Visible());
+}
+
+TEST_F(MonthTransactionsWindowTest, TheBoxHintsShowWholeWithALongNameAndQuantity) {
+    writeMonth(2026, 3, saleLine({.amount = "1234567.89", .quantity = "99999", .name = "特级原味综合坚果礼盒装A"}));
+    月结视窗& w = openMarch();
+    pickRow(w, 0);
+    ASSERT_TRUE(w.删除或退货.Visible());
+    for (forms::Control* hovered : std::vector<forms::Control*>{&w.删除或退货, &w.确定删除, &w.确定退货}) {
+        mouseMove(*hovered);
+        std::vector<forms::testing::FitFinding> cuts;
+        for (const auto& finding : forms::testing::fitFindings(w))
+            if (finding.control == &w.按钮说明) cuts.push_back(finding);
+        EXPECT_TRUE(cuts.empty()) << forms::testing::describe(cuts);
+    }
+    EXPECT_EQ(w.按钮说明.Caption(), "进行交易退货\r\n\r\n退货商品 : 特级原味综合坚果礼盒装A\r\n退回库存数量 : 99999");
+}
+
+TEST_F(MonthTransactionsWindowTest, TheYearAMonthsLinesAndTheDeleteBoxShowEveryTextWhole) {
+    using forms::testing::describe;
+    using forms::testing::fitFindings;
+    writeMonth(2026, 3, saleLine({.amount = "12345.67", .quantity = "99999", .name = "特级原味综合坚果礼盒装A"}));
+    月结视窗& w = openYear();
+    EXPECT_TRUE(fitFindings(w).empty()) << "the year\n" << describe(fitFindings(w));
+    pressMonth(w, 3);
+    EXPECT_TRUE(fitFindings(w).empty()) << "a month's lines\n" << describe(fitFindings(w));
+    pickRow(w, 0);
+    mouseMove(w.确定退货);
+    // The box is laid over the lines while one is picked; they show whole
+    // again when it closes.
+    const std::vector<forms::testing::FitAllowance> overTheLines = {{&w.取货清单, "under the delete box"}};
+    EXPECT_TRUE(fitFindings(w, overTheLines).empty()) << "the delete box\n" << describe(fitFindings(w, overTheLines));
 }
 
 TEST_F(MonthTransactionsWindowTest, ALineChangedOnDiskIsRefused) {

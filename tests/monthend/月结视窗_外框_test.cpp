@@ -23,7 +23,7 @@ TEST_F(MonthEndFrameTest, TheScreenDecidesTheSizeAndA600PixelHighScreenMaximises
     for (const auto& c : cases) {
         forms::setScreenPixels(c.width, c.height);
         月结视窗& w = open();
-        EXPECT_EQ(w.Caption(), "Tallyro");
+        EXPECT_EQ(w.Caption(), "月结管理") << "the title the desktop shows";
         EXPECT_EQ(w.Width(), c.w) << c.width;
         EXPECT_EQ(w.Height(), c.h) << c.width;
         EXPECT_EQ(w.Left(), (c.width * 15 - c.w) / 2) << c.width;

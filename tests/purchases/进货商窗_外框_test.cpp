@@ -69,7 +69,7 @@ TEST_F(PurchaseFrameTest, TheScreenDecidesTheSizeAndWhetherItOpensMaximised) {
         writeSettings({{settingsElement::windowStates, c.states}});
         读取设定资料();
         进货商窗& w = open();
-        EXPECT_EQ(w.Caption(), "Tallyro");
+        EXPECT_EQ(w.Caption(), "进货管理") << "the title the desktop shows";
         EXPECT_EQ(w.Tag(), std::to_string(c.width));
         EXPECT_EQ(w.Width(), c.w);
         EXPECT_EQ(w.Height(), c.h);
@@ -333,15 +333,15 @@ TEST_F(PurchaseFrameTest, ThePrintButtonAsksForTheRecordsList) {
     EXPECT_FALSE(w.列印钮.Enabled());  // until a year's records are listed
     w.列印钮.setEnabled(true);
     mouseDown(w.列印钮);
-    EXPECT_TRUE(shows(w.列印钮, "列印_凹"));
+    EXPECT_TRUE(shows(w.列印钮, (std::string(kPrintFace) + "_凹").c_str()));
     mouseMove(w.列印钮);
-    EXPECT_TRUE(shows(w.列印钮, "列印_亮"));
+    EXPECT_TRUE(shows(w.列印钮, (std::string(kPrintFace) + "_亮").c_str()));
     mouseUp(w.列印钮);
-    EXPECT_TRUE(shows(w.列印钮, "列印_亮"));  // unchanged by the release
+    EXPECT_TRUE(shows(w.列印钮, (std::string(kPrintFace) + "_亮").c_str()));  // unchanged by the release
     EXPECT_EQ(forms::the<P_列印>().Tag(), "10");
     EXPECT_TRUE(forms::the<P_列印>().Visible());
     mouseMove(w.查档案区, 0, 0, 3000, 4900);
-    EXPECT_TRUE(shows(w.列印钮, "列印_凸"));
+    EXPECT_TRUE(shows(w.列印钮, (std::string(kPrintFace) + "_凸").c_str()));
 }
 
 TEST_F(PurchaseFrameTest, TheFontSizeRedrawsTheOpenGridOrTheLoadedMonthAndSizesTheList) {

@@ -153,9 +153,9 @@ TEST_F(RecordsListTest, TheResetButtonsPicturesFollowTheMouse) {
     pickYear(w);
     pick(w.清单月份, "3月");
     forms::testing::mouseMove(w.预设钮);
-    EXPECT_TRUE(w.预设钮.Picture().sameAs(forms::图库::picture("取消图", 1)));
+    EXPECT_TRUE(w.预设钮.Picture().sameAs(forms::图库::picture(kResetFace, 1)));
     forms::testing::mouseMove(w.查档案区, 0, 0, 3000, 4980);
-    EXPECT_TRUE(w.预设钮.Picture().sameAs(forms::图库::picture("取消图", 0)));
+    EXPECT_TRUE(w.预设钮.Picture().sameAs(forms::图库::picture(kResetFace, 0)));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // code-page month files with its messages and repairs, and the table drawn.
 #include "platform/number.h"
 #include "record_query_fixture.h"
+#include "stores/text_routines.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -344,6 +346,36 @@ TEST_F(ProductStatisticsTest, AFontPickRedrawsTheTableWithoutOpeningAFile) {
     EXPECT_EQ(w->月份文字[2].Top(), 45 + 2 * 325);
     EXPECT_EQ(w->月份文字[2].FontSize(), 12);
     EXPECT_TRUE(w->走势图.Visible());
+}
+
+TEST_F(ProductStatisticsTest, EachMonthLabelSitsInItsRowAtEveryTextSize) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, goodsSaleLine(kCola, "1", "3", "1", "2026年" + std::to_string(m) + "月1日"));
+    openStatistics();
+    chooseYear("2026年");
+    chooseCategory("饮料");
+    for (const char* size : {"9", "10", "12"}) {
+        chooseText(w->文字大小, size);
+        const double h = 换算列印行高(numberOf(size));
+        for (int m = 1; m <= 12; ++m) {
+            const forms::Label& label = w->月份文字[m];
+            ASSERT_TRUE(label.Visible()) << m;
+            EXPECT_GE(label.Top(), m * h) << size << " " << m;
+            EXPECT_LE(label.Top() + label.Height(), (m + 1) * h) << size << " " << m << ": across the row's lower line";
+        }
+    }
+}
+
+TEST_F(ProductStatisticsTest, TheSelectorsAndAYearsTableShowEveryTextWhole) {
+    using forms::testing::describe;
+    using forms::testing::fitFindings;
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, goodsSaleLine(kCola, "12345.67", "99999.99", "999", "2026年" + std::to_string(m) + "月1日"));
+    openStatistics();
+    EXPECT_TRUE(fitFindings(*w).empty()) << "the selectors\n" << describe(fitFindings(*w));
+    chooseYear("2026年");
+    chooseCategory("饮料");
+    EXPECT_TRUE(fitFindings(*w).empty()) << "the table\n" << describe(fitFindings(*w));
 }
 
 // ---- The table -----------------------------------------------------------------------

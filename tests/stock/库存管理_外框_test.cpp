@@ -29,7 +29,7 @@ TEST_F(StockFrameTest, TheScreenDecidesTheSizeAndA600PixelHighScreenMaximises) {
         forms::setScreenPixels(c.width, c.height);
         库存管理& w = open();
         EXPECT_EQ(w.Tag(), std::to_string(c.width));
-        EXPECT_EQ(w.Caption(), "Tallyro");
+        EXPECT_EQ(w.Caption(), "库存管理") << "the title the desktop shows";
         EXPECT_EQ(w.Width(), c.w) << c.width;
         EXPECT_EQ(w.Height(), c.h) << c.width;
         EXPECT_EQ(w.Left(), (c.width * 15 - c.w) / 2) << c.width;

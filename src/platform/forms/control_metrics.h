@@ -6,11 +6,12 @@
 
 namespace tallyro::forms::metrics {
 
-// The sunken border of a text box, list box or combo box.
+// The sunken border of a text box or list box.
 inline constexpr int kSunkenBorder = 2;
 // Between a text box's border and its text, left and right.
 inline constexpr int kEditMargin = 1;
-// A combo box's drop-down button.
+// A combo box's flat border and drop-down button.
+inline constexpr int kComboBorder = 1;
 inline constexpr int kComboArrow = 16;
 // The box of an option button or check box, and the gap to its caption.
 inline constexpr int kTickBox = 13;

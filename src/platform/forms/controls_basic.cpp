@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/events.h"
@@ -94,7 +95,7 @@ void Label::setBorderStyle(forms::BorderStyle style) {
 
 void Label::fitCaption() {
     if (!autoSize_) return;
-    double border = borderStyle_ == forms::BorderStyle::None ? 0 : 2 * 2 * kTwipsPerPixel;
+    double border = borderStyle_ == forms::BorderStyle::None ? 0 : 2 * metrics::kLabelBorder * kTwipsPerPixel;
     if (wordWrap_) {
         setSizeSilently(Width(), wrappedTextSize(Font(), caption_, Width() - border).height + border);
     } else {
@@ -123,7 +124,9 @@ void Label::paint(detail::Painter& painter) const {
     QRect area(QPoint(0, 0), painter.size);
     if (backStyle_ == 1) painter.qt.fillRect(area, qcolor(BackColor()));
     if (borderStyle_ != forms::BorderStyle::None) drawBorder(painter.qt, painter.size);
-    paintCaption(painter.qt, *this, area, caption_, qtAlignment(alignment_) | Qt::AlignTop, wordWrap_);
+    const int border = borderStyle_ == forms::BorderStyle::None ? 0 : metrics::kLabelBorder;
+    paintCaption(painter.qt, *this, area.adjusted(border, border, -border, -border), caption_,
+                 qtAlignment(alignment_) | Qt::AlignTop, wordWrap_);
 }
 
 // ---- Command button --------------------------------------------------------------
@@ -171,7 +174,8 @@ void CommandButton::paint(detail::Painter& painter) const {
         target.moveCenter(area.center());
         detail::paintPicture(painter.qt, picture_, target, false);
     }
-    paintCaption(painter.qt, *this, area, caption_,
+    const int edge = metrics::kButtonEdge;
+    paintCaption(painter.qt, *this, area.adjusted(edge, edge, -edge, -edge), caption_,
                  style_ == ButtonStyle::Graphical ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter,
                  true);
 }
@@ -246,11 +250,11 @@ void OptionButton::paint(detail::Painter& painter) const {
     QWidget* widget = Access::widget(*this);
     QStyleOptionButton option;
     option.initFrom(widget);
-    int box = std::min(13, area.height());
+    int box = std::min(metrics::kTickBox, area.height());
     option.rect = QRect(0, (area.height() - box) / 2, box, box);
     option.state |= value_ ? QStyle::State_On : QStyle::State_Off;
     widget->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter.qt, widget);
-    paintCaption(painter.qt, *this, area.adjusted(box + 4, 0, 0, 0), caption_,
+    paintCaption(painter.qt, *this, area.adjusted(metrics::kTickBox + metrics::kTickGap, 0, 0, 0), caption_,
                  Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
@@ -286,11 +290,11 @@ void CheckBox::paint(detail::Painter& painter) const {
     QWidget* widget = Access::widget(*this);
     QStyleOptionButton option;
     option.initFrom(widget);
-    int box = std::min(13, area.height());
+    int box = std::min(metrics::kTickBox, area.height());
     option.rect = QRect(0, (area.height() - box) / 2, box, box);
     option.state |= value_ == 1 ? QStyle::State_On : value_ == 2 ? QStyle::State_NoChange : QStyle::State_Off;
     widget->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter.qt, widget);
-    paintCaption(painter.qt, *this, area.adjusted(box + 4, 0, 0, 0), caption_,
+    paintCaption(painter.qt, *this, area.adjusted(metrics::kTickBox + metrics::kTickGap, 0, 0, 0), caption_,
                  Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
@@ -553,7 +557,8 @@ void Frame::paint(detail::Painter& painter) const {
         painter.qt.drawRect(area.adjusted(0, captionHeight / 2, -1, -1));
     }
     if (!caption_.empty()) {
-        QRect captionArea(8, 0, area.width() - 16, captionHeight);
+        const int indent = metrics::kFrameCaptionIndent;
+        QRect captionArea(indent, 0, area.width() - 2 * indent, captionHeight);
         QRect used = QFontMetrics(font).boundingRect(captionArea, Qt::AlignLeft, qs(caption_));
         painter.qt.fillRect(used.adjusted(-2, 0, 2, 0), qcolor(BackColor()));
         paintCaption(painter.qt, *this, captionArea, caption_, Qt::AlignLeft | Qt::AlignTop, false);

@@ -1,8 +1,11 @@
 // List boxes and combo boxes.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QListWidget>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -10,6 +13,7 @@
 #include <functional>
 
 #include "platform/codepage.h"
+#include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/text_widgets.h"
 #include "platform/forms/events.h"
@@ -329,6 +333,37 @@ protected:
 
 QComboBox* comboOf(const Control& control) { return static_cast<QComboBox*>(Access::widget(control)); }
 
+// The classic combo box: a border and a drop-down button of their widths,
+// and the rest for the text, so a box holds what its layout was made for (a
+// 660-twip box its "10月", a 990-twip one its "查询厂商").
+class ClassicComboStyle : public QProxyStyle {
+public:
+    explicit ClassicComboStyle(const QString& base) : QProxyStyle(base) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox) return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect area = option->rect;
+        const int border = metrics::kComboBorder, arrow = metrics::kComboArrow;
+        switch (part) {
+            case SC_ComboBoxFrame: return area;
+            case SC_ComboBoxArrow:
+                return QRect(area.right() - border - arrow + 1, area.top() + border, arrow, area.height() - 2 * border);
+            case SC_ComboBoxEditField: return area.adjusted(border, border, -border - arrow, -border);
+            default: return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+};
+
+QStyle* classicComboStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ClassicComboStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 // A locked box is chosen from its list only, so a click on its text opens
 // the list.  It opens on the release: opened on the press, the release
 // that follows would close it again.
@@ -355,6 +390,7 @@ private:
 
 ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), style_(style) {
     auto* combo = new ComboWidget(this);
+    combo->setStyle(classicComboStyle());
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(12);
     if (style_ != ComboStyle::DropdownList) {
@@ -363,6 +399,8 @@ ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), s
         auto* edit = new detail::FilteredLineEdit(this, rules);
         combo->setEditable(true);
         combo->setLineEdit(edit);
+        // The text starts at the border, as the classic box has it.
+        edit->setTextMargins(-detail::kLineEditMargin, 0, -detail::kLineEditMargin, 0);
         combo->setCompleter(nullptr);
         // Filters run last installed first: the bridge raises the mouse events first.
         edit->installEventFilter(new LockedTextOpensList(combo, [this] { return locked_; }));

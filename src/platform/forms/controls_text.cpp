@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/codepage.h"
+#include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/text_widgets.h"
 #include "platform/forms/events.h"
@@ -407,6 +408,9 @@ void TextBox::applyToWidget() {
                                                                             : Qt::AlignLeft;
         line->setAlignment(horizontal | Qt::AlignVCenter);
         line->setFrame(borderStyle_ != forms::BorderStyle::None);
+        // The classic box's margin instead of Qt's wider one.
+        const int trim = detail::kLineEditMargin - metrics::kEditMargin;
+        line->setTextMargins(-trim, 0, -trim, 0);
     } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget)) {
         plain->setReadOnly(locked_);
         bool horizontal = scrollBars_ == forms::ScrollBars::Horizontal || scrollBars_ == forms::ScrollBars::Both;

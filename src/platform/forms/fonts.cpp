@@ -1,6 +1,7 @@
 #include "platform/forms/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -18,14 +19,19 @@ namespace {
 constexpr const char* kMonoCjk = "Noto Sans Mono CJK SC";
 constexpr const char* kSansCjk = "Noto Sans CJK SC";
 constexpr const char* kSerifCjk = "Noto Serif CJK SC";
+// Ming (Song) faces with the metrics of the Windows Song faces: a Latin
+// character half an em wide, a Chinese one a full em, and every glyph within
+// a line of one em.
+constexpr const char* kSongCjk = "AR PL UMing CN";
+constexpr const char* kMingCjk = "AR PL UMing TW";
 
 // Windows faces the windows name, and the installed face each is drawn with.
 const std::map<std::string, std::string, std::less<>>& faceMap() {
     static const std::map<std::string, std::string, std::less<>> map = {
-        {"宋体", kMonoCjk},         {"新宋体", kMonoCjk},      {"SimSun", kMonoCjk},
-        {"NSimSun", kMonoCjk},      {"细明体", kMonoCjk},      {"細明體", kMonoCjk},
-        {"MingLiU", kMonoCjk},      {"Fixedsys", kMonoCjk},    {"Terminal", kMonoCjk},
-        {"新细明体", kSerifCjk},    {"新細明體", kSerifCjk},   {"PMingLiU", kSerifCjk},
+        {"宋体", kSongCjk},         {"新宋体", kSongCjk},      {"SimSun", kSongCjk},
+        {"NSimSun", kSongCjk},      {"细明体", kMingCjk},      {"細明體", kMingCjk},
+        {"MingLiU", kMingCjk},      {"Fixedsys", kMonoCjk},    {"Terminal", kMonoCjk},
+        {"新细明体", kMingCjk},     {"新細明體", kMingCjk},    {"PMingLiU", kMingCjk},
         {"黑体", kSansCjk},         {"SimHei", kSansCjk},      {"微软雅黑", kSansCjk},
         {"Microsoft YaHei", kSansCjk}, {"幼圆", kSansCjk},     {"楷体", kSerifCjk},
         {"楷体_GB2312", kSerifCjk}, {"KaiTi", kSerifCjk},      {"标楷体", "Noto Serif CJK TC"},
@@ -38,6 +44,10 @@ const std::map<std::string, std::string, std::less<>>& faceMap() {
     return map;
 }
 
+// The Ming faces are laid one em a line, as the Song faces they stand for.
+bool isSongFace(const QString& family) { return family == kSongCjk || family == kMingCjk; }
+constexpr double kClassicBaseline = 0.86;  // em below the line's top
+
 bool isInstalled(const QString& family) { return QFontDatabase::hasFamily(family); }
 
 // The font measured last with its metrics and its last text's width.  A
@@ -46,7 +56,7 @@ bool isInstalled(const QString& family) { return QFontDatabase::hasFamily(family
 struct LastMeasure {
     Font font;
     std::optional<QFontMetricsF> metrics;
-    double lineHeight = 0;
+    double lineHeight = 0, baseline = 0;
     bool hasText = false;
     std::string text;
     double width = 0;
@@ -59,7 +69,12 @@ LastMeasure& measuring(const Font& font) {
         last.font = font;
         // One pixel of the measuring font is one twip: an em is size * 20.
         last.metrics.emplace(detail::qtFont(font, font.size * 20.0));
-        last.lineHeight = std::round(last.metrics->ascent() + last.metrics->descent());
+        const double em = font.size * 20.0;
+        const bool song = isSongFace(QFontInfo(detail::qtFont(font, em)).family());
+        last.lineHeight = song ? std::round(em) : std::round(last.metrics->ascent() + last.metrics->descent());
+        // The baseline sits where the classic Chinese screen faces have it
+        // (or higher for a face of a smaller ascent).
+        last.baseline = std::min(last.metrics->ascent(), std::round(kClassicBaseline * em));
         last.hasText = false;
     }
     return last;
@@ -79,7 +94,10 @@ std::vector<QString> linesOf(std::string_view text) {
 
 std::string mappedFontFamily(std::string_view name) {
     auto found = faceMap().find(name);
-    if (found != faceMap().end()) return found->second;
+    if (found != faceMap().end()) {
+        bool song = found->second == kSongCjk || found->second == kMingCjk;
+        return song && !isInstalled(detail::qs(found->second)) ? kMonoCjk : found->second;
+    }
     if (!name.empty() && isInstalled(detail::qs(name))) return std::string(name);
     return kSansCjk;
 }
@@ -107,6 +125,8 @@ double textHeight(const Font& font, std::string_view text) {
     return measuring(font).lineHeight * lines;
 }
 
+double textBaseline(const Font& font) { return measuring(font).baseline; }
+
 TextSize wrappedTextSize(const Font& font, std::string_view text, double width) {
     const QFontMetricsF& metrics = *measuring(font).metrics;
     QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, detail::qs(text));
@@ -119,7 +139,7 @@ namespace detail {
 QFont qtFont(const Font& font, double pixelSize) {
     QFont result;
     QString family = qs(mappedFontFamily(font.name));
-    result.setFamilies({family, QString(kSansCjk)});
+    result.setFamilies({family, QString(kMonoCjk), QString(kSansCjk)});
     result.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     result.setBold(font.bold);
     result.setItalic(font.italic);

@@ -1,7 +1,10 @@
 // Font faces and text measuring.  Windows faces map to installed faces:
-// "宋体" to "Noto Sans Mono CJK SC", in which a Latin character is exactly half
-// as wide as a Chinese one, so space-padded columns line up.  Measures are in
-// twips and independent of the screen: one em is the point size times 20.
+// "宋体" to the Ming face "AR PL UMing CN" (fonts-arphic-uming), in which a
+// Latin character is exactly half as wide as a Chinese one, so space-padded
+// columns line up, and whose lines are one em high like 宋体's, so a text
+// fits the rows and boxes the layouts made for 宋体.  Without it, "Noto Sans
+// Mono CJK SC" (same widths, taller lines).  Measures are in twips and
+// independent of the screen: one em is the point size times 20.
 #pragma once
 
 #include <string>
@@ -22,6 +25,8 @@ std::vector<std::string> installedFontFamilies();
 double textWidth(const Font& font, std::string_view text);
 // Height of the text's lines (one line at least), in twips.
 double textHeight(const Font& font, std::string_view text);
+// From the top of a line to its baseline, in twips.
+double textBaseline(const Font& font);
 
 struct TextSize {
     double width = 0, height = 0;

@@ -47,19 +47,15 @@ QRectF deviceBounds(const DrawOp& op, double scale) {
 void paintText(QPainter& painter, const DrawOp& op, double scale) {
     // Drawn at one pixel a twip and scaled, so it matches what was measured.
     QFont font = qtFont(op.font, op.font.size * 20.0);
-    QFontMetricsF metrics(font);
     painter.save();
     painter.translate(op.x1 * scale, op.y1 * scale);
     painter.scale(scale, scale);
     painter.setFont(font);
     painter.setPen(qcolor(op.color));
-    // The baseline sits where the classic Chinese screen faces have it,
-    // 0.86 em below the top: the rows of tables and printed pages are
-    // spaced for those faces, and the taller line box of the face drawn in
-    // their place would put each row's characters on the rule below it.
-    const double em = op.font.size * 20.0;
-    double y = std::min(metrics.ascent(), std::round(0.86 * em));
-    double lineHeight = std::round(metrics.ascent() + metrics.descent());
+    // Lines are laid as the measures say, so that the rows of tables and
+    // printed pages spaced for the layouts' faces hold them.
+    double y = textBaseline(op.font);
+    const double lineHeight = textHeight(op.font, "");
     for (const QString& line : qs(op.text).split('\n')) {
         QString cleaned = line.endsWith('\r') ? line.chopped(1) : line;
         painter.drawText(QPointF(0, y), cleaned);

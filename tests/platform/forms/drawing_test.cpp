@@ -1,5 +1,6 @@
 // Persistent drawing, text measuring and the picture store.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,10 @@ TEST_F(DrawingTest, SongtiMeasuresLatinExactlyHalfOfChinese) {
         EXPECT_EQ(chinese, 2 * latin) << size;
         EXPECT_EQ(textWidth(font, "ab  cd"), 6 * latin) << size;
         EXPECT_EQ(textWidth(font, "中文ab"), 3 * chinese) << size;
+        EXPECT_EQ(textHeight(font, "中"), std::round(size * 20)) << "one em a line, as 宋体's";
+        EXPECT_EQ(textWidth(Font{"宋体", size, true}, "中文ab"), 3 * chinese) << size << " bold";
     }
-    EXPECT_EQ(mappedFontFamily("宋体"), "Noto Sans Mono CJK SC");
+    EXPECT_EQ(mappedFontFamily("宋体"), "AR PL UMing CN");
 }
 
 TEST_F(DrawingTest, MeasuresDoNotDependOnWhatWasMeasuredBefore) {

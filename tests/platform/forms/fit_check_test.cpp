@@ -56,6 +56,23 @@ TEST_F(FitCheckTest, AHiddenControlIsIgnored) {
     EXPECT_TRUE(fitFindings(window).empty());
 }
 
+TEST_F(FitCheckTest, OneLineOfSongNinePointsFitsAListRowATextBoxAndALabelOf195Twips) {
+    Label& caption = label("备注月份", 100, 100, 900, 195);
+    TextBox box(&window, "117815.30");
+    box.Move(100, 400, 1200, 195);
+    box.setBorderStyle(BorderStyle::None);
+    ListBox list(&window);
+    list.Move(100, 800, 2000, 1200);
+    list.AddItem("2026年10月  1460.00");
+    ComboBox months(&window, ComboStyle::DropdownList);
+    months.Move(100, 2200, 660, 300);
+    months.AddItem("10月");
+    months.setListIndex(0);
+    EXPECT_EQ(textHeight(caption.Font(), "月"), 180);
+    EXPECT_LE(list.lineHeight(), 195);
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+}
+
 TEST_F(FitCheckTest, FindsATextPartlyCoveredButNotOneCoveredWhole) {
     label("1460.00", 100, 100, 1200, 300);
     Label& cover = label("", 400, 0, 2000, 400);  // opaque, drawn over the figure's right part

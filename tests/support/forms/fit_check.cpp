@@ -160,7 +160,7 @@ void textBoxTexts(const TextBox& box, Box outer, std::vector<ShownText>& texts) 
 }
 
 void comboTexts(const ComboBox& combo, Box outer, std::vector<ShownText>& texts) {
-    double border = px(metrics::kSunkenBorder);
+    double border = px(metrics::kComboBorder);
     Box room = inner(outer, border, border);
     if (combo.Style() != ComboStyle::SimpleCombo) room.right -= px(metrics::kComboArrow);
     ShownText shown = oneLine(combo.Font(), combo.Text(), room);
@@ -367,11 +367,23 @@ private:
                     report(surface, shown.text, "runs into \"" + texts[j].text + "\" drawn beside it");
             }
             for (const Control* child : container->Controls()) {
-                if (!shows(*child) || !hidesWhatIsUnder(*child)) continue;
+                if (!shows(*child)) continue;
+                if (!hidesWhatIsUnder(*child)) {
+                    checkTextsOver(*child, shown);
+                    continue;
+                }
                 Box childBox = outerBoxOf(*child);
                 if (!childBox.meet(seen).empty() && !childBox.holds(seen))
                     report(surface, shown.text, "is partly covered by a " + kindOf(*child));
             }
+        }
+    }
+
+    // A see-through control's text laid over a drawn one.
+    void checkTextsOver(const Control& child, const ShownText& drawn) {
+        for (const ShownText& own : textsOf(child)) {
+            if (!own.laid().meet(drawn.laid()).empty() && !isShadow(own, drawn))
+                report(child, own.text, "runs into \"" + drawn.text + "\" drawn under it");
         }
     }
 

@@ -21,6 +21,9 @@ struct EditRules {
     std::function<bool()> pasteAccepted;
 };
 
+// The margin Qt's line editor keeps left and right of its text, in pixels.
+inline constexpr int kLineEditMargin = 2;
+
 class FilteredLineEdit : public QLineEdit {
 public:
     FilteredLineEdit(Control* owner, EditRules rules);

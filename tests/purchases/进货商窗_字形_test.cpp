@@ -1,0 +1,68 @@
+// Every text of the purchase records panel whole: its filter boxes with
+// their resting captions and a chosen month, and the faces of its square
+// buttons drawn for their size.
+#include "purchase_records_fixture.h"
+#include "support/forms/fit_check.h"
+
+namespace tallyro::test {
+namespace {
+
+using forms::testing::describe;
+using forms::testing::FitFinding;
+using forms::testing::fitFindings;
+
+class RecordsPanelFitTest : public PurchaseRecordsWindowTest {
+protected:
+    static std::vector<FitFinding> findingsAmong(const forms::Form& w, std::vector<const forms::Control*> controls) {
+        std::vector<FitFinding> own;
+        for (const FitFinding& finding : fitFindings(w))
+            if (std::find(controls.begin(), controls.end(), finding.control) != controls.end()) own.push_back(finding);
+        return own;
+    }
+    static bool drawnForItsSize(const forms::Image& button) {
+        return button.Picture().width() == button.Width() && button.Picture().height() == button.Height();
+    }
+};
+
+TEST_F(RecordsPanelFitTest, TheFilterBoxesShowTheirCaptionsAndAChosenMonthWhole) {
+    writeMonth(2026, 11, recordLine("大同国际贸易股份有限公司", "2026年11月28日", "1234567.89", "1", "1234567.89"));
+    auto& w = open();
+    const std::vector<const forms::Control*> boxes = {&w.清单年份, &w.清单月份, &w.清单客户, &w.结算选项};
+    EXPECT_EQ(w.清单年份.Text(), "查询年");
+    EXPECT_EQ(w.清单月份.Text(), "月份");
+    EXPECT_EQ(w.清单客户.Text(), "查询厂商");
+    EXPECT_EQ(w.结算选项.Text(), "结算");
+    EXPECT_TRUE(findingsAmong(w, boxes).empty()) << describe(findingsAmong(w, boxes));
+    pickYear(w);
+    pick(w.清单月份, "11月");
+    EXPECT_TRUE(findingsAmong(w, boxes).empty()) << describe(findingsAmong(w, boxes));
+}
+
+TEST_F(RecordsPanelFitTest, TheSquareButtonsShowFacesDrawnForTheirSize) {
+    writeTwoMonths();
+    auto& w = open();
+    ASSERT_FALSE(w.列印钮.Enabled());
+    for (const forms::Image* button : {&w.预设钮, &w.列印钮, &w.删除钮, &w.修改钮})
+        EXPECT_TRUE(drawnForItsSize(*button)) << "disabled";
+    pickYear(w);
+    pick(w.清单月份, "3月");
+    ASSERT_TRUE(w.预设钮.Enabled());
+    for (const forms::Image* button : {&w.预设钮, &w.列印钮})
+        EXPECT_TRUE(drawnForItsSize(*button)) << "enabled";
+}
+
+// Eight-character month amounts: the year table's cells are 770 twips, too
+// narrow for nine or ten characters.
+TEST_F(RecordsPanelFitTest, TheOpenedWindowAndAListedYearShowEveryTextWhole) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m,
+                   recordLine("大同国际贸易股份有限公司", "2026年" + std::to_string(m) + "月28日", "12345.67", "1",
+                              "12345.67"));
+    auto& w = open();
+    EXPECT_TRUE(fitFindings(w).empty()) << "opened\n" << describe(fitFindings(w));
+    pickYear(w);
+    EXPECT_TRUE(fitFindings(w).empty()) << "a year listed\n" << describe(fitFindings(w));
+}
+
+}  // namespace
+}  // namespace tallyro::test
