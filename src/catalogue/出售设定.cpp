@@ -200,7 +200,7 @@ void 出售设定::createPanels() {
     createEntryFields();
     createTaxPanel();
     createDateBox();
-    图形.Move(9840, 120, 1500, 1500);
+    placePicturePreview();
     图形.setStretch(true);
     图形.setVisible(false);
     closeButton(关闭视窗, 1, 增加, 90);

@@ -271,6 +271,7 @@ private:
 
     // Frame, tabs and window buttons
     void 最大化设定_Timer();
+    void placePicturePreview();
     void 功能选项_Click(int index);
     void 离开视窗_MouseDown(int button, int shift, double x, double y);
     void 离开视窗_MouseMove(int button, int shift, double x, double y);

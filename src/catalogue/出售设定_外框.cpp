@@ -3,6 +3,8 @@
 // panel, the window buttons and the panels' close buttons.
 #include "catalogue/出售设定.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue_list.h"
 #include "frame/function_window.h"
 #include "frame/startup_rules.h"
@@ -94,6 +96,7 @@ void 出售设定::排列功能位置() {
     查询清单.setWidth(W - 465);
     建立表.setTop(增加.Height() - 建立表.Height() - 120);
     库存清单.setHeight(增加.Height() - 建立表.Height() - 300);
+    placePicturePreview();
 
     修改排列窗.setHeight(H - 2000);
     预设排列.setHeight(修改排列窗.Height() - 预设排列.Top() - 120);
@@ -110,6 +113,18 @@ void 出售设定::排列功能位置() {
 
     Cls();
     drawWindowFrame(*this, W, H);
+}
+
+// The picture preview lies in the free room under the two search boxes,
+// left of the stock list and above the entry form, so that it hides none of
+// them: 1500 twips square where the room allows, smaller on a low window.
+void 出售设定::placePicturePreview() {
+    constexpr double kLargest = 1500, kGap = 120;
+    const double left = 查询名称.Left(), top = 查询名称.Top() + 查询名称.Height() + kGap;
+    const double roomWide = 库存清单.Left() - kGap - left;
+    const double roomHigh = 建立表.Top() - kGap - top;
+    const double side = std::max(0.0, std::min({kLargest, roomWide, roomHigh}));
+    图形.Move(left + (roomWide - side) / 2, top, side, side);
 }
 
 // ---- Function tabs ----

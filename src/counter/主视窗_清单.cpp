@@ -87,10 +87,11 @@ void 主视窗::出售排列() {
 }
 
 // The pick-list panel as wide as its lines (its design width at least), but
-// not past the window's right edge; framed again at that width.
+// not into the product picture's place, which lies before the window
+// buttons; framed again at that width.
 void 主视窗::fitPickListPanel() {
     const double lines = forms::textWidth(出售清单.Font(), 出售清单.List(0)) + 480;
-    const double room = Width() - 出售清单框.Left() - 240;
+    const double room = 产品图形.Left() - 120 - 出售清单框.Left();
     const double width = std::max(kPickListLeastWidth, std::min(lines, room));
     出售清单框.setWidth(width);
     出售清单.setWidth(width - 出售清单.Left() - 120);
@@ -112,8 +113,12 @@ void 主视窗::出售清单_Click() {
 }
 
 void 主视窗::显示出售清单() {
-    forms::PictureBox* beside = 规格清单框.Visible() ? &规格清单框 : 商品清单框.Visible() ? &商品清单框 : nullptr;
-    if (beside) 出售清单框.Move(beside->Left() + beside->Width() + 120, 种类清单框.Top());
+    // A shared barcode's list, with no name or spec list open, lies beside
+    // the barcode panel.
+    forms::PictureBox* beside = 规格清单框.Visible() ? &规格清单框
+                                : 商品清单框.Visible() ? &商品清单框
+                                                       : &种类清单框;
+    出售清单框.Move(beside->Left() + beside->Width() + 120, 种类清单框.Top());
     fitPickListPanel();
     出售清单框.ZOrder(0);
     出售清单框.setVisible(true);

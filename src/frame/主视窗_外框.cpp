@@ -28,7 +28,6 @@ void 主视窗::按钮位置排列() {
 void 主视窗::绘制主视窗() {
     const double W = Width(), H = Height();
     Cls();
-    产品图形.setLeft(W - 2085);
 
     说明框.setTop(H - 390);
     说明框.setWidth(W - 90);
@@ -46,6 +45,8 @@ void 主视窗::绘制主视窗() {
     退换货钮[0].setLeft(清除表格.Left() - 退换货钮[0].Width() - 120);
     退换货钮[1].setLeft(退换货钮[0].Left());
     关闭区域.setLeft(W - 关闭区域.Width() - 60);
+    // The product picture stands before the window buttons, hiding none.
+    产品图形.setLeft(关闭区域.Left() - 120 - 产品图形.Width());
 
     if (商品输入方式[2].Value()) layOutPictureArea();
 

@@ -240,6 +240,7 @@ void 查询记录::createBrowserAndDailyPanels() {
     }
     详细查年.Move(1200, 160, 1455, 360);
     详细查年.setText("请选择年份");
+    详细查年.setLocked(true);  // chosen from the list only: a click on the text opens it
     档案清单.Move(120, 1080, 2535, 4335);
     档案清单.setBackColor(rgb(177, 199, 255));
     档案清单.setForeColor(rgb(64, 64, 64));

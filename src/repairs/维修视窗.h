@@ -216,6 +216,7 @@ private:
     void 储存修改_Click();
     RepairRecord panelFields() const;
     bool isLoadedOrder(int recordIndex) const;
+    void forgetChosenOrder();
     void disableDelete();  // with its grey picture
     void enableDelete();
     void showBoard(bool visible);

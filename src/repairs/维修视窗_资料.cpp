@@ -98,7 +98,7 @@ void 维修视窗::修好储存_Click() {
     markRepaired(repairTable.repairRecords[static_cast<std::size_t>(selectedRepair)], panelFields());
     if (覆盖档案()) showInformation("完成商品维修完成记录", "完成提示");
     读取会员资料.setEnabled(true);
-    disableDelete();
+    forgetChosenOrder();
 }
 
 void 维修视窗::确定取走_Click(int index) {
@@ -119,10 +119,17 @@ void 维修视窗::删除_Click() {
     const RepairRecord& order = repairTable.repairRecords[static_cast<std::size_t>(selectedRepair)];
     if (!askYesNo("确定删除 " + order.goods + " 的维修资料吗 ?", "删除资料")) return;
     const bool written = rewriteRepairFile(repairTable, selectedRepair);
-    disableDelete();
+    forgetChosenOrder();
     新增维修窗.setVisible(false);
     if (written) showInformation("完成资料移除", "删除完成提示");
     读取会员资料.setEnabled(true);
+}
+
+// The reload that follows a change closes the order panel: no order stays
+// chosen for a delete, a completion or a further change.
+void 维修视窗::forgetChosenOrder() {
+    selectedRepair = -1;
+    disableDelete();
 }
 
 void 维修视窗::disableDelete() {
@@ -145,6 +152,7 @@ void 维修视窗::储存修改_Click() {
                       panelFields());
     if (覆盖档案()) showInformation("完成修改记录", "完成修改提示");
     读取会员资料.setEnabled(true);
+    forgetChosenOrder();
 }
 
 }  // namespace tallyro

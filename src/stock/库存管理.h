@@ -448,6 +448,8 @@ private:
     void 显示选项_Click(int index);
     void 显示选项_MouseMove(int index, int button, int shift, double x, double y);
     void 库存显示钮_Click();
+    void moveStockListTop(double top);
+    double stockListShortening() const;
     void 查询清单_Click();
     void 查询清单_MouseMove(int button, int shift, double x, double y);
     void 查询清单_MouseUp(int button, int shift, double x, double y);
@@ -457,6 +459,7 @@ private:
     // Points the chosen row at record `record`: its working row, or none
     // (modify and delete then stay off).
     bool chooseRecord(int record);
+    void forgetDeletedRecord();
 
     // Quick lists
     void 种类排法_Click(int index);

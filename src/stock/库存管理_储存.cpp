@@ -15,6 +15,12 @@
 
 namespace tallyro {
 
+namespace {
+
+constexpr const char* kModifiedText = "完成资料修改";
+
+}  // namespace
+
 void 库存管理::wireStoringEvents() {
     商品储存.Click = [this] { 商品储存_Click(); };
     商品修改.Click = [this] { 商品修改_Click(); };
@@ -116,7 +122,8 @@ void 库存管理::商品修改_Click() {
     // The list is rebuilt in table order, where working row and record agree.
     selectedRow = record;
     if (!writeModifiedItem()) return;
-    showInformation("完成资料修改", "完成修改提示");
+    showInformation(kModifiedText, "完成修改提示");
+    操纵说明1.setCaption(kModifiedText);  // the modify button goes with the form
     读取档案.setEnabled(true);
     查询清单.Clear();
     功能选项[0].setValue(true);

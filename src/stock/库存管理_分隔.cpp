@@ -32,11 +32,12 @@ StockPanes 库存管理::currentPanes() const {
     panes.nameListWidth = 快选名称.Width();
     panes.nameListHeight = 快选名称.Height();
     panes.stockListWidth = 查询清单.Width();
-    panes.stockListHeight = 查询清单.Height();
+    panes.stockListHeight = 查询清单.Height() + stockListShortening();
     return panes;
 }
 
-// The lists keep their tops (the stock list's moves with the column boxes).
+// The lists keep their tops (the stock list's moves with the column boxes,
+// and it is that much shorter than the panes make it).
 void 库存管理::showPanes(const StockPanes& panes) {
     place(种类清单窗, panes.categoryPane);
     place(名称清单窗, panes.namePane);
@@ -47,7 +48,7 @@ void 库存管理::showPanes(const StockPanes& panes) {
     place(高调整B, panes.heightB);
     快选种类.Move(0, 360, panes.categoryListWidth, panes.categoryListHeight);
     快选名称.Move(0, 360, panes.nameListWidth, panes.nameListHeight);
-    查询清单.Move(0, 查询清单.Top(), panes.stockListWidth, panes.stockListHeight);
+    查询清单.Move(0, 查询清单.Top(), panes.stockListWidth, panes.stockListHeight - stockListShortening());
 }
 
 void 库存管理::调整清单窗() {

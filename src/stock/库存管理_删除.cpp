@@ -23,7 +23,7 @@ void 库存管理::删除_Click() {
     if (!删除库存商品()) return;  // reported by the store; the file and the tables are as they were
     if (查询视窗.Visible()) 查询预设状态();
     读取档案.setEnabled(true);
-    删除.setEnabled(false);
+    forgetDeletedRecord();
     if (stockCount > 0 && fileExists(kCatalogueFile) &&
         askYesNo("库存资料已经删除 是否查询 需要删除的 出售资料", "出售资料 自动删除")) {
         离开视窗.setVisible(false);

@@ -21,6 +21,8 @@ constexpr const char* kAllCategories = "全部种类";
 constexpr const char* kNoChangeHint = "说明状况无法修改";
 constexpr const char* kChooseLineHint = "点击清单资料进行修改或删除";
 constexpr double kRestockPanelWidth = 2115;
+constexpr double kStockListTop = 360;             // over the column boxes
+constexpr double kStockListTopUnderBoxes = 600;   // below them
 
 std::string twinQuestion(const StockRow& twin) {
     return "查询到已经出售完的 (" + twin.category + " " + twin.productName + " " + twin.spec +
@@ -138,13 +140,24 @@ void 库存管理::显示选项_MouseMove(int index, int, int, double, double) {
 
 void 库存管理::库存显示钮_Click() {
     if (库存显示钮.Caption() == "设定清单 显示资料") {
-        查询清单.setTop(600);
+        moveStockListTop(kStockListTopUnderBoxes);
         库存显示钮.setCaption("关闭清单 显示设定");
     } else if (库存显示钮.Caption() == "关闭清单 显示设定") {
-        查询清单.setTop(360);
+        moveStockListTop(kStockListTop);
         库存显示钮.setCaption("设定清单 显示资料");
     }
 }
+
+// The list keeps its bottom edge, so that its last line and its scroll bar
+// stay inside the pane while it makes room for the column boxes.
+void 库存管理::moveStockListTop(double top) {
+    const double bottom = 查询清单.Top() + 查询清单.Height();
+    查询清单.Move(查询清单.Left(), top, 查询清单.Width(), bottom - top);
+}
+
+// How much shorter the list is than the panes make it: the room it gave
+// the column boxes above it.
+double 库存管理::stockListShortening() const { return 查询清单.Top() - kStockListTop; }
 
 // ---- Choosing a line ----
 
@@ -162,6 +175,14 @@ void 库存管理::查询清单_Click() {
     功能选项[2].setEnabled(dataLine);
     删除.setEnabled(dataLine);
     if (line == 0) 操纵说明1.setCaption(kNoChangeHint);
+}
+
+// A deleted record is no longer chosen, and the hint stops naming it.
+void 库存管理::forgetDeletedRecord() {
+    selectedRow = -1;
+    删除.setEnabled(false);
+    功能选项[2].setEnabled(false);
+    操纵说明1.setCaption(kChooseLineHint);
 }
 
 bool 库存管理::chooseRecord(int record) {

@@ -206,6 +206,35 @@ TEST_F(PictureChooserTest, AThumbnailChosenNamesThePictureAndAnUnreadableOneKeep
     EXPECT_TRUE(w.增加.Visible());
 }
 
+// The preview lies in the free room left of the stock list, on every screen:
+// it meets neither the stock list nor the entry form nor the search boxes.
+TEST_F(PictureChooserTest, ThePreviewHidesNoListOnAnyScreen) {
+    struct Screen { int width, height; };
+    for (const Screen screen : {Screen{1024, 768}, Screen{1023, 768}, Screen{800, 600}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        forms::setScreenPixels(screen.width, screen.height);
+        writePicture("a.bmp");
+        出售设定& w = openChooser();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        click(w.读档);
+        click(w.图形框[0]);
+        ASSERT_TRUE(w.图形.Visible());
+        const auto apart = [&](const forms::Control& other) {
+            return w.图形.Left() + w.图形.Width() <= other.Left() || other.Left() + other.Width() <= w.图形.Left() ||
+                   w.图形.Top() + w.图形.Height() <= other.Top() || other.Top() + other.Height() <= w.图形.Top();
+        };
+        for (const forms::Control* other : {static_cast<const forms::Control*>(&w.库存清单), 
+                                            static_cast<const forms::Control*>(&w.建立表),
+                                            static_cast<const forms::Control*>(&w.查询种类),
+                                            static_cast<const forms::Control*>(&w.查询名称)})
+            EXPECT_TRUE(apart(*other)) << other->Left() << "," << other->Top();
+        EXPECT_GE(w.图形.Width(), 900);  // still a picture one can make out
+        EXPECT_EQ(w.图形.Width(), w.图形.Height());
+        reopen();
+    }
+    forms::resetScreenPixels();
+}
+
 // A name typed by hand may hold what a line cannot.
 TEST_F(PictureChooserTest, QuotesAndCommasTypedIntoThePictureNameAreNotStored) {
     writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .price = "2"}});

@@ -60,6 +60,32 @@ TEST_F(BarcodeTest, AnExactBarcodeAddsItsProductAndEmptiesTheBox) {
     EXPECT_EQ(w.saleLineQuantities[1], 1);
 }
 
+// On every screen size the pick list of a shared barcode and the product
+// picture stay clear of the window buttons and of each other.
+TEST_F(BarcodeTest, ASharedBarcodesPickListAndThePictureLeaveTheWindowButtonsFree) {
+    const auto apart = [](const forms::Control& a, const forms::Control& b) {
+        return a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() ||
+               a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
+    };
+    const std::string longName = "特别长的商品名称特别长的商品名称特别长的商品名称";
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{1024, 768}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        writeCatalogue({{"S1", "饮料", longName, "大瓶装", "12.5"}, {"S1", "饮料", longName, "小瓶装", "6"}});
+        主视窗& w = openInMode("0");
+        scan(w, "S1");
+        ASSERT_TRUE(w.出售清单框.Visible());
+        EXPECT_TRUE(apart(w.出售清单框, w.关闭区域));
+        EXPECT_TRUE(apart(w.产品图形, w.关闭区域));
+        EXPECT_TRUE(apart(w.出售清单框, w.产品图形));
+        EXPECT_LE(w.出售清单框.Left() + w.出售清单框.Width(), w.Width());
+        EXPECT_GE(w.产品图形.Left(), 0);
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
+}
+
 TEST_F(BarcodeTest, AnotherCaseOrATrailingBlankIsNotFoundAndTheTextIsSelected) {
     writeCatalogue({{"AB12", "c", "n"}});
     主视窗& w = openInMode("0");

@@ -42,7 +42,7 @@ TEST_F(ListsTest, ACategoryShowsItsNamesAndAPickListOfItsProducts) {
     EXPECT_EQ(w.出售清单框.Left(), w.商品清单框.Left() + w.商品清单框.Width() + 120);
     ASSERT_EQ(w.出售清单.ListCount(), 4);  // the header and three products, last first
     EXPECT_EQ(w.出售清单框.Width(), std::min(forms::textWidth(w.出售清单.Font(), w.出售清单.List(0)) + 480,
-                                             w.Width() - w.出售清单框.Left() - 240))
+                                             w.产品图形.Left() - 120 - w.出售清单框.Left()))
         << "as wide as its lines, within the window";
     EXPECT_NE(w.出售清单.List(1).find("绿茶"), std::string::npos);
     EXPECT_NE(w.出售清单.List(1).find("购买3件40元"), std::string::npos);

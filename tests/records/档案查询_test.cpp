@@ -88,6 +88,16 @@ TEST_F(BrowserReadingTest, AWholeYearRunsOneTotalAcrossItsMonths) {
     EXPECT_EQ(w->recordRows.rowCount(), 1);
 }
 
+// The whole-year box is chosen from its list only: a click anywhere on its
+// text opens the list, not only one on its arrow.
+TEST_F(BrowserReadingTest, AClickOnTheWholeYearBoxsTextOpensItsList) {
+    openBrowser();
+    ASSERT_FALSE(forms::testing::listDropped(w->详细查年));
+    forms::testing::clickComboText(w->详细查年);
+    EXPECT_TRUE(forms::testing::listDropped(w->详细查年));
+    EXPECT_EQ(w->详细查年.Text(), "请选择年份");
+}
+
 TEST_F(BrowserReadingTest, AYearWithoutFilesSaysSoAndReadsNothing) {
     writeSales(2009, 3, {{}});
     openBrowser();

@@ -199,6 +199,27 @@ TEST_F(RepairOpeningTest, ModifyingAnOrderInRepairShrinksThePanelWithTheModifyBu
     EXPECT_EQ(w.repairTable.repairRecords[0].repairStatus, "0");
 }
 
+// The saved order leaves the panel with the reload: nothing is chosen any
+// more, so 删除 is off and a click on it offers nothing.
+TEST_F(RepairOpeningTest, AfterAModificationIsSavedNoOrderIsChosen) {
+    writeThreeOrders();
+    维修视窗& w = open();
+    click(w.送修字B[0]);
+    ASSERT_TRUE(w.删除.Enabled());
+    click(w.修改);
+    typeInto(w.送修人, "赵六");
+    messages.expect("完成修改记录");
+    click(w.储存修改);
+    runLoader(w);
+    EXPECT_FALSE(w.新增维修窗.Visible());
+    EXPECT_FALSE(w.删除.Enabled());
+    EXPECT_TRUE(w.删除.Picture().sameAs(w.删除灰.Picture()));
+    const std::size_t shown = messages.shown().size();
+    w.删除.setEnabled(true);  // even reached, it offers no order for deletion
+    click(w.删除);
+    EXPECT_EQ(messages.shown().size(), shown);
+}
+
 TEST_F(RepairOpeningTest, CompletingAnOrderEndToEnd) {
     writeThreeOrders();
     维修视窗& w = open();

@@ -214,6 +214,20 @@ TEST_F(StoringTest, AModifyRenamesEveryBatchAndOnlyTheLinksOfTheOldKey) {
     EXPECT_TRUE(w.查询清单.Visible());
 }
 
+// The modify button goes with the entry form: the hint no longer offers a
+// save once the change is stored.
+TEST_F(StoringTest, AfterAModifyTheHintNoLongerOffersASave) {
+    writeStock({kOldBiscuits, kCola});
+    库存管理& w = openModifying(1);
+    w.库存数量.setText("8");
+    ASSERT_EQ(w.操纵说明1.Caption(), "资料正确可进行储存");
+    messages.expect("完成资料修改");
+    click(w.商品修改);
+    clock.advance(150);
+    EXPECT_EQ(w.操纵说明1.Caption(), "完成资料修改");
+    EXPECT_EQ(w.操纵说明2.Caption(), "完成资料修改");
+}
+
 TEST_F(StoringTest, AModifyKeepingTheKeyRewritesBothFiles) {
     // Lines the stores would not write as they stand: a direct sale's stock
     // line, and a product without links, which the catalogue does not keep.

@@ -12,6 +12,8 @@ using forms::testing::mouseDown;
 using forms::testing::mouseMove;
 using forms::testing::mouseUp;
 
+using forms::testing::click;
+
 class StockSplitterTest : public test::StockWindowTest {
 protected:
     void SetUp() override {
@@ -113,6 +115,19 @@ TEST_F(StockSplitterTest, TheListHeightsFollowOnlyOnTheRelease) {
     EXPECT_EQ(w.查询清单.Height(), 3840);
     mouseUp(w.高调整B, forms::kLeftButton, 0, 30, 630);
     EXPECT_EQ(w.查询清单.Height(), 4935 - 360);
+}
+
+TEST_F(StockSplitterTest, TheListBelowTheColumnBoxesEndsWhereItWouldWithoutThem) {
+    库存管理& w = open();
+    click(w.库存显示钮);
+    drag(w.高调整B, 0, 600);
+    const double paneHeight = w.库存清单窗.Height();
+    EXPECT_EQ(w.查询清单.Top(), 600);
+    EXPECT_EQ(w.查询清单.Top() + w.查询清单.Height(), paneHeight);
+    drag(w.宽调整A, 600, 0);
+    EXPECT_EQ(w.查询清单.Top() + w.查询清单.Height(), paneHeight);
+    click(w.库存显示钮);
+    EXPECT_EQ(w.查询清单.Height(), paneHeight - 360);
 }
 
 TEST_F(StockSplitterTest, TheStoredPositionsComeBackAtTheNextOpening) {

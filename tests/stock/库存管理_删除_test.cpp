@@ -65,6 +65,24 @@ TEST_F(DeleteTest, TheQuestionNamesTheChosenLinesProductAndNoChangesNothing) {
     EXPECT_TRUE(w.删除.Enabled());
 }
 
+// A deleted item is no longer chosen: neither the hint nor a later hover
+// over 删除 names it.
+TEST_F(DeleteTest, AfterADeleteNothingNamesTheDeletedItem) {
+    writeStock({kBiscuits, kCola});
+    库存管理& w = openChoosing(1);
+    mouseMove(w.删除);
+    messages.expect("确定删除 可乐 的资料吗?", MsgAnswer::Yes);
+    click(w.删除);
+    clock.advance(150);
+    ASSERT_EQ(stockNames(), (std::vector<std::string>{"饼干"}));
+    EXPECT_EQ(w.操纵说明1.Caption().find("可乐"), std::string::npos);
+    EXPECT_EQ(w.selectedRow, -1);
+    w.删除.setEnabled(true);  // a hover that reached it all the same
+    mouseMove(w.删除);
+    EXPECT_EQ(w.操纵说明1.Caption().find("可乐"), std::string::npos);
+    EXPECT_EQ(w.操纵说明1.Caption().find("饼干"), std::string::npos);
+}
+
 TEST_F(DeleteTest, WithoutACatalogueFileOnlyOneQuestion) {
     writeStock({kBiscuits, kCola});
     库存管理& w = openChoosing(2);

@@ -267,11 +267,14 @@ TEST_F(StockListTest, TheColumnBoxButtonUncoversTheBoxesAndCoversThemAgain) {
     writeStock(kFive);
     库存管理& w = openList();
     EXPECT_EQ(w.查询清单.Top(), 360);
+    const double bottom = w.查询清单.Top() + w.查询清单.Height();
     click(w.库存显示钮);
     EXPECT_EQ(w.查询清单.Top(), 600);
+    EXPECT_EQ(w.查询清单.Top() + w.查询清单.Height(), bottom);  // shortened by what it moved
     EXPECT_EQ(w.库存显示钮.Caption(), "关闭清单 显示设定");
     click(w.库存显示钮);
     EXPECT_EQ(w.查询清单.Top(), 360);
+    EXPECT_EQ(w.查询清单.Top() + w.查询清单.Height(), bottom);
     EXPECT_EQ(w.库存显示钮.Caption(), "设定清单 显示资料");
 }
 
