@@ -91,22 +91,15 @@ void 进货商窗::createMonthlyTable() {
     wireTickRelease(已结选, &进货商窗::已结选_MouseUp);
 }
 
-// A release inside a tick box toggles it after its MouseUp; the handler
-// wants the state after the release, so it runs from the toggle's Click.
-// A release outside toggles nothing and runs the handler at once.  The
-// space bar toggles a box too, and is recorded the same way, so that no
+// A release inside a tick box toggles it before its MouseUp, which records
+// the state the box then shows; a release outside toggles nothing.  The
+// space bar toggles a box too, and is recorded from its Click, so that no
 // box shows a state the file does not hold.
 void 进货商窗::wireTickRelease(forms::ControlArray<forms::CheckBox>& boxes,
                                void (进货商窗::*handler)(int, int, int, double, double)) {
     const int offset = &boxes == &已结选 ? kMonthSupplierCapacity + 1 : 0;
     boxes.MouseDown = [this](int, int, int, double, double) { tickReleased = -1; };
-    boxes.MouseUp = [this, &boxes, handler, offset](int index, int button, int shift, double x, double y) {
-        const forms::CheckBox& box = boxes[index];
-        tickReleased = -1;
-        if (x >= 0 && y >= 0 && x < box.Width() && y < box.Height()) {
-            tickReleased = index + offset;
-            return;
-        }
+    boxes.MouseUp = [this, handler](int index, int button, int shift, double x, double y) {
         (this->*handler)(index, button, shift, x, y);
     };
     boxes.KeyPress = [this, offset](int index, int& keyAscii) {
