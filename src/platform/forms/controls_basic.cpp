@@ -110,9 +110,7 @@ void Label::fitCaption() {
                                              Qt::TextWordWrap, qs(caption_));
         setSizeSilently(Width(), std::ceil(bounds.height()) + border);
     } else {
-        // Whole pixels, rounded up: the last figure's edge lies inside.
-        const double width = std::ceil((textWidth(Font(), caption_) + border) / kTwipsPerPixel) * kTwipsPerPixel;
-        setSizeSilently(width, textHeight(Font(), caption_) + border);
+        setSizeSilently(textWidth(Font(), caption_) + border, textHeight(Font(), caption_) + border);
     }
 }
 
