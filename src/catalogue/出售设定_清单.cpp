@@ -99,13 +99,11 @@ void 出售设定::显示种类_Click() {
     if (!fillingFilter_) 自动排列.setEnabled(true);
 }
 
-// The boxes are stored once the release has ticked or unticked the box, so
-// the option holds what the user sees.
+// The release has ticked or unticked the box before MouseUp: the stored
+// switches hold what the user sees.
 void 出售设定::显示选项_MouseUp(int, int, int, double, double) {
     自动排列.setEnabled(true);
-    forms::whenEventsSettle([] {
-        if (forms::isLoaded<出售设定>()) forms::the<出售设定>().storeColumnSwitches();
-    });
+    storeColumnSwitches();
 }
 
 void 出售设定::storeColumnSwitches() {

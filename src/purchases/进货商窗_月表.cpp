@@ -5,7 +5,6 @@
 #include "purchases/进货商窗.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/number.h"
 #include "platform/services.h"
@@ -37,13 +36,10 @@ constexpr const char* kSettlementFullMessage =
 constexpr const char* kSettlementRefusedMessage =
     "结款状况档案的资料超过可以读取的数量，为免遗失资料，无法记录本次结款状况";
 
-// The Max of a bar for an overflow of `overflow` twips in steps of `step`:
-// (overflow + 20) / step rounded, or more where that stops short of the
-// table's far edge (the table lies 15 twips before the clip area's edge).
+// The Max of a bar for an overflow of `overflow` twips in steps of `step`.
 int scrollStepsOf(double overflow, int step) {
     if (overflow < 1) return 0;
-    const int rounded = static_cast<int>(roundHalfEven((overflow + 20) / step));
-    return std::max(rounded, static_cast<int>(std::ceil((overflow - 15) / step)));
+    return static_cast<int>(roundHalfEven((overflow + 20) / step));
 }
 
 void tick(forms::CheckBox& box, bool on, forms::Color colour) {
@@ -95,17 +91,15 @@ void 进货商窗::createMonthlyTable() {
     wireTickRelease(已结选, &进货商窗::已结选_MouseUp);
 }
 
-// A release inside a tick box has toggled it (and raised its Click) by the
-// time its MouseUp comes, so the handler reads the state after the release
-// there; a release outside toggles nothing.  The space bar toggles a box
-// with no MouseUp: its Click records it the same way, so that no box shows a
-// state the file does not hold.
+// A release inside a tick box toggles it before its MouseUp, which records
+// the state the box then shows; a release outside toggles nothing.  The
+// space bar toggles a box too, and is recorded from its Click, so that no
+// box shows a state the file does not hold.
 void 进货商窗::wireTickRelease(forms::ControlArray<forms::CheckBox>& boxes,
                                void (进货商窗::*handler)(int, int, int, double, double)) {
     const int offset = &boxes == &已结选 ? kMonthSupplierCapacity + 1 : 0;
     boxes.MouseDown = [this](int, int, int, double, double) { tickReleased = -1; };
     boxes.MouseUp = [this, handler](int index, int button, int shift, double x, double y) {
-        tickReleased = -1;
         (this->*handler)(index, button, shift, x, y);
     };
     boxes.KeyPress = [this, offset](int index, int& keyAscii) {
@@ -188,6 +182,7 @@ void 进货商窗::本月出售记录() {
     修改框.setHeight(rowHeight + 15);
 
     月进货表.Cls();
+    月限制区.setWidth(每月货窗.Width() - 月限制区.Left() - 120);
     月进货表.setWidth(kTableDrawingWidth);
     月进货表.setHeight(static_cast<double>(rowHeight) * monthlySupplierCount + 30);
     if (const auto band = entryBandColour(settings[settingsElement::tableColourScheme]))
@@ -242,32 +237,28 @@ void 进货商窗::drawMonthlyColumns(int rowHeight) {
     }
 }
 
-// The clip area fills its panel less the scroll bars the table needs, a
-// bar along each edge the table runs past, each with the range that brings
-// the table's far edge whole into view.  It runs after every drawing and
-// every resize of the panel, so that a bar neither lies over the table nor
-// stops short of its end.
+// The bars take their place along the clip area when the table overflows
+// it; the horizontal one takes its height only when it appears.
 void 进货商窗::fitMonthlyScrollBars() {
-    const double fullWidth = 每月货窗.Width() - 月限制区.Left() - 120;
-    const double fullHeight = 每月货窗.Height() - 月限制区.Top() - 120;
-    bool wide = 月进货表.Width() > fullWidth;
-    const bool tall = 月进货表.Height() > fullHeight - (wide ? 月左右卷轴.Height() : 0);
-    if (tall) wide = 月进货表.Width() > fullWidth - 月上下卷轴.Width();
-    月限制区.setWidth(fullWidth - (tall ? 月上下卷轴.Width() : 0));
-    月限制区.setHeight(fullHeight - (wide ? 月左右卷轴.Height() : 0));
-    const double clipRight = 月限制区.Left() + 月限制区.Width();
-    const double clipBottom = 月限制区.Top() + 月限制区.Height();
-    if (tall) {
-        月上下卷轴.Move(clipRight, 月限制区.Top(), 月上下卷轴.Width(), 月限制区.Height());
+    if (月进货表.Height() > 月限制区.Height()) {
+        月上下卷轴.Move(月限制区.Left() + 月限制区.Width() - 月上下卷轴.Width(), 月限制区.Top(),
+                       月上下卷轴.Width(), 月限制区.Height());
+        月限制区.setWidth(月限制区.Width() - 月上下卷轴.Width());
         月上下卷轴.setVisible(true);
         月上下卷轴.ZOrder(0);
         月上下卷轴.setMax(scrollStepsOf(月进货表.Height() - 月限制区.Height(), kVerticalStep));
     } else {
         月上下卷轴.setVisible(false);
     }
-    if (wide) {
-        月左右卷轴.Move(月限制区.Left(), clipBottom, 月限制区.Width(), 月左右卷轴.Height());
-        月左右卷轴.setVisible(true);
+    if (月进货表.Width() > 月限制区.Width()) {
+        if (!月左右卷轴.Visible()) {
+            月左右卷轴.Move(月限制区.Left(), 月限制区.Top() + 月限制区.Height() - 月左右卷轴.Height(),
+                           月限制区.Width(), 月左右卷轴.Height());
+            月限制区.setHeight(月限制区.Height() - 月左右卷轴.Height());
+            月左右卷轴.setVisible(true);
+            if (月上下卷轴.Visible())
+                月上下卷轴.setMax(scrollStepsOf(月进货表.Height() - 月限制区.Height(), kVerticalStep));
+        }
         月左右卷轴.ZOrder(0);
         月左右卷轴.setMax(scrollStepsOf(月进货表.Width() - 月限制区.Width(), kHorizontalStep));
     } else {

@@ -206,6 +206,19 @@ TEST_F(MemberAreaTest, TheBestTierTheMembersPointsReachDiscountsTheSale) {
     EXPECT_EQ(w.成交价[0].Text(), "120") << "without a tier the lines are back at their base";
 }
 
+// The points, the redeemed points and the total before the discount show
+// every figure whole.
+TEST_F(MemberAreaTest, TheDiscountLabelsShowTheirFiguresWhole) {
+    writePointsTable("1", {{"5", "95"}});
+    writeMembers({{"1", "千", "", "213", "213"}});
+    主视窗& w = memberSale({"1510.4"});
+    clickItem(w.会卡清单, 0);
+    ASSERT_EQ(w.打折前金额.Caption(), "打折前金额 : 1510.4");
+    ASSERT_EQ(w.累积点数.Caption(), "累积点数 : 213");
+    for (forms::Label* label : {&w.累积点数, &w.已兑换点, &w.享有折扣, &w.打折前金额})
+        EXPECT_TRUE(forms::testing::captionShownWhole(*label)) << label->Caption();
+}
+
 TEST_F(MemberAreaTest, EqualThresholdsGoToTheFirstAndHalfFiguresAreTenths) {
     writePointsTable("10", {{"3", "8.5"}, {"3", "5"}});
     writeMembers({{"1", "甲", "", "30"}});

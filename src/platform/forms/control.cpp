@@ -424,7 +424,7 @@ void deliverMouseRelease(Control& control, QMouseEvent* event) {
     bool clicks = !afterDoubleClick && inside;
     bool clickFirst = clicks && clicksBeforeMouseUp(control);
     if (clickFirst) Access::clickedByUser(control);
-    if (!alive(&control)) return;
+    if (!acceptsMouse(control)) return;  // a Click that disabled its button ends the release
     QPointF at = twipsOf(control, event);
     raise(control.MouseUp, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
           at.y());

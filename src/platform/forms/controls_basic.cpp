@@ -41,12 +41,21 @@ QColor textColorOf(const Control& control) {
     return control.Enabled() ? qcolor(control.ForeColor()) : qcolor(kGrayText);
 }
 
+// A caption is drawn in the font it is measured in, one pixel a twip,
+// scaled down to the screen: a whole pixel size and hinted advances would
+// draw it wider than the room an auto-sized label takes (a fraction of a
+// pixel at 10, 11 or 14 points), and cut its last figure.
 void paintCaption(QPainter& painter, const Control& control, QRect area, const std::string& caption,
                   Qt::Alignment alignment, bool wrap) {
-    painter.setFont(screenFont(control.Font()));
+    painter.save();
+    painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    painter.setFont(detail::qtFont(control.Font(), control.Font().size * 20.0));
     painter.setPen(textColorOf(control));
     int flags = static_cast<int>(alignment) | (wrap ? Qt::TextWordWrap : 0);
-    painter.drawText(area, flags, qs(caption));
+    const QRectF room(area.x() * kTwipsPerPixel, area.y() * kTwipsPerPixel, area.width() * kTwipsPerPixel,
+                      area.height() * kTwipsPerPixel);
+    painter.drawText(room, flags, qs(caption));
+    painter.restore();
 }
 
 }  // namespace

@@ -192,6 +192,21 @@ TEST_F(EventsTest, AnOptionsMouseUpSeesWhatItsClickDid) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A button its own Click disables takes no more of that release: its
+// MouseUp does not put back the picture of an enabled button.
+TEST_F(EventsTest, AButtonItsClickDisablesGetsNoMouseUp) {
+    CommandButton button(&form, "删除");
+    button.Move(3000, 120, 1200, 400);
+    std::vector<std::string> order;
+    button.Click = [&] {
+        order.push_back("Click");
+        button.setEnabled(false);
+    };
+    button.MouseUp = [&](int, int, double, double) { order.push_back("MouseUp"); };
+    testing::click(button);
+    EXPECT_EQ(order, (std::vector<std::string>{"Click"}));
+}
+
 TEST_F(EventsTest, MouseEventsCarryButtonShiftAndTwips) {
     PictureBox surface(&form);
     surface.Move(600, 600, 1500, 1500);

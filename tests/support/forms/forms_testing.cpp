@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -261,6 +262,23 @@ void clickItemWhereShown(Form& form, ListBox& list, int index) {
     widget->doItemsLayout();
     const QPoint at = widget->viewport()->mapTo(Access::widget(form), widget->visualItemRect(item).center());
     clickAt(form, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+}
+
+bool captionShownWhole(Label& label) {
+    QWidget* widget = Access::widget(label);
+    const int shownWidth = widget->width();
+    const bool autoSize = label.AutoSize();
+    const double width = label.Width();
+    label.setAutoSize(false);
+    label.setWidth(width + 3000);
+    const QImage roomy = widget->grab().toImage();
+    label.setWidth(width);
+    label.setAutoSize(autoSize);
+    // With room to spare nothing is drawn right of the label's own width.
+    for (int y = 0; y < roomy.height(); ++y)
+        for (int x = shownWidth; x < roomy.width(); ++x)
+            if (roomy.pixel(x, y) != roomy.pixel(roomy.width() - 1, y)) return false;
+    return true;
 }
 
 void doubleClickItem(ListBox& list, int index) {

@@ -88,6 +88,8 @@ void pressEscape();
 // (given by a press, taken by another control) reach its controls as they do
 // on a desktop.
 void activateWindow(Form& form);
+// Whether the label's caption, as drawn on screen, lies whole inside it.
+bool captionShownWhole(Label& label);
 // Whether the control's widget is visible on screen right now.
 bool widgetShown(const Control& control);
 // Whether a click at the control's centre reaches it (shown, and no other
