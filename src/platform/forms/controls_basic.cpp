@@ -283,17 +283,24 @@ void CheckBox::copyFrom(const Control& source) {
     caption_ = static_cast<const CheckBox&>(source).caption_;
 }
 
+namespace {
+// The tick box's side and the blank after it, in pixels.
+constexpr int kTickBox = 13, kTickGap = 4;
+}  // namespace
+
+double CheckBox::captionIndent() { return (kTickBox + kTickGap) * kTwipsPerPixel; }
+
 void CheckBox::paint(detail::Painter& painter) const {
     QRect area(QPoint(0, 0), painter.size);
     painter.qt.fillRect(area, qcolor(BackColor()));
     QWidget* widget = Access::widget(*this);
     QStyleOptionButton option;
     option.initFrom(widget);
-    int box = std::min(13, area.height());
+    int box = std::min(kTickBox, area.height());
     option.rect = QRect(0, (area.height() - box) / 2, box, box);
     option.state |= value_ == 1 ? QStyle::State_On : value_ == 2 ? QStyle::State_NoChange : QStyle::State_Off;
     widget->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter.qt, widget);
-    paintCaption(painter.qt, *this, area.adjusted(box + 4, 0, 0, 0), caption_,
+    paintCaption(painter.qt, *this, area.adjusted(box + kTickGap, 0, 0, 0), caption_,
                  Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 

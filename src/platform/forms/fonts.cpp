@@ -107,6 +107,18 @@ double textHeight(const Font& font, std::string_view text) {
     return measuring(font).lineHeight * lines;
 }
 
+double fittingFontSize(const Font& font, std::string_view text, double width, double height) {
+    // One screen pixel in points: the screen draws whole pixel sizes, so
+    // each step is a size the screen draws as measured.
+    constexpr double kStep = kTwipsPerPixel / 20;
+    auto fits = [&](const Font& trial) {
+        return textWidth(trial, text) <= width && (height <= 0 || textHeight(trial, text) <= height);
+    };
+    Font trial = font;
+    while (!fits(trial) && trial.size - kStep >= kSmallestFittingSize - 1e-9) trial.size -= kStep;
+    return trial.size;
+}
+
 namespace detail {
 
 QFont qtFont(const Font& font, double pixelSize) {

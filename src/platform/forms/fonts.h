@@ -23,4 +23,13 @@ double textWidth(const Font& font, std::string_view text);
 // Height of the text's lines (one line at least), in twips.
 double textHeight(const Font& font, std::string_view text);
 
+// The smallest size a figure is stepped down to: 8 pixels on the screen.
+inline constexpr double kSmallestFittingSize = 6;
+
+// The largest size, from the font's own down in steps of one screen pixel,
+// at which the text is at most `width` twips wide and, when `height` is
+// given, at most that high; the last step at or above kSmallestFittingSize
+// when none is.
+double fittingFontSize(const Font& font, std::string_view text, double width, double height = 0);
+
 }  // namespace tallyro::forms

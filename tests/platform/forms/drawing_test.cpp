@@ -1,5 +1,6 @@
 // Persistent drawing, text measuring and the picture store.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,21 @@ TEST_F(DrawingTest, MeasuresDoNotDependOnWhatWasMeasuredBefore) {
     EXPECT_EQ(textWidth(regular, "ab\r\n收入共计 12.5"), first) << "the widest line";
     EXPECT_EQ(textHeight(regular, "a\nb\nc"), 3 * lineHeight);
     EXPECT_EQ(textHeight(regular, ""), lineHeight);
+}
+
+TEST_F(DrawingTest, AFittingSizeStepsDownByScreenPixelsUntilTheTextFits) {
+    const Font song{"宋体", 9};
+    const std::string figure = "1413783.72";  // ten half-width characters
+    EXPECT_EQ(fittingFontSize(song, figure, textWidth(song, figure)), 9) << "what fits keeps its size";
+    const double fitted = fittingFontSize(song, figure, 700);
+    EXPECT_LT(fitted, 9);
+    EXPECT_LE(textWidth(Font{"宋体", fitted}, figure), 700);
+    EXPECT_GT(textWidth(Font{"宋体", fitted + 0.75}, figure), 700) << "the largest size that fits";
+    EXPECT_DOUBLE_EQ(fitted * 20 / kTwipsPerPixel, std::round(fitted * 20 / kTwipsPerPixel))
+        << "a whole number of screen pixels";
+    EXPECT_EQ(fittingFontSize(song, figure, 100), kSmallestFittingSize) << "never below the smallest size";
+    const double low = fittingFontSize(Font{"宋体", 12}, "╳", 1000, 200);
+    EXPECT_LE(textHeight(Font{"宋体", low}, "╳"), 200);
 }
 
 TEST_F(DrawingTest, InstalledFamiliesAreListed) {
