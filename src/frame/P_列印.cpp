@@ -170,6 +170,68 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
     forms::Printer& out = forms::printer();
     out.setCopies(copies);
     out.setOrientation(列印方向[1].Value() ? forms::kLandscape : forms::kPortrait);
+    if (!layLinesToFit(out, list, titleSize, lineSize)) return false;
+    if (out.EndDoc()) return true;
+    reportFailedPrint(out.lastError());
+    return false;
+}
+
+// The lines are laid at the size the first lines fit the printable width at
+// (after the left margin), and laid again smaller while the widest of them
+// all does not fit; nothing reaches the printer before the size is settled.
+// The widest line at a size is measured as it is laid, so a list that fits
+// is measured once.  At the smallest size the user decides whether a list
+// still too wide is printed cut.
+bool P_列印::layLinesToFit(forms::Printer& out, const forms::ListBox& list, double titleSize, double chosen) {
+    const double room = out.ScaleWidth() - kLeftMargin;
+    const forms::Font titleFont = out.Font();  // as the printer holds it before the first lay
+    const forms::Color titleColour = out.ForeColor();
+    forms::Font lineFont = titleFont;
+    lineFont.name = 列印字型.FontName();
+    auto widestAt = [&lineFont](const std::string& line) {
+        return [&lineFont, &line](double size) {
+            lineFont.size = size;
+            return forms::textWidth(lineFont, line);
+        };
+    };
+    double size = fittingLineSize(chosen, room, widestAt(widestOfFirstLines(list, lineFont, chosen))).size;
+    for (;;) {
+        out.setFont(titleFont);
+        out.setForeColor(titleColour);
+        const std::string widest = layLines(out, list, titleSize, size);
+        const LineSizeFit fit = fittingLineSize(size, room, widestAt(widest));
+        if (fit.size == size) {
+            if (fit.fits || askYesNo(kListTooWide, kListTooWideTitle)) return true;
+            out.KillDoc();
+            return false;
+        }
+        out.KillDoc();
+        size = fit.size;
+    }
+}
+
+// The widest of the first lines: a list's lines are padded to its columns,
+// so they tell the size the whole list will most likely fit at.
+std::string P_列印::widestOfFirstLines(const forms::ListBox& list, forms::Font font, double size) {
+    constexpr int kFirstLines = 100;
+    font.size = size;
+    std::string widestLine;
+    double widest = -1;
+    for (int i = 0; i < list.ListCount() && i < kFirstLines; ++i) {
+        std::string line = list.List(i);
+        const double width = forms::textWidth(font, line);
+        if (width > widest) {
+            widest = width;
+            widestLine = std::move(line);
+        }
+    }
+    return widestLine;
+}
+
+// The title (in the printer's face at its own size), the empty line and the
+// list's lines at `size`, a new page where the next line would pass the
+// page's height; returns the widest line.
+std::string P_列印::layLines(forms::Printer& out, const forms::ListBox& list, double titleSize, double size) {
     if (!标题.Text().empty()) {
         out.setCurrentX(kLeftMargin);
         out.setCurrentY(kTitleTop);
@@ -178,17 +240,22 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
     }
     out.Print();
     out.setFontName(列印字型.FontName());
-    out.setFontSize(lineSize);
+    out.setFontSize(size);
     out.setForeColor(forms::kWindowText);
+    std::string widestLine;
+    double widest = -1;
     for (int i = 0; i < list.ListCount(); ++i) {
-        const std::string line = list.List(i);
+        std::string line = list.List(i);
         if (out.CurrentY() + out.TextHeight(line) > out.ScaleHeight()) out.NewPage();
         out.setCurrentX(kLeftMargin);
+        const double width = out.TextWidth(line);  // measured once: printing it asks the same
         out.Print(line);
+        if (width > widest) {
+            widest = width;
+            widestLine = std::move(line);
+        }
     }
-    if (out.EndDoc()) return true;
-    reportFailedPrint(out.lastError());
-    return false;
+    return widestLine;
 }
 
 void P_列印::离开列印_Click() {

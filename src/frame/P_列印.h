@@ -5,6 +5,8 @@
 // stay for the next request.
 #pragma once
 
+#include <optional>
+
 #include "platform/forms/forms.h"
 
 namespace tallyro {
@@ -49,8 +51,15 @@ private:
 
     // The fields as at first load (the code is left alone).
     void resetFields();
-    // Prints the lines; false (reported) when the printer did not take it.
+    // Prints the lines; false when the printer did not take it (reported)
+    // or the user chose not to print a list too wide for the paper.
     bool printLines(const forms::ListBox& list, int copies, double titleSize, double lineSize);
+    // Lays the title and the lines at the largest size the lines fit the
+    // paper's width at; false (the document thrown away) when they fit at
+    // no size and the user chose not to print them cut.
+    bool layLinesToFit(forms::Printer& out, const forms::ListBox& list, double titleSize, double chosen);
+    static std::string widestOfFirstLines(const forms::ListBox& list, forms::Font font, double size);
+    std::string layLines(forms::Printer& out, const forms::ListBox& list, double titleSize, double size);
 };
 
 }  // namespace tallyro

@@ -95,6 +95,21 @@ void reportFailedPrint(std::string_view error) {
                     kListPrintMessageTitle);
 }
 
+std::vector<double> lineSizesToTry(double chosen) {
+    std::vector<double> sizes = {chosen};
+    for (auto size = printFontSizes().rbegin(); size != printFontSizes().rend(); ++size)
+        if (numberOf(*size) < sizes.back()) sizes.push_back(numberOf(*size));
+    for (double whole = std::ceil(sizes.back()) - 1; whole >= kSmallestLineSize; --whole) sizes.push_back(whole);
+    return sizes;
+}
+
+LineSizeFit fittingLineSize(double chosen, double room, const std::function<double(double size)>& widestAt) {
+    const std::vector<double> sizes = lineSizesToTry(chosen);
+    for (double size : sizes)
+        if (widestAt(size) <= room) return {size, true};
+    return {sizes.back(), false};
+}
+
 std::optional<double> fontSizeToPrint(std::string_view size) {
     std::optional<double> number = plainNumber(size);
     if (!number || *number < 1 || *number > kLargestFontSize) return std::nullopt;

@@ -3,6 +3,7 @@
 // the font sizes the user types, and the message of a failed print.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,26 @@ std::string oneCopyFewer(std::string_view copies);
 // from 1 to kMostCopies; nothing for anything else.
 inline constexpr int kMostCopies = 9999;
 std::optional<int> copiesToPrint(std::string_view copies);
+
+// Fitting the list to the paper's width: the list lines step down in size
+// until the widest one fits, never below kSmallestLineSize; the user is
+// asked before a list too wide even at that size is printed cut.
+inline constexpr double kSmallestLineSize = 6;
+inline constexpr const char* kListTooWide =
+    "清单宽度超过纸张，缩小至 6 号字仍有部分栏位无法列印，是否继续列印?";
+inline constexpr const char* kListTooWideTitle = "列印提示";
+
+// The sizes to try, largest first: the chosen one, the dialog's sizes below
+// it, then the whole sizes below those down to kSmallestLineSize.
+std::vector<double> lineSizesToTry(double chosen);
+
+struct LineSizeFit {
+    double size;  // the size to print the lines at
+    bool fits;    // false: even the smallest size tried is too wide
+};
+// The largest of lineSizesToTry(chosen) at which the widest line
+// (widestAt(size)) is no wider than `room`; else the smallest, not fitting.
+LineSizeFit fittingLineSize(double chosen, double room, const std::function<double(double size)>& widestAt);
 
 // Tells the user that a print failed, with the printer's error and the
 // advice to check the printer and print again.

@@ -1,5 +1,8 @@
 #include "printing/table_print.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/forms/forms.h"
 #include "platform/number.h"
 
@@ -95,12 +98,12 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
         if (table.ruled) page.Line(x, top, x, to, kRule, table.ruleKind);
     };
 
-    double x = whole(firstWidest + table.firstTrail + table.textLeft);
+    double x = ruleAfter(table, 0, border, firstWidest);
     rule(border, footBottom);
     rule(x, table.lastColumn == 0 ? footBottom : bottom);
     for (int column = 1; column <= table.lastColumn; ++column) {
-        x += table.lead;
-        x = whole(printColumn(page, table, column, x, where.firstRow, laid.lastRow) + table.trail + x);
+        const double widest = printColumn(page, table, column, x + table.lead, where.firstRow, laid.lastRow);
+        x = ruleAfter(table, column, x, widest);
         rule(x, column == table.lastColumn ? footBottom : bottom);
     }
     if (table.ruled) {
@@ -120,9 +123,103 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
     return laid;
 }
 
+double lastRowStart(const RuledTable& table, const TablePage& where, double bottom, double textHeight) {
+    const double lineDepth = std::max(table.rowHeight - table.textDrop, textHeight);
+    return bottom - lineDepth - (where.footerLine ? table.rowHeight : 0);
+}
+
+double ruleAfter(const RuledTable& table, int column, double x, double widest) {
+    if (column == 0) return whole(widest + table.firstTrail + table.textLeft);
+    return whole(widest + table.trail + (x + table.lead));
+}
+
+double ruledTableRightEdge(const RuledTable& table) {
+    double x = table.textLeft - table.firstLead;
+    for (int column = 0; column <= table.lastColumn; ++column) {
+        double widest = 0;
+        for (int row = 0; row <= table.lastRow; ++row) widest = std::max(widest, table.measure(table.cell(row, column)));
+        x = ruleAfter(table, column, x, widest);
+    }
+    return x;
+}
+
 template <class PageSurface>
 double printRuledTable(PageSurface& page, const RuledTable& table) {
     return printRuledTablePage(page, table, TablePage{}).rightEdge;
+}
+
+namespace {
+
+// The rows under the captions whose rules and texts (`textHeight` high) fit
+// above `height`, one at least; every row when the row height is unknown.
+int rowsPerPage(const RuledTable& table, double height, double textHeight) {
+    if (table.rowHeight <= 0) return std::max(1, table.lastRow);
+    auto fits = [&](int lines) {
+        const double ruleBelow = rowTextTop(table, 0, lines) - table.textDrop;
+        return std::max(ruleBelow, rowTextTop(table, 0, lines - 1) + textHeight) <= height;
+    };
+    int rows = 1;
+    while (rows < table.lastRow && fits(rows + 2)) ++rows;
+    return rows;
+}
+
+// Lays column 0 and the columns from `first` on that fit inside `width` (one
+// at least) of rows firstRow to lastRow, the captions on the first line, as
+// printRuledTablePage lays a page; returns the first column left over.  A
+// column is measured as it is laid and taken back when it passes the width.
+int layPagePart(forms::Printer& out, const RuledTable& table, int firstRow, int lastRow, int first,
+                double width) {
+    out.setDrawWidth(1);
+    out.setDrawStyle(forms::DrawStyle::Solid);
+    const int lines = lastRow - firstRow + 1;
+    auto levelRule = [&](int k) { return rowTextTop(table, 0, k) - table.textDrop; };
+    const double top = levelRule(0);
+    const double bottom = levelRule(lines);
+    const double border = table.textLeft - table.firstLead;
+    auto rule = [&](double x) {
+        if (table.ruled) out.Line(x, top, x, bottom, kRule, table.ruleKind);
+    };
+
+    double x = whole(printColumn(out, table, 0, table.textLeft, firstRow, lastRow) + table.firstTrail +
+                     table.textLeft);
+    rule(border);
+    rule(x);
+    int column = first;
+    for (; column <= table.lastColumn; ++column) {
+        const std::size_t before = out.drawOps().size();
+        const double textX = x + table.lead;
+        const double right = whole(printColumn(out, table, column, textX, firstRow, lastRow) + table.trail + textX);
+        if (right > width && column > first) {
+            out.eraseDrawingAfter(before);
+            break;
+        }
+        x = right;
+        rule(x);
+    }
+    if (table.ruled) {
+        for (int k = 0; k <= lines; ++k) out.Line(border, levelRule(k), x, levelRule(k), kRule, table.ruleKind);
+    }
+    return column;
+}
+
+}  // namespace
+
+int printRuledTablePages(forms::Printer& out, const RuledTable& table, double width, double height) {
+    const int rows = rowsPerPage(table, height, out.TextHeight());
+    int pages = 0;
+    // A later band of rows starts on the line of the band before's last row,
+    // which the captions take.
+    for (int firstRow = 0;;) {
+        const int lastRow = std::min(table.lastRow, firstRow + rows);
+        int column = 1;
+        do {
+            if (pages++ > 0) out.NewPage();
+            column = layPagePart(out, table, firstRow, lastRow, column, width);
+        } while (column <= table.lastColumn);
+        if (lastRow >= table.lastRow) break;
+        firstRow = lastRow;
+    }
+    return pages;
 }
 
 template LaidPage printRuledTablePage(forms::PictureBox& page, const RuledTable& table,

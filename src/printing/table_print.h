@@ -7,7 +7,8 @@
 // A table that runs over several pages is laid one page at a time with
 // printRuledTablePage: each page starts with the captions (row 0) and
 // measures its own columns, and the caller carries the page's last row on
-// to the next page (see TablePage).
+// to the next page (see TablePage).  printRuledTablePages also splits a
+// table too wide for the paper, column 0 repeated on every page.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "platform/forms/drawing.h"
+#include "platform/forms/printer.h"
 
 namespace tallyro {
 
@@ -85,9 +87,30 @@ struct LaidPage {
 template <class PageSurface>
 LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const TablePage& where);
 
+// The limit for a page that must keep its next row, and the footer line
+// under it when the page has one, above `bottom`: a line reaches down to
+// its lower rule, or by `textHeight` below its text when that is lower.
+double lastRowStart(const RuledTable& table, const TablePage& where, double bottom, double textHeight);
+
+// The place of the last upright rule with every row of the table on one
+// page: the widest any page of it can be.
+double ruledTableRightEdge(const RuledTable& table);
+
+// The place of the upright rule after `column` when the rule before it
+// stands at `x` and the column's widest text is `widest`.
+double ruleAfter(const RuledTable& table, int column, double x, double widest);
+
 // The whole table as one page, however long; returns the place of the last
 // upright rule.
 template <class PageSurface>
 double printRuledTable(PageSurface& page, const RuledTable& table);
+
+// The whole table on as many pages of the printer as it needs, across first,
+// then down.  Every page holds the caption row and column 0, then the rows
+// and the columns after them that fit whole inside `width` x `height` from
+// the page's corner (one of each at least, cut by the paper if even that is
+// too big); no cell is split.  A table that fits is laid exactly as
+// printRuledTable lays it.  Returns the number of pages.
+int printRuledTablePages(forms::Printer& out, const RuledTable& table, double width, double height);
 
 }  // namespace tallyro

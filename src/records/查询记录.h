@@ -19,6 +19,8 @@
 
 namespace tallyro {
 
+struct RuledTable;
+
 class 查询记录 : public forms::Form {
 public:
     查询记录();
@@ -339,10 +341,11 @@ private:
     // 每月横表 offers the other one).
     void previewShownArrangement();
     void closePrintPage();
-    // Lays the table on a page surface at the handle (the page picture or
-    // the printer).
+    // The table as a page surface (the page picture or the printer) lays it
+    // at the handle, the surface's font set for it.
     template <class PageSurface>
-    void layPageTable(PageSurface& page, bool transposed);
+    RuledTable pageTable(PageSurface& page, bool transposed);
+    void layPageTable(forms::PictureBox& page, bool transposed);
     void printPageTable(bool transposed);
     double dragStartX = 0, dragStartY = 0;
     // Shows and ranges the scroll bars for what lies in the viewport.

@@ -293,7 +293,7 @@ void 查询记录::列印竖览() {
 // rows (transposed), in 宋体 at the table size; the widths are measured on
 // screen, so the page picture and the paper agree.
 template <class PageSurface>
-void 查询记录::layPageTable(PageSurface& page, bool transposed) {
+RuledTable 查询记录::pageTable(PageSurface& page, bool transposed) {
     const double size = numberOf(文字大小.Text());
     page.setFont(forms::Font{"宋体", size});
     长度记录.setTag("0");
@@ -311,21 +311,28 @@ void 查询记录::layPageTable(PageSurface& page, bool transposed) {
     table.rowHeight = 换算列印行高(size);
     table.textLeft = whole(列印位置.Left() + kTextAfterHandleX);
     table.textTop = whole(列印位置.Top() + kTextAfterHandleY);
-    printRuledTable(page, table);
+    return table;
+}
+
+// The page picture shows the table whole, cut by the page's edges.
+void 查询记录::layPageTable(forms::PictureBox& page, bool transposed) {
+    printRuledTable(page, pageTable(page, transposed));
 }
 
 void 查询记录::确定列印() { printPageTable(false); }
 
 void 查询记录::确定直向列印() { printPageTable(true); }
 
-// One page on the printer's own paper, in the direction and copies chosen.
+// On the printer's own paper, in the direction and copies chosen: a table
+// too big for one page goes on as many as it needs, each with the captions
+// and the row labels.
 void 查询记录::printPageTable(bool transposed) {
     forms::Printer& out = forms::printer();
     const int64_t copies = roundHalfEven(numberOf(列印份数.Text()));
     out.setCopies(static_cast<int>(std::clamp<int64_t>(copies, 1, kMostCopies)));
     if (列印方向[0].Value()) out.setOrientation(forms::kPortrait);
     if (列印方向[1].Value()) out.setOrientation(forms::kLandscape);
-    layPageTable(out, transposed);
+    printRuledTablePages(out, pageTable(out, transposed), out.ScaleWidth(), out.ScaleHeight());
     if (!out.EndDoc()) showCritical("列印失败 : " + out.lastError(), "错误提示");
 }
 

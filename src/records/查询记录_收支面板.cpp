@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/window_frame.h"
+#include "platform/forms/control_metrics.h"
 #include "records/expense_layout.h"
 #include "records/查询记录.h"
 
@@ -221,8 +222,8 @@ double valueRoom(const ValueColumns& columns, int index, double designWidth) {
     return 2 * std::min(middle(index) - before, after - middle(index)) - kValueGap;
 }
 
-// A text box keeps two pixels of blank on each side of its text.
-constexpr double kBoxTextMargins = 4 * forms::kTwipsPerPixel;
+// A borderless text box's blank on each side of its text.
+constexpr double kBoxTextMargins = 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel;
 
 }  // namespace
 

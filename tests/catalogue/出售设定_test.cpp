@@ -10,6 +10,7 @@
 #include "frame/P_列印.h"
 #include "platform/codepage.h"
 #include "stores/sales_file.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -446,15 +447,18 @@ TEST_F(CatalogueListWindowTest, ThePrintButtonHidesTheKeypadAndAsksForTheCatalog
 
 // ---- Ranking board ----
 
-TEST_F(CatalogueWindowTest, TheBoardShowsTheTotalsAndAlternatesEqualSellers) {
+TEST_F(CatalogueWindowTest, TheBoardShowsTheTotalsAndEqualSellersOnceEach) {
     writeCatalogue({{.barcode = "1", .category = "饮", .name = "A", .sold = "10"},
                     {.barcode = "2", .category = "饮", .name = "B", .sold = "10.0"},
                     {.barcode = "3", .category = "饮", .name = "C", .sold = "5"}});
     出售设定& w = openLoaded();
-    for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(w.排名商品[k].Caption(), k % 2 ? "B" : "A") << k;
-        EXPECT_EQ(w.排名售量[k].Caption(), "10") << k;
+    const char* names[] = {"A", "B", "C"};
+    const char* sold[] = {"10", "10", "5"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(w.排名商品[k].Caption(), names[k]) << k;
+        EXPECT_EQ(w.排名售量[k].Caption(), sold[k]) << k;
     }
+    EXPECT_EQ(w.排名商品[3].Caption(), "");
     EXPECT_EQ(w.总项数.Caption(), "出售商品数量 3 项");
     EXPECT_EQ(w.总出量.Caption(), "出售商品数量 : 25");
     EXPECT_EQ(w.总出量.Tag(), "25");
@@ -594,18 +598,12 @@ TEST_F(CatalogueWindowTest, ABigShopsYearReadsWholeFiguresApartAndWholeTotals) {
     出售设定& w = open();
     click(w.出售分析);
     ASSERT_EQ(w.月收入[0].Caption(), "1413783.72");
+    const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
     for (forms::ControlArray<forms::Label>* row : {&w.月收入, &w.月成本, &w.月利润}) {
-        for (int m = 0; m <= 12; ++m) {
-            const forms::Label& figure = (*row)[m];
-            EXPECT_GE(figure.Width(), forms::textWidth(figure.Font(), figure.Caption())) << m;
-            EXPECT_GE(figure.FontSize(), forms::kSmallestFittingSize) << m;
-        }
-        for (int m = 1; m < 12; ++m)
-            EXPECT_LT((*row)[m].Left() + (*row)[m].Width(), (*row)[m + 1].Left())
-                << "month " << m << " runs into the next";
+        for (int m = 0; m <= 12; ++m) EXPECT_GE((*row)[m].FontSize(), forms::kSmallestFittingSize) << m;
         EXPECT_LT((*row)[12].Left() + (*row)[12].Width(), (*row)[0].Left()) << "December runs into the total";
         EXPECT_EQ((*row)[0].Left(), 10185);
-        EXPECT_LE((*row)[0].Left() + (*row)[0].Width(), w.查询视窗.Width()) << (*row)[0].Caption() << " is cut";
     }
     EXPECT_LE(w.查询视窗.Left() + w.查询视窗.Width(), w.年分析窗.Width() - 60);
     EXPECT_LE(w.年分析窗.Left() + w.年分析窗.Width(), w.Width());

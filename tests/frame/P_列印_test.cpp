@@ -185,7 +185,7 @@ TEST_F(ListPrintTest, ALongListBreaksPagesAtThePageHeightWithTheTitleOnlyOnPageO
     const forms::PrintedDocument& document = printer.documents()[0];
     EXPECT_EQ(document.orientation, forms::kLandscape);
     ASSERT_GE(document.pages.size(), 3u);
-    const double pageHeight = printer.ScaleHeight();  // the printable height, still landscape
+    const double pageHeight = forms::Printer::printableHeight(document.paperSize, document.orientation);
     const double height = lineHeight(10);
     std::vector<std::string> printed;
     for (std::size_t p = 0; p < document.pages.size(); ++p) {
@@ -319,6 +319,115 @@ TEST_F(ListPrintTest, TheOrientationShowsItsPageAndTheButtonsTheirHoverPictures)
     EXPECT_EQ(dialog.确定列印.Tag(), "0");
 }
 
+// The width of a line of list text in 宋体 at a size.
+double lineWidth(const std::string& line, double points) { return forms::textWidth(forms::Font{"宋体", points}, line); }
+
+// A list line as wide as it can be to fit `room` at `points`: columns of
+// Chinese and Latin text padded with blanks, as the windows align them.
+std::string widestLineFitting(double room, double points) {
+    const std::string column = "可乐 330ml  12.50  ";
+    std::string line;
+    while (lineWidth(line + column, points) <= room) line += column;
+    while (lineWidth(line + "9", points) <= room) line += "9";
+    return line;
+}
+
+TEST_F(ListPrintTest, TheLinesStepDownInSizeUntilTheWidestFitsThePaper) {
+    struct Case {
+        const char* direction;
+        int orientation;
+        double fitsAt;    // the largest size the widest line fits at
+        double printedAt;
+    };
+    const std::vector<Case> cases = {
+        {"直向", forms::kPortrait, 10, 10},  {"直向", forms::kPortrait, 8, 8},
+        {"直向", forms::kPortrait, 9.5, 9},  {"横向", forms::kLandscape, 7, 7},
+        {"横向", forms::kLandscape, 12, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.direction) + " fits at " + std::to_string(c.fitsAt));
+        printer.setOrientation(c.orientation);
+        const double room = printer.ScaleWidth() - 300;
+        const std::string widest = widestLineFitting(room, c.fitsAt);
+        P_列印& dialog = requestStockPrint({"条码  名称", widest, "A001  可乐"});
+        dialog.标题.setText("库存清单");
+        if (c.orientation == forms::kLandscape) click(dialog.列印方向[1]);
+        const std::size_t before = printer.documents().size();
+        click(dialog.确定列印);
+
+        ASSERT_EQ(printer.documents().size(), before + 1);
+        auto texts = textsOf(printer.documents().back().pages.at(0));
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[0]->font.size, 12) << "the title keeps its own size";
+        EXPECT_DOUBLE_EQ(texts[2]->y1, texts[1]->y1 + lineHeight(c.printedAt)) << "lines are as high as their size";
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i]->font.size, c.printedAt);
+            EXPECT_LE(texts[i]->x2, printer.ScaleWidth()) << texts[i]->text;
+        }
+        EXPECT_EQ(texts[2]->text, widest);
+        EXPECT_FALSE(dialog.Visible());
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ListPrintTest, AWideLineFarDownALongListStillDecidesTheSizeOfEveryLine) {
+    const double room = printer.ScaleWidth() - 300;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 400; ++i) lines.push_back("A" + std::to_string(i) + "  可乐");
+    lines[350] = widestLineFitting(room, 8);
+    P_列印& dialog = requestStockPrint(lines);
+    dialog.标题.setText("库存清单");
+    click(dialog.确定列印);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = printer.documents()[0];
+    ASSERT_GE(document.pages.size(), 2u);
+    EXPECT_EQ(textsOf(document.pages[0]).front()->text, "库存清单") << "one title, on the first page";
+    std::vector<std::string> printed;
+    for (const forms::PrintedPage& page : document.pages) {
+        for (const DrawOp* text : textsOf(page)) {
+            if (text->text == "库存清单") continue;
+            EXPECT_EQ(text->font.size, 8);
+            EXPECT_LE(text->x2, printer.ScaleWidth());
+            EXPECT_LE(text->y2, printer.ScaleHeight()) << "the pages break by the size used";
+            printed.push_back(text->text);
+        }
+    }
+    EXPECT_EQ(printed, lines);
+}
+
+TEST_F(ListPrintTest, AListTooWideEvenAtSixPointsIsPrintedCutOnlyWhenTheUserSaysSo) {
+    const double room = printer.ScaleWidth() - 300;
+    const std::string tooWide = widestLineFitting(room, 6) + "备注栏位";
+    ASSERT_GT(lineWidth(tooWide, 6), room);
+    P_列印& dialog = requestStockPrint({"条码  名称", tooWide});
+    dialog.标题.setText("全部栏位");
+    dialog.文字大小.setText("12");
+    dialog.列印份数.setText("2");
+
+    messages.expect(kListTooWide, MsgAnswer::No);
+    click(dialog.确定列印);
+    EXPECT_EQ(messages.shown().back().title, "列印提示");
+    EXPECT_EQ(messages.shown().back().buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(printer.documents().empty());
+    EXPECT_FALSE(printer.hasDocument());
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.标题.Text(), "全部栏位");
+    EXPECT_EQ(dialog.文字大小.Text(), "12");
+    EXPECT_EQ(dialog.列印份数.Text(), "2");
+
+    messages.expect(kListTooWide, MsgAnswer::Yes);
+    click(dialog.确定列印);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    auto texts = textsOf(printer.documents()[0].pages.at(0));
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[2]->text, tooWide) << "printed whole, the paper cuts it";
+    EXPECT_EQ(texts[2]->font.size, 6);
+    EXPECT_EQ(printer.documents()[0].copies, 2);
+    EXPECT_FALSE(dialog.Visible());
+    expectFieldsAsAtLoad(dialog);
+}
+
 TEST(ListPrintRules, SubjectCodesAreWholeNumbers) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"8", 8}, {" 10 ", 10}, {"", 0}, {"abc", 0}, {"8x", 0}, {"-1", 0}, {"2.0", 0}, {"0", 0}};
@@ -345,6 +454,21 @@ TEST(ListPrintRules, CopyCountsAndFontSizes) {
     EXPECT_FALSE(fontSizeToPrint("0"));
     EXPECT_FALSE(fontSizeToPrint("大"));
     EXPECT_FALSE(fontSizeToPrint("401"));
+}
+
+TEST(ListPrintRules, SizesStepDownThroughTheDialogsChoicesToSixPoints) {
+    EXPECT_EQ(lineSizesToTry(10), (std::vector<double>{10, 9, 8, 7, 6}));
+    EXPECT_EQ(lineSizesToTry(22), (std::vector<double>{22, 20, 18, 16, 14, 12, 11, 10, 9, 8, 7, 6}));
+    EXPECT_EQ(lineSizesToTry(9.5), (std::vector<double>{9.5, 9, 8, 7, 6}));
+    EXPECT_EQ(lineSizesToTry(7.5), (std::vector<double>{7.5, 7, 6}));
+    EXPECT_EQ(lineSizesToTry(6), (std::vector<double>{6}));
+
+    auto tenTwipsAPoint = [](double size) { return size * 10; };
+    EXPECT_EQ(fittingLineSize(10, 100, tenTwipsAPoint).size, 10);
+    EXPECT_EQ(fittingLineSize(10, 85, tenTwipsAPoint).size, 8);
+    const LineSizeFit none = fittingLineSize(10, 59, tenTwipsAPoint);
+    EXPECT_FALSE(none.fits);
+    EXPECT_EQ(none.size, 6);
 }
 
 }  // namespace

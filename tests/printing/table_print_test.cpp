@@ -228,5 +228,120 @@ TEST_F(TablePageTest, ATableOfCaptionsOnlyIsOnePage) {
     forms::printer().KillDoc();
 }
 
+// ---- As many pages as the paper needs ----
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// Rows 0 (captions) to R, columns 0 (labels) to C: "L<rr>" in column 0,
+// "H<cc>" in row 0, "<rr>.<cc>" elsewhere; every text 100 twips a character.
+RuledTable grid(int R, int C) {
+    RuledTable t;
+    t.lastRow = R;
+    t.lastColumn = C;
+    t.cell = [](int r, int c) {
+        if (c == 0) return r == 0 ? std::string("LH") : "L" + twoDigits(r);
+        if (r == 0) return "H" + twoDigits(c);
+        return twoDigits(r) + "." + twoDigits(c);
+    };
+    t.measure = [](const std::string& text) { return 100.0 * static_cast<double>(text.size()); };
+    t.rowHeight = 300;
+    t.textLeft = 330;
+    t.textTop = 285;
+    return t;
+}
+
+struct PageCells {
+    std::vector<std::string> texts;
+    double right = 0, bottom = 0;  // the farthest rule
+};
+
+std::vector<PageCells> pagesOf(const forms::PrintedDocument& document) {
+    std::vector<PageCells> pages;
+    for (const forms::PrintedPage& page : document.pages) {
+        PageCells cells;
+        for (const DrawOp& op : page.ops) {
+            if (op.kind == DrawOp::Kind::Text) cells.texts.push_back(op.text);
+            if (op.kind == DrawOp::Kind::Line) {
+                cells.right = std::max({cells.right, op.x1, op.x2});
+                cells.bottom = std::max({cells.bottom, op.y1, op.y2});
+            }
+        }
+        pages.push_back(cells);
+    }
+    return pages;
+}
+
+bool holds(const PageCells& page, const std::string& text) {
+    return std::find(page.texts.begin(), page.texts.end(), text) != page.texts.end();
+}
+
+TEST_F(TablePrintTest, ATableTooBigGoesAcrossFirstThenDownWithLabelsAndCaptionsOnEveryPage) {
+    // Column 0's rule stands at 330 + 300 + 60 = 690, every further column
+    // takes 120 + 500 + 120 = 740: three a page in 3000.  The level rules
+    // stand at 240 + 300k: five lines in 2000, the captions and four rows.
+    const RuledTable t = grid(12, 10);
+    forms::Printer& out = forms::printer();
+    out.setFont({"宋体", 10});
+    EXPECT_EQ(printRuledTablePages(out, t, 3000, 2000), 3 * 4);
+    ASSERT_TRUE(out.EndDoc());
+    const std::vector<PageCells> pages = pagesOf(printer.documents().at(0));
+    ASSERT_EQ(pages.size(), 12u);
+
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const int row = 1 + 4 * static_cast<int>(p / 4), column = 1 + 3 * static_cast<int>(p % 4);
+        EXPECT_EQ(pages[p].texts.at(0), "LH") << "the captions' label first";
+        EXPECT_EQ(pages[p].texts.at(1), "L" + twoDigits(row)) << "then the page's row labels";
+        EXPECT_TRUE(holds(pages[p], "H" + twoDigits(column))) << "the captions of the page's columns";
+        EXPECT_TRUE(holds(pages[p], twoDigits(row) + "." + twoDigits(column)));
+        EXPECT_LE(pages[p].right, 3000);
+        EXPECT_LE(pages[p].bottom, 2000);
+    }
+    for (int r = 1; r <= 12; ++r) {
+        for (int c = 1; c <= 10; ++c) {
+            const std::string cell = twoDigits(r) + "." + twoDigits(c);
+            EXPECT_EQ(std::count_if(pages.begin(), pages.end(), [&](const PageCells& p) { return holds(p, cell); }), 1)
+                << cell << " on exactly one page";
+        }
+    }
+}
+
+TEST_F(TablePrintTest, ATableThatFitsIsLaidAsOnePageExactlyAsBefore) {
+    const RuledTable t = grid(4, 3);
+    forms::Printer& out = forms::printer();
+    out.setFont({"宋体", 10});
+    printRuledTable(out, t);
+    ASSERT_TRUE(out.EndDoc());
+    EXPECT_EQ(printRuledTablePages(out, t, 11426, 16358), 1);
+    ASSERT_TRUE(out.EndDoc());
+    ASSERT_EQ(printer.documents().size(), 2u);
+    EXPECT_EQ(printer.documents()[1].pages.size(), 1u);
+    const std::vector<DrawOp>& before = printer.documents()[0].pages[0].ops;
+    const std::vector<DrawOp>& now = printer.documents()[1].pages[0].ops;
+    ASSERT_EQ(now.size(), before.size());
+    for (std::size_t n = 0; n < now.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(now[n].kind, before[n].kind);
+        EXPECT_EQ(now[n].text, before[n].text);
+        EXPECT_EQ(now[n].font, before[n].font);
+        EXPECT_EQ(now[n].color, before[n].color);
+        EXPECT_EQ(now[n].drawWidth, before[n].drawWidth);
+        EXPECT_EQ(std::vector<double>({now[n].x1, now[n].y1, now[n].x2, now[n].y2}),
+                  std::vector<double>({before[n].x1, before[n].y1, before[n].x2, before[n].y2}));
+    }
+}
+
+TEST_F(TablePrintTest, AColumnOrARowTooBigForAPageStillHasAPageOfItsOwn) {
+    RuledTable t = grid(3, 2);
+    t.measure = [](const std::string& text) { return text == "H01" ? 5000.0 : 200.0; };
+    forms::Printer& out = forms::printer();
+    EXPECT_EQ(printRuledTablePages(out, t, 3000, 600), 2 * 3) << "one column and one row a page";
+    ASSERT_TRUE(out.EndDoc());
+    const std::vector<PageCells> pages = pagesOf(printer.documents().at(0));
+    EXPECT_TRUE(holds(pages[0], "01.01"));
+    EXPECT_TRUE(holds(pages[1], "01.02"));
+    EXPECT_TRUE(holds(pages[5], "03.02"));
+}
+
 }  // namespace
 }  // namespace tallyro

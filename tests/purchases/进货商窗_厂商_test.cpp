@@ -4,6 +4,7 @@
 #include "purchases/进货商窗.h"
 
 #include "purchase_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -119,6 +120,8 @@ TEST_F(SupplyTest, ANameTooWideBesideTheScrollBarWidensTheBoxWhichNeverNarrows) 
     EXPECT_EQ(w.厂商框.Width(), 2745);
     click(w.挑选厂商[0]);  // 2400 twips, cut by the scroll bar at 2520
     EXPECT_EQ(w.厂商清单.Width(), 2400 + 360);
+    const auto findings = forms::testing::fitFindingsOf(w, {&w.厂商清单});
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
     EXPECT_EQ(w.厂商框.Width(), 2400 + 360 + 240);
     click(w.挑选厂商[1]);  // 2800 twips
     EXPECT_EQ(w.厂商清单.Width(), 2800 + 360);

@@ -1,6 +1,8 @@
 // The print page of a statistics table: opening and closing it, the paper,
 // direction and copies, the handle, the page table in both arrangements,
 // and the printing of the same layout.
+#include <set>
+
 #include "platform/number.h"
 #include "record_query_fixture.h"
 
@@ -386,6 +388,92 @@ TEST_F(PrintPageTest, AFailedPrintIsSaidOnce) {
     EXPECT_TRUE(printer.documents().empty());
     press(2);
     EXPECT_EQ(printer.documents().size(), 1u) << "the next print goes out";
+}
+
+// ---- Tables too big for one page ------------------------------------------------------
+
+// The texts of each page of a document.
+std::vector<std::vector<DrawOp>> pageTexts(const forms::PrintedDocument& document) {
+    std::vector<std::vector<DrawOp>> pages;
+    for (const forms::PrintedPage& page : document.pages) {
+        pages.emplace_back();
+        for (const DrawOp& op : page.ops)
+            if (op.kind == DrawOp::Kind::Text) pages.back().push_back(op);
+    }
+    return pages;
+}
+
+TEST_F(PrintPageTest, FortyCategoriesTransposedOnUprightA4PrintEveryCategoryWithLabelsAndCaptions) {
+    std::vector<std::string> categories;
+    for (int k = 1; k <= 40; ++k) categories.push_back("分类" + std::to_string(k) + "号商品");
+    writeCatalogue(categories);
+    for (int month = 1; month <= 12; ++month) {
+        std::string lines;
+        for (int k = 0; k < 40; ++k) {
+            const std::string date = "2026年" + std::to_string(month) + "月1日";
+            lines += saleLine(categories[static_cast<std::size_t>(k)], "1234.5", std::to_string(98765 + k), "37", date);
+        }
+        writeMonth(2026, month, lines);
+    }
+    chooseText(w->每天年份, "2026年");
+    clock.advance(50);
+    click(w->每月直表);  // the categories across
+    ASSERT_TRUE(w->每月横表.Visible());
+    openPage();
+    press(2);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = lastDocument();
+    EXPECT_EQ(document.orientation, forms::kPortrait);
+    const auto pages = pageTexts(document);
+    ASSERT_GE(pages.size(), 4u);
+    const int lastRow = w->displayLastRow, lastColumn = w->displayLimit;
+    std::set<std::string> labelsPrinted;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<DrawOp>& texts = pages[p];
+        ASSERT_GT(texts.size(), static_cast<std::size_t>(lastColumn + 1));
+        // Page column 0: the table's captions, every one of them, down the page.
+        for (int c = 0; c <= lastColumn; ++c) {
+            EXPECT_EQ(texts[static_cast<std::size_t>(c)].text, w->displayTable.cell(0, c));
+            EXPECT_EQ(texts[static_cast<std::size_t>(c)].x1, texts[0].x1);
+        }
+        // Page row 0: the row labels, bold.
+        for (const DrawOp& text : texts) {
+            EXPECT_LE(text.x2, printer.ScaleWidth()) << text.text;
+            EXPECT_LE(text.y2, printer.ScaleHeight()) << text.text;
+            if (text.y1 == texts[0].y1) {
+                EXPECT_TRUE(text.font.bold) << text.text;
+                labelsPrinted.insert(text.text);
+            }
+        }
+        EXPECT_GT(labelsPrinted.size(), 1u);
+    }
+    for (int r = 1; r <= lastRow; ++r) EXPECT_EQ(labelsPrinted.count(w->displayTable.cell(r, 0)), 1u) << r;
+    for (const std::string& category : categories) EXPECT_EQ(labelsPrinted.count(category), 1u) << category;
+}
+
+TEST_F(PrintPageTest, ALongTableGoesDownOnMorePagesAndCopiesAreWholeSets) {
+    showTable(150, 3, [](int r, int c) { return r == 0 ? "列" + std::to_string(c) : std::to_string(r * 10 + c); });
+    openSettings();
+    w->列印份数.setText("2");
+    press(2);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(lastDocument().copies, 2) << "the printer prints the pages in sets";
+    const auto pages = pageTexts(lastDocument());
+    ASSERT_GE(pages.size(), 2u);
+    std::vector<std::string> firstColumn;
+    for (const auto& texts : pages) {
+        std::vector<std::string> captions;
+        for (const DrawOp& text : texts) {
+            EXPECT_LE(text.y2, printer.ScaleHeight());
+            if (text.y1 == texts[0].y1) captions.push_back(text.text);
+            else if (text.x1 == texts[0].x1) firstColumn.push_back(text.text);
+        }
+        EXPECT_EQ(captions, (std::vector<std::string>{"列0", "列1", "列2", "列3"})) << "the captions head every page";
+    }
+    ASSERT_EQ(firstColumn.size(), 150u) << "every row once";
+    EXPECT_EQ(firstColumn.back(), "1500");
 }
 
 // ---- As a user goes -------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "platform/number.h"
 #include "record_query_fixture.h"
 #include "records/expense_analysis.h"
+#include "platform/forms/control_metrics.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -166,19 +168,6 @@ TEST_F(ExpenseAnalysisTest, ALongAmountStaysInItsColumnAndTheTotalInsideTheArea)
     EXPECT_DOUBLE_EQ(w->月余额[0].Left() + w->月余额[0].Width(), 11010 + zero);
 }
 
-// Each label of a value row holds its whole caption, ends before the next
-// begins, December before the total, and the total inside the area.
-void expectApart(const forms::ControlArray<forms::Label>& row, const forms::Control& area) {
-    for (int m = 0; m <= 12; ++m) {
-        EXPECT_GE(row[m].Width(), forms::textWidth(row[m].Font(), row[m].Caption())) << m;
-        EXPECT_GE(row[m].FontSize(), forms::kSmallestFittingSize) << m;
-    }
-    for (int m = 1; m < 12; ++m)
-        EXPECT_LT(row[m].Left() + row[m].Width(), row[m + 1].Left()) << row[m].Caption() << row[m + 1].Caption();
-    EXPECT_LT(row[12].Left() + row[12].Width(), row[0].Left()) << "December runs into the total";
-    EXPECT_LE(row[0].Left() + row[0].Width(), area.Width()) << row[0].Caption() << " is cut";
-}
-
 TEST_F(ExpenseAnalysisTest, ABigShopsMonthsStandApartAndItsExpensesAndTotalsAreWhole) {
     // 117815.3 a month at a cost of 122183: "117815.30122183.00" ran together.
     for (int m = 1; m <= 12; ++m)
@@ -186,23 +175,26 @@ TEST_F(ExpenseAnalysisTest, ABigShopsMonthsStandApartAndItsExpensesAndTotalsAreW
     openAnalysis();
     ASSERT_EQ(w->月收入[1].Caption(), "117815.30");
     ASSERT_EQ(w->月成本[1].Caption(), "122183.00");
-    for (forms::ControlArray<forms::Label>* row : {&w->月收入, &w->月成本, &w->月利润})
-        expectApart(*row, w->Picture1);
-    EXPECT_DOUBLE_EQ(w->月收入[0].Left() + w->月收入[0].Width(), 11040 + forms::textWidth({"宋体", 9.75}, "0"))
-        << "the total keeps its right edge";
-
     // A month's wages of 123456.78 in every box of the wages row.
     for (int m = 1; m <= 12; ++m) type(w->月薪资[m], "123456.78");
+    ASSERT_EQ(w->剩余共计A[3].Caption(), "1481481.36");
+
+    using forms::testing::elementsOf;
+    const auto findings = forms::testing::fitFindingsOf(
+        *w, elementsOf({&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额, &w->剩余共计A}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    // The boxes' width (their height is the line metrics' own matter).
     for (int m = 1; m <= 12; ++m) {
         const forms::TextBox& box = w->月薪资[m];
-        EXPECT_LE(forms::textWidth(box.Font(), box.Text()), box.Width() - 60) << m << " cut";
-        EXPECT_GE(box.FontSize(), forms::kSmallestFittingSize);
+        const double room = box.Width() - 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel;
+        EXPECT_LE(forms::textWidth(box.Font(), box.Text()), room) << m << ": " << box.Text() << " is cut";
     }
-    EXPECT_EQ(w->剩余共计A[3].Caption(), "1481481.36");
+    for (forms::ControlArray<forms::Label>* row : {&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额})
+        EXPECT_LT((*row)[12].Left() + (*row)[12].Width(), (*row)[0].Left()) << "December runs into the total";
     EXPECT_GT(w->剩余共计A[3].Left(), w->月薪资[12].Left() + w->月薪资[12].Width()) << "the year's wages over December's";
-    EXPECT_LE(w->剩余共计A[3].Left() + w->剩余共计A[3].Width(), w->扣支区.Width());
-    EXPECT_GE(w->剩余共计A[3].Width(), forms::textWidth(w->剩余共计A[3].Font(), "1481481.36"));
-    for (forms::ControlArray<forms::Label>* row : {&w->月支出, &w->月余额}) expectApart(*row, w->扣支区);
+    EXPECT_DOUBLE_EQ(w->月收入[0].Left() + w->月收入[0].Width(), 11040 + forms::textWidth({"宋体", 9.75}, "0"))
+        << "the total keeps its right edge";
+    for (int m = 1; m <= 12; ++m) EXPECT_GE(w->月薪资[m].FontSize(), forms::kSmallestFittingSize);
 
     type(w->月薪资[1], "5");
     EXPECT_EQ(w->月薪资[1].FontSize(), 9.75) << "a short amount at the box's own size";

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "stores/settings_store.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -337,8 +338,10 @@ TEST_F(ReceiptQueryTest, TheMarksStandOutFromEveryBandAndStayInsideTheirRows) {
             const double rowTop = h * static_cast<double>(k + 1);
             EXPECT_GE(marks[k]->Top(), rowTop) << size;
             EXPECT_LE(marks[k]->Top() + marks[k]->Height(), rowTop + h) << size << ": taller than its row";
-            EXPECT_GE(marks[k]->Height(), forms::textHeight(marks[k]->Font(), "╳")) << size;
         }
+        std::vector<const forms::Control*> shown(marks.begin(), marks.end());
+        const auto findings = forms::testing::fitFindingsOf(*w, shown);
+        EXPECT_TRUE(findings.empty()) << size << "\n" << forms::testing::describe(findings);
     }
 }
 

@@ -1,6 +1,7 @@
 // The repair board: pages of both panels, the row texts, the collect
 // buttons with their highlight, and the collected-list button.
 #include "repair_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -106,9 +107,9 @@ TEST_F(RepairBoardTest, ALongPhoneAndFeeOfARepairedOrderStayWholeInTheirColumns)
     const forms::Label& fee = w.兑换字D[0];
     ASSERT_EQ(phone.Caption(), "0755-83345678");
     ASSERT_EQ(fee.Caption(), "12950.5");
-    EXPECT_LE(forms::textWidth(phone.Font(), phone.Caption()), phone.Width()) << "the phone is cut";
+    const auto findings = forms::testing::fitFindingsOf(w, {&phone, &fee});
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
     EXPECT_LE(phone.Left() + phone.Width(), fee.Left()) << "the phone runs into the fee column";
-    EXPECT_LE(forms::textWidth(fee.Font(), fee.Caption()), fee.Width()) << "the fee is cut";
     EXPECT_LE(fee.Left() + fee.Width(), w.确定取走[0].Left());
     EXPECT_EQ(w.兑换字C[1].FontSize(), 9) << "an empty row at its own size";
 }

@@ -5,6 +5,7 @@
 
 #include "catalogue/month_chart.h"
 #include "stock_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -129,17 +130,10 @@ TEST_F(StockAnalysisTest, ABigStocksMonthsStandApartAndDecemberLeavesTheTotalWho
     stock.push_back({.date = "2026年12月1日", .price = "1178153.1234", .quantity = "1"});
     库存管理& w = analyse(stock);
     ASSERT_EQ(w.月收入[12].Caption(), "1178153.1234");
-    for (forms::ControlArray<forms::Label>* row : {&w.月收入, &w.月数量}) {
-        for (int m = 0; m <= 12; ++m) {
-            const forms::Label& figure = (*row)[m];
-            EXPECT_GE(figure.Width(), forms::textWidth(figure.Font(), figure.Caption())) << m;
-        }
-        for (int m = 1; m < 12; ++m)
-            EXPECT_LT((*row)[m].Left() + (*row)[m].Width(), (*row)[m + 1].Left())
-                << "month " << m << " overprints the next";
+    const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月数量}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    for (forms::ControlArray<forms::Label>* row : {&w.月收入, &w.月数量})
         EXPECT_LT((*row)[12].Left() + (*row)[12].Width(), (*row)[0].Left()) << "December overprints the total";
-        EXPECT_LE((*row)[0].Left() + (*row)[0].Width(), w.Picture1.Width()) << (*row)[0].Caption() << " is cut";
-    }
     EXPECT_EQ(w.月收入[0].Left(), 10185);
     EXPECT_EQ(w.月数量[0].Left(), 10200);
     EXPECT_LE(w.Picture1.Left() + w.Picture1.Width(), w.年库存窗.Width() - 60);

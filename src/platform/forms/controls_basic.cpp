@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/events.h"
@@ -96,10 +97,7 @@ void Label::fitCaption() {
     if (!autoSize_) return;
     double border = borderStyle_ == forms::BorderStyle::None ? 0 : 2 * 2 * kTwipsPerPixel;
     if (wordWrap_) {
-        QFontMetricsF metrics(detail::qtFont(Font(), Font().size * 20.0));
-        QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, Width() - border), 1e7),
-                                             Qt::TextWordWrap, qs(caption_));
-        setSizeSilently(Width(), std::ceil(bounds.height()) + border);
+        setSizeSilently(Width(), wrappedTextSize(Font(), caption_, Width() - border).height + border);
     } else {
         setSizeSilently(textWidth(Font(), caption_) + border, textHeight(Font(), caption_) + border);
     }
@@ -283,12 +281,7 @@ void CheckBox::copyFrom(const Control& source) {
     caption_ = static_cast<const CheckBox&>(source).caption_;
 }
 
-namespace {
-// The tick box's side and the blank after it, in pixels.
-constexpr int kTickBox = 13, kTickGap = 4;
-}  // namespace
-
-double CheckBox::captionIndent() { return (kTickBox + kTickGap) * kTwipsPerPixel; }
+double CheckBox::captionIndent() { return (metrics::kTickBox + metrics::kTickGap) * kTwipsPerPixel; }
 
 void CheckBox::paint(detail::Painter& painter) const {
     QRect area(QPoint(0, 0), painter.size);
@@ -296,11 +289,11 @@ void CheckBox::paint(detail::Painter& painter) const {
     QWidget* widget = Access::widget(*this);
     QStyleOptionButton option;
     option.initFrom(widget);
-    int box = std::min(kTickBox, area.height());
+    int box = std::min(metrics::kTickBox, area.height());
     option.rect = QRect(0, (area.height() - box) / 2, box, box);
     option.state |= value_ == 1 ? QStyle::State_On : value_ == 2 ? QStyle::State_NoChange : QStyle::State_Off;
     widget->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter.qt, widget);
-    paintCaption(painter.qt, *this, area.adjusted(box + kTickGap, 0, 0, 0), caption_,
+    paintCaption(painter.qt, *this, area.adjusted(box + metrics::kTickGap, 0, 0, 0), caption_,
                  Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
@@ -613,6 +606,11 @@ void ScrollBar::setValue(int value) {
     value_ = value;
     applyRange();
     raise(Change);
+}
+
+void ScrollBar::setVisible(bool visible) {
+    Control::setVisible(visible);
+    if (!visible) setValue(min_);
 }
 
 void ScrollBar::setSmallChange(int value) { smallChange_ = std::max(1, value); applyRange(); }

@@ -10,6 +10,12 @@ void Surface::Cls() {
     drawingChanged(nullptr);
 }
 
+void Surface::eraseDrawingAfter(std::size_t count) {
+    if (count >= ops_.size()) return;
+    ops_.erase(ops_.begin() + static_cast<std::ptrdiff_t>(count), ops_.end());
+    drawingChanged(nullptr);
+}
+
 void Surface::addOp(DrawOp op) {
     ops_.push_back(std::move(op));
     drawingChanged(&ops_.back());

@@ -68,6 +68,9 @@ public:
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
 
     const std::vector<DrawOp>& drawOps() const { return ops_; }
+    // Takes back what was drawn after the first `count` operations (a layout
+    // that laid a part and found that it does not fit).
+    void eraseDrawingAfter(std::size_t count);
 
 protected:
     virtual Font surfaceFont() const = 0;

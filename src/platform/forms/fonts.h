@@ -32,4 +32,12 @@ inline constexpr double kSmallestFittingSize = 6;
 // when none is.
 double fittingFontSize(const Font& font, std::string_view text, double width, double height = 0);
 
+struct TextSize {
+    double width = 0, height = 0;
+};
+// The text word-wrapped into lines no wider than `width` twips, as labels,
+// buttons and captions wrap it: the widest line (wider than `width` when a
+// word cannot be broken) and the height of all lines, in twips.
+TextSize wrappedTextSize(const Font& font, std::string_view text, double width);
+
 }  // namespace tallyro::forms
