@@ -442,6 +442,7 @@ private:
     void 分析年_Click();
     void 年分析窗_MouseMove(int button, int shift, double x, double y);
     void fillAnalysisYears();
+    void fitChartFigures();
     bool fillingYears_ = false;
 };
 

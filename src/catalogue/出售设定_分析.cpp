@@ -2,6 +2,8 @@
 // month from the monthly sales files, with a bar per month.
 #include "catalogue/出售设定.h"
 
+#include <algorithm>
+
 #include "catalogue/month_chart.h"
 #include "catalogue/sales_analysis.h"
 #include "frame/window_frame.h"
@@ -10,6 +12,17 @@
 #include "stores/sales_file.h"
 
 namespace tallyro {
+
+namespace {
+
+constexpr double kFigureSize = 9;
+constexpr double kTotalsLeft = 10185;
+constexpr double kChartPanelWidth = 10815, kChartAreaWidth = 10455;
+// The least blank between a month's figure and the next, and between a
+// total and the chart's edge.
+constexpr double kFigureGap = 45, kEdgeRoom = 60;
+
+}  // namespace
 
 // The year box only offers its years: a year is picked, never typed, so
 // every file read is a month of the sales folder.
@@ -58,6 +71,7 @@ void 出售设定::出售分析_Click() {
     月成本[0].setCaption(totalCost.text());
     月收入[0].setCaption(totalIncome.text());
     月利润[0].setCaption(totalProfit.text());
+    fitChartFigures();
 
     const std::array<MonthBar, 12> bars = scaleMonthBars(incomes);
     for (int m = 1; m <= 12; ++m) {
@@ -70,6 +84,20 @@ void 出售设定::出售分析_Click() {
     }
     年分析窗.ZOrder(0);
     年分析窗.setVisible(true);
+}
+
+// A month's figure steps its size down to stay in its column; the totals
+// widen the chart, as far as the window allows, before they step down.
+void 出售设定::fitChartFigures() {
+    double widestTotal = 0;
+    for (forms::ControlArray<forms::Label>* row : {&月收入, &月成本, &月利润}) {
+        fitMonthFigures(*row, kFigureSize, kFigureGap);
+        widestTotal = std::max(widestTotal, forms::textWidth(forms::Font{"宋体", kFigureSize}, (*row)[0].Caption()));
+    }
+    const double areaWidth = widenChartPanel({年分析窗, 查询视窗, 关闭视窗[3], kChartPanelWidth, kChartAreaWidth},
+                                             kTotalsLeft + widestTotal + kEdgeRoom);
+    for (forms::ControlArray<forms::Label>* row : {&月收入, &月成本, &月利润})
+        fitCaptionSize((*row)[0], kFigureSize, areaWidth - kTotalsLeft - kEdgeRoom);
 }
 
 void 出售设定::分析年_Click() {

@@ -1,5 +1,7 @@
 #include "frame/window_frame.h"
 
+#include <algorithm>
+
 #include "frame/startup_rules.h"
 
 namespace tallyro {
@@ -27,6 +29,36 @@ void drawWindowFrame(forms::Surface& surface, double width, double height) {
 void drawPanelFrame(forms::Surface& surface, double width, double height) {
     static const forms::Color kOutlines[2] = {rgb(0, 48, 166), rgb(128, 128, 255)};
     drawOutlines(surface, width, height, kOutlines, 2);
+}
+
+void fitCaptionSize(forms::Label& label, double designSize, double room) {
+    forms::Font design = label.Font();
+    design.size = designSize;
+    label.setFontSize(forms::fittingFontSize(design, label.Caption(), room));
+}
+
+void fitMonthFigures(forms::ControlArray<forms::Label>& row, double designSize, double gap) {
+    for (int m = 1; m <= 12; ++m) {
+        const forms::Label& next = row[m == 12 ? 0 : m + 1];
+        fitCaptionSize(row[m], designSize, next.Left() - row[m].Left() - gap);
+    }
+}
+
+double widenChartPanel(const ChartPanel& chart, double right) {
+    // The panel keeps a window frame's width of room to its container's edge.
+    constexpr double kContainerMargin = 120;
+    const double containerRight = chart.panel.Parent()->Width() - kContainerMargin;
+    const double growthRoom = std::max(0.0, containerRight - chart.panel.Left() - chart.panelWidth);
+    const double growth = std::clamp(right - chart.areaWidth, 0.0, growthRoom);
+    const double panelWidth = chart.panelWidth + growth;
+    if (panelWidth != chart.panel.Width()) {
+        chart.close.setLeft(chart.close.Left() + panelWidth - chart.panel.Width());
+        chart.panel.setWidth(panelWidth);
+        chart.panel.Cls();
+        drawWindowFrame(chart.panel, panelWidth, chart.panel.Height());
+    }
+    chart.area.setWidth(chart.areaWidth + growth);
+    return chart.area.Width();
 }
 
 void setUpHintStrip(forms::PictureBox& strip, forms::Image& background, forms::Label& shadow,

@@ -40,6 +40,32 @@ void showFace(forms::Image& button, std::string_view picture);
 // The three title buttons at rest, as the pointer leaves them.
 void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image& minimise);
 
+// Steps a label's text size down from `designSize` points, only as far as
+// it must for its caption to be at most `room` twips wide: a figure is made
+// smaller, never cut.  The label sizes itself to its caption.
+void fitCaptionSize(forms::Label& label, double designSize, double room);
+
+// Fits the figures of months 1 to 12 of a chart row, each to the room
+// before the next month's figure, December's before the total (index 0),
+// less `gap`.
+void fitMonthFigures(forms::ControlArray<forms::Label>& row, double designSize, double gap);
+
+// A chart panel with its four-outline frame, the chart area inside it and
+// its close button, and their widths as laid out.
+struct ChartPanel {
+    forms::PictureBox& panel;
+    forms::PictureBox& area;
+    forms::Image& close;
+    double panelWidth;
+    double areaWidth;
+};
+
+// Widens the chart area so that it reaches `right` (in its own twips), and
+// the panel by as much with its close button and frame, never narrower than
+// laid out and no further than the panel's own container leaves room for.
+// Returns the area's width.
+double widenChartPanel(const ChartPanel& chart, double right);
+
 // The screen's height in pixels.
 int screenHeightPixels();
 

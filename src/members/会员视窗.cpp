@@ -184,8 +184,7 @@ void 会员视窗::createEntryPanel() {
     备注.setScrollBars(forms::ScrollBars::Vertical);
     登记日期.setLocked(true);
     生日.setLocked(true);
-    消费金额.setVisible(false);
-    已兑点数.setVisible(false);
+    showSpendingFields(false);
 
     for (forms::CommandButton* button : {&客户储存, &客户修改}) {
         button->Move(6840, 3240, 1200, 450);

@@ -232,6 +232,7 @@ private:
     bool addMode() const { return 功能选项[0].Value(); }
     bool modifyMode() const { return 功能选项[1].Value(); }
     void 功能选项_Click(int index);
+    void showSpendingFields(bool shown);
     void hideDateLists();
     void 会员卡号_Click();
     void 会员卡号_KeyPress(int& keyAscii);

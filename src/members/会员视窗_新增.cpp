@@ -41,8 +41,9 @@ void 会员视窗::hideDateLists() {
 void 会员视窗::功能选项_Click(int index) {
     for (forms::Control* control : std::initializer_list<forms::Control*>{
              &快速查询窗, &数字框, &兑换商品窗, &兑换窗A, &兑换窗B, &柱子[0], &柱子[1], &消费清单, &消费历史资料,
-             &新增客户窗, &客户储存, &客户修改, &消费金额, &已兑点数})
+             &新增客户窗, &客户储存, &客户修改})
         control->setVisible(false);
+    showSpendingFields(false);
     if (index == 0) {
         新增会员.setPicture(forms::图库::picture("新增图2"));
         修改会员.setPicture(forms::图库::picture("修改灰"));
@@ -61,10 +62,16 @@ void 会员视窗::功能选项_Click(int index) {
         新增客户窗.setVisible(true);
         客户修改.setVisible(true);
         setHint("请输入要修改的 客户资料");
-        消费金额.setVisible(true);
-        已兑点数.setVisible(true);
+        showSpendingFields(true);
     }
     if (新增客户窗.Visible()) 会员姓名.SetFocus();
+}
+
+// The spending and redeemed-points boxes with their captions: a new member
+// starts with neither.
+void 会员视窗::showSpendingFields(bool shown) {
+    for (forms::Control* control : std::initializer_list<forms::Control*>{&消费金额, &已兑点数, &栏位标签[5], &栏位标签[6]})
+        control->setVisible(shown);
 }
 
 // ---- The name ----

@@ -1,6 +1,8 @@
 // The designer's controls: their places, looks and events.
 #include "printing/layout_designer.h"
 
+#include <algorithm>
+
 #include "frame/window_frame.h"
 
 namespace tallyro {
@@ -259,7 +261,11 @@ void LayoutDesigner::createColumnPanel() {
     for (int k = 0; k < 8; ++k) {
         forms::CheckBox& column = 列印显项.add(k);
         column.setCaption(kColumnCaptions[k]);
-        column.Move(kColumnLefts[k], 480, k == 7 ? 1080 : 720, 255);
+        // A caption wider than its box widens the box, its left kept.
+        const double designWidth = k == 7 ? 1080 : 720;
+        const double captionWidth =
+            forms::CheckBox::captionIndent() + forms::textWidth(column.Font(), column.Caption());
+        column.Move(kColumnLefts[k], 480, std::max(designWidth, captionWidth), 255);
         column.setBackColor(kBarColour);
     }
     fixedImage(关闭列设, 6600, 90, 315, 315);

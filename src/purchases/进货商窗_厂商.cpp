@@ -21,8 +21,6 @@ namespace {
 constexpr const char* kNoSupplierLine = "查无进货厂商";
 constexpr const char* kAddSupplierLine = "请至 通讯功能中增加";
 
-// The supplier box widens for a name wider than its list, never narrows.
-constexpr double kSupplierListWidth = 2520;
 constexpr double kSupplyListNarrowest = 1400;
 constexpr double kCollapsedSupplyList = 420;
 
@@ -77,7 +75,9 @@ void 进货商窗::读取通讯簿() {
             厂商清单.AddItem(kAddSupplierLine);
         }
     }
-    if (widest > kSupplierListWidth && widest + 360 > 厂商清单.Width()) {
+    // The supplier box widens for a name that with the 360 twips of the
+    // list's borders and scroll bar is wider than its list; it never narrows.
+    if (widest + 360 > 厂商清单.Width()) {
         厂商清单.setWidth(widest + 360);
         厂商框.setWidth(厂商清单.Width() + 240);
         关闭视窗[3].setLeft(厂商框.Width() - 375);

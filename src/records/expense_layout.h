@@ -46,9 +46,20 @@ inline constexpr ValueColumns kIncomeColumns{
 inline constexpr ValueColumns kExpenseColumns{
     {1185, 2040, 2835, 3615, 4380, 5175, 5955, 6735, 7515, 8295, 9045, 9795}, 11010};
 
+// Where the row captions end and the totals column begins: the December
+// grid box's right edge and a blank.
+inline constexpr double kRowCaptionsRight = 780;
+inline constexpr double kTotalsColumnLeft = 10260;
+
 // Sets a value's caption.  A value label sizes itself to its caption around
 // where its design caption "0" stood: a month's value keeps its middle, a
-// total (right-aligned) its right edge, so long amounts stay in their column.
+// total (right-aligned) its right edge.  A value too wide for its column is
+// shown smaller: a month's column reaches halfway to its neighbours' middles
+// (from the row captions for January, up to the totals column for
+// December), a total's from the totals column.
 void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns);
+
+// An expense box shows an amount too wide for it smaller, never cut.
+void fitGridBox(forms::TextBox& box);
 
 }  // namespace tallyro::expense_layout

@@ -22,7 +22,8 @@ constexpr forms::Color kViewport = rgb(142, 171, 255);
 constexpr forms::Color kSelectorBack = rgb(255, 198, 107);
 constexpr forms::Color kSelectorText = rgb(0, 0, 192);
 constexpr forms::Color kHighlight = rgb(255, 0, 0);
-constexpr forms::Color kIdleReceiptLine = rgb(192, 192, 192);
+// Dark enough to read on every band colour of the receipt table.
+constexpr forms::Color kIdleReceiptLine = rgb(64, 64, 64);
 constexpr int kFirstListedYear = 2007;
 
 void definePictures() {

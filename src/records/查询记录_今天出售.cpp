@@ -30,6 +30,12 @@ std::optional<forms::Color> bandColour() {
     return std::nullopt;
 }
 
+// The mark's size: the table's, or as much smaller as keeps the mark, from
+// its place below the row's top, inside its row.
+double markSize(double tableSize) {
+    return forms::fittingFontSize({"宋体", tableSize, true}, "╳", kWorkingWidth, 换算列印行高(tableSize) - kInset);
+}
+
 }  // namespace
 
 void 查询记录::今天出售记录() {
@@ -43,7 +49,7 @@ void 查询记录::今天出售记录() {
     统计表格.Cls();
     for (int k : 移除商品.indices()) {
         移除商品[k].setVisible(false);
-        移除商品[k].setFontSize(size);
+        移除商品[k].setFontSize(markSize(size));
     }
     drawReceiptTable(receiptTable(receiptDay, static_cast<int>(numberOf(显示笔数.Tag()))), 换算列印行高(size));
     显示笔数.setCaption("显示笔数 " + 显示笔数.Tag());
@@ -95,7 +101,7 @@ void 查询记录::drawReceiptTable(const ReceiptTable& table, double h) {
 forms::Label& 查询记录::receiptMark(int k) {
     if (!移除商品.exists(k)) {
         forms::Label& mark = 移除商品.Load(k);
-        mark.setFontSize(统计表格.FontSize());
+        mark.setFontSize(markSize(统计表格.FontSize()));
     }
     return 移除商品[k];
 }

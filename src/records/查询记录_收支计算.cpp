@@ -30,7 +30,8 @@ int characterCount(const std::string& utf8) {
 
 // ---- The grid: the handlers of 月进额 and its seven twins ----------------------
 
-void 查询记录::扣支格_Change(int, int index) {
+void 查询记录::扣支格_Change(int row, int index) {
+    expense_layout::fitGridBox(expenseBox(row, index));
     标签修改.setVisible(false);
     editedMonth = index;
     if (analysisReady) 呼叫计算();

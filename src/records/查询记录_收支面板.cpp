@@ -4,6 +4,8 @@
 // the row labels and the expense and balance lines.
 #include <algorithm>
 
+#include "frame/window_frame.h"
+#include "platform/forms/control_metrics.h"
 #include "records/expense_layout.h"
 #include "records/查询记录.h"
 
@@ -206,11 +208,36 @@ std::array<forms::ControlArray<forms::TextBox>*, 8> 查询记录::expenseRows() 
 
 namespace tallyro::expense_layout {
 
+namespace {
+
+// The blank kept between two values.
+constexpr double kValueGap = 45;
+
+// A month's room (index 1 to 12); a total's when `index` is 0.
+double valueRoom(const ValueColumns& columns, int index, double designWidth) {
+    auto middle = [&](int month) { return columns.monthLefts[static_cast<std::size_t>(month - 1)] + designWidth / 2; };
+    if (index == 0) return columns.totalLeft + designWidth - kTotalsColumnLeft;
+    const double before = index == 1 ? kRowCaptionsRight : (middle(index - 1) + middle(index)) / 2;
+    const double after = index == 12 ? kTotalsColumnLeft : (middle(index) + middle(index + 1)) / 2;
+    return 2 * std::min(middle(index) - before, after - middle(index)) - kValueGap;
+}
+
+// A borderless text box's blank on each side of its text.
+constexpr double kBoxTextMargins = 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel;
+
+}  // namespace
+
+void fitGridBox(forms::TextBox& box) {
+    box.setFontSize(forms::fittingFontSize(kPanelFont, box.Text(), box.Width() - kBoxTextMargins));
+}
+
 void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns) {
     forms::Label& label = row[index];
     label.setCaption(std::move(caption));
-    const double designWidth = forms::textWidth(label.Font(), "0");
-    if (label.Alignment() == forms::Alignment::Right) {
+    const double designWidth = forms::textWidth(kPanelFont, "0");
+    const bool total = label.Alignment() == forms::Alignment::Right;
+    fitCaptionSize(label, kPanelFont.size, valueRoom(columns, total ? 0 : index, designWidth));
+    if (total) {
         label.setLeft(columns.totalLeft + designWidth - label.Width());
     } else {
         const double left = columns.monthLefts[static_cast<std::size_t>(index - 1)];

@@ -3,6 +3,7 @@
 // info box that follow the pointer over the rows.
 #include "repairs/维修视窗.h"
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "repairs/repair_board.h"
 
@@ -13,6 +14,7 @@ namespace {
 int pageOffset(const forms::PictureBox& box) { return static_cast<int>(numberOf(box.Tag())); }
 
 constexpr double kRowHeight = 300;
+constexpr double kBoardTextSize = 9;
 constexpr int kLastRow = kBoardRows - 1;
 
 // The row under the pointer, from its distance to the top of a row area.
@@ -44,6 +46,8 @@ void 维修视窗::fillRowA(int row, int slot) {
     兑换字B[row].setCaption(order.customerName);
     兑换字C[row].setCaption(order.phone);
     兑换字D[row].setCaption(feeSumText(order.repairFee, order.handlingFee));
+    // A long phone number or fee is shown smaller rather than cut.
+    for (forms::Label* figure : {&兑换字C[row], &兑换字D[row]}) fitCaptionSize(*figure, kBoardTextSize, figure->Width());
     确定取走[row].setTag(std::to_string(repairTable.repairIndex[static_cast<std::size_t>(slot)]));
     确定取走[row].setVisible(true);
 }

@@ -396,6 +396,7 @@ private:  // stocktaking sheet and yearly analysis
     void 库存分析_Click();
     void 分析年_Click();
     void 年库存窗_MouseMove(int button, int shift, double x, double y);
+    void fitChartFigures();
     bool fillingAnalysisYears = false;
 
 private:

@@ -21,8 +21,11 @@ constexpr forms::Color kRowRule = rgb(128, 128, 255);
 constexpr double kMonthStep = 720;
 constexpr double kAmountTop = 2550, kQuantityTop = 2835;
 constexpr double kAmountTotalLeft = 10185, kQuantityTotalLeft = 10200;
-// A total too wide for its column ends this far inside the chart's edge.
-constexpr double kTotalRightRoom = 60;
+constexpr double kChartPanelWidth = 10815, kChartAreaWidth = 10455;
+constexpr double kFigureSize = 9;
+// The least blank between a month's figure and the next, and between a
+// total and the chart's edge.
+constexpr double kFigureGap = 45, kEdgeRoom = 60;
 
 }  // namespace
 
@@ -98,9 +101,7 @@ void 库存管理::库存分析_Click() {
     }
     月数量[0].setCaption(sums.totalQuantity.text());
     月收入[0].setCaption(sums.totalAmount.text());
-    const double right = Picture1.Width() - kTotalRightRoom;
-    月数量[0].setLeft(std::min(kQuantityTotalLeft, right - 月数量[0].Width()));
-    月收入[0].setLeft(std::min(kAmountTotalLeft, right - 月收入[0].Width()));
+    fitChartFigures();
 
     const std::array<MonthBar, 12> bars = scaleMonthBars(sums.amount);
     for (int m = 1; m <= 12; ++m) {
@@ -113,6 +114,20 @@ void 库存管理::库存分析_Click() {
     }
     年库存窗.setVisible(true);
     年库存窗.ZOrder(0);
+}
+
+// A month's figure steps its size down to stay in its column; the totals
+// widen the chart, as far as the window allows, before they step down.
+void 库存管理::fitChartFigures() {
+    for (forms::ControlArray<forms::Label>* row : {&月收入, &月数量})
+        fitMonthFigures(*row, kFigureSize, kFigureGap);
+    const forms::Font design{"宋体", kFigureSize};
+    const double right = std::max(kAmountTotalLeft + forms::textWidth(design, 月收入[0].Caption()),
+                                  kQuantityTotalLeft + forms::textWidth(design, 月数量[0].Caption()));
+    const double areaWidth =
+        widenChartPanel({年库存窗, Picture1, 关闭视窗[5], kChartPanelWidth, kChartAreaWidth}, right + kEdgeRoom);
+    fitCaptionSize(月收入[0], kFigureSize, areaWidth - kEdgeRoom - kAmountTotalLeft);
+    fitCaptionSize(月数量[0], kFigureSize, areaWidth - kEdgeRoom - kQuantityTotalLeft);
 }
 
 // Choosing a year computes the chart again (filling the box does not).

@@ -98,7 +98,8 @@ void 库存管理::读取通讯簿() {
         }
     }
     const double widest = numberOf(历史宽度.Tag());
-    if (widest > kListWidth && widest + 360 > 厂商清单.Width()) {
+    // A name needs 360 twips beside it for the list's borders and scroll bar.
+    if (widest + 360 > 厂商清单.Width()) {
         厂商清单.setWidth(widest + 360);
         厂商框.setWidth(厂商清单.Width() + 2 * kListMargin);
         关闭视窗[3].setLeft(厂商框.Width() - 375);

@@ -10,6 +10,7 @@
 #include "frame/P_列印.h"
 #include "platform/codepage.h"
 #include "stores/sales_file.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -588,6 +589,34 @@ TEST_F(CatalogueWindowTest, BarsFollowTheIncomesAndTheTableShowsIncomeCostAndPro
     EXPECT_EQ(w.收入剂量[9].Top(), 2235);  // a negative month keeps its cap at rest
     EXPECT_EQ(w.中间[9].Height(), 0);
     EXPECT_EQ(w.收入剂量[1].Top(), 2235);
+}
+
+TEST_F(CatalogueWindowTest, ABigShopsYearReadsWholeFiguresApartAndWholeTotals) {
+    // Every month sells for 117815.31 at a cost of 94252.25: the year's
+    // income is 1413783.72, ten characters.
+    for (int m = 1; m <= 12; ++m) writeSales(2026, m, saleLine("94252.25", "117815.31", "1"));
+    出售设定& w = open();
+    click(w.出售分析);
+    ASSERT_EQ(w.月收入[0].Caption(), "1413783.72");
+    const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    for (forms::ControlArray<forms::Label>* row : {&w.月收入, &w.月成本, &w.月利润}) {
+        for (int m = 0; m <= 12; ++m) EXPECT_GE((*row)[m].FontSize(), forms::kSmallestFittingSize) << m;
+        EXPECT_LT((*row)[12].Left() + (*row)[12].Width(), (*row)[0].Left()) << "December runs into the total";
+        EXPECT_EQ((*row)[0].Left(), 10185);
+    }
+    EXPECT_LE(w.查询视窗.Left() + w.查询视窗.Width(), w.年分析窗.Width() - 60);
+    EXPECT_LE(w.年分析窗.Left() + w.年分析窗.Width(), w.Width());
+    EXPECT_EQ(w.关闭视窗[3].Left() + 315 + 120, w.年分析窗.Width()) << "the close button keeps its corner";
+
+    // A small year shows its figures at their own size in the panel as laid out.
+    for (int m = 1; m <= 12; ++m) writeSales(2026, m, saleLine("1", "2", "1"));
+    click(w.出售分析);
+    EXPECT_EQ(w.月收入[1].FontSize(), 9);
+    EXPECT_EQ(w.月收入[0].FontSize(), 9);
+    EXPECT_EQ(w.年分析窗.Width(), 10815);
+    EXPECT_EQ(w.查询视窗.Width(), 10455);
+    EXPECT_EQ(w.年分析窗.drawOps().size(), 4u);
 }
 
 TEST_F(CatalogueWindowTest, ALineOfCostTwoAndAHalfTimesThreeCostsSevenAndAHalf) {

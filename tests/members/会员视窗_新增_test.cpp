@@ -92,6 +92,23 @@ TEST_F(MemberEntryTest, ModifyModeFillsThePanelFromTheChosenMemberAndShowsTheNum
     EXPECT_EQ(w.ActiveControl(), &w.会员姓名);
 }
 
+TEST_F(MemberEntryTest, TheSpendingAndRedeemedCaptionsShowOnlyWithTheirBoxes) {
+    会员视窗& w = openTwo();
+    forms::Label& spending = w.栏位标签[5];
+    forms::Label& redeemed = w.栏位标签[6];
+    ASSERT_EQ(spending.Caption(), "消费金额");
+    ASSERT_EQ(redeemed.Caption(), "已兑点数");
+    click(w.新增会员);
+    EXPECT_FALSE(spending.Visible()) << "a caption beside nothing";
+    EXPECT_FALSE(redeemed.Visible());
+    modify(w, 2);
+    EXPECT_TRUE(spending.Visible());
+    EXPECT_TRUE(redeemed.Visible());
+    click(w.新增会员);
+    EXPECT_FALSE(spending.Visible());
+    EXPECT_FALSE(redeemed.Visible());
+}
+
 TEST_F(MemberEntryTest, InModifyModeTheNameTakesNoKeyAndSaysWhy) {
     会员视窗& w = openTwo();
     modify(w, 1);

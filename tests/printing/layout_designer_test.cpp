@@ -11,6 +11,7 @@
 #include "printing/paper_sheet.h"
 #include "stores/layout_store.h"
 #include "stores/settings_store.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -588,6 +589,26 @@ TEST_P(BothHosts, SwitchCaptionsFollowTheSwitchesAndTheSizeBoxTakesNoKeys) {
     EXPECT_EQ(d.文字大小.Text(), "10");
     chooseItem(d.文字大小, 4);
     EXPECT_EQ(d.文字大小.Text(), "14");
+}
+
+TEST_F(DesignerTest, EveryColumnTickShowsItsWholeCaptionOnOneLineBeforeTheNext) {
+    出售设定& w = openDeliveryNote();
+    LayoutDesigner& d = w.designer;
+    ASSERT_EQ(d.列印显项[1].Caption(), "条码编号");
+    d.显示设定窗.setVisible(true);
+    const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&d.列印显项}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    for (int k = 0; k < 8; ++k) {
+        const forms::CheckBox& tick = d.列印显项[k];
+        EXPECT_GE(tick.Width() - forms::CheckBox::captionIndent(), forms::textWidth(tick.Font(), tick.Caption()))
+            << tick.Caption() << " is cut";
+        if (k < 7) {
+            EXPECT_LE(tick.Left() + tick.Width(), d.列印显项[k + 1].Left()) << tick.Caption();
+        }
+    }
+    EXPECT_EQ(d.列印显项[1].Left(), 870);
+    EXPECT_EQ(d.列印显项[0].Width(), 720) << "a caption that fits keeps its box";
+    EXPECT_LE(d.列印显项[7].Left() + d.列印显项[7].Width(), d.显示设定窗.Width());
 }
 
 TEST_F(DesignerTest, UntickingAColumnStoresTheDeliveryNotesColumns) {

@@ -4,6 +4,7 @@
 #include "purchases/进货商窗.h"
 
 #include "purchase_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -111,12 +112,17 @@ TEST_F(SupplyTest, ADamagedLastLineOfTheAddressBookIsLeftOut) {
     EXPECT_EQ(lines(w.厂商清单), (std::vector<std::string>{"甲厂"}));
 }
 
-TEST_F(SupplyTest, OnlyANameWiderThan2520TwipsWidensTheBoxWhichNeverNarrows) {
-    writeAddressBook({{"厂商", "十二个字的厂商名称好长啊"}, {"客户", "十四个字的客户名称真的好长啊"}});
+TEST_F(SupplyTest, ANameTooWideBesideTheScrollBarWidensTheBoxWhichNeverNarrows) {
+    writeAddressBook({{"厂商", "十二个字的厂商名称好长啊"}, {"客户", "十四个字的客户名称真的好长啊"}, {"服务业", "短"}});
     进货商窗& w = openEntry();
-    click(w.进货厂商2);  // 2400 twips: the design width stays
+    click(w.挑选厂商[2]);  // a short name: the design width stays
     EXPECT_EQ(w.厂商清单.Width(), 2520);
     EXPECT_EQ(w.厂商框.Width(), 2745);
+    click(w.挑选厂商[0]);  // 2400 twips, cut by the scroll bar at 2520
+    EXPECT_EQ(w.厂商清单.Width(), 2400 + 360);
+    const auto findings = forms::testing::fitFindingsOf(w, {&w.厂商清单});
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    EXPECT_EQ(w.厂商框.Width(), 2400 + 360 + 240);
     click(w.挑选厂商[1]);  // 2800 twips
     EXPECT_EQ(w.厂商清单.Width(), 2800 + 360);
     EXPECT_EQ(w.厂商框.Width(), 2800 + 360 + 240);

@@ -7,6 +7,8 @@
 #include "platform/number.h"
 #include "record_query_fixture.h"
 #include "records/expense_analysis.h"
+#include "platform/forms/control_metrics.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -156,7 +158,7 @@ TEST_F(ExpenseAnalysisTest, EveryLineCountsCreditSalesIncludedAndIncomeWithoutCo
 TEST_F(ExpenseAnalysisTest, ALongAmountStaysInItsColumnAndTheTotalInsideTheArea) {
     writeMonth(2026, 12, sale("1234567.5"));
     openAnalysis();
-    const double zero = forms::textWidth(w->月收入[12].Font(), "0");
+    const double zero = forms::textWidth(w->月收入[1].Font(), "0");  // a month shown at its own size
     const forms::Label& december = w->月收入[12];
     EXPECT_EQ(december.Caption(), "1234567.50");
     EXPECT_DOUBLE_EQ(december.Left() + december.Width() / 2, 9795 + zero / 2);
@@ -164,6 +166,38 @@ TEST_F(ExpenseAnalysisTest, ALongAmountStaysInItsColumnAndTheTotalInsideTheArea)
     EXPECT_DOUBLE_EQ(total.Left() + total.Width(), 11040 + zero);
     EXPECT_LE(total.Left() + total.Width(), w->Picture1.Width());
     EXPECT_DOUBLE_EQ(w->月余额[0].Left() + w->月余额[0].Width(), 11010 + zero);
+}
+
+TEST_F(ExpenseAnalysisTest, ABigShopsMonthsStandApartAndItsExpensesAndTotalsAreWhole) {
+    // 117815.3 a month at a cost of 122183: "117815.30122183.00" ran together.
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, saleLine("饮料", "122183", "117815.3", "1", "2026年" + std::to_string(m) + "月1日"));
+    openAnalysis();
+    ASSERT_EQ(w->月收入[1].Caption(), "117815.30");
+    ASSERT_EQ(w->月成本[1].Caption(), "122183.00");
+    // A month's wages of 123456.78 in every box of the wages row.
+    for (int m = 1; m <= 12; ++m) type(w->月薪资[m], "123456.78");
+    ASSERT_EQ(w->剩余共计A[3].Caption(), "1481481.36");
+
+    using forms::testing::elementsOf;
+    const auto findings = forms::testing::fitFindingsOf(
+        *w, elementsOf({&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额, &w->剩余共计A}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    // The boxes' width (their height is the line metrics' own matter).
+    for (int m = 1; m <= 12; ++m) {
+        const forms::TextBox& box = w->月薪资[m];
+        const double room = box.Width() - 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel;
+        EXPECT_LE(forms::textWidth(box.Font(), box.Text()), room) << m << ": " << box.Text() << " is cut";
+    }
+    for (forms::ControlArray<forms::Label>* row : {&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额})
+        EXPECT_LT((*row)[12].Left() + (*row)[12].Width(), (*row)[0].Left()) << "December runs into the total";
+    EXPECT_GT(w->剩余共计A[3].Left(), w->月薪资[12].Left() + w->月薪资[12].Width()) << "the year's wages over December's";
+    EXPECT_DOUBLE_EQ(w->月收入[0].Left() + w->月收入[0].Width(), 11040 + forms::textWidth({"宋体", 9.75}, "0"))
+        << "the total keeps its right edge";
+    for (int m = 1; m <= 12; ++m) EXPECT_GE(w->月薪资[m].FontSize(), forms::kSmallestFittingSize);
+
+    type(w->月薪资[1], "5");
+    EXPECT_EQ(w->月薪资[1].FontSize(), 9.75) << "a short amount at the box's own size";
 }
 
 struct BarCase {

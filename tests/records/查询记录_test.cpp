@@ -326,10 +326,10 @@ TEST_F(RecordQueryFrameTest, MovingOverTheTableClearsTheHighlights) {
     mouseMove(w.统计表格);
     EXPECT_EQ(w.月份文字[3].ForeColor(), forms::kButtonText);
     EXPECT_FALSE(w.月份文字[3].FontUnderline());
-    EXPECT_EQ(w.移除商品[5].ForeColor(), rgb(192, 192, 192));
+    EXPECT_EQ(w.移除商品[5].ForeColor(), rgb(64, 64, 64));
     EXPECT_EQ(w.月份文字[0].ForeColor(), red) << "captions 1 to 12 only";
     EXPECT_EQ(w.月份文字[13].ForeColor(), red);
-    EXPECT_EQ(w.移除商品[100].ForeColor(), rgb(192, 192, 192)) << "every mark: a receipt draws all its lines";
+    EXPECT_EQ(w.移除商品[100].ForeColor(), rgb(64, 64, 64)) << "every mark: a receipt draws all its lines";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "stores/settings_store.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -266,7 +267,7 @@ TEST_F(ReceiptQueryTest, AMarkTurnsRedAndItsClickOpensTheBoxForItsLine) {
     mouseMove(mark);
     EXPECT_EQ(mark.ForeColor(), rgb(255, 0, 0));
     mouseMove(w->统计表格);
-    EXPECT_EQ(mark.ForeColor(), rgb(192, 192, 192));
+    EXPECT_EQ(mark.ForeColor(), rgb(64, 64, 64));
     click(mark);
     ASSERT_TRUE(w->chosenLine.has_value());
     EXPECT_EQ(w->chosenLine->year, 2009);
@@ -316,6 +317,33 @@ TEST_F(ReceiptQueryTest, DeletingThroughAMarkReadsTheDayAgainWithoutTheLine) {
 }
 
 // ---- The drawing --------------------------------------------------------------------
+
+TEST_F(ReceiptQueryTest, TheMarksStandOutFromEveryBandAndStayInsideTheirRows) {
+    writeLines(2009, 5, {{}, {}, {}});
+    openReceipts();
+    chooseDay("2009年", "5月", "3日");
+    auto lightness = [](forms::Color c) {
+        return 0.299 * forms::redOf(c) + 0.587 * forms::greenOf(c) + 0.114 * forms::blueOf(c);
+    };
+    const forms::Color bands[] = {rgb(218, 218, 218), rgb(255, 177, 177), rgb(255, 255, 142), rgb(226, 177, 255),
+                                  rgb(177, 255, 177)};
+    for (const forms::Color band : bands)
+        EXPECT_GE(lightness(band) - lightness(w->移除商品[0].ForeColor()), 96) << "a light mark on a light band";
+    const std::pair<const char*, double> sizes[] = {{"9", 225}, {"10", 255}, {"11", 285}, {"12", 325}};
+    for (const auto& [size, h] : sizes) {
+        chooseText(w->文字大小, size);
+        const std::vector<forms::Label*> marks = shownMarks();
+        ASSERT_EQ(marks.size(), 3u) << size;
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            const double rowTop = h * static_cast<double>(k + 1);
+            EXPECT_GE(marks[k]->Top(), rowTop) << size;
+            EXPECT_LE(marks[k]->Top() + marks[k]->Height(), rowTop + h) << size << ": taller than its row";
+        }
+        std::vector<const forms::Control*> shown(marks.begin(), marks.end());
+        const auto findings = forms::testing::fitFindingsOf(*w, shown);
+        EXPECT_TRUE(findings.empty()) << size << "\n" << forms::testing::describe(findings);
+    }
+}
 
 TEST_F(ReceiptQueryTest, OneLineGivesTwoRowsAndOneMark) {
     writeLines(2009, 5, {{}});
@@ -384,7 +412,8 @@ TEST_F(ReceiptQueryTest, AFontChangeRedrawsAtTheNewRowHeight) {
     chooseText(w->文字大小, "12");
     EXPECT_EQ(w->统计表格.Height(), 3 * 325 + 15) << "the header and two lines";
     EXPECT_EQ(w->移除商品[1].Top(), 325 + 45 + 325);
-    EXPECT_EQ(w->移除商品[1].FontSize(), 12);
+    EXPECT_EQ(w->移除商品[1].FontSize(), forms::fittingFontSize({"宋体", 12, true}, "╳", 1e9, 325 - 45))
+        << "the largest size up to 12 whose mark stays inside its row";
 }
 
 TEST_F(ReceiptQueryTest, AReceiptOf120LinesDrawsEveryLineWithItsMark) {

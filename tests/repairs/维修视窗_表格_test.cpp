@@ -1,6 +1,7 @@
 // The repair board: pages of both panels, the row texts, the collect
 // buttons with their highlight, and the collected-list button.
 #include "repair_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -91,6 +92,26 @@ TEST_F(RepairBoardTest, EachStateHasItsPanelAndOtherStatesShowNowhere) {
     EXPECT_EQ(w.确定取走[2].Tag(), "");
     // Nothing collected yet, and status 5 does not count as collected.
     EXPECT_FALSE(w.修好查询.Enabled());
+}
+
+TEST_F(RepairBoardTest, ALongPhoneAndFeeOfARepairedOrderStayWholeInTheirColumns) {
+    Order repaired;
+    repaired.status = "1";
+    repaired.repaired = "2026年12月12日";
+    repaired.phone = "0755-83345678";
+    repaired.repairFee = "12800";
+    repaired.handlingFee = "150.5";
+    writeOrders({rewrittenLine(repaired)});
+    维修视窗& w = open();
+    const forms::Label& phone = w.兑换字C[0];
+    const forms::Label& fee = w.兑换字D[0];
+    ASSERT_EQ(phone.Caption(), "0755-83345678");
+    ASSERT_EQ(fee.Caption(), "12950.5");
+    const auto findings = forms::testing::fitFindingsOf(w, {&phone, &fee});
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    EXPECT_LE(phone.Left() + phone.Width(), fee.Left()) << "the phone runs into the fee column";
+    EXPECT_LE(fee.Left() + fee.Width(), w.确定取走[0].Left());
+    EXPECT_EQ(w.兑换字C[1].FontSize(), 9) << "an empty row at its own size";
 }
 
 TEST_F(RepairBoardTest, ACollectedOrderEnablesTheCollectedListButton) {

@@ -5,6 +5,7 @@
 
 #include "catalogue/month_chart.h"
 #include "stock_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -112,11 +113,31 @@ TEST_F(StockAnalysisTest, TheRestockPanelGoesAndTheCloseButtonShowsItsNormalFace
     EXPECT_TRUE(shows(w.关闭视窗[5], "关闭暗"));
 }
 
-TEST_F(StockAnalysisTest, AWideTotalEndsInsideTheChart) {
+TEST_F(StockAnalysisTest, AWideTotalKeepsItsPlaceAndEndsInsideTheChart) {
     库存管理& w = analyse({{.date = "2026年1月1日", .price = "1234567.8", .quantity = "1"}});
     EXPECT_EQ(w.月收入[0].Caption(), "1234567.8");
-    EXPECT_EQ(w.月收入[0].Left() + w.月收入[0].Width(), 10455 - 60);
+    EXPECT_EQ(w.月收入[0].Left(), 10185);
+    EXPECT_LE(w.月收入[0].Left() + w.月收入[0].Width(), w.Picture1.Width() - 60);
     EXPECT_EQ(w.月数量[0].Left(), 10200) << "a narrow total keeps its place";
+}
+
+TEST_F(StockAnalysisTest, ABigStocksMonthsStandApartAndDecemberLeavesTheTotalWhole) {
+    // Eleven months of 117815.3125 and a December of 1178153.1234, twelve
+    // characters, that stood over the year's total.
+    std::vector<Stock> stock;
+    for (int m = 1; m <= 11; ++m)
+        stock.push_back({.date = "2026年" + std::to_string(m) + "月1日", .price = "117815.3125", .quantity = "1"});
+    stock.push_back({.date = "2026年12月1日", .price = "1178153.1234", .quantity = "1"});
+    库存管理& w = analyse(stock);
+    ASSERT_EQ(w.月收入[12].Caption(), "1178153.1234");
+    const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月数量}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    for (forms::ControlArray<forms::Label>* row : {&w.月收入, &w.月数量})
+        EXPECT_LT((*row)[12].Left() + (*row)[12].Width(), (*row)[0].Left()) << "December overprints the total";
+    EXPECT_EQ(w.月收入[0].Left(), 10185);
+    EXPECT_EQ(w.月数量[0].Left(), 10200);
+    EXPECT_LE(w.Picture1.Left() + w.Picture1.Width(), w.年库存窗.Width() - 60);
+    EXPECT_LE(w.年库存窗.Left() + w.年库存窗.Width(), w.Width());
 }
 
 TEST_F(StockAnalysisTest, ThePanelsPlaces) {

@@ -6,6 +6,7 @@
 #include "stock/库存管理.h"
 
 #include "stock_entry_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -99,6 +100,19 @@ TEST_F(SupplierPickListTest, TheListWidensForAWideNameAndNeverNarrows) {
 
     click(w.挑选厂商[0]);
     EXPECT_EQ(w.厂商框.Width(), widest + 360 + 240);
+}
+
+TEST_F(SupplierPickListTest, ATwelveCharacterNameWidensTheListBesideItsScrollBar) {
+    const std::string name = "深圳华强电子科技有限公司";
+    writeBook({{"厂商", name}});
+    库存管理& w = openAdding();
+    click(w.进货厂商);
+    ASSERT_LE(forms::textWidth(w.厂商清单.Font(), name), 2520) << "no wider than the list as laid out";
+    EXPECT_GE(w.厂商清单.Width(), forms::textWidth(w.厂商清单.Font(), name) + 360) << name << " is cut";
+    const auto findings = forms::testing::fitFindingsOf(w, {&w.厂商清单});
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    EXPECT_EQ(w.厂商框.Width(), w.厂商清单.Width() + 240);
+    EXPECT_LE(w.厂商框.Left() + w.厂商框.Width(), w.增加.Width());
 }
 
 TEST_F(SupplierPickListTest, ThePanelIsDrawnWithItsDoubleFrame) {

@@ -323,6 +323,8 @@ public:
     void setCaption(std::string caption);
     int Value() const { return value_; }
     void setValue(int value);  // Click when it changes
+    // Where the caption starts, right of the tick box, in twips.
+    static double captionIndent();
 
 protected:
     void clickedByUser() override;

@@ -293,6 +293,8 @@ void CheckBox::copyFrom(const Control& source) {
     caption_ = static_cast<const CheckBox&>(source).caption_;
 }
 
+double CheckBox::captionIndent() { return (metrics::kTickBox + metrics::kTickGap) * kTwipsPerPixel; }
+
 void CheckBox::paint(detail::Painter& painter) const {
     QRect area(QPoint(0, 0), painter.size);
     painter.qt.fillRect(area, qcolor(BackColor()));

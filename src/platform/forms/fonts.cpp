@@ -127,6 +127,18 @@ double textHeight(const Font& font, std::string_view text) {
 
 double textBaseline(const Font& font) { return measuring(font).baseline; }
 
+double fittingFontSize(const Font& font, std::string_view text, double width, double height) {
+    // One screen pixel in points: the screen draws whole pixel sizes, so
+    // each step is a size the screen draws as measured.
+    constexpr double kStep = kTwipsPerPixel / 20;
+    auto fits = [&](const Font& trial) {
+        return textWidth(trial, text) <= width && (height <= 0 || textHeight(trial, text) <= height);
+    };
+    Font trial = font;
+    while (!fits(trial) && trial.size - kStep >= kSmallestFittingSize - 1e-9) trial.size -= kStep;
+    return trial.size;
+}
+
 TextSize wrappedTextSize(const Font& font, std::string_view text, double width) {
     const QFontMetricsF& metrics = *measuring(font).metrics;
     QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, detail::qs(text));

@@ -28,6 +28,15 @@ double textHeight(const Font& font, std::string_view text);
 // From the top of a line to its baseline, in twips.
 double textBaseline(const Font& font);
 
+// The smallest size a figure is stepped down to: 8 pixels on the screen.
+inline constexpr double kSmallestFittingSize = 6;
+
+// The largest size, from the font's own down in steps of one screen pixel,
+// at which the text is at most `width` twips wide and, when `height` is
+// given, at most that high; the last step at or above kSmallestFittingSize
+// when none is.
+double fittingFontSize(const Font& font, std::string_view text, double width, double height = 0);
+
 struct TextSize {
     double width = 0, height = 0;
 };

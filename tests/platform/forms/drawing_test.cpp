@@ -124,6 +124,21 @@ TEST_F(DrawingTest, MeasuresDoNotDependOnWhatWasMeasuredBefore) {
     EXPECT_EQ(textHeight(regular, ""), lineHeight);
 }
 
+TEST_F(DrawingTest, AFittingSizeStepsDownByScreenPixelsUntilTheTextFits) {
+    const Font song{"宋体", 9};
+    const std::string figure = "1413783.72";  // ten half-width characters
+    EXPECT_EQ(fittingFontSize(song, figure, textWidth(song, figure)), 9) << "what fits keeps its size";
+    const double fitted = fittingFontSize(song, figure, 700);
+    EXPECT_LT(fitted, 9);
+    EXPECT_LE(textWidth(Font{"宋体", fitted}, figure), 700);
+    EXPECT_GT(textWidth(Font{"宋体", fitted + 0.75}, figure), 700) << "the largest size that fits";
+    EXPECT_DOUBLE_EQ(fitted * 20 / kTwipsPerPixel, std::round(fitted * 20 / kTwipsPerPixel))
+        << "a whole number of screen pixels";
+    EXPECT_EQ(fittingFontSize(song, figure, 100), kSmallestFittingSize) << "never below the smallest size";
+    const double low = fittingFontSize(Font{"宋体", 12}, "╳", 1000, 200);
+    EXPECT_LE(textHeight(Font{"宋体", low}, "╳"), 200);
+}
+
 TEST_F(DrawingTest, InstalledFamiliesAreListed) {
     std::vector<std::string> families = installedFontFamilies();
     EXPECT_NE(std::find(families.begin(), families.end(), "Noto Sans Mono CJK SC"), families.end());

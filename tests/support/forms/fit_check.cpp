@@ -407,6 +407,14 @@ std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllow
     return findings;
 }
 
+std::vector<FitFinding> fitFindingsOf(const Form& form, const std::vector<const Control*>& controls) {
+    std::vector<FitFinding> findings = fitFindings(form);
+    std::erase_if(findings, [&](const FitFinding& finding) {
+        return std::find(controls.begin(), controls.end(), finding.control) == controls.end();
+    });
+    return findings;
+}
+
 std::string describe(const std::vector<FitFinding>& findings) {
     std::ostringstream out;
     for (const FitFinding& finding : findings) {

@@ -35,6 +35,19 @@ struct FitAllowance {
 // The findings without those of the allowed controls.
 std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllowance>& allowed);
 
+// The findings about the given controls only: the check of one panel or
+// one row of figures in a window.
+std::vector<FitFinding> fitFindingsOf(const Form& form, const std::vector<const Control*>& controls);
+
+// Every element of the arrays, for fitFindingsOf.
+template <class T>
+std::vector<const Control*> elementsOf(std::initializer_list<const ControlArray<T>*> arrays) {
+    std::vector<const Control*> controls;
+    for (const ControlArray<T>* array : arrays)
+        for (int index : array->indices()) controls.push_back(&(*array)[index]);
+    return controls;
+}
+
 // One line per finding, for a test's failure message.
 std::string describe(const std::vector<FitFinding>& findings);
 
