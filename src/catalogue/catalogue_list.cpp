@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_list.h"
 
+#include <algorithm>
+
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/options_store.h"
@@ -92,24 +94,22 @@ SalesRanking rankBySales(const std::vector<CatalogueRow>& table, int count) {
     SalesRanking ranking;
     if (count < 1) return ranking;
     std::vector<double> quantities(static_cast<std::size_t>(count));
-    std::size_t first = 0;
+    std::vector<std::size_t> rows(quantities.size());
     for (std::size_t i = 0; i < quantities.size(); ++i) {
         quantities[i] = numberOf(table[i].soldQuantity);
         ranking.total += quantities[i];
-        if (quantities[i] > quantities[first]) first = i;
+        rows[i] = i;
     }
-    ranking.places[0] = RankedProduct{table[first].productName, quantities[first]};
-    for (int k = 1; k < kRankingPlaces; ++k) {
-        const RankedProduct& previous = *ranking.places[static_cast<std::size_t>(k - 1)];
-        std::optional<std::size_t> holder;
-        for (std::size_t i = 0; i < quantities.size(); ++i) {
-            const double q = quantities[i];
-            if (q > previous.quantity || table[i].productName == previous.name) continue;
-            if (q > (holder ? quantities[*holder] : 0.0)) holder = i;
-        }
-        if (!holder) break;
-        ranking.places[static_cast<std::size_t>(k)] =
-            RankedProduct{table[*holder].productName, quantities[*holder]};
+    // Each row once, the greatest quantity first, equal quantities in table order.
+    const std::size_t shown = std::min<std::size_t>(rows.size(), kRankingPlaces);
+    std::partial_sort(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(shown), rows.end(),
+                      [&](std::size_t a, std::size_t b) {
+                          return quantities[a] != quantities[b] ? quantities[a] > quantities[b] : a < b;
+                      });
+    for (std::size_t k = 0; k < shown; ++k) {
+        const std::size_t row = rows[k];
+        if (k > 0 && quantities[row] <= 0) break;
+        ranking.places[k] = RankedProduct{table[row].productName, quantities[row]};
     }
     return ranking;
 }

@@ -55,11 +55,10 @@ CatalogueListing buildCatalogueListing(const std::array<bool, kCatalogueListColu
 std::optional<std::array<int, kCatalogueListColumns>> storedCatalogueColumns();
 std::string catalogueColumnsText(const std::array<int, kCatalogueListColumns>& values);
 
-// The ranking board: the total sold and the sixteen places.  The first place
-// is the first row with the greatest quantity; each later place is the first
-// row with the greatest quantity not above the previous place's, under
-// another name than the previous place's, and above 0.  A place nobody
-// qualifies for stays empty, and so does every place after it.
+// The ranking board: the total sold and the sixteen places.  The places hold
+// the rows by quantity, the greatest first, equal quantities in table order,
+// each row once; after the first place only rows that sold more than 0.  A
+// place nobody qualifies for stays empty, and so does every place after it.
 struct RankedProduct {
     std::string name;
     double quantity = 0;

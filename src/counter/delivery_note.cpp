@@ -1,5 +1,8 @@
 #include "counter/delivery_note.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
@@ -32,7 +35,7 @@ DeliveryNoteTable::DeliveryNoteTable(std::string_view columnFlags, bool remarkCo
 std::string DeliveryNoteTable::cell(int row, int column) const {
     if (column < 0 || column >= columnCount() || row < 0 || row > lastRow()) return "";
     const int kind = columns_[static_cast<std::size_t>(column)];
-    if (row == 0) return kCaptions[kind];
+    if (row == 0) return kind == kRemarkColumn ? remarkCaption_ : kCaptions[kind];
     const auto j = static_cast<std::size_t>(row - 1);
     const DeliveryNoteLine& line = lines_[j];
     switch (kind) {
@@ -58,6 +61,26 @@ Currency DeliveryNoteTable::pageTotal(int firstRow, int lastRow) const {
     return total;
 }
 
+bool DeliveryNoteTable::hasRemarkColumn() const { return !columns_.empty() && columns_.back() == kRemarkColumn; }
+
+void DeliveryNoteTable::narrowRemarkColumn(const std::optional<std::string>& caption) {
+    if (!hasRemarkColumn()) return;
+    if (caption) remarkCaption_ = *caption;
+    else columns_.pop_back();
+}
+
+std::optional<std::string> remarkCaptionWithin(const std::function<bool(const std::string& caption)>& fits) {
+    std::array<std::size_t, 3> blanks{6, 5, 7};  // the runs of kRemarkCaption around 备 and 注
+    for (;;) {
+        std::string caption = std::string(blanks[0], ' ') + "备" + std::string(blanks[1], ' ') + "注" +
+                              std::string(blanks[2], ' ');
+        if (fits(caption)) return caption;
+        std::size_t* longest = std::max_element(blanks.begin(), blanks.end());
+        if (*longest == 0) return std::nullopt;
+        --*longest;
+    }
+}
+
 std::string labelTextToPrint(std::string_view labelText, const NoteContext& context) {
     if (labelText == "客户标签") return context.onAccount ? context.customer : std::string();
     if (labelText == "日期标签") return context.dateText;
@@ -76,6 +99,14 @@ std::optional<double> notePageHeight(std::string_view paperSize, std::string_vie
     if (paperSize == "A5") return upright ? 12000 : 8350;
     if (paperSize == "B5") return upright ? 14650 : 10300;
     return std::nullopt;
+}
+
+NotePaper notePaper(std::string_view paperSize, std::string_view paperOrientation) {
+    NotePaper paper;
+    if (paperSize == "A5") paper.paperSize = forms::paper::A5;
+    if (paperSize == "B5") paper.paperSize = forms::paper::B5;
+    if (numberOf(paperOrientation) == 1) paper.orientation = forms::kLandscape;
+    return paper;
 }
 
 NoteTableSetup noteTableSetup(const PrintLayoutRecord& firstRow) {

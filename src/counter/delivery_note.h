@@ -4,12 +4,14 @@
 // layout gives.  The counter lays the pages out (主视窗_出货单.cpp).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/currency.h"
+#include "platform/forms/printer.h"
 #include "stores/layout_store.h"
 
 namespace tallyro {
@@ -39,8 +41,13 @@ public:
     // first row shows the captions); 0 when 总计 is not printed.
     Currency pageTotal(int firstRow, int lastRow) const;
 
+    bool hasRemarkColumn() const;
+    // A narrower remark column with this caption; none leaves it out.
+    void narrowRemarkColumn(const std::optional<std::string>& caption);
+
 private:
     std::vector<int> columns_;  // 0 to 7, 8 the remark column
+    std::string remarkCaption_ = kRemarkCaption;
     std::vector<DeliveryNoteLine> lines_;
     std::vector<Currency> runningTotals_;
 };
@@ -62,6 +69,19 @@ std::string labelTextToPrint(std::string_view labelText, const NoteContext& cont
 // their side; the dot-matrix height kept in the orientation field; nothing
 // (the height stays) for another paper or a negative orientation.
 std::optional<double> notePageHeight(std::string_view paperSize, std::string_view paperOrientation);
+
+// The widest form of the remark column's caption that `fits` takes: blanks
+// come off, the longest run first, down to "备注"; none when even that does
+// not fit.
+std::optional<std::string> remarkCaptionWithin(const std::function<bool(const std::string& caption)>& fits);
+
+// The printer's paper for a layout: A4, A5 or B5 as it names them (A4 for
+// any other paper), on its side for orientation 1, else upright.
+struct NotePaper {
+    int paperSize = forms::paper::A4;
+    int orientation = forms::kPortrait;
+};
+NotePaper notePaper(std::string_view paperSize, std::string_view paperOrientation);
 
 // The table's setup from the first row of a layout, in whole twips.
 struct NoteTableSetup {

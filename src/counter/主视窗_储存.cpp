@@ -33,7 +33,7 @@ bool memberFileUsable() {
 }  // namespace
 
 void 主视窗::储存交易资料() {
-    if (saleLineCount <= 0) return;
+    if (saleLineCount <= 0 || saleClosed) return;
     const Date day = today();
     const bool member = memberMode != 0;
     const std::string memberName = 过滤特殊字元(会员姓名.Text());
@@ -88,9 +88,7 @@ void 主视窗::储存交易资料() {
         恢复出售预设();
     } else if (msgBox("完成交易资料记录，是否列印出货单?", MsgButtons::YesNo, MsgIcon::Question, "列印提示") ==
                MsgAnswer::Yes) {
-        // The sale stays for the note, but is not paid a second time.
-        结算框.setVisible(false);
-        查询窗.setVisible(false);
+        closeSavedSale();
         列印出货单();
     } else {
         恢复出售预设();

@@ -129,7 +129,11 @@ void 主视窗::wireCounterEvents() {
 
     移除商品.Click = [this](int i) { 移除商品_Click(i); };
     移除商品.MouseMove = [this](int, int, int, double, double) { 操纵说明1.setCaption("删除此购买资料"); };
-    清除表格.Click = [this] { 清除表格_Click(); };
+    // A saved sale is not cleared by the button but by closing its reprint
+    // panel; a return or an exchange still clears it.
+    清除表格.Click = [this] {
+        if (!saleClosed) 清除表格_Click();
+    };
     清除表格.MouseMove = [this](int b, int s, double x, double y) { 清除表格_MouseMove(b, s, x, y); };
     清除表格.MouseDown = [this](int b, int s, double x, double y) { 清除表格_MouseDown(b, s, x, y); };
     清除表格.MouseUp = [this](int b, int s, double x, double y) { 清除表格_MouseUp(b, s, x, y); };
@@ -150,6 +154,9 @@ void 主视窗::wireCounterEvents() {
     成交价.KeyPress = [this](int i, int& k) { 成交价_KeyPress(i, k); };
     成交价.KeyUp = [this](int i, int& k, int s) { 成交价_KeyUp(i, k, s); };
     成交价.MouseMove = [this](int i, int b, int s, double x, double y) { 成交价_MouseMove(i, b, s, x, y); };
+    // The cost hint sizes itself to its text: it keeps its right end in the
+    // status strip, as the frame's layout places it.
+    进货价.Change = [this] { 进货价.setLeft(说明框.Width() - 进货价.Width() - 60); };
     wireSettlementEvents();
     wireDeliveryNoteEvents();
     wireReturnsEvents();

@@ -130,7 +130,7 @@ void 主视窗::hideLineControls() {
 
 // Line `index` goes; the lines after it move up with their typed-price flags.
 void 主视窗::移除商品_Click(int index) {
-    if (index < 0 || index >= saleLineCount) return;
+    if (saleClosed || index < 0 || index >= saleLineCount) return;
     结算框.setVisible(false);
     查询窗.setVisible(false);
     hideLineControls();
@@ -147,17 +147,24 @@ void 主视窗::移除商品_Click(int index) {
     } else {
         greyButtonsForOpenSale(false);
         清除表格.setVisible(false);
+        closeReprintPanel();
     }
 }
 
 void 主视窗::resetSaleLines() {
-    for (int p : 成交价.indices()) 成交价[p].setTag("0");
+    for (int p : 成交价.indices()) {
+        成交价[p].setTag("0");
+        成交价[p].setLocked(false);
+        购买量[p].setLocked(false);
+    }
     for (int p = 0; p < kSaleSlots; ++p) setSaleLine(p, SaleLine{});
     hideLineControls();
     saleLineCatalogueIndex[kSaleSlots] = 0;
     saleDiscount.clear();
     memberMode = 0;
     saleLineCount = 0;
+    saleClosed = false;
+    closeReprintPanel();
 }
 
 void 主视窗::清除表格_Click() {

@@ -1,8 +1,26 @@
 // Clearing the counter for the next sale: after a save, or when the reprint
-// panel closes.
+// panel closes; and the saved sale kept closed while the panel shows it.
 #include "frame/主视窗.h"
 
 namespace tallyro {
+
+void 主视窗::closeSavedSale() {
+    saleClosed = true;
+    结算框.setVisible(false);
+    查询窗.setVisible(false);
+    数字框.setVisible(false);
+    for (int p : 购买量.indices()) {
+        购买量[p].setLocked(true);
+        成交价[p].setLocked(true);
+    }
+}
+
+void 主视窗::closeReprintPanel() {
+    reprintPage = 0;
+    for (int page = 2; page <= 6; ++page)
+        if (重新列印.exists(page)) 重新列印[page].setVisible(false);
+    重新列印窗.setVisible(false);
+}
 
 void 主视窗::恢复出售预设() {
     resetSaleLines();

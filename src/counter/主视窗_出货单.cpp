@@ -5,6 +5,9 @@
 #include "frame/主视窗.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 #include "counter/delivery_note.h"
 #include "platform/codepage.h"
@@ -13,14 +16,15 @@
 #include "printing/table_print.h"
 #include "stores/layout_store.h"
 #include "stores/settings_store.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
 namespace {
 
 constexpr int kReprintButtons = 6;
-// A page ends when the next line would start less than this above its foot.
-constexpr double kPageFootRoom = 420;
+// The table's text gets no smaller than this to fit the paper's width.
+constexpr double kSmallestTableText = 6;
 
 template <class PageSurface>
 void printLabel(PageSurface& page, const PrintLayoutRecord& row, const std::string& text) {
@@ -47,6 +51,40 @@ void useTableFont(PageSurface& page, double size) {
     page.setFontItalic(false);
     page.setFontUnderline(false);
     page.setForeColor(forms::rgb(0, 0, 0));
+}
+
+std::function<double(const std::string&)> widthsAt(double size) {
+    return [font = forms::Font{"宋体", size}](const std::string& text) { return forms::textWidth(font, text); };
+}
+
+// Fits the table into `width` from its left and returns its text size: the
+// remark column (the last) is narrowed to what is left, and when the fixed
+// columns and the narrowest remark caption do not fit, the text size steps
+// down a point at a time.
+double fitTableWidth(DeliveryNoteTable& note, RuledTable table, double size, double width) {
+    const bool remark = note.hasRemarkColumn();
+    table.lastColumn = note.columnCount() - (remark ? 2 : 1);
+    std::optional<std::string> remarkCaption;
+    for (;; size = std::max(kSmallestTableText, size - 1)) {
+        table.measure = widthsAt(size);
+        const double fixedEdge = table.lastColumn >= 0 ? ruledTableRightEdge(table) : table.textLeft - table.firstLead;
+        if (remark) {
+            remarkCaption = remarkCaptionWithin([&](const std::string& caption) {
+                return ruleAfter(table, table.lastColumn + 1, fixedEdge, table.measure(caption)) <= width;
+            });
+        }
+        const bool fits = fixedEdge <= width && (!remark || remarkCaption);
+        if (fits || size <= kSmallestTableText) break;
+    }
+    note.narrowRemarkColumn(remarkCaption);
+    return size;
+}
+
+// The line height of a text size the table was made smaller to: the printed
+// line height where it has one, else the height of its text.
+double lineHeightOf(double size) {
+    const double height = 换算列印行高(size);
+    return height > 0 ? height : std::round(forms::textHeight(forms::Font{"宋体", size}, "序号"));
 }
 
 }  // namespace
@@ -95,26 +133,20 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
         lines.push_back({saleLineBarcodes[k], saleLineNames[k], saleLineSpecs[k], saleLineQuantities[k],
                          saleLineAmounts[k]});
     }
-    const DeliveryNoteTable note(charMid(settings[settingsElement::deliveryNoteItems], 2, 8), setup.remarkColumn,
-                                 std::move(lines));
+    DeliveryNoteTable note(charMid(settings[settingsElement::deliveryNoteItems], 2, 8), setup.remarkColumn,
+                           std::move(lines));
     const NoteContext context{收费方式[1].Value(), 月结客户.Text(), dateText(today()), 会员卡号.Text(),
                               会员姓名.Text()};
 
     出货测试单.Move(45, 45, Width(), Height());
-    const double pageHeight = notePageHeight(first[paperSize], first[paperOrientation]).value_or(Height());
-    出货测试单.setHeight(pageHeight);
-    长度记录.setFontSize(setup.textSize);
+    出货测试单.setHeight(notePageHeight(first[paperSize], first[paperOrientation]).value_or(Height()));
+    const NotePaper paper = notePaper(first[paperSize], first[paperOrientation]);
+    const double pageBottom =
+        std::min(出货测试单.Height(), forms::Printer::printableHeight(paper.paperSize, paper.orientation));
 
     RuledTable table;
     table.lastRow = note.lastRow();
-    table.lastColumn = note.columnCount() - 1;
     table.cell = [&note](int row, int column) { return note.cell(row, column); };
-    table.measure = [this](const std::string& text) {
-        const double width = forms::textWidth(长度记录.Font(), text);
-        if (width > numberOf(长度记录.Tag())) 长度记录.setTag(numberText(width));
-        return width;
-    };
-    table.rowHeight = setup.lineHeight + setup.rowGap;
     table.textLeft = setup.left;
     table.textTop = setup.top;
     table.textDrop = setup.rowGap / 2 + 45;
@@ -122,16 +154,30 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     table.trail = 120 + setup.columnGap;
     table.captionGap = setup.titleGap;
     table.ruled = setup.ruled;
+    const double textSize = fitTableWidth(note, table, setup.textSize,
+                                          forms::Printer::printableWidth(paper.paperSize, paper.orientation));
+    const double lineHeight = textSize == setup.textSize ? setup.lineHeight : lineHeightOf(textSize);
+    长度记录.setFontSize(textSize);
+    table.lastColumn = note.columnCount() - 1;
+    table.measure = [this](const std::string& text) {
+        const double width = forms::textWidth(长度记录.Font(), text);
+        if (width > numberOf(长度记录.Tag())) 长度记录.setTag(numberText(width));
+        return width;
+    };
+    table.rowHeight = lineHeight + setup.rowGap;
 
     TablePage where;
-    where.limit = pageHeight - kPageFootRoom;
     where.footerOnEveryPage = true;
     where.footerLine = setup.totalLine;
     if (setup.totalLine)
         where.footerOf = [&note](int firstRow, int lastRow) { return pageTotalText(note.pageTotal(firstRow, lastRow)); };
+    where.limit = lastRowStart(table, where, pageBottom, forms::textHeight(forms::Font{"宋体", textSize, true}, "总计金额"));
 
     forms::Printer& out = forms::printer();
     for (int page = 1;; ++page) {
+        // Set on every page: a page thrown away leaves the printer's setup behind.
+        out.setPaperSize(paper.paperSize);
+        out.setOrientation(paper.orientation);
         出货测试单.Cls();
         for (int row : layoutRows) {
             const PrintLayoutRecord& label = printLayouts[static_cast<std::size_t>(row)];
@@ -139,8 +185,8 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
             printLabel(出货测试单, label, text);
             printLabel(out, label, text);
         }
-        useTableFont(出货测试单, setup.textSize);
-        useTableFont(out, setup.textSize);
+        useTableFont(出货测试单, textSize);
+        useTableFont(out, textSize);
         长度记录.setTag("0");
         const LaidPage laid = printRuledTablePage(出货测试单, table, where);
         printRuledTablePage(out, table, where);
@@ -158,7 +204,9 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     return out.EndDoc();
 }
 
+// The panel never prints a note without its sale.
 void 主视窗::重新列印_Click(int index) {
+    if (saleLineCount == 0) return closeReprintPanel();
     reprintPage = index;
     列印出货单();
 }

@@ -20,6 +20,13 @@ void selectWholeText(forms::TextBox& box) {
     box.setSelLength(static_cast<int>(charCount(box.Text())));
 }
 
+// A refused entry: the box shows the line's value again, selected whole as
+// when it was opened, so the next key replaces it.
+void putBack(forms::TextBox& box, const std::string& value) {
+    box.setText(value);
+    selectWholeText(box);
+}
+
 // The deal price a box shows; an empty box, a text that is no number as a
 // whole or one beyond the currency range reads as 0.
 Currency dealPriceOf(const std::string& text) {
@@ -38,9 +45,12 @@ void 主视窗::createCounterKeypad() {
     成交价.GotFocus = [this](int i) { 成交价_GotFocus(i); };
 }
 
-void 主视窗::购买量_Click(int index) { openKeypadOn(1, index, 购买量[index]); }
+void 主视窗::购买量_Click(int index) {
+    if (!saleClosed) openKeypadOn(1, index, 购买量[index]);
+}
 
 void 主视窗::成交价_Click(int index) {
+    if (saleClosed) return;
     priceBeforeEdit = dealPriceOf(成交价[index].Text());
     openKeypadOn(2, index, 成交价[index]);
 }
@@ -66,14 +76,14 @@ void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
 }
 
 bool 主视窗::confirmQuantity(int row) {
-    if (row < 0 || row >= kSaleSlots) return true;
+    if (saleClosed || row < 0 || row >= kSaleSlots) return true;
     forms::TextBox& box = 购买量[row];
     if (box.Text().empty() || numberOf(box.Text()) == 0) box.setText("1");
     const double quantity = numberOf(box.Text());
     const auto slot = static_cast<std::size_t>(row);
     if (quantity > kMostQuantity) {
         showCritical("购买数量不能大于 32767", "错误提示");
-        box.setText(numberText(saleLineQuantities[slot]));
+        putBack(box, numberText(saleLineQuantities[slot]));
         return false;
     }
     currentLine = row;
@@ -83,14 +93,14 @@ bool 主视窗::confirmQuantity(int row) {
 }
 
 bool 主视窗::confirmDealPrice(int row) {
-    if (row < 0 || row >= kSaleSlots) return true;
+    if (saleClosed || row < 0 || row >= kSaleSlots) return true;
     forms::TextBox& box = 成交价[row];
     if (box.Text().empty()) box.setText("0");
     const std::optional<Currency> amount = currencyOf(numberOf(box.Text()));
     const auto slot = static_cast<std::size_t>(row);
     if (!amount) {
         showCritical("成交金额超出范围", "错误提示");
-        box.setText(saleLineAmounts[slot].text());
+        putBack(box, saleLineAmounts[slot].text());
         return false;
     }
     box.setText(amount->text());

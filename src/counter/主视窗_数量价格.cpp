@@ -20,7 +20,7 @@ void focusIfShown(forms::ControlArray<forms::TextBox>& boxes, int index) {
 // Enter prices the line for the quantity typed (a refused one puts the box
 // back) and returns to the barcode box.
 void 主视窗::购买量_KeyPress(int index, int& keyAscii) {
-    if (!isNumberKey(keyAscii, false)) keyAscii = 0;
+    if (saleClosed || !isNumberKey(keyAscii, false)) keyAscii = 0;
     if (keyAscii != 13 || !confirmQuantity(index)) return;
     数字框.setVisible(false);
     if (商品输入方式[0].Value()) 条码编号.SetFocus();
@@ -28,7 +28,7 @@ void 主视窗::购买量_KeyPress(int index, int& keyAscii) {
 
 // A quantity beyond what a line holds is not stored; Enter refuses it.
 void 主视窗::购买量_KeyUp(int index, int& keyCode, int) {
-    if (index < 0 || index >= kSaleSlots) return;
+    if (saleClosed || index < 0 || index >= kSaleSlots) return;
     const double quantity = numberOf(购买量[index].Text());
     if (quantity >= -32768 && quantity <= kLargestQuantity)
         saleLineQuantities[static_cast<std::size_t>(index)] = static_cast<int>(roundHalfEven(quantity));
@@ -47,13 +47,13 @@ void 主视窗::购买量_KeyUp(int index, int& keyCode, int) {
 // it differs from the amount the box was clicked with); the line is not
 // priced and the focus stays.
 void 主视窗::成交价_KeyPress(int index, int& keyAscii) {
-    if (!isNumberKey(keyAscii, true)) keyAscii = 0;
+    if (saleClosed || !isNumberKey(keyAscii, true)) keyAscii = 0;
     if (keyAscii == 13 && confirmDealPrice(index)) 数字框.setVisible(false);
 }
 
 // A typed amount is in the sale at once; the typed-price flag follows at Enter.
 void 主视窗::成交价_KeyUp(int index, int& keyCode, int) {
-    if (index < 0 || index >= kSaleSlots) return;
+    if (saleClosed || index < 0 || index >= kSaleSlots) return;
     if (const std::optional<Currency> amount = currencyOf(numberOf(成交价[index].Text())))
         saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
     switch (keyCode) {

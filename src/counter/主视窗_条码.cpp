@@ -43,7 +43,10 @@ void 主视窗::setSaleLine(int p, const SaleLine& line) {
 
 // Lines past the last slot are dropped without a word: the redraw refuses
 // the hundredth line, and a shared barcode takes its lines back anyway.
+// A product entered while a saved sale waits for its reprints starts the
+// next sale.
 void 主视窗::增加出售商品(int row, bool showPicture) {
+    if (saleClosed) 恢复出售预设();
     const int n = saleLineCount;
     if (n < 0 || n >= kSaleSlots || row < 0 || row >= catalogueCount) return;
     const CatalogueRow& product = catalogueTable[static_cast<std::size_t>(row)];
@@ -85,8 +88,9 @@ void 主视窗::条码编号_KeyPress(int& keyAscii) {
 
 void 主视窗::lookUpBarcode() {
     产品图形.setPicture(forms::Picture());
-    const int before = saleLineCount;
     const std::vector<int> rows = rowsWithBarcode(条码编号.Text());
+    if (saleClosed && !rows.empty()) 恢复出售预设();
+    const int before = saleLineCount;
     for (int row : rows) 增加出售商品(row);
     switch (barcodeOutcome(rows.size())) {
     case BarcodeOutcome::One:

@@ -128,6 +128,9 @@ void 主视窗::重排种类框() {
         分类清单.setHeight(Height() - (分类清单.Top() + 种类清单框.Top()) - 585);
     种类清单框.setHeight(分类清单.Top() + 分类清单.Height() + 160);
     重绘种类框();
+    // A long list reaches down into the sale-table area: it lies in front,
+    // so that every row takes its click (never over the login panel).
+    if (!登入密码窗.Visible()) 种类清单框.ZOrder(0);
 }
 
 void 主视窗::重排商品框() {

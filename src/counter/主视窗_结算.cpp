@@ -31,6 +31,7 @@ void choose(forms::ControlArray<forms::OptionButton>& options, int index, const 
 }  // namespace
 
 void 主视窗::结算方式() {
+    if (saleClosed) return;
     ++settlementRequests;
     累积金额.setText("0");
     saleTotal = Currency{};

@@ -236,6 +236,9 @@ public:
     int saleLineCount = 0;               // lines of the open sale
     int memberMode = 0;
     int reprintPage = 0;
+    // A saved sale stays in the counter for its delivery note and reprints;
+    // nothing may settle, save or change it until the counter is cleared.
+    bool saleClosed = false;
     std::array<std::array<std::string, 2>, 17> discountTiers{};  // threshold, figure
     int discountTierCount = 0;
 
@@ -457,6 +460,10 @@ private:
     void hideLineControls();
     // Every line emptied with its controls hidden and its flag "0"; no sale.
     void resetSaleLines();
+    // The saved sale kept for its delivery note, its boxes read-only.
+    void closeSavedSale();
+    // The reprint panel hidden with its page buttons, no page chosen.
+    void closeReprintPanel();
     void 移除商品_Click(int index);
     void 清除表格_MouseMove(int button, int shift, double x, double y);
     void 清除表格_MouseDown(int button, int shift, double x, double y);

@@ -91,10 +91,7 @@ void 主视窗::关闭视窗_MouseUp(int index, int, int, double, double) {
         出货测试单.setVisible(false);
         break;
     case 3:
-        reprintPage = 0;
-        for (int page = 2; page <= 6; ++page) 重新列印[page].setVisible(false);
-        恢复出售预设();
-        重新列印窗.setVisible(false);
+        恢复出售预设();  // clears the counter with its reprint panel
         break;
     case 4:
         退换货窗.setVisible(false);

@@ -53,7 +53,7 @@ SalesWalkEnd PurchaseHistory::read(std::string_view registrationDate, std::strin
         row.quantity = numberText(numberOf(line.quantity()));
         const double amount = numberOf(row.lineAmount);
         row.amount = numberText(amount);
-        runningTotal += amount;
+        runningTotal = asNumberText(runningTotal + amount);
         row.runningTotal = numberText(runningTotal);
         row.year = line.year;
         row.month = line.month;

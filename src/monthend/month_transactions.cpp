@@ -152,7 +152,7 @@ std::string monthLinesExport(const std::vector<MonthSaleLine>& lines) {
     totals.reserve(lines.size());
     double total = 0;
     for (const MonthSaleLine& line : lines) {
-        total += numberOf(line.lineAmount);
+        total = asNumberText(total + numberOf(line.lineAmount));
         totals.push_back(numberText(total));
     }
     std::string out;

@@ -19,10 +19,10 @@ SalesWalkEnd customerYearSales(int year, std::string_view customer, CustomerYear
         const double amount = numberOf(line.lineAmount());
         if (line.settlementStatus() == onAccountBytes) {
             ++month.onAccountLines;
-            month.onAccountTotal += amount;
+            month.onAccountTotal = asNumberText(month.onAccountTotal + amount);
         } else {
             ++month.paidLines;
-            month.paidTotal += amount;
+            month.paidTotal = asNumberText(month.paidTotal + amount);
         }
     });
 }

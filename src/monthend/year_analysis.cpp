@@ -64,7 +64,8 @@ YearAnalysis analyseYear(const std::vector<CreditCustomerRecord>& customers, std
         const auto found = openRows.find(customer);
         if (found == openRows.end()) return;
         for (int r : found->second[static_cast<std::size_t>(line.month)]) {
-            sums[static_cast<std::size_t>(r)] += numberOf(line.lineAmount());
+            double& sum = sums[static_cast<std::size_t>(r)];
+            sum = asNumberText(sum + numberOf(line.lineAmount()));
             met[static_cast<std::size_t>(r)] = true;
         }
     });

@@ -196,6 +196,18 @@ int64_t roundHalfEven(double value) {
     return static_cast<int64_t>(rounded);
 }
 
+double asNumberText(double value) {
+    if (!std::isfinite(value)) return 0;
+    constexpr double kLargestWritten = 1.79769313486231e308;
+    if (std::fabs(value) > kLargestWritten) return std::copysign(kLargestWritten, value);
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) return value == 0 ? 0 : value;
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    double rounded = 0;
+    std::from_chars(buf, written.ptr, rounded, std::chars_format::scientific);
+    return rounded;
+}
+
 std::optional<double> strictNumber(std::string_view text) {
     text = trimBlanks(text);
     if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {

@@ -22,6 +22,12 @@ double numberOf(std::string_view text);
 // 0.1 + 0.2 gives "0.3"; 33.33 * 0.9 gives "29.997"; -0 gives "0".
 std::string numberText(double value);
 
+// The value a number keeps when it is stored as its number text and read
+// back: numberOf(numberText(value)), without the text.  A sum held as text
+// takes this after each addition, so two-decimal amounts add up to two
+// decimals (10,000 x 0.1 gives 1000, not 1000.00000000016).
+double asNumberText(double value);
+
 // A value converted strictly: blanks around it are allowed, anything else
 // that is not part of the number (or an empty text) gives nothing.
 std::optional<double> strictNumber(std::string_view text);

@@ -239,6 +239,9 @@ private:
     void 列印纸张_MouseMove(int button, int shift, double x, double y);
     void 列印纸张_MouseDown(int button, int shift, double x, double y);
     void sizeSheet();
+    // The printer's paper and orientation for the paper chosen.
+    int printerPaper() const;
+    int printerOrientation() const;
     void placeBottomMarks();
     void clearUnchosenOrientationPicture();
     forms::PictureBox* slidingPanel(int tag);

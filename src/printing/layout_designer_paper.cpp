@@ -67,6 +67,10 @@ void LayoutDesigner::sizeSheet() {
     }
 }
 
+int LayoutDesigner::printerPaper() const { return printerPaperOf(chosenIndex(纸张大小)); }
+
+int LayoutDesigner::printerOrientation() const { return 列印方向[1].Value() ? forms::kLandscape : forms::kPortrait; }
+
 // The line is shown in portrait only, but always takes its place for the
 // sheet as it is, so that the page end of a landscape sheet lies on it.
 void LayoutDesigner::placeBottomMarks() {

@@ -139,17 +139,23 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
 
     TablePage where;
     where.firstRow = std::clamp(pageFirstRow, 0, printRowCount);
-    const bool pageEnds = !policy_.deliveryNote || 列印方向[0].Value();
-    if (pageEnds) where.limit = 列印底线.Y1() - kRoomAboveBottomLine;
     where.footerOnEveryPage = true;
     where.footerLine = 总计状态.Value() == 1;
+    const bool pageEnds = !policy_.deliveryNote || 列印方向[0].Value();
+    if (pageEnds) {
+        // Above the bottom line, and the total line as well inside what the printer can print.
+        const double printable = forms::Printer::printableHeight(printerPaper(), printerOrientation());
+        const double totalHeight = forms::textHeight(forms::Font{"宋体", size, true}, "总计金额");
+        where.limit = std::min(列印底线.Y1() - kRoomAboveBottomLine, lastRowStart(table, where, printable, totalHeight));
+    }
     if (where.footerLine) {
         where.footerOf = [this](int firstRow, int lastRow) {
             double sum = 0;
             const std::vector<std::string>& captions = printTable[0];
             for (std::size_t column = 1; column < captions.size(); ++column) {
                 if (captions[column] != kTotalCaption) continue;
-                for (int row = firstRow + 1; row <= lastRow; ++row) sum += numberOf(printTable[static_cast<std::size_t>(row)][column]);
+                for (int row = firstRow + 1; row <= lastRow; ++row)
+                    sum = asNumberText(sum + numberOf(printTable[static_cast<std::size_t>(row)][column]));
             }
             总计状态.setTag(numberText(sum));
             return "总计金额 : " + numberText(sum) + " 元";
@@ -221,7 +227,8 @@ void LayoutDesigner::printStatement(bool shownPageOnly) {
     forms::Printer& out = forms::printer();
     for (;;) {
         if (const std::optional<int> copies = stocktakingCopies(列印份数.Text())) out.setCopies(*copies);
-        out.setOrientation(列印方向[1].Value() ? forms::kLandscape : forms::kPortrait);
+        out.setPaperSize(printerPaper());
+        out.setOrientation(printerOrientation());
         printLabels(out);
         // The table stands upright, plain and black, whatever the last label was.
         out.setFont(forms::Font{"宋体", tableTextSize()});

@@ -1,5 +1,6 @@
 #include "printing/paper_sheet.h"
 
+#include "platform/forms/printer.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -16,6 +17,14 @@ PaperTwips drawnPaper(int paperSize, bool landscape) {
     static constexpr PaperTwips kUpright[3] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};
     const PaperTwips upright = kUpright[paperSize >= 0 && paperSize < 3 ? paperSize : 0];
     return landscape ? PaperTwips{upright.height, upright.width} : upright;
+}
+
+int printerPaperOf(int paperSize) {
+    switch (paperSize) {
+        case 1: return forms::paper::A5;
+        case 2: return forms::paper::B5;
+        default: return forms::paper::A4;
+    }
 }
 
 int paperScrollMaximum(double overhang) {

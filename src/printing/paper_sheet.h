@@ -15,6 +15,10 @@ struct PaperTwips {
 };
 PaperTwips drawnPaper(int paperSize, bool landscape);
 
+// The printer's paper (forms::paper) for a paper choice: A4, A5 or B5;
+// A4 for dot-matrix paper or none.
+int printerPaperOf(int paperSize);
+
 // The range of a scroll bar that moves the paper 360 twips a step, for the
 // paper's overhang beyond the area (with its margin): none up to half a
 // twip, else (overhang + 20) / 360, each rounded to the nearest whole,

@@ -98,12 +98,12 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
         if (table.ruled) page.Line(x, top, x, to, kRule, table.ruleKind);
     };
 
-    double x = whole(firstWidest + table.firstTrail + table.textLeft);
+    double x = ruleAfter(table, 0, border, firstWidest);
     rule(border, footBottom);
     rule(x, table.lastColumn == 0 ? footBottom : bottom);
     for (int column = 1; column <= table.lastColumn; ++column) {
-        x += table.lead;
-        x = whole(printColumn(page, table, column, x, where.firstRow, laid.lastRow) + table.trail + x);
+        const double widest = printColumn(page, table, column, x + table.lead, where.firstRow, laid.lastRow);
+        x = ruleAfter(table, column, x, widest);
         rule(x, column == table.lastColumn ? footBottom : bottom);
     }
     if (table.ruled) {
@@ -121,6 +121,26 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
         page.setFontBold(false);
     }
     return laid;
+}
+
+double lastRowStart(const RuledTable& table, const TablePage& where, double bottom, double textHeight) {
+    const double lineDepth = std::max(table.rowHeight - table.textDrop, textHeight);
+    return bottom - lineDepth - (where.footerLine ? table.rowHeight : 0);
+}
+
+double ruleAfter(const RuledTable& table, int column, double x, double widest) {
+    if (column == 0) return whole(widest + table.firstTrail + table.textLeft);
+    return whole(widest + table.trail + (x + table.lead));
+}
+
+double ruledTableRightEdge(const RuledTable& table) {
+    double x = table.textLeft - table.firstLead;
+    for (int column = 0; column <= table.lastColumn; ++column) {
+        double widest = 0;
+        for (int row = 0; row <= table.lastRow; ++row) widest = std::max(widest, table.measure(table.cell(row, column)));
+        x = ruleAfter(table, column, x, widest);
+    }
+    return x;
 }
 
 template <class PageSurface>

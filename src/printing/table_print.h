@@ -87,6 +87,19 @@ struct LaidPage {
 template <class PageSurface>
 LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const TablePage& where);
 
+// The limit for a page that must keep its next row, and the footer line
+// under it when the page has one, above `bottom`: a line reaches down to
+// its lower rule, or by `textHeight` below its text when that is lower.
+double lastRowStart(const RuledTable& table, const TablePage& where, double bottom, double textHeight);
+
+// The place of the last upright rule with every row of the table on one
+// page: the widest any page of it can be.
+double ruledTableRightEdge(const RuledTable& table);
+
+// The place of the upright rule after `column` when the rule before it
+// stands at `x` and the column's widest text is `widest`.
+double ruleAfter(const RuledTable& table, int column, double x, double widest);
+
 // The whole table as one page, however long; returns the place of the last
 // upright rule.
 template <class PageSurface>

@@ -368,6 +368,7 @@ private:
     void ensureTickBoxes(int row);
     void drawMonthlyColumns(int rowHeight);
     void fitMonthlyScrollBars();
+    void refitMonthlyTable();
     void markSettledRows();
     std::vector<SupplierSettlementRecord> shownYearSettlements(bool& complete);
     int tickReleased = -1;

@@ -116,6 +116,13 @@ void 进货商窗::restoreSplitterPositions() {
         宽调整B.setLeft(rightLeft);
         followRecordsWidth();
     }
+    refitMonthlyTable();
+}
+
+// The monthly table was drawn for the panel's size before: its scroll bars
+// take their places and ranges for the new size.
+void 进货商窗::refitMonthlyTable() {
+    if (monthlySupplierCount > 0) fitMonthlyScrollBars();
 }
 
 // ---- Dragging ----
@@ -137,6 +144,7 @@ void 进货商窗::宽调整A_MouseMove(int button, int, double x, double) {
     月左右卷轴.setWidth(月限制区.Width());
     if (月左右卷轴.Width() > 月进货表.Width()) 月左右卷轴.setVisible(false);
     月上下卷轴.setLeft(每月货窗.Width() - kScrollBarInset);
+    refitMonthlyTable();
     followRecordsLeft();
 }
 
@@ -160,6 +168,7 @@ void 进货商窗::高调整A_MouseMove(int button, int, double, double y) {
     月上下卷轴.setHeight(月限制区.Height());
     if (月上下卷轴.Height() > 月进货表.Height()) 月上下卷轴.setVisible(false);
     月左右卷轴.setTop(每月货窗.Height() - kScrollBarInset);
+    refitMonthlyTable();
 }
 
 void 进货商窗::高调整B_MouseMove(int button, int, double, double y) {

@@ -60,36 +60,69 @@ std::vector<int> tickedColumns(const DailyColumns& ticked) {
 
 namespace {
 
-// Reads the listed lines into the table's rows, reusing the texts of the
-// rows of the last reading; `used` counts the rows filled.
-RecordReadEnd readListedLines(SalesFileReader& reader, int day, DailyKind kind, DailyTable& table,
+// Which lines the list takes: the day (0: every day) and the kind.
+class DailyFilter {
+public:
+    DailyFilter(int day, DailyKind kind) : day_(day), kind_(kind), onAccount_(toCodePage(kOnAccount)) {}
+    bool onAccount(const SaleLineView& line) const { return line.settlementStatus() == onAccount_; }
+    bool passes(const SaleLineView& line) {
+        return (day_ == 0 || dayOf_(line.saleDate()) == day_) && passesKind(onAccount(line), kind_);
+    }
+    DailyKind kind() const { return kind_; }
+
+private:
+    int day_;
+    DailyKind kind_;
+    std::string onAccount_;
+    DayOfMonth dayOf_;
+};
+
+// The lines that pass the filter, up to a record that does not complete.
+long countListedLines(int year, int month, DailyFilter& filter) {
+    SalesFileReader reader;
+    if (!reader.openUndecoded(year, month)) return 0;
+    SaleLineView line;
+    long count = 0;
+    try {
+        while (reader.next(line))
+            if (filter.passes(line)) ++count;
+    } catch (const RecordReadError&) {
+    }
+    return count;
+}
+
+void fillRow(const SaleLineView& line, bool markOnAccount, std::string& total, DailyRow& row) {
+    std::string& text = row.text();
+    text.clear();
+    for (int c = 0; c < kTotal; ++c) {
+        const std::string_view bytes = c < 7 ? line.items[static_cast<std::size_t>(c)] : line.saleDate();
+        appendFromCodePage(bytes, text);
+        std::size_t width = bytes.size();
+        if (c == kAmount && markOnAccount) {
+            text += kOnAccountMark;
+            width += byteWidth(kOnAccountMark);
+        }
+        row.endCell(c, width);
+    }
+    total = numberText(numberOf(total) + numberOf(row.cell(kAmount)));
+    text += total;
+    row.endCell(kTotal, total.size());
+}
+
+// Reads the listed lines after the first `passedOver` ones into the table's
+// rows, reusing the texts of the rows of the last reading; `used` counts the
+// rows filled.
+RecordReadEnd readListedLines(SalesFileReader& reader, DailyFilter& filter, long passedOver, DailyTable& table,
                               std::size_t& used) {
-    const std::string onAccountBytes = toCodePage(kOnAccount);
-    DayOfMonth dayOf;
     std::string total = "0";
     SaleLineView line;
+    long listed = 0;
     try {
         while (reader.next(line)) {
-            const bool onAccount = line.settlementStatus() == onAccountBytes;
-            if ((day > 0 && dayOf(line.saleDate()) != day) || !passesKind(onAccount, kind)) continue;
-            if (used >= static_cast<std::size_t>(kMostRecordRows)) return RecordReadEnd::Full;
+            if (!filter.passes(line) || listed++ < passedOver) continue;
             DailyRow& row = used < table.rows.size() ? table.rows[used] : table.rows.emplace_back();
             ++used;
-            std::string& text = row.text();
-            text.clear();
-            for (int c = 0; c < kTotal; ++c) {
-                const std::string_view bytes = c < 7 ? line.items[static_cast<std::size_t>(c)] : line.saleDate();
-                appendFromCodePage(bytes, text);
-                std::size_t width = bytes.size();
-                if (c == kAmount && kind == DailyKind::All && onAccount) {
-                    text += kOnAccountMark;
-                    width += byteWidth(kOnAccountMark);
-                }
-                row.endCell(c, width);
-            }
-            total = numberText(numberOf(total) + numberOf(row.cell(kAmount)));
-            text += total;
-            row.endCell(kTotal, total.size());
+            fillRow(line, filter.kind() == DailyKind::All && filter.onAccount(line), total, row);
         }
     } catch (const RecordReadError&) {
         return RecordReadEnd::Damaged;
@@ -99,17 +132,24 @@ RecordReadEnd readListedLines(SalesFileReader& reader, int day, DailyKind kind, 
 
 }  // namespace
 
-// The file is read as its code-page bytes: only the listed lines are decoded.
+// The file is read as its code-page bytes: it is counted first, and only the
+// lines kept are decoded.
 RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyTable& table) {
+    DailyFilter filter(day, kind);
+    const long passedOver = linesPassedOver(countListedLines(year, month, filter));
     SalesFileReader reader;
     if (!reader.openUndecoded(year, month)) {
         table.clear();
-        return {RecordReadEnd::Unreadable, year, month};
+        return {RecordReadEnd::Unreadable, year, month, {}};
     }
     std::size_t used = 0;
-    const RecordReadEnd end = readListedLines(reader, day, kind, table, used);
+    RecordReading reading{readListedLines(reader, filter, passedOver, table, used), year, month, {}};
     table.rows.resize(used);
-    return {end, year, month};
+    if (passedOver > 0 && reading.end == RecordReadEnd::Read) {
+        reading.end = RecordReadEnd::Full;
+        if (!table.rows.empty()) reading.firstDateKept = std::string(table.rows.front().cell(7));
+    }
+    return reading;
 }
 
 // Each cell's width was counted in the file's bytes as it was read: the

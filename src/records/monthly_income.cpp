@@ -23,19 +23,19 @@ public:
 
     void set(int row, int column, double value) {
         Cell& cell = at(row, column);
-        cell.value = numberOf(numberText(value));
+        cell.value = asNumberText(value);
         cell.written = true;
     }
     double value(int row, int column) const { return at(row, column).value; }
     bool written(int row, int column) const { return at(row, column).written; }
     double rowSum(int row, int first, int last) const {
         double sum = 0;
-        for (int column = first; column <= last; ++column) sum += value(row, column);
+        for (int column = first; column <= last; ++column) sum = asNumberText(sum + value(row, column));
         return sum;
     }
     double columnSum(int column, int first, int last) const {
         double sum = 0;
-        for (int row = first; row <= last; ++row) sum += value(row, column);
+        for (int row = first; row <= last; ++row) sum = asNumberText(sum + value(row, column));
         return sum;
     }
 
@@ -139,12 +139,13 @@ void MonthlyIncome::add(int period, std::string_view category, const SaleFigures
     const int row = rowOf(category);
     if (row < 0) return;
     CategorySums& sums = sums_[static_cast<std::size_t>(row)];
-    sums.income[period] += figures.income;
+    // Every sum is held as the text of its cell, rewritten after each addition.
+    sums.income[period] = asNumberText(sums.income[period] + figures.income);
     sums.sold[period] = true;
-    sums.cost += figures.cost;
-    sums.quantity += figures.quantity;
+    sums.cost = asNumberText(sums.cost + figures.cost);
+    sums.quantity = asNumberText(sums.quantity + figures.quantity);
     sums.anySale = true;
-    periodCost_[period] += figures.cost;
+    periodCost_[period] = asNumberText(periodCost_[period] + figures.cost);
     periodCostMet_[period] = true;
 }
 

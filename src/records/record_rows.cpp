@@ -49,15 +49,14 @@ public:
 
     void finish() { table_.rows.resize(used_); }
 
-    RecordReadEnd readMonth(int year, int month) {
+    // The month's lines after the first `passedOver` ones.
+    RecordReadEnd readMonth(int year, int month, long passedOver) {
         SalesFileReader reader;
         if (!reader.openUndecoded(year, month)) return RecordReadEnd::Unreadable;
         SaleLineView line;
         try {
-            while (reader.next(line)) {
-                if (used_ >= static_cast<std::size_t>(kMostRecordRows)) return RecordReadEnd::Full;
-                add(line);
-            }
+            while (reader.next(line))
+                if (line.lineIndex >= passedOver) add(line);
         } catch (const RecordReadError&) {
             return RecordReadEnd::Damaged;
         }
@@ -115,28 +114,69 @@ private:
 
 }  // namespace
 
-RecordReading readMonthRecords(int year, int month, bool excludeOnAccount, RecordTable& table) {
-    RowReading reading(table, excludeOnAccount, false);
-    const RecordReadEnd end = reading.readMonth(year, month);
-    reading.finish();
-    table.header = kMonthHeader;
-    table.pickable = end == RecordReadEnd::Read || end == RecordReadEnd::Full;
-    table.measured = true;
-    return {end, year, month};
+namespace {
+
+// The lines of a month file, up to a record that does not complete.
+long countSaleLines(int year, int month) {
+    SalesFileReader reader;
+    if (!reader.openUndecoded(year, month)) return 0;
+    SaleLineView line;
+    long count = 0;
+    try {
+        while (reader.next(line)) ++count;
+    } catch (const RecordReadError&) {
+    }
+    return count;
 }
 
+// A reading that kept only the newest rows says so, naming the oldest kept.
+void markFull(RecordReading& reading, long passedOver, const RecordTable& table) {
+    if (passedOver == 0 || reading.end != RecordReadEnd::Read) return;
+    reading.end = RecordReadEnd::Full;
+    if (!table.rows.empty()) reading.firstDateKept = table.rows.front().cells[cSaleDate];
+}
+
+}  // namespace
+
+// The file is counted first, so that only the lines kept are decoded.
+RecordReading readMonthRecords(int year, int month, bool excludeOnAccount, RecordTable& table) {
+    const long passedOver = linesPassedOver(countSaleLines(year, month));
+    RowReading rowReading(table, excludeOnAccount, false);
+    RecordReading reading{rowReading.readMonth(year, month, passedOver), year, month, {}};
+    rowReading.finish();
+    table.header = kMonthHeader;
+    table.pickable = reading.end == RecordReadEnd::Read;
+    table.measured = true;
+    markFull(reading, passedOver, table);
+    return reading;
+}
+
+// The year's files are counted first: files whose lines are all older than
+// the newest kMostRecordRows are not read at all.
 RecordReading readYearRecords(int year, bool excludeOnAccount, RecordTable& table) {
-    RowReading reading(table, excludeOnAccount, true);
-    RecordReading result{RecordReadEnd::Read, year, 0};
-    for (int month : salesMonthsOfYear(year)) {
-        result.month = month;
-        result.end = reading.readMonth(year, month);
-        if (result.end != RecordReadEnd::Read) break;
+    const std::vector<int> months = salesMonthsOfYear(year);
+    std::vector<long> counts;
+    long total = 0;
+    for (int month : months) total += counts.emplace_back(countSaleLines(year, month));
+    const long passedOver = linesPassedOver(total);
+    RowReading rowReading(table, excludeOnAccount, true);
+    RecordReading reading{RecordReadEnd::Read, year, 0, {}};
+    long toPass = passedOver;
+    for (std::size_t k = 0; k < months.size(); ++k) {
+        if (toPass > 0 && toPass >= counts[k]) {
+            toPass -= counts[k];
+            continue;
+        }
+        reading.month = months[k];
+        reading.end = rowReading.readMonth(year, months[k], toPass);
+        toPass = 0;
+        if (reading.end != RecordReadEnd::Read) break;
     }
-    reading.finish();
+    rowReading.finish();
     table.header = kYearHeader;
     table.measured = true;
-    return result;
+    markFull(reading, passedOver, table);
+    return reading;
 }
 
 RecordTable filterRecords(const RecordTable& table, int column, std::string_view value) {

@@ -65,13 +65,20 @@ struct RecordTable {
 
 // How a reading ended.  Damaged: a record that does not complete, the rows
 // before it kept.  Unreadable: a file that is gone or cannot be opened.
-// Full: kMostRecordRows rows were read and the rest left unread.
+// Full: more lines than kMostRecordRows; the newest kMostRecordRows were
+// kept (the last ones of the file, or of the year's last files), so that
+// a list shown newest first always starts with the latest sales.
 enum class RecordReadEnd { Read, Damaged, Unreadable, Full };
 
 struct RecordReading {
     RecordReadEnd end = RecordReadEnd::Read;
     int year = 0, month = 0;  // the file where a reading stopped
+    std::string firstDateKept;  // Full: the sale date of the oldest row kept
 };
+
+// Of `count` lines, the ones passed over so that the newest kMostRecordRows
+// are kept.
+inline long linesPassedOver(long count) { return count > kMostRecordRows ? count - kMostRecordRows : 0; }
 
 // The month's lines into `table` (replacing its rows) with their line numbers,
 // credit customer and settlement status, under the month header.  With

@@ -102,8 +102,8 @@ void 查询记录::reportReadingEnd(const RecordReading& reading) {
         break;
     case RecordReadEnd::Unreadable: reportUnreadableSalesFile(reading.year, reading.month); break;
     case RecordReadEnd::Full:
-        showExclamation("记录超过 " + std::to_string(kMostRecordRows) + " 笔，清单只显示前 " +
-                            std::to_string(kMostRecordRows) + " 笔",
+        showExclamation("记录超过 " + std::to_string(kMostRecordRows) + " 笔，清单只显示最新的 " +
+                            std::to_string(kMostRecordRows) + " 笔 (自 " + reading.firstDateKept + " 起)",
                         "问题提示");
         break;
     }

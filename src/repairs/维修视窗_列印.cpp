@@ -175,6 +175,7 @@ void 维修视窗::列印签收单_Click() {
     forms::Printer& out = forms::printer();
     out.setFont({"宋体", 14});
     out.setCopies(1);
+    out.setPaperSize(forms::paper::A4);
     out.setOrientation(forms::kPortrait);
     for (int i = 0; i < kLabelCount; ++i) printLabelText(out, 格式标签[i]);
     printTextPieces(out, 列印备注, kPieceStep);

@@ -394,6 +394,7 @@ void 库存管理::确定列印() {
         out.setFontName("宋体");
         out.setFontSize(size);
         if (const std::optional<int> copies = stocktakingCopies(列印份数.Text())) out.setCopies(*copies);
+        out.setPaperSize(printerPaperOf(chosenOption(纸张大小)));
         out.setOrientation(列印方向[1].Value() ? forms::kLandscape : forms::kPortrait);
         长度记录.setFontSize(size);
         const LaidPage laid = layOutPage(out, wholeSheet);

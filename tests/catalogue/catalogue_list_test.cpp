@@ -1,5 +1,7 @@
 // The catalogue list's lines, its stored column switches and the ranking of
 // the best sellers, without a window.
+#include <set>
+
 #include "catalogue/catalogue_list.h"
 
 #include <gtest/gtest.h>
@@ -179,13 +181,29 @@ std::vector<std::string> placeNames(const SalesRanking& ranking) {
     return names;
 }
 
-TEST(SalesRanking, EqualQuantitiesAlternateBetweenTheFirstTwoNames) {
+// Two best sellers of equal quantity once filled every place in turn and
+// hid the third; each product now takes one place.
+TEST(SalesRanking, EqualQuantitiesTakeOnePlaceEachInTableOrder) {
     const auto rows = products({{"A", "10"}, {"B", "10"}, {"C", "5"}});
     const SalesRanking ranking = rankBySales(rows, 3);
     EXPECT_EQ(ranking.total, 25);
-    std::vector<std::string> expected;
-    for (int k = 0; k < kRankingPlaces; ++k) expected.push_back(k % 2 ? "B 10" : "A 10");
-    EXPECT_EQ(placeNames(ranking), expected);
+    EXPECT_EQ(placeNames(ranking), (std::vector<std::string>{"A 10", "B 10", "C 5"}));
+}
+
+TEST(SalesRanking, SixteenOfManyTiedProductsEachShownOnce) {
+    std::vector<CatalogueRow> rows;
+    for (int i = 0; i < 40; ++i) {
+        CatalogueRow row;
+        row.productName = "P" + std::to_string(i);
+        row.soldQuantity = i % 3 == 0 ? "547" : "20";
+        rows.push_back(row);
+    }
+    const auto names = placeNames(rankBySales(rows, 40));
+    ASSERT_EQ(names.size(), 16u);
+    EXPECT_EQ(names.front(), "P0 547");
+    EXPECT_EQ(names[13], "P39 547");
+    EXPECT_EQ(names[14], "P1 20");
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 16u);
 }
 
 TEST(SalesRanking, TheBestSellerIsShownOnceWhereverItStands) {

@@ -481,15 +481,18 @@ TEST_F(CatalogueListWindowTest, EveryColumnOfARealShopsListPrintsUprightOnA4) {
 
 // ---- Ranking board ----
 
-TEST_F(CatalogueWindowTest, TheBoardShowsTheTotalsAndAlternatesEqualSellers) {
+TEST_F(CatalogueWindowTest, TheBoardShowsTheTotalsAndEqualSellersOnceEach) {
     writeCatalogue({{.barcode = "1", .category = "饮", .name = "A", .sold = "10"},
                     {.barcode = "2", .category = "饮", .name = "B", .sold = "10.0"},
                     {.barcode = "3", .category = "饮", .name = "C", .sold = "5"}});
     出售设定& w = openLoaded();
-    for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(w.排名商品[k].Caption(), k % 2 ? "B" : "A") << k;
-        EXPECT_EQ(w.排名售量[k].Caption(), "10") << k;
+    const char* names[] = {"A", "B", "C"};
+    const char* sold[] = {"10", "10", "5"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(w.排名商品[k].Caption(), names[k]) << k;
+        EXPECT_EQ(w.排名售量[k].Caption(), sold[k]) << k;
     }
+    EXPECT_EQ(w.排名商品[3].Caption(), "");
     EXPECT_EQ(w.总项数.Caption(), "出售商品数量 3 项");
     EXPECT_EQ(w.总出量.Caption(), "出售商品数量 : 25");
     EXPECT_EQ(w.总出量.Tag(), "25");

@@ -76,6 +76,57 @@ TEST(DeliveryNotePage, HeightsByPaperAndOrientation) {
     for (const Case& c : cases) EXPECT_EQ(notePageHeight(c.paper, c.orientation), c.height) << c.paper << c.orientation;
 }
 
+TEST(DeliveryNotePage, ThePrintersPaperByPaperAndOrientation) {
+    struct Case {
+        const char *paper, *orientation;
+        int paperSize, printerOrientation;
+    };
+    const std::vector<Case> cases = {
+        {"A4", "0", forms::paper::A4, forms::kPortrait},  {"A5", "1", forms::paper::A5, forms::kLandscape},
+        {"B5", "0", forms::paper::B5, forms::kPortrait},  {"点针", "5500", forms::paper::A4, forms::kPortrait},
+        {"", "-1", forms::paper::A4, forms::kPortrait},
+    };
+    for (const Case& c : cases) {
+        const NotePaper paper = notePaper(c.paper, c.orientation);
+        EXPECT_EQ(paper.paperSize, c.paperSize) << c.paper << c.orientation;
+        EXPECT_EQ(paper.orientation, c.printerOrientation) << c.paper << c.orientation;
+    }
+}
+
+// A character is 100 wide, a Chinese one 200 (as the 宋体 face measures).
+bool within(double width, const std::string& caption) {
+    double used = 0;
+    for (unsigned char c : caption) used += c < 0x80 ? 100 : (c >= 0xC0 ? 200 : 0);
+    return used <= width;
+}
+
+TEST(DeliveryNoteTable, TheRemarkColumnNarrowsToTheRoomLeftOrGoes) {
+    struct Case {
+        double room;
+        std::string caption;  // "" the column is left out
+    };
+    const std::vector<Case> cases = {
+        {5000, "      备     注       "}, {2200, "      备     注       "}, {2100, "      备     注      "},
+        {1200, "  备   注   "},           {500, "备注 "},                    {400, "备注"}, {399, ""},
+    };
+    for (const Case& c : cases) {
+        DeliveryNoteTable note("00100010", true, threeLines());
+        note.narrowRemarkColumn(remarkCaptionWithin([&](const std::string& caption) { return within(c.room, caption); }));
+        SCOPED_TRACE(c.room);
+        if (c.caption.empty()) {
+            EXPECT_FALSE(note.hasRemarkColumn());
+            EXPECT_EQ(note.columnCount(), 2);
+        } else {
+            EXPECT_TRUE(note.hasRemarkColumn());
+            EXPECT_EQ(note.cell(0, 2), c.caption);
+            EXPECT_EQ(note.cell(1, 2), "");
+        }
+    }
+    DeliveryNoteTable plain("00100010", false, threeLines());
+    plain.narrowRemarkColumn(std::nullopt);
+    EXPECT_EQ(plain.columnCount(), 2) << "no remark column, nothing to narrow";
+}
+
 TEST(DeliveryNotePage, TableSetupFromTheFirstRow) {
     PrintLayoutRecord row{};
     row[layout_field::tableTop] = "1500.5";

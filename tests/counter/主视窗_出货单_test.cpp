@@ -4,8 +4,12 @@
 // buttons; reprints; the placeholders; an empty slot and a failed print.
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "counter/delivery_note.h"
 #include "counter_fixture.h"
+#include "frame/P_列印.h"
+#include "stock/库存管理.h"
 #include "stores/sales_file.h"
 
 namespace tallyro {
@@ -58,6 +62,21 @@ const DrawOp* findText(const std::vector<DrawOp>& ops, const std::string& text) 
     return nullptr;
 }
 
+// The stored layout with slot 7 on another paper and side, its table at
+// another text size.
+std::string layoutOn(const std::string& paper, const std::string& orientation, const std::string& textSize) {
+    std::istringstream rows(layoutFixture());
+    std::string layout, row;
+    while (std::getline(rows, row)) {
+        if (row.rfind("7,", 0) == 0) {
+            row.replace(row.find("\"A5\",0,"), 7, "\"" + paper + "\"," + orientation + ",");
+            row = row.substr(0, row.rfind(',') + 1) + textSize + "\r";
+        }
+        layout += row + "\n";
+    }
+    return layout;
+}
+
 class DeliveryNoteTest : public test::CounterTest {
 protected:
     void SetUp() override {
@@ -82,6 +101,7 @@ protected:
 };
 
 TEST_F(DeliveryNoteTest, AThreeLineNoteWithEveryColumnOnOnePage) {
+    folder.writeBytes("\\月结资料\\列印记录.zip", layoutOn("A4", "0", "10"));  // wide enough for the whole remark
     主视窗& w = saleOf(3);
     w.列印出货单();
     ASSERT_EQ(printer.documents().size(), 1u);
@@ -149,7 +169,7 @@ TEST_F(DeliveryNoteTest, AThreeLineNoteWithEveryColumnOnOnePage) {
     EXPECT_EQ(w.saleLineCount, 3) << "the sale stays until the panel closes";
 }
 
-TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakWhereTheNextLineWouldPass11580) {
+TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakWhereTheNextRowAndTheTotalWouldPassThePrintableHeight) {
     主视窗& w = saleOf(40);
     w.列印出货单();
     ASSERT_EQ(printer.documents().size(), 1u);
@@ -157,28 +177,35 @@ TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakWhereTheNextLineWouldPass1158
     const std::vector<DrawOp>& first = page(lastDocument(), 0);
     const std::vector<DrawOp>& second = page(lastDocument(), 1);
 
-    // Row 31's line ends at 1605 + 31 x 315 = 11370; the next would end past 11580.
+    // Upright A5 prints down to 11906 - 2 x 240 = 11426.  Row 29's line starts
+    // at 1605 + 29 x 315 = 10740 and its total line under it ends above that;
+    // with row 30 the total line would end below it.
     std::vector<std::string> numbers = column(first, "序号");
-    ASSERT_EQ(numbers.size(), 32u);
-    EXPECT_EQ(numbers.back(), "31");
+    ASSERT_EQ(numbers.size(), 30u);
+    EXPECT_EQ(numbers.back(), "29");
     numbers = column(second, "序号");
-    EXPECT_EQ(numbers, (std::vector<std::string>{"序号", "32", "33", "34", "35", "36", "37", "38", "39", "40"}))
-        << "the captions take the place of row 31, whose line stays on page 1";
+    EXPECT_EQ(numbers, (std::vector<std::string>{"序号", "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40"}))
+        << "the captions take the place of row 29, whose line stays on page 1";
 
     for (const auto* ops : {&first, &second}) {
         EXPECT_NE(findText(*ops, "好运商行 出货单"), nullptr);
         EXPECT_TRUE(findText(*ops, "序号")->font.bold);
         EXPECT_EQ(findText(*ops, "序号")->y1, 1545);
-        EXPECT_EQ(column(*ops, "      备     注       ").size(), 1u) << "the remark column on every page";
+        // The remark column on every page, narrowed to what upright A5 leaves it.
+        const auto remark = std::find_if(ops->begin(), ops->end(), [](const DrawOp& op) {
+            return op.kind == DrawOp::Kind::Text && op.text.find("备") != std::string::npos;
+        });
+        ASSERT_NE(remark, ops->end());
+        EXPECT_EQ(column(*ops, remark->text).size(), 1u);
     }
-    // Lines cycle 20, 30, 15: rows 1-31 hold 670, rows 32-40 hold 195.
-    EXPECT_NE(findText(first, "总计金额 : 670 元"), nullptr);
-    EXPECT_NE(findText(second, "总计金额 : 195 元"), nullptr);
-    EXPECT_EQ(column(second, "累积金额")[1], "700") << "the running sum goes on across pages";
+    // Lines cycle 20, 30, 15: rows 1-29 hold 635, rows 30-40 hold 230.
+    EXPECT_NE(findText(first, "总计金额 : 635 元"), nullptr);
+    EXPECT_NE(findText(second, "总计金额 : 230 元"), nullptr);
+    EXPECT_EQ(column(second, "累积金额")[1], "650") << "the running sum goes on across pages";
     EXPECT_EQ(column(second, "累积金额").back(), "865");
 
     EXPECT_TRUE(w.重新列印[2].Visible());
-    EXPECT_EQ(w.重新列印[2].Tag(), "32");
+    EXPECT_EQ(w.重新列印[2].Tag(), "30");
     EXPECT_FALSE(w.重新列印[3].Visible());
     EXPECT_EQ(textsOf(w.出货测试单.drawOps()), textsOf(second)) << "the page surface holds the last page";
     EXPECT_EQ(w.出货测试单.drawOps().size(), second.size());
@@ -189,12 +216,12 @@ TEST_F(DeliveryNoteTest, AReprintPrintsThatPageOnly) {
     主视窗& w = saleOf(70);
     w.列印出货单();
     ASSERT_EQ(lastDocument().pages.size(), 3u);
-    EXPECT_EQ(w.重新列印[3].Tag(), "63");
+    EXPECT_EQ(w.重新列印[3].Tag(), "59");
 
     click(w.重新列印[2]);
     ASSERT_EQ(printer.documents().size(), 2u);
     ASSERT_EQ(lastDocument().pages.size(), 1u);
-    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "32");
+    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "30");
     EXPECT_EQ(textsOf(page(lastDocument(), 0)), textsOf(page(printer.documents()[0], 1)));
     EXPECT_EQ(w.reprintPage, 2);
 
@@ -263,7 +290,7 @@ TEST_F(DeliveryNoteTest, ANinetyNineLineSalePrintsEveryLine) {
     const std::vector<DrawOp>& last = page(lastDocument(), 3);
     EXPECT_EQ(column(last, "序号").back(), "99");
     EXPECT_EQ(column(last, "累积金额").back(), "2145");
-    EXPECT_EQ(w.重新列印[4].Tag(), "94");
+    EXPECT_EQ(w.重新列印[4].Tag(), "88");
 }
 
 TEST_F(DeliveryNoteTest, AnEmptySlotPrintsNothingAndClearsTheCounter) {
@@ -302,6 +329,117 @@ TEST_F(DeliveryNoteTest, ThePanelIsDraggedByItsSurface) {
     EXPECT_NEAR(w.重新列印窗.Top(), top + 150, 15);
 }
 
+// ---- The note on its paper ----
+
+double printableHeightOf(const forms::PrintedDocument& document) {
+    return forms::Printer::printableHeight(document.paperSize, document.orientation);
+}
+
+double printableWidthOf(const forms::PrintedDocument& document) {
+    return forms::Printer::printableWidth(document.paperSize, document.orientation);
+}
+
+struct NotePaperCase {
+    const char *paper, *orientation, *textSize;
+    int lines;
+};
+
+class DeliveryNotePaperTest : public DeliveryNoteTest, public ::testing::WithParamInterface<NotePaperCase> {};
+
+TEST_P(DeliveryNotePaperTest, EveryPageEndsWithItsTotalInsideThePrintableHeight) {
+    const NotePaperCase& c = GetParam();
+    folder.writeBytes("\\月结资料\\列印记录.zip", layoutOn(c.paper, c.orientation, c.textSize));
+    主视窗& w = saleOf(c.lines);
+    w.列印出货单();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = lastDocument();
+    EXPECT_EQ(document.paperSize, notePaper(c.paper, c.orientation).paperSize);
+    EXPECT_EQ(document.orientation, std::string(c.orientation) == "1" ? forms::kLandscape : forms::kPortrait);
+    const double height = printableHeightOf(document);
+    std::vector<std::string> numbers;
+    for (std::size_t p = 0; p < document.pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<DrawOp>& ops = page(document, p);
+        bool total = false;
+        for (const DrawOp& op : ops) {
+            if (op.kind == DrawOp::Kind::Text) {
+                EXPECT_LE(op.y1 + forms::textHeight(op.font, op.text), height) << op.text;
+                total = total || op.text.rfind("总计金额 : ", 0) == 0;
+            } else {
+                EXPECT_LE(std::max(op.y1, op.y2), height);
+            }
+        }
+        EXPECT_TRUE(total) << "the page's own total";
+        const std::vector<std::string> onPage = column(ops, "序号");
+        numbers.insert(numbers.end(), onPage.begin() + 1, onPage.end());
+    }
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(c.lines)) << "every line once";
+    EXPECT_EQ(numbers.back(), std::to_string(c.lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, DeliveryNotePaperTest,
+                         ::testing::Values(NotePaperCase{"A4", "0", "18", 30}, NotePaperCase{"A4", "0", "10", 70},
+                                           NotePaperCase{"A5", "0", "10", 40}, NotePaperCase{"A4", "1", "12", 30},
+                                           NotePaperCase{"B5", "0", "16", 30}, NotePaperCase{"A5", "1", "9", 30}));
+
+struct NoteWidthCase {
+    const char *paper, *orientation, *textSize;
+    double textSizeAtMost;
+};
+
+class DeliveryNoteWidthTest : public DeliveryNoteTest, public ::testing::WithParamInterface<NoteWidthCase> {};
+
+TEST_P(DeliveryNoteWidthTest, EveryColumnLiesInsideThePrintableWidth) {
+    const NoteWidthCase& c = GetParam();
+    folder.writeBytes("\\月结资料\\列印记录.zip", layoutOn(c.paper, c.orientation, c.textSize));
+    主视窗& w = saleOf(40);
+    w.列印出货单();
+    const forms::PrintedDocument& document = lastDocument();
+    const std::vector<DrawOp>& ops = page(document, 1);  // the widest page: the running sums have three places
+    const double width = printableWidthOf(document);
+    const DrawOp* header = findText(ops, "序号");
+    ASSERT_NE(header, nullptr);
+    EXPECT_LE(header->font.size, c.textSizeAtMost);
+    EXPECT_GE(header->font.size, 6);
+    std::vector<std::string> captions;
+    for (const DrawOp& op : ops) {
+        if (op.kind == DrawOp::Kind::Line) {
+            EXPECT_LE(std::max(op.x1, op.x2), width);
+        }
+        if (op.kind != DrawOp::Kind::Text || op.y1 != header->y1) continue;
+        captions.push_back(op.text);
+        EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width) << op.text;
+    }
+    ASSERT_EQ(captions.size(), 9u) << "all eight columns and the remark";
+    EXPECT_NE(captions.back().find("备"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, DeliveryNoteWidthTest,
+                         ::testing::Values(NoteWidthCase{"A5", "0", "10", 10},  // the remark column narrowed
+                                           NoteWidthCase{"A5", "0", "18", 17},  // the text made smaller
+                                           NoteWidthCase{"A4", "0", "18", 18}, NoteWidthCase{"A5", "1", "18", 18}));
+
+TEST_F(DeliveryNoteTest, ALandscapeListPrintLeavesTheNoteUpright) {
+    库存管理& stock = forms::the<库存管理>();
+    stock.Show();
+    stock.查询清单.AddItem("库存清单的一行");
+    stock.列印.setEnabled(true);
+    click(stock.列印);
+    P_列印& dialog = forms::the<P_列印>();
+    click(dialog.列印方向[1]);
+    click(dialog.确定列印);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    ASSERT_EQ(printer.documents()[0].orientation, forms::kLandscape);
+    stock.Hide();
+
+    主视窗& w = saleOf(3);
+    w.列印出货单();
+    ASSERT_EQ(printer.documents().size(), 2u);
+    EXPECT_EQ(lastDocument().orientation, forms::kPortrait);
+    EXPECT_EQ(lastDocument().paperSize, forms::paper::A5) << "the layout's paper";
+    EXPECT_EQ(lastDocument().copies, 1);
+}
+
 // ---- Through the counter ----
 
 TEST_F(DeliveryNoteTest, ASalePrintedAndReprintedThenOneOfItsLinesReturned) {
@@ -320,7 +458,7 @@ TEST_F(DeliveryNoteTest, ASalePrintedAndReprintedThenOneOfItsLinesReturned) {
 
     click(w.重新列印[2]);
     ASSERT_EQ(printer.documents().size(), 2u);
-    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "32");
+    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "30");
     EXPECT_EQ(w.saleLineCount, 40);
 
     click(w.关闭视窗[3]);

@@ -158,6 +158,28 @@ TEST_F(CounterKeypadTest, ADealPriceBeyondTheCurrencyRangeIsRefused) {
     EXPECT_EQ(w.成交价[1].Tag(), "1");
 }
 
+// After a refusal the box holds its value selected whole, as when it was
+// opened: the next key replaces it instead of joining it.
+TEST_F(CounterKeypadTest, AfterARefusalTheNextKeyReplacesTheValue) {
+    主视窗& w = twoLineSale();
+    click(w.购买量[0], 150, 150);
+    messages.expect("购买数量不能大于 32767");
+    press(w, "40000 OK");
+    EXPECT_EQ(w.购买量[0].Text(), "1");
+    EXPECT_EQ(w.购买量[0].SelText(), "1");
+    press(w, "3 OK");
+    EXPECT_EQ(w.购买量[0].Text(), "3");
+    EXPECT_EQ(w.saleLineQuantities[0], 3);
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "60") << "priced for 3";
+
+    click(w.成交价[1], 150, 150);
+    messages.expect("成交金额超出范围");
+    press(w, "C 1000000000000000 OK");
+    EXPECT_EQ(w.成交价[1].SelText(), "15");
+    press(w, "9 OK");
+    EXPECT_EQ(w.saleLineAmounts[1].text(), "9");
+}
+
 TEST_F(CounterKeypadTest, ThePriceBeforeEditReadsWhatIsNoNumberAsZero) {
     struct Case {
         const char* text;

@@ -124,6 +124,29 @@ TEST_F(ListsTest, ALongCategoryListIsCutAtTheWindowHeightLess585) {
     EXPECT_EQ(w.种类清单框.Height(), w.分类清单.Top() + w.分类清单.Height() + 160);
 }
 
+// The category list reaches down past the top of the sale-table area; every
+// row of it, scrolled into view, takes a click at each window size.
+TEST_F(ListsTest, EveryRowOfALongCategoryListTakesAClick) {
+    std::vector<Product> products;
+    for (int i = 0; i < 40; ++i) products.push_back({std::to_string(i), "类" + std::to_string(i), "名" + std::to_string(i)});
+    for (int screenWidth : {800, 1024}) {
+        forms::setScreenPixels(screenWidth, screenWidth * 3 / 4);
+        writeCatalogue(products);
+        主视窗& w = openInMode("1");
+        ASSERT_EQ(w.分类清单.ListCount(), 40);
+        ASSERT_GT(w.种类清单框.Top() + w.种类清单框.Height(), w.限制范围.Top()) << "the list reaches the table area";
+        for (int row = 0; row < 40; ++row) {
+            forms::testing::clickItemWhereShown(w, w.分类清单, row);
+            EXPECT_EQ(w.商品清单.ListCount() > 0 ? w.商品清单.List(0) : "", "名" + std::to_string(row))
+                << screenWidth << " row " << row;
+        }
+        w.Unload();
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+    forms::resetScreenPixels();
+}
+
 TEST_F(ListsTest, ALongNameListIsCutAndWidenedForItsScrollBar) {
     std::vector<Product> products;
     for (int i = 0; i < 60; ++i) products.push_back({std::to_string(i), "类", "名" + std::to_string(i)});

@@ -172,6 +172,22 @@ TEST_F(PricingTest, HoveringADealPriceShowsTheCostExceptWhileTheKeypadShows) {
     EXPECT_EQ(w.进货价.Caption(), "");
 }
 
+// The cost hint stands at the right end of the status strip, whole,
+// whatever its text.
+TEST_F(PricingTest, TheCostHintShowsWholeInsideTheStatusStrip) {
+    writeCatalogue({{.barcode = "1", .category = "c", .name = "n", .list = "40", .cost = "12345678.1234"},
+                    {.barcode = "2", .category = "c", .name = "m", .list = "40", .cost = "5"}});
+    主视窗& w = openInMode("0");
+    scan(w, "1");
+    scan(w, "2");
+    for (int line : {0, 1, 0}) {
+        mouseMove(w.成交价[line]);
+        ASSERT_FALSE(w.进货价.Caption().empty());
+        EXPECT_GE(w.进货价.Width(), forms::textWidth(w.进货价.Font(), w.进货价.Caption())) << line;
+        EXPECT_EQ(w.进货价.Left() + w.进货价.Width(), w.说明框.Width() - 60) << line;
+    }
+}
+
 TEST_F(PricingTest, TheKeypadsOkOnAQuantityPricesTheLine) {
     主视窗& w = openInMode("0");
     scan(w, "1");

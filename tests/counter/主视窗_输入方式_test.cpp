@@ -135,6 +135,23 @@ TEST_F(InputModeTest, TheBarcodeOptionPutsTheFocusInTheBoxEvenWhenChosen) {
     EXPECT_TRUE(w.条码编号.hasFocus());
 }
 
+// The click on 条码 shows the barcode box, and its release puts the focus
+// there: the next scan goes into the box, without touching the mouse again.
+TEST_F(InputModeTest, BackToBarcodeModeTheNextScanIsOneLine) {
+    for (const char* mode : {"1", "2"}) {
+        主视窗& w = openInMode(mode);
+        forms::testing::activateWindow(w);
+        click(w.商品输入方式[0]);
+        ASSERT_TRUE(w.条码编号.Visible()) << mode;
+        EXPECT_TRUE(w.条码编号.hasFocus()) << mode;
+        forms::testing::typeText(w, "4710000000017\r");
+        EXPECT_EQ(saleNames(w), (std::vector<std::string>{"可乐 600ml"})) << mode;
+        w.Unload();
+        forms::testing::settle();
+        resetSettingsStore();
+    }
+}
+
 // ---- The splitter ----
 
 TEST_F(InputModeTest, TheSplitterKeepsTheTableAreaBetween1500And5295) {

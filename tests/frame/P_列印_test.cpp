@@ -185,7 +185,7 @@ TEST_F(ListPrintTest, ALongListBreaksPagesAtThePageHeightWithTheTitleOnlyOnPageO
     const forms::PrintedDocument& document = printer.documents()[0];
     EXPECT_EQ(document.orientation, forms::kLandscape);
     ASSERT_GE(document.pages.size(), 3u);
-    const double pageHeight = printer.ScaleHeight();  // the printable height, still landscape
+    const double pageHeight = forms::Printer::printableHeight(document.paperSize, document.orientation);
     const double height = lineHeight(10);
     std::vector<std::string> printed;
     for (std::size_t p = 0; p < document.pages.size(); ++p) {

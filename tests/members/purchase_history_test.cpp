@@ -133,5 +133,14 @@ TEST_F(PurchaseHistoryTest, TheReadingStopsAtADamagedFileAndNamesIt) {
     EXPECT_EQ(dates(), (std::vector<std::string>{"2014年3月5日", "2014年6月1日"}));
 }
 
+// The running total is kept as its number text after each addition: many
+// two-decimal amounts add up to two decimals.
+TEST_F(PurchaseHistoryTest, TheRunningTotalOfManyTwoDecimalAmountsShowsNoBinaryNoise) {
+    write(2014, 3, std::vector<Sale>(10000, Sale{.amount = "0.1"}));
+    read();
+    EXPECT_EQ(history.total(), "1000");
+    EXPECT_EQ(history.rows()[2999].runningTotal, "300");
+}
+
 }  // namespace
 }  // namespace tallyro

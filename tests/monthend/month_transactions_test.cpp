@@ -183,5 +183,12 @@ TEST(MonthEndExports, EveryHeldLineLastFirstWithTheRunningTotals) {
               "6901\t饮料\t可乐\t330ml\t10\t2\t3日\t未结帐\t10\r\n");
 }
 
+TEST(MonthEndExports, TheRunningTotalsOfManyTwoDecimalAmountsShowNoBinaryNoise) {
+    const std::vector<MonthSaleLine> lines(10000, held("0.1", "1"));
+    const std::string exported = monthLinesExport(lines);
+    EXPECT_NE(exported.find("\t1000\r\n"), std::string::npos) << "the newest line's total first";
+    EXPECT_EQ(exported.find("00000"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -44,6 +44,17 @@ TEST_F(SettlementFiguresTest, OnlyTheCustomersLinesCountOnAccountOrPaidAtOnce) {
     for (int m : {1, 2, 4, 12}) EXPECT_EQ(figures[static_cast<std::size_t>(m)].paidLines, 0) << m;
 }
 
+// Each month's totals are kept as their number text after each addition.
+TEST_F(SettlementFiguresTest, ManyTwoDecimalAmountsAddUpWithoutBinaryNoise) {
+    std::string lines;
+    for (int i = 0; i < 10000; ++i) lines += saleLine("大华", i % 2 ? "未结帐" : "", "0.1");
+    writeMonth(4, lines);
+    CustomerYearFigures figures;
+    customerYearSales(2009, "大华", figures);
+    EXPECT_EQ(numberText(figures[4].onAccountTotal), "500");
+    EXPECT_EQ(numberText(figures[4].paidTotal), "500");
+}
+
 TEST_F(SettlementFiguresTest, AWalkStoppedAtADamagedMonthNamesIt) {
     writeMonth(2, saleLine("大华", "未结帐", "10"));
     writeMonth(5, saleLine("大华", "未结帐", "10") + "\"6901\",\"饮料\"\r\n");

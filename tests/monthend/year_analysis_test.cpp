@@ -63,6 +63,18 @@ TEST_F(YearAnalysisTest, OpenMonthsComeFromTheReceiptsOfTheYearWithTheirOnAccoun
     EXPECT_EQ(a.monthTotals[1].text(), "0");
 }
 
+// An open month's on-account amount is kept as its number text after each
+// addition.
+TEST_F(YearAnalysisTest, ManyTwoDecimalAmountsOfAnOpenMonthAddUpWithoutBinaryNoise) {
+    writeReceipts("大华", receiptLine("2012年", 3, "0"));
+    std::string lines;
+    for (int i = 0; i < 10000; ++i) lines += saleLine("大华", "未结帐", "0.1");
+    writeMonth(2012, 3, lines);
+    const YearAnalysis a = analyseYear({customer("大华")}, "2012年");
+    EXPECT_EQ(rowTexts(a), (std::vector<std::string>{"2012年3月大华=1000"}));
+    EXPECT_EQ(a.monthTotals[3].text(), "1000");
+}
+
 TEST_F(YearAnalysisTest, CashLinesAndAnOpenMonthWithoutOnAccountLines) {
     writeReceipts("大华", receiptLine("2012年", 3, "0") + receiptLine("2012年", 7, "0"));
     writeMonth(2012, 3, saleLine("", "", "5") + saleLine("0", "", "6") + saleLine("大华", "", "7"));

@@ -89,6 +89,24 @@ TEST(NumberText, ReadsBackTheSameValueOfFifteenDigits) {
 
 struct RoundCase { double value; int64_t whole; };
 
+TEST(AsNumberText, IsTheValueTheNumberTextReadsBackAs) {
+    const double values[] = {0.1 + 0.2, 1000.0000000001588, 77414.1000000025, -0.30000000000000004, 12.5, -7,
+                             1e15 + 0.5, 123456789012345678.0, 1e-20, 1.7976931348623157e308, -0.0};
+    for (double value : values) EXPECT_EQ(asNumberText(value), numberOf(numberText(value))) << value;
+    EXPECT_EQ(asNumberText(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(asNumberText(std::nan("")), 0);
+}
+
+TEST(AsNumberText, AddsTwoDecimalAmountsToTwoDecimals) {
+    double sum = 0, raw = 0;
+    for (int i = 0; i < 10000; ++i) {
+        sum = asNumberText(sum + 0.1);
+        raw += 0.1;
+    }
+    EXPECT_EQ(numberText(sum), "1000");
+    EXPECT_EQ(numberText(raw), "1000.00000000016") << "what adding in double alone gives";
+}
+
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
     const RoundCase cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
                                {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};

@@ -50,15 +50,16 @@ protected:
         if ((box.Value() == 1) != on) click(box);
     }
 
-    // The statement of `rows` transactions, each of amount 10 * (k + 1),
-    // opened in its designer.
-    月结视窗& openStatementOf(int rows) {
+    // The statement of `rows` transactions, each of amount 10 * (k + 1)
+    // (or `amount`), opened in its designer.
+    月结视窗& openStatementOf(int rows, const std::string& amount = "") {
         月结视窗& w = showTransactions(2);
         w.transactionRows.assign(static_cast<std::size_t>(rows) + 1, TransactionRow{});
         for (int k = 0; k < rows; ++k) {
             const std::string n = std::to_string(k + 1);
             w.transactionRows[static_cast<std::size_t>(k)].columns = {
-                "B" + n, "饮料", "品名" + n, "瓶", "10", n, std::to_string(10 * (k + 1)), "3日", "月结", "0"};
+                "B" + n, "饮料", "品名" + n, "瓶", "10", n, amount.empty() ? std::to_string(10 * (k + 1)) : amount,
+                "3日", "月结", "0"};
         }
         w.transactionRowCount = rows;
         click(w.列印钮[1]);
@@ -146,6 +147,16 @@ int levelRules(const std::vector<forms::DrawOp>& ops) {
     int n = 0;
     for (const forms::DrawOp& op : ops) n += op.kind == forms::DrawOp::Kind::Line && op.y1 == op.y2 ? 1 : 0;
     return n;
+}
+
+// The page total is kept as its number text after each addition.
+TEST_F(DesignerTableTest, APageTotalOfManyTwoDecimalAmountsShowsNoBinaryNoise) {
+    月结视窗& w = openStatementOf(2000, "0.1");
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 2000);
+    setSwitch(d.总计状态, true);
+    EXPECT_NE(textOp(sheetOps(d), "总计金额 : 200 元"), nullptr);
+    EXPECT_EQ(d.总计状态.Tag(), "200");
 }
 
 TEST_F(DesignerTableTest, TheTotalRowTakesALineOfItsOwnOnlyWhenTicked) {
@@ -444,6 +455,33 @@ TEST_F(DesignerTableTest, ALandscapeStatementPrintsNoRowBelowThePaper) {
             if (op.kind == forms::DrawOp::Kind::Text) {
                 EXPECT_LE(op.y1, d.列印纸张.Height()) << op.text;
             }
+}
+
+// The bottom line lies 600 above the drawn paper's foot, lower than the
+// printer can print; each page's total line stays inside what it can.
+TEST_F(DesignerTableTest, EveryStatementPageKeepsItsTotalInsideThePrintablePaper) {
+    月结视窗& w = openStatementOf(200);
+    LayoutDesigner& d = w.designer;
+    click(d.纸张大小[1]);  // A5
+    d.文字大小.setText("18");
+    setSwitch(d.总计状态, true);
+    click(w.列印功能[1]);
+    const forms::PrintedDocument& document = printer.documents().back();
+    EXPECT_EQ(document.paperSize, forms::paper::A5);
+    const double height = forms::Printer::printableHeight(document.paperSize, document.orientation);
+    ASSERT_GT(document.pages.size(), 1u);
+    for (const forms::PrintedPage& page : document.pages) {
+        bool total = false;
+        for (const forms::DrawOp& op : page.ops) {
+            if (op.kind == forms::DrawOp::Kind::Text) {
+                EXPECT_LE(op.y1 + forms::textHeight(op.font, op.text), height) << op.text;
+                total = total || op.text.rfind("总计金额", 0) == 0;
+            } else {
+                EXPECT_LE(std::max(op.y1, op.y2), height);
+            }
+        }
+        EXPECT_TRUE(total);
+    }
 }
 
 TEST_F(DesignerTableTest, AFailedPrintIsReportedAndTheFlagReturns) {

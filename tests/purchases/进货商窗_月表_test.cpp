@@ -2,6 +2,8 @@
 // drawing, and the tick boxes that record the settlement of a supplier.
 #include "purchase_views_fixture.h"
 
+#include <functional>
+
 #include "platform/number.h"
 
 namespace tallyro::test {
@@ -184,6 +186,129 @@ TEST_F(MonthlyTableTest, HoveringAMonthLightsItUntilThePanelIsReached) {
     forms::testing::mouseMove(w.每月货窗);
     EXPECT_EQ(w.查询月份[5].ForeColor(), forms::kButtonText);
     EXPECT_FALSE(w.查询月份[5].FontBold());
+}
+
+}  // namespace
+}  // namespace tallyro::test
+
+namespace tallyro::test {
+namespace {
+
+// Forty suppliers with long names: the table overflows its clip area both ways.
+class LongMonthlyTableTest : public PurchaseViewsTest {
+protected:
+    static constexpr int kSuppliers = 40;
+    void SetUp() override {
+        PurchaseViewsTest::SetUp();
+        std::string text;
+        for (int i = 1; i <= kSuppliers; ++i)
+            text += purchaseLine("很长很长很长很长很长很长的供应商名称第" + std::to_string(i) + "家", "1", "1", "现金");
+        writeMonth(2026, 12, text);
+    }
+    static void scrollToTheEnd(进货商窗& w) {
+        forms::testing::dragThumb(w.月上下卷轴, w.月上下卷轴.Max());
+        forms::testing::dragThumb(w.月左右卷轴, w.月左右卷轴.Max());
+    }
+    // The box's rectangle in the panel's twips.
+    static std::array<double, 4> panelRect(const 进货商窗& w, const forms::Control& box) {
+        const double left = w.月限制区.Left() + w.月进货表.Left() + box.Left();
+        const double top = w.月限制区.Top() + w.月进货表.Top() + box.Top();
+        return {left, top, left + box.Width(), top + box.Height()};
+    }
+    // Whole: inside the clip area and clear of both scroll bars.
+    static void expectWhole(const 进货商窗& w, const forms::Control& box) {
+        const auto [left, top, right, bottom] = panelRect(w, box);
+        EXPECT_GE(left, w.月限制区.Left());
+        EXPECT_GE(top, w.月限制区.Top());
+        EXPECT_LE(right, w.月限制区.Left() + w.月限制区.Width());
+        EXPECT_LE(bottom, w.月限制区.Top() + w.月限制区.Height());
+        for (const forms::Control* bar : {static_cast<const forms::Control*>(&w.月上下卷轴),
+                                          static_cast<const forms::Control*>(&w.月左右卷轴)}) {
+            if (!bar->Visible()) continue;
+            const bool apart = right <= bar->Left() || left >= bar->Left() + bar->Width() ||
+                               bottom <= bar->Top() || top >= bar->Top() + bar->Height();
+            EXPECT_TRUE(apart) << "under a scroll bar";
+        }
+    }
+    // A click at the right end of the box, where the window shows it.
+    static void clickShown(进货商窗& w, const forms::Control& box) {
+        const auto [left, top, right, bottom] = panelRect(w, box);
+        forms::testing::clickAt(w, w.每月货窗.Left() + right - 45, w.每月货窗.Top() + (top + bottom) / 2);
+    }
+};
+
+// A press on a splitter bar and a move by (dx, dy) with the left button.
+void drag(forms::Image& bar, double dx, double dy) {
+    forms::testing::mouseDown(bar, forms::kLeftButton, 0, 30, 30);
+    forms::testing::mouseMove(bar, forms::kLeftButton, 0, 30 + dx, 30 + dy);
+    forms::testing::mouseUp(bar, forms::kLeftButton, 0, 30 + dx, 30 + dy);
+}
+
+// However the panel came to its size, the end of both scroll bars shows the
+// last row's "已结" whole, and a click there ticks it.
+TEST_F(LongMonthlyTableTest, ScrolledToTheEndTheLastRowsSettledBoxIsWholeAndToggles) {
+    struct Case {
+        const char* name;
+        std::function<void(进货商窗&)> resize;
+    };
+    const std::vector<Case> cases = {
+        {"as opened", [](进货商窗&) {}},
+        {"drawn wide, then narrowed",
+         [](进货商窗& w) {
+             drag(w.宽调整A, 1500, 0);
+             click(w.查询月份[12]);
+             drag(w.宽调整A, -1500, 0);
+         }},
+        {"drawn tall, then lowered",
+         [](进货商窗& w) {
+             drag(w.高调整A, 0, 1500);
+             click(w.查询月份[12]);
+             drag(w.高调整A, 0, -1500);
+         }},
+        {"a stored wider layout", [](进货商窗&) {}},
+    };
+    for (const Case& c : cases) {
+        for (int size = 0; size < 3; ++size) {
+            SCOPED_TRACE(std::string(c.name) + ", font " + std::to_string(10 + size));
+            settings[settingsElement::purchaseWindowLayout] =
+                c.name == cases.back().name ? "9000 8400 7000 13000" : "";
+            auto& w = open();
+            chooseItem(w.文字大小, size);
+            c.resize(w);
+            ASSERT_TRUE(w.月上下卷轴.Visible());
+            ASSERT_TRUE(w.月左右卷轴.Visible());
+            scrollToTheEnd(w);
+            expectWhole(w, w.已结选[kSuppliers]);
+            const int before = w.已结选[kSuppliers].Value();
+            clickShown(w, w.已结选[kSuppliers]);
+            EXPECT_EQ(w.已结选[kSuppliers].Value(), 1 - before);
+            reopen();
+        }
+    }
+}
+
+// A splitter drag that makes room for the whole table hides the bar, and the
+// table goes back to its first column or row.
+TEST_F(LongMonthlyTableTest, ADragThatHidesABarScrollsTheTableBack) {
+    auto& w = open();
+    forms::testing::dragThumb(w.月左右卷轴, w.月左右卷轴.Max());
+    ASSERT_LT(w.月进货表.Left(), -15);
+    drag(w.宽调整A, 20000, 0);
+    ASSERT_FALSE(w.月左右卷轴.Visible());
+    EXPECT_EQ(w.月进货表.Left(), -15);
+    EXPECT_EQ(w.月左右卷轴.Value(), 0);
+}
+
+TEST_F(MonthlyTableTest, ADragThatHidesTheVerticalBarScrollsTheTableBackToTheTop) {
+    std::string text;
+    for (int i = 1; i <= 20; ++i) text += purchaseLine("厂" + std::to_string(i), "1", "1", "现金");
+    writeMonth(2026, 12, text);
+    auto& w = open();
+    forms::testing::dragThumb(w.月上下卷轴, w.月上下卷轴.Max());
+    ASSERT_LT(w.月进货表.Top(), -15);
+    drag(w.高调整A, 0, 20000);
+    ASSERT_FALSE(w.月上下卷轴.Visible());
+    EXPECT_EQ(w.月进货表.Top(), -15);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The daily list without a window: the month's lines filtered by day and
 // kind with a running total, the aligned list lines and the spreadsheet text.
+#include <algorithm>
+
 #include "platform/codepage.h"
 #include "receipt_fixture.h"
 #include "records/daily_rows.h"
@@ -101,13 +103,31 @@ TEST_F(DailyRowsTest, ADamagedLineStopsTheReadingWithTheLinesBeforeIt) {
     EXPECT_EQ(column(5), (std::vector<std::string>{"4"}));
 }
 
-TEST_F(DailyRowsTest, AtMost9999LinesAreListed) {
+// Of 20,000 listed lines the newest 9,999 are kept, and the export follows
+// the list.
+TEST_F(DailyRowsTest, OfAMonthOf20000LinesTheNewest9999AreListedAndExported) {
     std::string text;
-    for (int i = 0; i < 10001; ++i) text += test::soldLineText({.date = "2009年3月5日"});
+    for (int i = 0; i < 20000; ++i)
+        text += test::soldLineText({.date = "2009年3月" + std::to_string(1 + i / 1000) + "日",
+                                    .barcode = "B" + std::to_string(i)});
     writeMonth(2009, 3, text);
-    EXPECT_EQ(read(0, DailyKind::All).end, RecordReadEnd::Full);
-    EXPECT_EQ(table.rows.size(), 9999u);
+    const RecordReading reading = read(0, DailyKind::All);
+    EXPECT_EQ(reading.end, RecordReadEnd::Full);
+    EXPECT_EQ(reading.firstDateKept, "2009年3月11日");
+    ASSERT_EQ(table.rows.size(), 9999u);
+    EXPECT_EQ(table.rows.front().cell(0), "B10001");
+    EXPECT_EQ(table.rows.back().cell(0), "B19999");
     EXPECT_EQ(table.rows.back().cell(8), "29997");
+    const std::vector<std::string> lines = dailyListLines(table, kAll);
+    ASSERT_EQ(lines.size(), 10000u);
+    EXPECT_TRUE(lines[1].starts_with("B19999 ")) << "the last line of the file first";
+    const std::string exported = dailyExport(table, kAll);
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 10000);
+    EXPECT_NE(exported.find("\r\nB19999\t"), std::string::npos);
+    EXPECT_EQ(exported.find("B10000\t"), std::string::npos);
+
+    EXPECT_EQ(read(5, DailyKind::All).end, RecordReadEnd::Read) << "a day of 1,000 lines is listed whole";
+    EXPECT_EQ(table.rows.size(), 1000u);
 }
 
 }  // namespace

@@ -77,11 +77,13 @@ TEST(MonthlyIncomeTable, EmptyAndZeroCellsOfAYearWithSalesInMarchAndMay) {
     EXPECT_EQ(row(table, 5, 10), (Row{"利润共计", "0", "0", "6", "0", "3", "9", "", "", "", "利润共计"}));
 }
 
+// Costs of four decimals, as cost prices times quantities are: every sum is
+// kept to its number text after each addition, so both ways come out alike.
 TEST(MonthlyIncomeTable, GrandProfitAndTotalCostAreWorkedOutTwiceAndAgree) {
     MonthlyIncome income({"甲", "乙", "丙"}, IncomePeriod::Day);
     const double amounts[] = {19.99, 0.1, 0.2, 1234.56, 3.3};
     for (int i = 0; i < 40; ++i)
-        income.add(1 + i % 20, i % 3 == 0 ? "甲" : i % 3 == 1 ? "乙" : "丙", {amounts[i % 5], amounts[(i + 2) % 5] / 3, 1});
+        income.add(1 + i % 20, i % 3 == 0 ? "甲" : i % 3 == 1 ? "乙" : "丙", {amounts[i % 5], amounts[(i + 2) % 5] * 0.35, 1});
     DisplayTable table;
     int R = 0, C = 0;
     income.fill(table, R, C);

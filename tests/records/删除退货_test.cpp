@@ -83,6 +83,28 @@ TEST_F(DeleteReturnTest, DeletingLineFiveOfTenKeepsTheOtherNineInOrder) {
     EXPECT_EQ(w->纪录清单.ListCount(), 10);
 }
 
+// Of a month of 20,000 lines the newest 9,999 are listed, the last line of
+// the file first, and a shown line is deleted by its place in the file.
+TEST_F(DeleteReturnTest, InAMonthOf20000LinesADeleteOfAShownLineRemovesItsOwnFileLine) {
+    for (int i = 0; i < 20000; ++i)
+        month.push_back({.barcode = "B" + std::to_string(i), .date = "2009年3月" + std::to_string(1 + i / 1000) + "日"});
+    writeSales(2009, 3, month);
+    openBrowser();
+    messages.expect("记录超过 9999 笔，清单只显示最新的 9999 笔 (自 2009年3月11日 起)");
+    chooseMonth(2009, 3);
+    ASSERT_EQ(w->recordRows.rowCount(), 9999);
+    EXPECT_EQ(w->recordRows.cell(0, cBarcode), "B10001");
+    ASSERT_EQ(w->纪录清单.ListCount(), 10000);
+    EXPECT_TRUE(w->纪录清单.List(1).starts_with("B19999 "));
+    clickLine(5);
+    ASSERT_TRUE(w->chosenLine.has_value());
+    EXPECT_EQ(w->chosenLine->lineIndex, 19995);
+    EXPECT_EQ(w->查询按钮[0].Caption(), "B19995");
+    messages.expect("确定要将 可乐 的交易资料进行删除动作吗 ?", MsgAnswer::Yes);
+    click(w->删除清单);
+    EXPECT_EQ(monthBytes(2009, 3), monthWithout(19995));
+}
+
 TEST_F(DeleteReturnTest, NoToADeleteChangesAndReadsNothing) {
     pick({{}, {}}, 1);
     const std::string before = monthBytes(2009, 3);

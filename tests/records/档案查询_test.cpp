@@ -206,18 +206,26 @@ TEST_F(BrowserReadingTest, AFileThatCannotBeOpenedIsReported) {
     EXPECT_FALSE(w->读取查询档案.Enabled());
 }
 
-TEST_F(BrowserReadingTest, MoreLinesThanTheListHoldsAreCutAt9999) {
-    std::string lines;
-    for (int i = 0; i < 10500; ++i) lines += test::saleText({.amount = "1"});
-    writeMonth(2009, 3, lines);
+// Of a year of 15,000 lines the newest 9,999 are kept: January is not read,
+// February from its second line, then all of March.
+TEST_F(BrowserReadingTest, OfAYearLongerThanTheListTheNewest9999LinesAreKept) {
+    for (int month = 1; month <= 3; ++month) {
+        std::string lines;
+        for (int i = 0; i < 5000; ++i)
+            lines += test::saleText({.barcode = std::to_string(month) + "-" + std::to_string(i), .amount = "1",
+                                     .date = "2009年" + std::to_string(month) + "月" + std::to_string(1 + i / 200) + "日"});
+        writeMonth(2009, month, lines);
+    }
     openBrowser();
-    chooseMonth(2009, 3, false);
-    messages.expect("记录超过 9999 笔，清单只显示前 9999 笔");
-    readAndBuild(150);
+    messages.expect("记录超过 9999 笔，清单只显示最新的 9999 笔 (自 2009年2月1日 起)");
+    chooseYear("2009年");
     EXPECT_EQ(messages.shown().back().title, "问题提示");
-    EXPECT_EQ(w->recordRows.rowCount(), 9999);
-    EXPECT_EQ(w->recordRows.cell(9998, cRunningTotal), "9999");
-    EXPECT_EQ(w->纪录清单.ListCount(), 10000);
+    ASSERT_EQ(w->recordRows.rowCount(), 9999);
+    EXPECT_EQ(w->recordRows.cell(0, cBarcode), "2-1");
+    EXPECT_EQ(w->recordRows.cell(9998, cBarcode), "3-4999");
+    EXPECT_EQ(w->recordRows.cell(9998, cRunningTotal), "9999") << "the total runs over the lines kept";
+    ASSERT_EQ(w->纪录清单.ListCount(), 10000);
+    EXPECT_TRUE(w->纪录清单.List(1).starts_with("3-4999 ")) << "the latest sale first";
 }
 
 TEST_F(BrowserReadingTest, TheCloseMarkHidesTheDeleteBox) {

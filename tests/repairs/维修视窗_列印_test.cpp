@@ -190,12 +190,15 @@ TEST_F(RepairTicketTest, ThePrintPutsEveryElementAtItsPlaceOnTheSheet) {
     w.格式标签[1].setFontItalic(true);
     w.格式标签[1].setFontUnderline(true);
     printer.setFont({"Arial", 9, true, false, true});  // left over from another print
+    printer.setPaperSize(forms::paper::A5);
+    printer.setOrientation(forms::kLandscape);
     click(w.列印签收单);
 
     ASSERT_EQ(printer.documents().size(), 1u);
     const forms::PrintedDocument& document = printer.documents()[0];
     EXPECT_EQ(document.copies, 1);
     EXPECT_EQ(document.orientation, forms::kPortrait);
+    EXPECT_EQ(document.paperSize, forms::paper::A4);
     ASSERT_EQ(document.pages.size(), 1u);
     const auto texts = opsOf(document.pages[0], DrawOp::Kind::Text);
     std::vector<const DrawOp*> labels;

@@ -341,6 +341,21 @@ TEST_F(StocktakingPrintTest, AfterPrintingAllThisPageIsStillTheShownPage) {
     EXPECT_EQ(namesOn(lastDocument().pages.at(0).ops), names(62, 122));
 }
 
+TEST_F(StocktakingPrintTest, TheSheetGoesOutOnThePaperAndSideChosen) {
+    库存管理& w = openSheet(numbered(5));
+    openSettings(w);
+    click(w.纸张大小[1]);
+    click(w.列印方向[1]);
+    printAll(w);
+    EXPECT_EQ(lastDocument().paperSize, forms::paper::A5);
+    EXPECT_EQ(lastDocument().orientation, forms::kLandscape);
+    click(w.纸张大小[2]);
+    click(w.列印方向[0]);
+    printAll(w);
+    EXPECT_EQ(lastDocument().paperSize, forms::paper::B5);
+    EXPECT_EQ(lastDocument().orientation, forms::kPortrait);
+}
+
 TEST_F(StocktakingPrintTest, CopiesBeyondSixteenBitsLeaveThePrintersCount) {
     库存管理& w = openSheet(numbered(5));
     forms::printer().setCopies(4);

@@ -370,6 +370,15 @@ QPointF twipsOf(const Control& control, QMouseEvent* event) {
 
 bool acceptsMouse(Control& control) { return alive(&control) && control.Enabled(); }
 
+// Buttons, option buttons and check boxes are clicked by their own release,
+// before the release reaches MouseUp: a MouseUp handler sees what the Click
+// did (the option chosen, the panel it shows).  Other controls are clicked
+// after MouseUp.
+bool clicksBeforeMouseUp(Control& control) {
+    return dynamic_cast<CommandButton*>(&control) || dynamic_cast<OptionButton*>(&control) ||
+           dynamic_cast<CheckBox*>(&control);
+}
+
 }  // namespace
 
 void deliverMousePress(Control& control, QMouseEvent* event) {
@@ -396,13 +405,17 @@ void deliverMouseRelease(Control& control, QMouseEvent* event) {
     ControlImpl& im = Access::impl(control);
     bool afterDoubleClick = im.inDoubleClick;
     im.inDoubleClick = false;
-    QPointF at = twipsOf(control, event);
-    raise(control.MouseUp, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
-          at.y());
     QPointF outer = event->position() * kTwipsPerPixel;
     bool inside = outer.x() >= 0 && outer.y() >= 0 && outer.x() < std::max(im.width, kTwipsPerPixel) &&
                   outer.y() < std::max(im.height, kTwipsPerPixel);
-    if (!afterDoubleClick && inside && alive(&control)) Access::clickedByUser(control);
+    bool clicks = !afterDoubleClick && inside;
+    bool clickFirst = clicks && clicksBeforeMouseUp(control);
+    if (clickFirst) Access::clickedByUser(control);
+    if (!alive(&control)) return;
+    QPointF at = twipsOf(control, event);
+    raise(control.MouseUp, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
+          at.y());
+    if (clicks && !clickFirst && alive(&control)) Access::clickedByUser(control);
 }
 
 void deliverMouseMove(Control& control, QMouseEvent* event) {

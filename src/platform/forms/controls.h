@@ -498,6 +498,9 @@ public:
     void setSmallChange(int value);
     void setLargeChange(int value);
     bool isVertical() const { return vertical_; }
+    // A hidden bar goes back to Min (Change when that changes the value),
+    // so that what it scrolled is not left stranded out of reach.
+    void setVisible(bool visible) override;
 
     // Change: the value changed (by code, a click or the end of a thumb drag).
     std::function<void()> Change;

@@ -96,10 +96,7 @@ void Label::fitCaption() {
     if (!autoSize_) return;
     double border = borderStyle_ == forms::BorderStyle::None ? 0 : 2 * 2 * kTwipsPerPixel;
     if (wordWrap_) {
-        QFontMetricsF metrics(detail::qtFont(Font(), Font().size * 20.0));
-        QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, Width() - border), 1e7),
-                                             Qt::TextWordWrap, qs(caption_));
-        setSizeSilently(Width(), std::ceil(bounds.height()) + border);
+        setSizeSilently(Width(), wrappedTextSize(Font(), caption_, Width() - border).height + border);
     } else {
         setSizeSilently(textWidth(Font(), caption_) + border, textHeight(Font(), caption_) + border);
     }
@@ -606,6 +603,11 @@ void ScrollBar::setValue(int value) {
     value_ = value;
     applyRange();
     raise(Change);
+}
+
+void ScrollBar::setVisible(bool visible) {
+    Control::setVisible(visible);
+    if (!visible) setValue(min_);
 }
 
 void ScrollBar::setSmallChange(int value) { smallChange_ = std::max(1, value); applyRange(); }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <functional>
@@ -159,6 +160,23 @@ namespace {
 
 QListWidget* listWidgetOf(const Control& control) { return static_cast<QListWidget*>(Access::widget(control)); }
 
+// Lays every line out over the list's horizontal extent, as the Windows list
+// box scrolls its lines over it: a line wider than the box is scrolled to,
+// not cut to the width of the first line (all lines take one size).
+class ExtentDelegate : public QStyledItemDelegate {
+public:
+    ExtentDelegate(const int& extent, QObject* parent) : QStyledItemDelegate(parent), extent_(extent) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (extent_ > 0) size.setWidth(extent_);
+        return size;
+    }
+
+private:
+    const int& extent_;
+};
+
 }  // namespace
 
 ListBox::ListBox(Container* parent) : ListControl(parent) {
@@ -167,6 +185,7 @@ ListBox::ListBox(Container* parent) : ListControl(parent) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setItemDelegate(new ExtentDelegate(horizontalExtent_, list));
     list->installEventFilter(new detail::EventBridge(this, list));
     list->viewport()->installEventFilter(new detail::EventBridge(this, list, false));
     Access::attach(*this, list);
@@ -217,6 +236,8 @@ void ListBox::widgetClear() {
     QSignalBlocker block(list);
     list->clear();
     topIndex_ = 0;
+    // A list filled anew is shown from its left edge.
+    list->horizontalScrollBar()->setValue(0);
 }
 
 void ListBox::widgetSetText(int index, const std::string& text) {
@@ -263,11 +284,16 @@ double ListBox::lineHeight() const {
     return pixels * kTwipsPerPixel;
 }
 
+// Lines past the extent are clipped at it, not shortened with an ellipsis.
 void ListBox::setHorizontalExtent(int pixels) {
     horizontalExtent_ = std::max(0, pixels);
     QListWidget* list = listWidgetOf(*this);
     list->setHorizontalScrollBarPolicy(horizontalExtent_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(QSize());
+    list->setTextElideMode(horizontalExtent_ > 0 ? Qt::ElideNone : Qt::ElideRight);
+    // The one size all lines take is measured again.
+    list->setUniformItemSizes(false);
+    list->setUniformItemSizes(true);
+    list->doItemsLayout();
 }
 
 void ListBox::appearanceChanged() { Control::appearanceChanged(); }

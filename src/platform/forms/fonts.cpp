@@ -107,6 +107,13 @@ double textHeight(const Font& font, std::string_view text) {
     return measuring(font).lineHeight * lines;
 }
 
+TextSize wrappedTextSize(const Font& font, std::string_view text, double width) {
+    const QFontMetricsF& metrics = *measuring(font).metrics;
+    QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, detail::qs(text));
+    const double lines = std::max(1.0, std::round(bounds.height() / metrics.lineSpacing()));
+    return {std::round(bounds.width()), lines * measuring(font).lineHeight};
+}
+
 namespace detail {
 
 QFont qtFont(const Font& font, double pixelSize) {

@@ -23,4 +23,12 @@ double textWidth(const Font& font, std::string_view text);
 // Height of the text's lines (one line at least), in twips.
 double textHeight(const Font& font, std::string_view text);
 
+struct TextSize {
+    double width = 0, height = 0;
+};
+// The text word-wrapped into lines no wider than `width` twips, as labels,
+// buttons and captions wrap it: the widest line (wider than `width` when a
+// word cannot be broken) and the height of all lines, in twips.
+TextSize wrappedTextSize(const Font& font, std::string_view text, double width);
+
 }  // namespace tallyro::forms

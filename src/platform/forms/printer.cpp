@@ -29,6 +29,11 @@ PaperTwips portraitPaper(int size) {
     }
 }
 
+PaperTwips paperOf(int size, int orientation) {
+    const PaperTwips upright = portraitPaper(size);
+    return orientation == kLandscape ? PaperTwips{upright.height, upright.width} : upright;
+}
+
 QPageSize::PageSizeId qtPaper(int size) {
     switch (size) {
         case paper::Letter: return QPageSize::Letter;
@@ -54,14 +59,16 @@ void Printer::setOrientation(int orientation) {
 
 void Printer::setPaperSize(int size) { paperSize_ = size; }
 
-double Printer::Width() const {
-    PaperTwips paper = portraitPaper(paperSize_);
-    return orientation_ == kLandscape ? paper.height : paper.width;
+double Printer::Width() const { return paperOf(paperSize_, orientation_).width; }
+
+double Printer::Height() const { return paperOf(paperSize_, orientation_).height; }
+
+double Printer::printableWidth(int paperSize, int orientation) {
+    return paperOf(paperSize, orientation).width - 2 * kUnprintableMargin;
 }
 
-double Printer::Height() const {
-    PaperTwips paper = portraitPaper(paperSize_);
-    return orientation_ == kLandscape ? paper.width : paper.height;
+double Printer::printableHeight(int paperSize, int orientation) {
+    return paperOf(paperSize, orientation).height - 2 * kUnprintableMargin;
 }
 
 void Printer::drawingChanged(const DrawOp* added) {
@@ -78,7 +85,10 @@ void Printer::NewPage() {
 
 bool Printer::EndDoc() {
     lastError_.clear();
-    if (!started_) return true;
+    if (!started_) {
+        resetDocument();
+        return true;
+    }
     PrintedDocument document;
     document.pages = pages_;
     document.pages.push_back(PrintedPage{drawOps()});
@@ -94,7 +104,12 @@ bool Printer::EndDoc() {
 
 void Printer::KillDoc() { resetDocument(); }
 
+// The next document starts from the default paper, orientation and copies,
+// whatever the last one was printed on: each print sets what it needs.
 void Printer::resetDocument() {
+    copies_ = 1;
+    orientation_ = kPortrait;
+    paperSize_ = paper::A4;
     started_ = false;
     pages_.clear();
     mutableOps().clear();

@@ -1,6 +1,7 @@
 // The printer.  Output is composed page by page as drawing operations (in
 // twips from the page's top left corner); EndDoc sends the document, KillDoc
-// throws it away.  The program prints through Qt (or, with no printer, into a
+// throws it away.  Either way the next document starts on upright A4, one
+// copy, so no print comes out on the paper or side the one before it chose.  The program prints through Qt (or, with no printer, into a
 // PDF file in the program folder); tests install a RecordingPrinter.
 #pragma once
 
@@ -68,8 +69,11 @@ public:
     // its top left corner, which lies kUnprintableMargin inside the paper's
     // edges: a printer cannot put ink right at the edge of the sheet.
     static constexpr double kUnprintableMargin = 240;
-    double ScaleWidth() const { return Width() - 2 * kUnprintableMargin; }
-    double ScaleHeight() const { return Height() - 2 * kUnprintableMargin; }
+    double ScaleWidth() const { return printableWidth(paperSize_, orientation_); }
+    double ScaleHeight() const { return printableHeight(paperSize_, orientation_); }
+    // The printable area of a paper, before the printer is set to it.
+    static double printableWidth(int paperSize, int orientation);
+    static double printableHeight(int paperSize, int orientation);
     // Page number of the page being composed (1 for the first).
     int Page() const { return static_cast<int>(pages_.size()) + 1; }
     bool hasDocument() const { return started_; }

@@ -129,6 +129,69 @@ TEST_F(EventsTest, ClickAndDoubleClickOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"MouseDown 1", "MouseUp", "Click", "DblClick", "MouseUp"}));
 }
 
+// Buttons, option buttons and check boxes are clicked by their own release,
+// so their Click comes before MouseUp; pictures, labels and picture boxes
+// raise Click after MouseUp.
+TEST_F(EventsTest, ButtonsAreClickedBeforeMouseUpOtherControlsAfter) {
+    CommandButton button(&form, "B");
+    PictureBox holder(&form);
+    OptionButton option(&holder, "O");
+    CheckBox box(&form, "K");
+    Label label(&form, "L");
+    PictureBox surface(&form);
+    const std::vector<std::string> clickFirst = {"MouseDown", "Click", "MouseUp"};
+    const std::vector<std::string> clickLast = {"MouseDown", "MouseUp", "Click"};
+    struct Case {
+        const char* name;
+        Control* control;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {{"command button", &button, clickFirst}, {"option button", &option, clickFirst},
+                          {"check box", &box, clickFirst},         {"label", &label, clickLast},
+                          {"picture box", &surface, clickLast}};
+    for (const Case& c : cases) {
+        c.control->Move(3000, 120, 1200, 400);
+        c.control->setVisible(true);
+        std::vector<std::string> order;
+        c.control->MouseDown = [&](int, int, double, double) { order.push_back("MouseDown"); };
+        c.control->MouseUp = [&](int, int, double, double) { order.push_back("MouseUp"); };
+        c.control->Click = [&] { order.push_back("Click"); };
+        testing::click(*c.control, 60, 60);
+        EXPECT_EQ(order, c.order) << c.name;
+        c.control->setVisible(false);
+    }
+}
+
+// What the Click of an option button shows is there for its MouseUp; a click
+// on the option already chosen raises MouseUp alone.
+TEST_F(EventsTest, AnOptionsMouseUpSeesWhatItsClickDid) {
+    PictureBox holder(&form);
+    OptionButton first(&holder, "1"), second(&holder, "2");
+    TextBox box(&form);
+    first.Move(0, 0, 900, 300);
+    second.Move(0, 400, 900, 300);
+    box.Move(3000, 2400, 1200, 300);
+    box.setVisible(false);
+    first.setValue(true);
+    int clicks = 0;
+    second.Click = [&] {
+        ++clicks;
+        box.setVisible(true);
+    };
+    bool chosenAtMouseUp = false, focused = false;
+    second.MouseUp = [&](int, int, double, double) {
+        chosenAtMouseUp = second.Value();
+        box.SetFocus();
+        focused = box.hasFocus();
+    };
+    testing::activateWindow(form);
+    testing::click(second);
+    EXPECT_TRUE(chosenAtMouseUp);
+    EXPECT_TRUE(focused);
+    testing::click(second);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventsTest, MouseEventsCarryButtonShiftAndTwips) {
     PictureBox surface(&form);
     surface.Move(600, 600, 1500, 1500);
@@ -428,6 +491,20 @@ TEST_F(EventsTest, ScrollBarChangesWhenTheThumbIsReleasedNotWhileDragged) {
     testing::dragThumb(form.bar, 6);
     EXPECT_EQ(form.bar.Value(), 6);
     EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(form.log, std::vector<std::string>{"bar.Change"});
+}
+
+// What a bar scrolls is left where the bar is hidden: unless the bar goes
+// back to its start, the content stays moved with nothing to move it back.
+TEST_F(EventsTest, AHiddenScrollBarGoesBackToItsStart) {
+    form.bar.setMin(2);
+    testing::dragThumb(form.bar, 6);
+    form.log.clear();
+    form.bar.setVisible(false);
+    EXPECT_EQ(form.bar.Value(), 2);
+    EXPECT_EQ(form.log, std::vector<std::string>{"bar.Change"});
+    form.bar.setVisible(false);  // already there: no second Change
+    form.bar.setVisible(true);
     EXPECT_EQ(form.log, std::vector<std::string>{"bar.Change"});
 }
 

@@ -73,6 +73,39 @@ TEST_F(PrinterTest, PageSizeAndLineHeightDecideThePageBreaks) {
     EXPECT_EQ(printer.documents()[0].pages[1].ops.size(), 5u);
 }
 
+// A document sent or thrown away leaves no page setup behind: the next one
+// starts on upright A4, one copy, unless it sets its own.
+TEST_F(PrinterTest, EachDocumentStartsFromTheDefaultPageSetup) {
+    Printer& out = forms::printer();
+    for (bool send : {true, false}) {
+        SCOPED_TRACE(send ? "sent" : "thrown away");
+        out.setCopies(3);
+        out.setOrientation(kLandscape);
+        out.setPaperSize(paper::A5);
+        out.Print("横印的清单");
+        if (send) ASSERT_TRUE(out.EndDoc());
+        else out.KillDoc();
+        EXPECT_EQ(out.Orientation(), kPortrait);
+        EXPECT_EQ(out.PaperSize(), paper::A4);
+        EXPECT_EQ(out.Copies(), 1);
+        EXPECT_EQ(out.ScaleHeight(), Printer::printableHeight(paper::A4, kPortrait));
+    }
+    out.Print("下一份");
+    ASSERT_TRUE(out.EndDoc());
+    EXPECT_EQ(printer.documents().back().orientation, kPortrait);
+    EXPECT_EQ(printer.documents().back().paperSize, paper::A4);
+    EXPECT_EQ(printer.documents().back().copies, 1);
+}
+
+TEST(PrintableArea, ThePaperLessTheUnprintableMarginOnEverySide) {
+    const double margins = 2 * Printer::kUnprintableMargin;
+    EXPECT_EQ(Printer::printableWidth(paper::A4, kPortrait), 11906 - margins);
+    EXPECT_EQ(Printer::printableHeight(paper::A4, kPortrait), 16838 - margins);
+    EXPECT_EQ(Printer::printableWidth(paper::A5, kLandscape), 11906 - margins);
+    EXPECT_EQ(Printer::printableHeight(paper::A5, kLandscape), 8391 - margins);
+    EXPECT_EQ(Printer::printableHeight(paper::B5, kPortrait), 14571 - margins);
+}
+
 TEST_F(PrinterTest, AFailureIsReportedToTheCaller) {
     Printer& out = forms::printer();
     printer.failNextDocument("印表机离线");

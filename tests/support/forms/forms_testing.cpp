@@ -252,6 +252,17 @@ void clickItem(ListBox& list, int index) {
     if (detail::isAlive(&list)) sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, 0);
 }
 
+void clickItemWhereShown(Form& form, ListBox& list, int index) {
+    EventScope scope;
+    auto* widget = static_cast<QListWidget*>(Access::widget(list));
+    QListWidgetItem* item = widget->item(index);
+    if (!item) return;
+    widget->scrollToItem(item);
+    widget->doItemsLayout();
+    const QPoint at = widget->viewport()->mapTo(Access::widget(form), widget->visualItemRect(item).center());
+    clickAt(form, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+}
+
 void doubleClickItem(ListBox& list, int index) {
     EventScope scope;
     clickItem(list, index);

@@ -49,6 +49,9 @@ void clickAt(Form& form, double x, double y);
 void doubleClick(Control& control, double x = 15, double y = 15);
 // Clicks item `index` of a list box as the user would.
 void clickItem(ListBox& list, int index);
+// Scrolls item `index` into view and clicks the window where it shows,
+// taken by whatever control lies there in front.
+void clickItemWhereShown(Form& form, ListBox& list, int index);
 // Double-clicks item `index` of a list box as the user would.
 void doubleClickItem(ListBox& list, int index);
 // Chooses item `index` from a combo box's drop-down list.

@@ -1,0 +1,112 @@
+// The window tests' fit check, on small windows of its own.
+#include "support/forms/fit_check.h"
+
+#include "support/forms/forms_testing.h"
+
+namespace tallyro::forms {
+namespace {
+
+using testing::fitFindings;
+
+class 试窗 : public Form {
+public:
+    试窗() { Move(0, 0, 6000, 4000); }
+};
+
+class FitCheckTest : public testing::FormsTest {
+protected:
+    试窗 window;
+
+    Label& label(std::string caption, double left, double top, double width, double height) {
+        labels.push_back(std::make_unique<Label>(&window, std::move(caption)));
+        labels.back()->Move(left, top, width, height);
+        return *labels.back();
+    }
+    std::vector<std::unique_ptr<Label>> labels;
+};
+
+TEST_F(FitCheckTest, FindsALabelOneCharacterTooNarrow) {
+    // Four characters of 宋体 9 points need 4 x 180 twips.
+    label("查询厂商", 100, 100, 720, 300);
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+    Label& narrow = label("查询厂商", 100, 400, 540, 300);
+    auto findings = fitFindings(window);
+    ASSERT_EQ(findings.size(), 1u) << testing::describe(findings);
+    EXPECT_EQ(findings[0].control, &narrow);
+    EXPECT_EQ(findings[0].text, "查询厂商");
+}
+
+TEST_F(FitCheckTest, AWordWrappedLabelThatFitsIsNotFound) {
+    Label& hint = label("退回库存数量 : 12", 100, 100, 1440, 600);
+    hint.setWordWrap(true);
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+    hint.setHeight(300);  // two lines in a room of one
+    EXPECT_EQ(fitFindings(window).size(), 1u);
+}
+
+TEST_F(FitCheckTest, AHiddenControlIsIgnored) {
+    Label& narrow = label("1460.00", 100, 100, 360, 300);
+    narrow.setVisible(false);
+    EXPECT_TRUE(fitFindings(window).empty());
+    PictureBox panel(&window);
+    panel.Move(0, 0, 3000, 3000);
+    Label inside(&panel, "1460.00");
+    inside.Move(100, 100, 360, 300);
+    panel.setVisible(false);
+    EXPECT_TRUE(fitFindings(window).empty());
+}
+
+TEST_F(FitCheckTest, FindsATextPartlyCoveredButNotOneCoveredWhole) {
+    label("1460.00", 100, 100, 1200, 300);
+    Label& cover = label("", 400, 0, 2000, 400);  // opaque, drawn over the figure's right part
+    ASSERT_EQ(fitFindings(window).size(), 1u);
+    cover.Move(0, 0, 2000, 400);
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+}
+
+TEST_F(FitCheckTest, FindsFiguresRunningIntoEachOtherButNotATextAndItsShadow) {
+    Label& first = label("117815.3", 100, 100, 900, 300);
+    first.setAutoSize(true);
+    Label& second = label("122183", 700, 100, 900, 300);
+    second.setBackStyle(0);
+    EXPECT_EQ(fitFindings(window).size(), 1u) << testing::describe(fitFindings(window));
+    second.setCaption("117815.3");
+    second.Move(115, 115);  // the shadow of the first
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+}
+
+TEST_F(FitCheckTest, FindsDrawnFiguresRunningIntoEachOtherOrPastTheEdge) {
+    PictureBox chart(&window);
+    chart.Move(0, 0, 3000, 2000);
+    chart.setCurrentX(100);
+    chart.Print("117815.3", false);
+    chart.Print("122183");  // printed right after: the two read as one figure
+    EXPECT_TRUE(fitFindings(window).empty());
+    chart.setCurrentX(100);
+    chart.setCurrentY(600);
+    chart.Print("117815.3");
+    chart.setCurrentX(500);
+    chart.setCurrentY(600);
+    chart.Print("122183");
+    chart.setCurrentX(2800);
+    chart.Print("1460");
+    auto findings = fitFindings(window);
+    ASSERT_EQ(findings.size(), 2u) << testing::describe(findings);
+    EXPECT_EQ(findings[0].problem, "runs into \"122183\" drawn beside it");
+    EXPECT_EQ(findings[1].problem, "is drawn past the edge of its surface");
+}
+
+TEST_F(FitCheckTest, ComboBoxesAndTextBoxesLeaveTheirTextTheRoomOfTheClassicControls) {
+    ComboBox month(&window, ComboStyle::DropdownList);
+    month.Move(100, 100, 660, 420);
+    month.AddItem("10月");
+    month.setListIndex(0);
+    TextBox amount(&window, "1234567.89");
+    amount.Move(100, 500, 990, 420);  // 10 half-width characters, the border and the margins
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+    amount.setText("12345678.90");
+    EXPECT_EQ(fitFindings(window).size(), 1u);
+}
+
+}  // namespace
+}  // namespace tallyro::forms

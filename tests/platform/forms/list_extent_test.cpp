@@ -1,0 +1,82 @@
+// A list box's horizontal extent: lines wider than the box are scrolled over
+// the extent in pixels and read whole at its end, whatever the first line's
+// width; a list emptied and filled again starts at the left edge.
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "platform/forms/detail/qt_bridge.h"
+#include "support/forms/forms_testing.h"
+
+namespace tallyro::forms {
+namespace {
+
+const std::string kHeader = "条码      名称      累积金额";
+const std::string kLine = "6901234567890  金源原味薯片家庭装  2009年3月28日  18.6  2474290.3";
+
+class WideLines : public Form {
+public:
+    ListBox list{this};
+    WideLines() {
+        Move(0, 0, 6000, 4000);
+        list.Move(120, 120, 3000, 2400);
+        list.setFont(forms::Font{"宋体", 10.5});
+    }
+    void fill(int extent) {
+        list.setHorizontalExtent(extent);
+        refill();
+    }
+    // Emptied and filled again, its extent kept.
+    void refill() {
+        list.Clear();
+        list.AddItems({kHeader, kLine, kLine});
+        QCoreApplication::processEvents();  // the list as the user then sees it
+    }
+};
+
+using ListExtentTest = testing::FormsTest;
+
+QListWidget* widgetOf(ListBox& list) { return static_cast<QListWidget*>(detail::Access::widget(list)); }
+
+void scrollToTheRightEnd(QListWidget* widget) {
+    widget->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+}
+
+TEST_F(ListExtentTest, ALineWiderThanTheBoxScrollsOverTheExtentAndShowsItsEndWhole) {
+    WideLines& w = the<WideLines>();
+    w.Show();
+    w.fill(1300);
+    QListWidget* widget = widgetOf(w.list);
+    const int lineWidth = QFontMetrics(widget->font()).horizontalAdvance(QString::fromStdString(kLine));
+    ASSERT_GT(lineWidth, widget->viewport()->width()) << "the line is wider than the box";
+    ASSERT_LT(lineWidth + 10, 1300) << "and fits the extent";
+
+    EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 1300 - widget->viewport()->width());
+    scrollToTheRightEnd(widget);
+    const QRect line = widget->visualItemRect(widget->item(1));
+    EXPECT_GE(line.width(), 1300) << "the line is laid out over the whole extent, not cut to the header";
+    EXPECT_LE(line.left() + lineWidth, widget->viewport()->width()) << "its last column is on screen";
+}
+
+TEST_F(ListExtentTest, WithoutAnExtentThereIsNothingToScroll) {
+    WideLines& w = the<WideLines>();
+    w.Show();
+    w.fill(0);
+    EXPECT_EQ(widgetOf(w.list)->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ListExtentTest, AListFilledAgainStartsAtTheLeftEdge) {
+    WideLines& w = the<WideLines>();
+    w.Show();
+    w.fill(1300);
+    QListWidget* widget = widgetOf(w.list);
+    scrollToTheRightEnd(widget);
+    ASSERT_GT(widget->horizontalScrollBar()->value(), 0);
+    w.refill();
+    EXPECT_EQ(widget->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(widget->visualItemRect(widget->item(1)).left(), 0);
+}
+
+}  // namespace
+}  // namespace tallyro::forms

@@ -1,0 +1,41 @@
+// The fit check of window tests: walks a window's visible controls and
+// reports every text that is not shown whole.  A text is measured in its own
+// font, on one line or word-wrapped as its control lays it, against the room
+// the classic control leaves it (control_metrics.h).  Reported are:
+// - a caption, text, list line or drawn text that does not fit its room;
+// - a text cut by the edge of a container it lies in;
+// - two texts that run into each other (neighbouring controls, or drawn
+//   texts of one surface);
+// - a text partly covered by a sibling drawn over it.  A text covered
+//   whole is not reported: a panel laid over a window on purpose hides
+//   what is under it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace tallyro::forms::testing {
+
+struct FitFinding {
+    const Control* control = nullptr;  // the control whose text is cut
+    std::string text;                  // the text that is cut
+    std::string problem;               // what cuts it, with the measures in twips
+};
+
+// Every finding of the window (none: every text is whole).
+std::vector<FitFinding> fitFindings(const Form& form);
+
+// A cut that loses nothing, kept on purpose: the control and why.
+struct FitAllowance {
+    const Control* control;
+    std::string why;
+};
+// The findings without those of the allowed controls.
+std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllowance>& allowed);
+
+// One line per finding, for a test's failure message.
+std::string describe(const std::vector<FitFinding>& findings);
+
+}  // namespace tallyro::forms::testing
