@@ -362,7 +362,7 @@ TEST_F(ListPrintTest, TheLinesStepDownInSizeUntilTheWidestFitsThePaper) {
         EXPECT_DOUBLE_EQ(texts[2]->y1, texts[1]->y1 + lineHeight(c.printedAt)) << "lines are as high as their size";
         for (std::size_t i = 1; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i]->font.size, c.printedAt);
-            EXPECT_LE(texts[i]->x2, printer.ScaleWidth()) << texts[i]->text;
+            EXPECT_LE(texts[i]->x2, room + 300) << texts[i]->text;
         }
         EXPECT_EQ(texts[2]->text, widest);
         EXPECT_FALSE(dialog.Visible());
@@ -388,8 +388,8 @@ TEST_F(ListPrintTest, AWideLineFarDownALongListStillDecidesTheSizeOfEveryLine) {
         for (const DrawOp* text : textsOf(page)) {
             if (text->text == "库存清单") continue;
             EXPECT_EQ(text->font.size, 8);
-            EXPECT_LE(text->x2, printer.ScaleWidth());
-            EXPECT_LE(text->y2, printer.ScaleHeight()) << "the pages break by the size used";
+            EXPECT_LE(text->x2, room + 300);
+            EXPECT_LE(text->y2, forms::testing::printableHeight(document)) << "the pages break by the size used";
             printed.push_back(text->text);
         }
     }

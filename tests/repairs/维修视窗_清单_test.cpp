@@ -298,7 +298,7 @@ TEST_F(RepairCollectedListTest, ARealShopsCollectedListPrintsWholeLyingAtSizeTen
     const std::vector<forms::DrawOp> texts = forms::testing::printedTexts(printer.documents()[0]);
     ASSERT_EQ(texts.size(), 41u);
     EXPECT_EQ(texts[0].text, heading);
-    for (const forms::DrawOp& text : texts) EXPECT_LE(text.x2, printer.ScaleWidth()) << text.text;
+    for (const forms::DrawOp& text : texts) EXPECT_LE(text.x2, forms::testing::printableWidth(printer.documents()[0])) << text.text;
     EXPECT_TRUE(messages.shown().empty());
 }
 

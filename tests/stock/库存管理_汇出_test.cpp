@@ -129,7 +129,7 @@ TEST_F(StockExportTest, EveryColumnOfARealShopsStockListPrintsUprightOnA4) {
     EXPECT_EQ(texts[1].text, heading);
     for (std::size_t i = 1; i < texts.size(); ++i) {
         EXPECT_LT(texts[i].font.size, 10) << "smaller than asked, to fit";
-        EXPECT_LE(texts[i].x2, printer.ScaleWidth()) << texts[i].text;
+        EXPECT_LE(texts[i].x2, forms::testing::printableWidth(printer.documents()[0])) << texts[i].text;
     }
     EXPECT_TRUE(messages.shown().empty());
 }

@@ -345,6 +345,14 @@ std::vector<DrawOp> printedTexts(const PrintedDocument& document) {
     return texts;
 }
 
+double printableWidth(const PrintedDocument& document) {
+    return Printer::printableWidth(document.paperSize, document.orientation);
+}
+
+double printableHeight(const PrintedDocument& document) {
+    return Printer::printableHeight(document.paperSize, document.orientation);
+}
+
 void typeInto(Control& control, std::string_view text) {
     EventScope scope;
     control.SetFocus();
