@@ -53,26 +53,7 @@ BENCHMARK(BM_TablePrintIncomeTransposed)->Unit(benchmark::kMillisecond);
 
 void BM_TablePrintSameCellsUnmeasured(benchmark::State& state) {
     const forms::PrintedDocument document = printTransposed(windowWithIncomeTable());
-    for (auto _ : state) {
-        forms::RecordingPrinter recorder;
-        forms::Printer& out = forms::printer();
-        out.setFont(forms::Font{"宋体", 10});
-        for (std::size_t p = 0; p < document.pages.size(); ++p) {
-            if (p > 0) out.NewPage();
-            for (const forms::DrawOp& op : document.pages[p].ops) {
-                if (op.kind == forms::DrawOp::Kind::Text) {
-                    out.setFontBold(op.font.bold);
-                    out.setCurrentX(op.x1);
-                    out.setCurrentY(op.y1);
-                    out.Print(op.text, false);
-                } else {
-                    out.Line(op.x1, op.y1, op.x2, op.y2, op.color);
-                }
-            }
-        }
-        out.EndDoc();
-        benchmark::DoNotOptimize(recorder.documents().at(0).pages.size());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bench::printSameOps(document, forms::Font{"宋体", 10}));
 }
 BENCHMARK(BM_TablePrintSameCellsUnmeasured)->Unit(benchmark::kMillisecond);
 

@@ -211,8 +211,12 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
         out.setFont(titleFont);
         out.setForeColor(titleColour);
         const double room = out.ScaleWidth() - kLeftMargin;
-        if (!size) size = fittingLineSize(lineSize, room, widthsOf(lineFont, widestOfFirstLines(list, lineFont, lineSize))).size;
-        const LineSizeFit fit = fittingLineSize(*size, room, widthsOf(lineFont, layLines(out, list, titleSize, *size)));
+        if (!size) {
+            const std::string firstWidest = widestOfFirstLines(list, lineFont, lineSize);
+            size = fittingLineSize(lineSize, room, widthsOf(lineFont, firstWidest)).size;
+        }
+        const std::string widest = layLines(out, list, titleSize, *size);
+        const LineSizeFit fit = fittingLineSize(*size, room, widthsOf(lineFont, widest));
         if (fit.size == *size) {
             if (fit.fits || askYesNo(kListTooWide, kListTooWideTitle)) break;
             out.KillDoc();
