@@ -39,4 +39,25 @@ void useTemporaryProgramFolder(const std::string& name) {
     setProgramFolder(made->second);
 }
 
+std::size_t printSameOps(const forms::PrintedDocument& document, const forms::Font& font, forms::LineKind rules) {
+    forms::RecordingPrinter recorder;
+    forms::Printer& out = forms::printer();
+    out.setFont(font);
+    for (std::size_t p = 0; p < document.pages.size(); ++p) {
+        if (p > 0) out.NewPage();
+        for (const forms::DrawOp& op : document.pages[p].ops) {
+            if (op.kind == forms::DrawOp::Kind::Text) {
+                out.setFontBold(op.font.bold);
+                out.setCurrentX(op.x1);
+                out.setCurrentY(op.y1);
+                out.Print(op.text, false);
+            } else {
+                out.Line(op.x1, op.y1, op.x2, op.y2, op.color, rules);
+            }
+        }
+    }
+    out.EndDoc();
+    return recorder.documents().at(0).pages.size();
+}
+
 }  // namespace tallyro::bench

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/forms/printer.h"
+
 namespace tallyro::bench {
 
 void ensureApplication();
@@ -12,5 +14,11 @@ void ensureApplication();
 // Makes a temporary folder named after `name` the program folder (the same
 // one on every call), removed when the benchmarks end.
 void useTemporaryProgramFolder(const std::string& name);
+
+// Prints a printed document's texts and rules again at the same places on a
+// recording printer (in `font`, each text in its own weight), laying
+// nothing out: the baseline of the print benchmarks.  Returns its pages.
+std::size_t printSameOps(const forms::PrintedDocument& document, const forms::Font& font,
+                         forms::LineKind rules = forms::LineKind::Line);
 
 }  // namespace tallyro::bench

@@ -61,27 +61,8 @@ BENCHMARK(BM_StocktakingPrintWholeSheet)->Unit(benchmark::kMillisecond);
 void BM_StocktakingPrintSameCellsUnmeasured(benchmark::State& state) {
     库存管理& w = stocktakingWindow();
     const forms::PrintedDocument sheet = printWholeSheet(w);
-    for (auto _ : state) {
-        forms::RecordingPrinter recorder;
-        forms::Printer& out = forms::printer();
-        out.setFontName("宋体");
-        out.setFontSize(10);
-        for (std::size_t p = 0; p < sheet.pages.size(); ++p) {
-            if (p > 0) out.NewPage();
-            for (const forms::DrawOp& op : sheet.pages[p].ops) {
-                if (op.kind == forms::DrawOp::Kind::Text) {
-                    out.setFontBold(op.font.bold);
-                    out.setCurrentX(op.x1);
-                    out.setCurrentY(op.y1);
-                    out.Print(op.text, false);
-                } else {
-                    out.Line(op.x1, op.y1, op.x2, op.y2, op.color, forms::LineKind::Box);
-                }
-            }
-        }
-        out.EndDoc();
-        benchmark::DoNotOptimize(recorder.documents().at(0).pages.size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::printSameOps(sheet, forms::Font{"宋体", 10}, forms::LineKind::Box));
 }
 BENCHMARK(BM_StocktakingPrintSameCellsUnmeasured)->Unit(benchmark::kMillisecond);
 

@@ -67,6 +67,32 @@ void setUpSizeBox(forms::ComboBox& box, const char* initial) {
     box.setText(initial);
 }
 
+// The width of a line in a font, by size.
+std::function<double(double size)> widthsOf(forms::Font font, std::string line) {
+    return [font = std::move(font), line = std::move(line)](double size) mutable {
+        font.size = size;
+        return forms::textWidth(font, line);
+    };
+}
+
+// The widest of the first lines: a list's lines are padded to its columns,
+// so they tell the size the whole list will most likely fit at.
+std::string widestOfFirstLines(const forms::ListBox& list, forms::Font font, double size) {
+    constexpr int kFirstLines = 100;
+    font.size = size;
+    std::string widestLine;
+    double widest = -1;
+    for (int i = 0; i < list.ListCount() && i < kFirstLines; ++i) {
+        std::string line = list.List(i);
+        const double width = forms::textWidth(font, line);
+        if (width > widest) {
+            widest = width;
+            widestLine = std::move(line);
+        }
+    }
+    return widestLine;
+}
+
 }  // namespace
 
 P_列印::P_列印() {
@@ -166,66 +192,42 @@ void P_列印::确定列印_Click() {
     Hide();
 }
 
-bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSize, double lineSize) {
-    forms::Printer& out = forms::printer();
-    out.setCopies(copies);
-    out.setOrientation(列印方向[1].Value() ? forms::kLandscape : forms::kPortrait);
-    if (!layLinesToFit(out, list, titleSize, lineSize)) return false;
-    if (out.EndDoc()) return true;
-    reportFailedPrint(out.lastError());
-    return false;
-}
-
 // The lines are laid at the size the first lines fit the printable width at
 // (after the left margin), and laid again smaller while the widest of them
 // all does not fit; nothing reaches the printer before the size is settled.
 // The widest line at a size is measured as it is laid, so a list that fits
 // is measured once.  At the smallest size the user decides whether a list
 // still too wide is printed cut.
-bool P_列印::layLinesToFit(forms::Printer& out, const forms::ListBox& list, double titleSize, double chosen) {
-    const double room = out.ScaleWidth() - kLeftMargin;
+bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSize, double lineSize) {
+    forms::Printer& out = forms::printer();
     const forms::Font titleFont = out.Font();  // as the printer holds it before the first lay
     const forms::Color titleColour = out.ForeColor();
-    forms::Font lineFont = titleFont;
+    forms::Font lineFont = titleFont;  // what the lines are printed in, but for the size
     lineFont.name = 列印字型.FontName();
-    auto widestAt = [&lineFont](const std::string& line) {
-        return [&lineFont, &line](double size) {
-            lineFont.size = size;
-            return forms::textWidth(lineFont, line);
-        };
-    };
-    double size = fittingLineSize(chosen, room, widestAt(widestOfFirstLines(list, lineFont, chosen))).size;
+    std::optional<double> size;
     for (;;) {
+        out.setCopies(copies);
+        out.setOrientation(列印方向[1].Value() ? forms::kLandscape : forms::kPortrait);
         out.setFont(titleFont);
         out.setForeColor(titleColour);
-        const std::string widest = layLines(out, list, titleSize, size);
-        const LineSizeFit fit = fittingLineSize(size, room, widestAt(widest));
-        if (fit.size == size) {
-            if (fit.fits || askYesNo(kListTooWide, kListTooWideTitle)) return true;
+        const double room = out.ScaleWidth() - kLeftMargin;
+        if (!size) {
+            const std::string firstWidest = widestOfFirstLines(list, lineFont, lineSize);
+            size = fittingLineSize(lineSize, room, widthsOf(lineFont, firstWidest)).size;
+        }
+        const std::string widest = layLines(out, list, titleSize, *size);
+        const LineSizeFit fit = fittingLineSize(*size, room, widthsOf(lineFont, widest));
+        if (fit.size == *size) {
+            if (fit.fits || askYesNo(kListTooWide, kListTooWideTitle)) break;
             out.KillDoc();
             return false;
         }
         out.KillDoc();
         size = fit.size;
     }
-}
-
-// The widest of the first lines: a list's lines are padded to its columns,
-// so they tell the size the whole list will most likely fit at.
-std::string P_列印::widestOfFirstLines(const forms::ListBox& list, forms::Font font, double size) {
-    constexpr int kFirstLines = 100;
-    font.size = size;
-    std::string widestLine;
-    double widest = -1;
-    for (int i = 0; i < list.ListCount() && i < kFirstLines; ++i) {
-        std::string line = list.List(i);
-        const double width = forms::textWidth(font, line);
-        if (width > widest) {
-            widest = width;
-            widestLine = std::move(line);
-        }
-    }
-    return widestLine;
+    if (out.EndDoc()) return true;
+    reportFailedPrint(out.lastError());
+    return false;
 }
 
 // The title (in the printer's face at its own size), the empty line and the

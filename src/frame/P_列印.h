@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/forms/forms.h"
 
@@ -54,11 +55,7 @@ private:
     // Prints the lines; false when the printer did not take it (reported)
     // or the user chose not to print a list too wide for the paper.
     bool printLines(const forms::ListBox& list, int copies, double titleSize, double lineSize);
-    // Lays the title and the lines at the largest size the lines fit the
-    // paper's width at; false (the document thrown away) when they fit at
-    // no size and the user chose not to print them cut.
-    bool layLinesToFit(forms::Printer& out, const forms::ListBox& list, double titleSize, double chosen);
-    static std::string widestOfFirstLines(const forms::ListBox& list, forms::Font font, double size);
+    // Lays the title and the lines at `size`; returns the widest line.
     std::string layLines(forms::Printer& out, const forms::ListBox& list, double titleSize, double size);
 };
 

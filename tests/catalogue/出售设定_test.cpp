@@ -445,6 +445,41 @@ TEST_F(CatalogueListWindowTest, ThePrintButtonHidesTheKeypadAndAsksForTheCatalog
     EXPECT_EQ(forms::the<P_列印>().Tag(), "1");
 }
 
+// The catalogue list of a real shop, every column ticked, printed upright on
+// A4 as the dialog comes up: every column is on the paper.
+TEST_F(CatalogueListWindowTest, EveryColumnOfARealShopsListPrintsUprightOnA4) {
+    std::vector<Product> products;
+    for (int i = 0; i < 80; ++i)
+        products.push_back({.barcode = std::to_string(6920000000000LL + i), .category = "进口咖啡冲调",
+                            .name = "意式特浓咖啡豆研磨装" + std::to_string(i) + "号", .spec = "500克罐装",
+                            .cost = "123.45", .list = "168", .member = "158", .offer = "149.5", .tax = "5",
+                            .count = "3", .price = "420", .sold = "12345",
+                            .remark = "冷藏保存开封后七天内饮用完毕"});
+    writeCatalogue(products);
+    出售设定& w = openList();
+    showOnly(w, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    w.自动排列.fire();
+    const std::string heading = w.查询清单.List(0);
+    ASSERT_NE(heading.find("卖出数量"), std::string::npos);
+    ASSERT_NE(heading.find("备注"), std::string::npos);
+
+    click(w.列印);
+    P_列印& dialog = forms::the<P_列印>();
+    forms::testing::typeInto(dialog.标题, "商品清单");
+    click(dialog.确定列印);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].orientation, forms::kPortrait);
+    const std::vector<forms::DrawOp> texts = forms::testing::printedTexts(printer.documents()[0]);
+    ASSERT_EQ(texts.size(), 1u + 81u);
+    EXPECT_EQ(texts[1].text, heading);
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        EXPECT_LT(texts[i].font.size, 10) << "smaller than asked, to fit";
+        EXPECT_LE(texts[i].x2, forms::testing::printableWidth(printer.documents()[0])) << texts[i].text;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 // ---- Ranking board ----
 
 TEST_F(CatalogueWindowTest, TheBoardShowsTheTotalsAndEqualSellersOnceEach) {

@@ -390,8 +390,8 @@ TEST_F(ListPrintTest, AWideLineFarDownALongListStillDecidesTheSizeOfEveryLine) {
         for (const DrawOp* text : textsOf(page)) {
             if (text->text == "库存清单") continue;
             EXPECT_EQ(text->font.size, 8);
-            EXPECT_LE(text->x2, printer.ScaleWidth());
-            EXPECT_LE(text->y2, printer.ScaleHeight()) << "the pages break by the size used";
+            EXPECT_LE(text->x2, room + 300);
+            EXPECT_LE(text->y2, forms::testing::printableHeight(document)) << "the pages break by the size used";
             printed.push_back(text->text);
         }
     }

@@ -440,8 +440,8 @@ TEST_F(PrintPageTest, FortyCategoriesTransposedOnUprightA4PrintEveryCategoryWith
         }
         // Page row 0: the row labels, bold.
         for (const DrawOp& text : texts) {
-            EXPECT_LE(text.x2, printer.ScaleWidth()) << text.text;
-            EXPECT_LE(text.y2, printer.ScaleHeight()) << text.text;
+            EXPECT_LE(text.x2, forms::testing::printableWidth(document)) << text.text;
+            EXPECT_LE(text.y2, forms::testing::printableHeight(document)) << text.text;
             if (text.y1 == texts[0].y1) {
                 EXPECT_TRUE(text.font.bold) << text.text;
                 labelsPrinted.insert(text.text);
@@ -466,7 +466,7 @@ TEST_F(PrintPageTest, ALongTableGoesDownOnMorePagesAndCopiesAreWholeSets) {
     for (const auto& texts : pages) {
         std::vector<std::string> captions;
         for (const DrawOp& text : texts) {
-            EXPECT_LE(text.y2, printer.ScaleHeight());
+            EXPECT_LE(text.y2, forms::testing::printableHeight(lastDocument()));
             if (text.y1 == texts[0].y1) captions.push_back(text.text);
             else if (text.x1 == texts[0].x1) firstColumn.push_back(text.text);
         }

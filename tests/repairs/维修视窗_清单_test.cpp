@@ -261,5 +261,46 @@ TEST_F(RepairCollectedListTest, TheListPrintGivesTheListsLinesInListOrder) {
     EXPECT_FALSE(dialog.Visible());
 }
 
+// The collected orders of a real shop, printed lying at size 10 as a person
+// asks for it: the remarks and the total fee are on the paper.
+TEST_F(RepairCollectedListTest, ARealShopsCollectedListPrintsWholeLyingAtSizeTen) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) {
+        Order o;
+        o.status = "2";
+        o.customer = "欧阳明华" + std::to_string(i);
+        o.phone = "0755-88886666转" + std::to_string(800 + i);
+        o.goods = "华为Mate60Pro智能手机512G";
+        o.fault = "屏幕碎裂触摸失灵并且无法充电";
+        o.remark = "客户要求使用原厂屏幕并保留数据";
+        o.repaired = "2026年12月1日";
+        o.repairFee = "1280.5";
+        o.handlingFee = "35";
+        o.place = "深圳市南山区科技园店";
+        lines.push_back(rewrittenLine(o));
+    }
+    writeOrders(lines);
+    维修视窗& w = open();
+    buildList(w);
+    const std::string heading = w.维修资料清单.List(0);
+    ASSERT_NE(heading.find("备注"), std::string::npos);
+    ASSERT_NE(heading.find("共计费用"), std::string::npos);
+
+    mouseDown(w.列印清单);
+    mouseUp(w.列印清单);
+    P_列印& dialog = forms::the<P_列印>();
+    click(dialog.列印方向[1]);
+    ASSERT_EQ(dialog.文字大小.Text(), "10");
+    click(dialog.确定列印);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].orientation, forms::kLandscape);
+    const std::vector<forms::DrawOp> texts = forms::testing::printedTexts(printer.documents()[0]);
+    ASSERT_EQ(texts.size(), 41u);
+    EXPECT_EQ(texts[0].text, heading);
+    for (const forms::DrawOp& text : texts) EXPECT_LE(text.x2, forms::testing::printableWidth(printer.documents()[0])) << text.text;
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 }  // namespace
 }  // namespace tallyro

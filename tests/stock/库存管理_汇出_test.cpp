@@ -99,6 +99,41 @@ TEST_F(StockExportTest, ThePrintButtonAsksTheDialogForTheStockList) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(printed[static_cast<std::size_t>(i)], w.查询清单.List(i)) << i;
 }
 
+// The stock list of a real shop with every column, printed upright on A4 as
+// the dialog comes up: nothing right of the quantity is lost.
+TEST_F(StockExportTest, EveryColumnOfARealShopsStockListPrintsUprightOnA4) {
+    std::vector<Stock> items;
+    for (int i = 0; i < 120; ++i)
+        items.push_back({.barcode = std::to_string(6920000000000LL + i), .category = "进口咖啡冲调",
+                         .name = "意式特浓咖啡豆" + std::to_string(i) + "号", .spec = "500克罐装",
+                         .date = "2026年11月28日", .price = "123.45", .quantity = std::to_string(100 + i),
+                         .low = "20", .produced = "2026年10月1日", .shelfLife = "1年", .reminder = "1",
+                         .supplier = "上海环球食品贸易有限公司", .remark = "冷藏保存"});
+    writeStock(items);
+    库存管理& w = openList();
+    for (int k = 0; k < kStockListBoxes; ++k)
+        if (w.显示选项[k].Value() != 1) click(w.显示选项[k]);
+    w.自动排列();
+    const std::string heading = w.查询清单.List(0);
+    ASSERT_NE(heading.find("进货厂商"), std::string::npos);
+    ASSERT_NE(heading.find("备注"), std::string::npos);
+
+    click(w.列印);
+    P_列印& dialog = forms::the<P_列印>();
+    forms::testing::typeInto(dialog.标题, "库存清单");
+    click(dialog.确定列印);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const std::vector<forms::DrawOp> texts = forms::testing::printedTexts(printer.documents()[0]);
+    ASSERT_EQ(static_cast<int>(texts.size()), 1 + w.查询清单.ListCount());
+    EXPECT_EQ(texts[1].text, heading);
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        EXPECT_LT(texts[i].font.size, 10) << "smaller than asked, to fit";
+        EXPECT_LE(texts[i].x2, forms::testing::printableWidth(printer.documents()[0])) << texts[i].text;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 // A person's way through it: the detailed mode, a category chosen with the
 // mouse, a lower price bound typed, back to every record, a sort by the
 // quantity and the export.

@@ -176,6 +176,7 @@ bool QtPrinter::deliver(const PrintedDocument& document, std::string& error) {
     }
     output.setFullPage(true);
     output.setCopyCount(document.copies);
+    output.setCollateCopies(true);  // copies of a document of many pages come as whole sets
     output.setPageSize(QPageSize(qtPaper(document.paperSize)));
     output.setPageOrientation(document.orientation == kLandscape ? QPageLayout::Landscape
                                                                  : QPageLayout::Portrait);

@@ -129,9 +129,10 @@ private:
     std::string failure_;
 };
 
-// Prints through Qt on the default printer; with no printer (or when a PDF
-// file is asked for) the document goes to a PDF file, by default in the
-// program folder, and a message says where.
+// Prints through Qt on the default printer, copies as whole sets of the
+// document's pages; with no printer (or when a PDF file is asked for) the
+// document goes to a PDF file, by default in the program folder, and a
+// message says where.
 class QtPrinter : public Printer {
 public:
     QtPrinter();

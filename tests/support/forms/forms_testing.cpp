@@ -355,6 +355,22 @@ void pressKey(Form& form, int keyCode, int shift) {
     sendKey(focusTarget(form), qtKeyOf(keyCode), modifiersOf(shift), textOfKey(keyCode, shift));
 }
 
+std::vector<DrawOp> printedTexts(const PrintedDocument& document) {
+    std::vector<DrawOp> texts;
+    for (const PrintedPage& page : document.pages)
+        for (const DrawOp& op : page.ops)
+            if (op.kind == DrawOp::Kind::Text) texts.push_back(op);
+    return texts;
+}
+
+double printableWidth(const PrintedDocument& document) {
+    return Printer::printableWidth(document.paperSize, document.orientation);
+}
+
+double printableHeight(const PrintedDocument& document) {
+    return Printer::printableHeight(document.paperSize, document.orientation);
+}
+
 void typeInto(Control& control, std::string_view text) {
     EventScope scope;
     control.SetFocus();

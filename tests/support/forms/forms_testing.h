@@ -60,6 +60,12 @@ void chooseItem(ComboBox& combo, int index);
 void clickComboText(ComboBox& combo);
 // Whether a combo box's drop-down list is open.
 bool listDropped(ComboBox& combo);
+// The texts of a printed document, page after page, in the order printed.
+std::vector<DrawOp> printedTexts(const PrintedDocument& document);
+// The printable area of the paper a document went out on.
+double printableWidth(const PrintedDocument& document);
+double printableHeight(const PrintedDocument& document);
+
 // Drags a scroll bar's thumb to `value` and lets go.
 void dragThumb(ScrollBar& bar, int value);
 
