@@ -1,11 +1,13 @@
 // The record reader over arbitrary bytes: records of 15, 16, 22 and 30
 // items (a sale line, a stock line, the settings, a catalogue line) read
-// until the end, the items read as copies and as views alike, lines read
-// whole, and the line-by-line cut the one-record-a-line files use.
+// until the end, the items read as copies and as views alike and cut before
+// decoding as after it, lines read whole, and the line-by-line cut the
+// one-record-a-line files use.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "stores/record_file.h"
 #include "support/fuzz_support.h"
 
@@ -43,6 +45,35 @@ void readRecords(const std::string& text, int n) {
     require(views.atEnd(), "both readers see the same end");
 }
 
+// Items cut from the code-page bytes and decoded one by one are the items
+// cut from the decoded file (the catalogue and the stock load that way):
+// commas, quotes, blanks and line ends are bytes no character contains.
+void cutBeforeDecoding(const std::string& bytes, int n) {
+    RecordReader decoded, raw;
+    decoded.openText(fromCodePage(bytes));
+    raw.openText(bytes);
+    std::vector<std::string> items;
+    std::vector<std::string_view> itemViews;
+    while (!decoded.atEnd()) {
+        require(!raw.atEnd(), "both readers see the same end");
+        bool decodedFailed = false, rawFailed = false;
+        try {
+            decoded.readItems(n, items);
+        } catch (const RecordReadError&) {
+            decodedFailed = true;
+        }
+        try {
+            raw.readItemViews(n, itemViews);
+        } catch (const RecordReadError&) {
+            rawFailed = true;
+        }
+        require(decodedFailed == rawFailed, "both fail at the same record");
+        if (decodedFailed) return;
+        for (int i = 0; i < n; ++i) require(items[i] == fromCodePage(itemViews[i]), "the same items either way");
+    }
+    require(raw.atEnd(), "both readers see the same end");
+}
+
 void readLines(const std::string& text) {
     RecordReader in;
     in.openText(text);
@@ -69,7 +100,10 @@ void cutLines(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(fuzz::bytesOf(data, size));
-    for (int n : {15, 16, 22, 30}) readRecords(text, n);
+    for (int n : {15, 16, 22, 30}) {
+        readRecords(text, n);
+        cutBeforeDecoding(text, n);
+    }
     readLines(text);
     cutLines(text);
     return 0;

@@ -278,22 +278,12 @@ char* writeCodePageWithout(std::string_view utf8, char leftOut, char* out) {
     return encodeInto<true>(utf8, out, leftOut);
 }
 
-// Written a piece at a time into a buffer on the stack and appended from
-// there: a character begun inside a piece ends at most three bytes past it.
+// Written straight into the room grown for the most it can take.
 void appendToCodePage(std::string_view utf8, std::string& out) {
-    constexpr std::size_t kPiece = 1024;
-    char buffer[maxCodePageSize(kPiece + 3)];
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        std::size_t pieceEnd = std::min(utf8.size(), pos + kPiece);
-        // A piece ends before a character's continuation bytes, not among them.
-        while (pieceEnd < utf8.size() && (static_cast<unsigned char>(utf8[pieceEnd]) & 0xC0) == 0x80 &&
-               pieceEnd < pos + kPiece + 3)
-            ++pieceEnd;
-        const char* end = writeCodePage(utf8.substr(pos, pieceEnd - pos), buffer);
-        out.append(buffer, static_cast<std::size_t>(end - buffer));
-        pos = pieceEnd;
-    }
+    const std::size_t start = out.size();
+    out.resize(start + maxCodePageSize(utf8.size()));
+    const char* end = writeCodePage(utf8, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string fromCodePage(std::string_view bytes) {
