@@ -16,12 +16,13 @@ using fuzz::require;
 
 namespace {
 
-// Reads records of n items as copies and as views side by side: both must
-// give the same items and fail at the same record.
-void readRecords(const std::string& text, int n) {
+// Reads records of n items as copies of one text and as views of another
+// side by side: both must give the same items (the views decoded first
+// when `decodeViews`) and fail at the same record.
+void readSideBySide(const std::string& copiesText, const std::string& viewsText, int n, bool decodeViews) {
     RecordReader copies, views;
-    copies.openText(text);
-    views.openText(text);
+    copies.openText(copiesText);
+    views.openText(viewsText);
     std::vector<std::string> items;
     std::vector<std::string_view> itemViews;
     while (!copies.atEnd()) {
@@ -40,38 +41,11 @@ void readRecords(const std::string& text, int n) {
         require(copyFailed == viewFailed, "copies and views fail at the same record");
         if (copyFailed) return;
         require(items.size() == static_cast<std::size_t>(n), "a record holds n items");
-        for (int i = 0; i < n; ++i) require(items[i] == itemViews[i], "copies and views hold the same items");
+        for (int i = 0; i < n; ++i)
+            require(items[i] == (decodeViews ? fromCodePage(itemViews[i]) : std::string(itemViews[i])),
+                    "copies and views hold the same items");
     }
     require(views.atEnd(), "both readers see the same end");
-}
-
-// Items cut from the code-page bytes and decoded one by one are the items
-// cut from the decoded file (the catalogue and the stock load that way):
-// commas, quotes, blanks and line ends are bytes no character contains.
-void cutBeforeDecoding(const std::string& bytes, int n) {
-    RecordReader decoded, raw;
-    decoded.openText(fromCodePage(bytes));
-    raw.openText(bytes);
-    std::vector<std::string> items;
-    std::vector<std::string_view> itemViews;
-    while (!decoded.atEnd()) {
-        require(!raw.atEnd(), "both readers see the same end");
-        bool decodedFailed = false, rawFailed = false;
-        try {
-            decoded.readItems(n, items);
-        } catch (const RecordReadError&) {
-            decodedFailed = true;
-        }
-        try {
-            raw.readItemViews(n, itemViews);
-        } catch (const RecordReadError&) {
-            rawFailed = true;
-        }
-        require(decodedFailed == rawFailed, "both fail at the same record");
-        if (decodedFailed) return;
-        for (int i = 0; i < n; ++i) require(items[i] == fromCodePage(itemViews[i]), "the same items either way");
-    }
-    require(raw.atEnd(), "both readers see the same end");
 }
 
 void readLines(const std::string& text) {
@@ -101,8 +75,12 @@ void cutLines(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(fuzz::bytesOf(data, size));
     for (int n : {15, 16, 22, 30}) {
-        readRecords(text, n);
-        cutBeforeDecoding(text, n);
+        readSideBySide(text, text, n, false);
+        // Items cut from the code-page bytes and decoded one by one are the
+        // items cut from the decoded file (the catalogue and the stock load
+        // that way): commas, quotes, blanks and line ends are bytes no
+        // character contains.
+        readSideBySide(fromCodePage(text), text, n, true);
     }
     readLines(text);
     cutLines(text);
