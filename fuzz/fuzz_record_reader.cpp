@@ -1,11 +1,13 @@
 // The record reader over arbitrary bytes: records of 15, 16, 22 and 30
 // items (a sale line, a stock line, the settings, a catalogue line) read
-// until the end, the items read as copies and as views alike, lines read
-// whole, and the line-by-line cut the one-record-a-line files use.
+// until the end, the items read as copies and as views alike and cut before
+// decoding as after it, lines read whole, and the line-by-line cut the
+// one-record-a-line files use.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "stores/record_file.h"
 #include "support/fuzz_support.h"
 
@@ -14,12 +16,13 @@ using fuzz::require;
 
 namespace {
 
-// Reads records of n items as copies and as views side by side: both must
-// give the same items and fail at the same record.
-void readRecords(const std::string& text, int n) {
+// Reads records of n items as copies of one text and as views of another
+// side by side: both must give the same items (the views decoded first
+// when `decodeViews`) and fail at the same record.
+void readSideBySide(const std::string& copiesText, const std::string& viewsText, int n, bool decodeViews) {
     RecordReader copies, views;
-    copies.openText(text);
-    views.openText(text);
+    copies.openText(copiesText);
+    views.openText(viewsText);
     std::vector<std::string> items;
     std::vector<std::string_view> itemViews;
     while (!copies.atEnd()) {
@@ -38,7 +41,9 @@ void readRecords(const std::string& text, int n) {
         require(copyFailed == viewFailed, "copies and views fail at the same record");
         if (copyFailed) return;
         require(items.size() == static_cast<std::size_t>(n), "a record holds n items");
-        for (int i = 0; i < n; ++i) require(items[i] == itemViews[i], "copies and views hold the same items");
+        for (int i = 0; i < n; ++i)
+            require(items[i] == (decodeViews ? fromCodePage(itemViews[i]) : std::string(itemViews[i])),
+                    "copies and views hold the same items");
     }
     require(views.atEnd(), "both readers see the same end");
 }
@@ -69,7 +74,14 @@ void cutLines(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(fuzz::bytesOf(data, size));
-    for (int n : {15, 16, 22, 30}) readRecords(text, n);
+    for (int n : {15, 16, 22, 30}) {
+        readSideBySide(text, text, n, false);
+        // Items cut from the code-page bytes and decoded one by one are the
+        // items cut from the decoded file (the catalogue and the stock load
+        // that way): commas, quotes, blanks and line ends are bytes no
+        // character contains.
+        readSideBySide(fromCodePage(text), text, n, true);
+    }
     readLines(text);
     cutLines(text);
     return 0;

@@ -18,12 +18,7 @@ std::size_t index(int row) { return static_cast<std::size_t>(row); }
 // The new content in a writer that puts it in place when closed.
 void writeRows(RecordWriter& out, const std::vector<int>& rows) {
     out.openForOutput(kCatalogueFile);
-    std::string line;
-    for (int row : rows) {
-        line.clear();
-        appendCatalogueLine(line, catalogueTable[index(row)], catalogueLinks[index(row)]);
-        out.writeBytes(line);
-    }
+    for (int row : rows) appendCatalogueLine(out.bytes(), catalogueTable[index(row)], catalogueLinks[index(row)]);
 }
 
 const std::string* firstLink(const CatalogueLinks& links) {

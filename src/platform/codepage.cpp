@@ -201,41 +201,89 @@ std::string toCodePage(std::string_view utf8) {
     return out;
 }
 
-// Written a piece at a time into a buffer on the stack and appended from
-// there: a UTF-8 byte becomes at most two code-page bytes (a two-byte
-// character may take four), and a character begun inside a piece ends at
-// most three bytes past it.
-void appendToCodePage(std::string_view utf8, std::string& out) {
-    constexpr std::size_t kPiece = 1024;
-    char buffer[2 * (kPiece + 3) + 8];  // a character's copy writes four bytes
-    FastTables& t = tables();
+namespace {
+
+// The bytes of the ASCII run at s, eight at a time while no word holds a
+// byte of 0x80 or above or (when kLeaveOut) the byte left out.
+template <bool kLeaveOut>
+[[gnu::always_inline]] inline std::size_t plainWords(const char* s, std::size_t n, char leftOut) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const std::uint64_t leftOuts = kOnes * static_cast<unsigned char>(leftOut);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        std::uint64_t stop = word & kHighBits;
+        if constexpr (kLeaveOut) {
+            const std::uint64_t x = word ^ leftOuts;  // the byte left out becomes a zero byte
+            stop |= (x - kOnes) & ~x & kHighBits;
+        }
+        if (stop) break;
+    }
+    return i;
+}
+
+template <bool kLeaveOut>
+char* encodeInto(std::string_view utf8, char* p, char leftOut) {
+    FastTables* t = nullptr;
+    const char* const s = utf8.data();
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const std::size_t pieceEnd = std::min(utf8.size(), pos + kPiece);
-        char* p = buffer;
-        while (pos < pieceEnd) {
-            std::size_t run = asciiRun(utf8.data() + pos, pieceEnd - pos);
-            std::memcpy(p, utf8.data() + pos, run);
-            p += run;
-            pos += run;
-            if (pos >= pieceEnd) break;
+        const std::size_t words = plainWords<kLeaveOut>(s + pos, utf8.size() - pos, leftOut);
+        std::memcpy(p, s + pos, words);
+        p += words;
+        pos += words;
+        // Byte by byte up to the next run of whole plain words.
+        const std::size_t stop = std::min(utf8.size(), pos + 8);
+        while (pos < stop) {
+            const char c = s[pos];
+            if (static_cast<unsigned char>(c) < 0x80) {
+                if (!kLeaveOut || c != leftOut) *p++ = c;
+                ++pos;
+                continue;
+            }
+            if (!t) t = &tables();
             char32_t cp;
             std::size_t len;
             if (threeByteCharAt(utf8, pos, cp)) {  // most Chinese text: no further checks
-                p = t.encodeTo(cp, p);
-                len = 3;
+                p = t->encodeTo(cp, p);
+                pos += 3;
             } else if (bmpCharAt(utf8, pos, cp, len)) {
-                p = t.encodeTo(cp, p);
+                p = t->encodeTo(cp, p);
+                pos += len;
+            } else if constexpr (kLeaveOut) {
+                // A character beyond the BMP or broken bytes: the rest is
+                // written as the text without the byte left out would be.
+                std::string rest(utf8.substr(pos));
+                std::erase(rest, leftOut);
+                return encodeInto<false>(rest, p, leftOut);
             } else {
                 len = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
                 const std::string converted = encoder().convert(utf8.substr(pos, len), "?");
                 std::memcpy(p, converted.data(), converted.size());
                 p += converted.size();
+                pos += len;
             }
-            pos += len;
         }
-        out.append(buffer, static_cast<std::size_t>(p - buffer));
     }
+    return p;
+}
+
+}  // namespace
+
+char* writeCodePage(std::string_view utf8, char* out) { return encodeInto<false>(utf8, out, 0); }
+
+char* writeCodePageWithout(std::string_view utf8, char leftOut, char* out) {
+    return encodeInto<true>(utf8, out, leftOut);
+}
+
+// Written straight into the room grown for the most it can take.
+void appendToCodePage(std::string_view utf8, std::string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + maxCodePageSize(utf8.size()));
+    const char* end = writeCodePage(utf8, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string fromCodePage(std::string_view bytes) {

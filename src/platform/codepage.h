@@ -12,10 +12,25 @@ namespace tallyro {
 std::string toCodePage(std::string_view utf8);
 // The same, appended to `out`.
 void appendToCodePage(std::string_view utf8, std::string& out);
+// The most code-page bytes a UTF-8 text of `utf8Size` bytes becomes (a
+// character of two UTF-8 bytes may take four), with room for the four-byte
+// copies the writers below make.
+constexpr std::size_t maxCodePageSize(std::size_t utf8Size) { return 2 * utf8Size + 4; }
+// Writes the code-page bytes of a UTF-8 text at `out`, which has room for
+// maxCodePageSize(utf8.size()) bytes; returns the place after them.  For
+// writers that put a whole file together in one buffer.
+char* writeCodePage(std::string_view utf8, char* out);
+// The same, leaving out every `leftOut` (an ASCII byte) of the text.
+char* writeCodePageWithout(std::string_view utf8, char leftOut, char* out);
 // Code-page bytes to UTF-8.  A byte sequence that is not GB18030 becomes U+FFFD.
 std::string fromCodePage(std::string_view bytes);
 // The same, appended to `out` (which keeps its buffer: no allocation once warm).
 void appendFromCodePage(std::string_view bytes, std::string& out);
+// The same in place of what `out` held (keeping its buffer).
+inline void assignFromCodePage(std::string_view bytes, std::string& out) {
+    out.clear();
+    appendFromCodePage(bytes, out);
+}
 
 // Width of a text in code-page bytes: an ASCII character counts one, a
 // Chinese character two.

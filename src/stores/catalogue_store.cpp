@@ -34,10 +34,12 @@ auto rowFields(Row& row) {
                       &row.saleDeadline, &row.remark,        &row.pictureFile};
 }
 
-void fillRow(std::vector<std::string>& items, CatalogueRow& row, CatalogueLinks& links) {
+// Decodes the items (code-page bytes) into the row's strings, which keep
+// their buffers from the last load.
+void fillRow(const std::vector<std::string_view>& items, CatalogueRow& row, CatalogueLinks& links) {
     const auto fields = rowFields(row);
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->swap(items[i]);
-    for (int i = 0; i < kCatalogueLinkCount; ++i) links[i].swap(items[15 + i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) assignFromCodePage(items[i], *fields[i]);
+    for (int i = 0; i < kCatalogueLinkCount; ++i) assignFromCodePage(items[15 + i], links[i]);
 }
 
 bool hasLink(CatalogueLinks& links) {
@@ -72,9 +74,9 @@ RepairSpec catalogueRepairSpec() {
 
 // Reads records until the end or the limit; a read error propagates.
 void loadRecords(RecordReader& in) {
-    std::vector<std::string> items;
+    std::vector<std::string_view> items;
     while (!in.atEnd()) {
-        in.readItems(kCatalogueFieldCount, items);
+        in.readItemViews(kCatalogueFieldCount, items);
         CatalogueRow& row = catalogueTable[catalogueCount];
         CatalogueLinks& links = catalogueLinks[catalogueCount];
         fillRow(items, row, links);
@@ -95,43 +97,6 @@ std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
     return size;
 }
 
-// One line of the 30 items, each appended as text by `appendItem`, built
-// directly: a rewrite writes tens of thousands of them.
-template <typename AppendItem>
-void appendItems(std::string& out, const CatalogueRow& row, const CatalogueLinks& links, AppendItem appendItem) {
-    for (const auto* field : rowFields(row)) {
-        appendItem(out, *field);
-        out += ',';
-    }
-    for (int i = 0; i < kCatalogueLinkCount; ++i) {
-        if (i > 0) out += ',';
-        appendItem(out, links[i]);
-    }
-    out += "\r\n";
-}
-
-void appendLine(std::string& lines, const CatalogueRow& row, const CatalogueLinks& links) {
-    appendItems(lines, row, links, [](std::string& out, std::string_view text) { appendQuoted(out, text); });
-}
-
-// A text item in code-page bytes.  A double quote inside would end the item
-// early, so it is left out (no code-page character holds that byte).
-void appendCodePageQuoted(std::string& bytes, std::string_view text) {
-    bytes += '"';
-    const std::size_t start = bytes.size();
-    // ASCII without a double quote: the bytes as they stand.
-    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80 || c == '"';
-    });
-    if (plain) {
-        bytes += text;
-    } else {
-        appendToCodePage(text, bytes);
-        bytes.erase(std::remove(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '"'), bytes.end());
-    }
-    bytes += '"';
-}
-
 }  // namespace
 
 std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& links) {
@@ -143,30 +108,42 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
     return items;
 }
 
+// Built item by item straight into the bytes: a rewrite writes tens of
+// thousands of lines.
 void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const CatalogueLinks& links) {
-    appendItems(bytes, row, links, [](std::string& out, std::string_view text) { appendCodePageQuoted(out, text); });
+    for (const auto* field : rowFields(row)) {
+        appendQuotedCodePage(bytes, *field);
+        bytes += ',';
+    }
+    for (int i = 0; i < kCatalogueLinkCount; ++i) {
+        if (i > 0) bytes += ',';
+        appendQuotedCodePage(bytes, links[i]);
+    }
+    bytes += "\r\n";
 }
 
 void 读取出售设定() {
     catalogueCount = 0;
-    loadStoreFile({kCatalogueFile, &catalogueSaveGuard, kUnreadableMessage, kUnreadableReason},
+    loadStoreFile({kCatalogueFile, &catalogueSaveGuard, kUnreadableMessage, kUnreadableReason, true},
                   loadRecords, catalogueRepairSpec);
 }
 
 bool 储存出售设定() {
     if (!catalogueSaveGuard.allowSave("出售资料")) return false;
-    // Record lines of 30 text items, put together in one buffer of the right
-    // size and written through the atomic replace: the catalogue runs to
-    // tens of thousands of rows.
+    // Record lines of 30 text items, put together in code-page bytes in one
+    // buffer (room for about their size: the UTF-8 size, which Chinese text
+    // shrinks) and
+    // written through the atomic replace: the catalogue runs to tens of
+    // thousands of rows.
     std::size_t size = 0;
     for (int i = 0; i < catalogueCount; ++i) size += lineSize(catalogueTable[i], catalogueLinks[i]);
-    std::string lines;
-    lines.reserve(size);
+    std::string bytes;
+    bytes.reserve(size);
     for (int i = 0; i < catalogueCount; ++i) {
         const CatalogueRow& row = catalogueTable[i];
-        if (!isRemoved(row)) appendLine(lines, row, catalogueLinks[i]);
+        if (!isRemoved(row)) appendCatalogueLine(bytes, row, catalogueLinks[i]);
     }
-    return replaceFileContent(kCatalogueFile, toCodePage(lines));
+    return replaceFileContent(kCatalogueFile, bytes);
 }
 
 void resetCatalogueStore() {

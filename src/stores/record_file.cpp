@@ -349,6 +349,26 @@ std::string recordLine(const std::vector<Item>& items) {
     return line;
 }
 
+void appendQuotedCodePage(std::string& bytes, std::string_view text) {
+    // A short text goes through the stack, a long one straight into place.
+    constexpr std::size_t kShort = 256;
+    if (text.size() <= kShort) {
+        char buffer[maxCodePageSize(kShort) + 2];
+        buffer[0] = '"';
+        char* end = writeCodePageWithout(text, '"', buffer + 1);
+        *end++ = '"';
+        bytes.append(buffer, static_cast<std::size_t>(end - buffer));
+        return;
+    }
+    const std::size_t start = bytes.size();
+    bytes.resize(start + maxCodePageSize(text.size()) + 2);
+    char* const begin = bytes.data() + start;
+    *begin = '"';
+    char* end = writeCodePageWithout(text, '"', begin + 1);
+    *end++ = '"';
+    bytes.resize(start + static_cast<std::size_t>(end - begin));
+}
+
 // ---- Reading ---------------------------------------------------------------
 
 RecordReader::~RecordReader() { closeFile(); }
@@ -544,15 +564,7 @@ void RecordWriter::writeRecord(const std::vector<Item>& items) {
         if (i) buffer_.push_back(',');
         const Item& item = items[i];
         if (item.kind == ItemKind::Text) {
-            if (item.text.find('"') == std::string::npos) {
-                buffer_.push_back('"');
-                appendToCodePage(item.text, buffer_);
-                buffer_.push_back('"');
-            } else {
-                std::string quoted;
-                appendQuoted(quoted, item.text);
-                appendToCodePage(quoted, buffer_);
-            }
+            appendQuotedCodePage(buffer_, item.text);
         } else {
             buffer_ += numberItemText(item);
         }
@@ -685,7 +697,7 @@ RepairOutcome SelfRepair(const RepairSpec& spec) {
 void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&)>& readRecords,
                    const std::function<RepairSpec()>& repair) {
     RecordReader in;
-    if (!in.openForInput(file.path)) {
+    if (!(file.codePageItems ? in.openBytesForInput(file.path) : in.openForInput(file.path))) {
         if (fileExists(file.path)) {
             showCritical(file.unreadableMessage, "错误提示");
             if (file.guard) file.guard->refuse(file.unreadableReason);

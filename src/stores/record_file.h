@@ -102,6 +102,10 @@ inline void appendQuoted(std::string& line, std::string_view text) {
     line += '"';
 }
 
+// The same in code-page bytes, encoded straight into `bytes` (no temporary
+// text): the stores write tens of thousands of items a rewrite.
+void appendQuotedCodePage(std::string& bytes, std::string_view text);
+
 // A read past the end of the file, or a value a reader converts strictly and
 // cannot convert.
 class RecordReadError : public std::runtime_error {
@@ -179,6 +183,9 @@ public:
     void writeLine(std::string_view line);
     // Adds code-page bytes as they stand: lines a store has built itself.
     void writeBytes(std::string_view bytes) { buffer_ += bytes; }
+    // The code-page bytes written so far, for a store that appends its
+    // lines to them in place.
+    std::string& bytes() { return buffer_; }
 
     // Writes the content to disk (atomic replace for Output); a failure is
     // reported with a critical message naming the file.  True on success.
@@ -275,6 +282,10 @@ struct StoreFile {
     SaveGuard* guard = nullptr;
     std::string unreadableMessage;
     std::string unreadableReason;
+    // The reader holds the file's code-page bytes (openBytesForInput), for a
+    // store that decodes each item straight into its table: no decoded copy
+    // of the whole file first.
+    bool codePageItems = false;
 };
 void loadStoreFile(const StoreFile& file, const std::function<void(RecordReader&)>& readRecords,
                    const std::function<RepairSpec()>& repair);

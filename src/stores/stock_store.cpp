@@ -39,15 +39,17 @@ auto rowFields(Row& row) {
 constexpr int kRemarkItem = 14;
 constexpr int kMarkItem = 15;
 
-void fillRow(std::vector<std::string>& items, StockRow& row) {
+// Decodes the items (code-page bytes) into the row's strings, which keep
+// their buffers from the last load.
+void fillRow(const std::vector<std::string_view>& items, StockRow& row) {
     const auto fields = rowFields(row);
-    for (std::size_t i = 0; i < 12; ++i) fields[i]->swap(items[i]);
-    row.remark.swap(items[kRemarkItem]);
+    for (std::size_t i = 0; i < 12; ++i) assignFromCodePage(items[i], *fields[i]);
+    assignFromCodePage(items[kRemarkItem], row.remark);
 }
 
-double formatMarkOf(const std::string& text) {
+double formatMarkOf(std::string_view text) {
     std::optional<double> mark = strictNumber(text);
-    if (!mark) throw RecordReadError("the stock format mark is not a number: " + text);
+    if (!mark) throw RecordReadError("the stock format mark is not a number: " + fromCodePage(text));
     return *mark;
 }
 
@@ -76,9 +78,9 @@ RepairSpec stockRepairSpec() {
 }
 
 void loadRecords(RecordReader& in) {
-    std::vector<std::string> items;
+    std::vector<std::string_view> items;
     while (!in.atEnd()) {
-        in.readItems(kStockFieldCount, items);
+        in.readItemViews(kStockFieldCount, items);
         StockRow& row = stockTable[stockCount];
         fillRow(items, row);
         if (formatMarkOf(items[kMarkItem]) < kStockCurrentFormat) stockNeedsUpgrade = true;
@@ -98,29 +100,30 @@ std::size_t lineSize(const StockRow& row) {
     return size;
 }
 
-// Appends a line of fields 1-12, two empty fields, the remark and the mark 42.
+// Appends the code-page bytes of a line of fields 1-12, two empty fields, the remark and the mark 42.
 void appendLine(std::string& lines, const StockRow& row) {
     const auto fields = rowFields(row);
     for (std::size_t i = 0; i < 12; ++i) {
-        appendQuoted(lines, *fields[i]);
+        appendQuotedCodePage(lines, *fields[i]);
         lines += ',';
     }
     lines += "\"\",\"\",";
-    appendQuoted(lines, row.remark);
+    appendQuotedCodePage(lines, row.remark);
     static const std::string markAndLineEnd = "," + std::to_string(kStockFormatMark) + "\r\n";
     lines += markAndLineEnd;
 }
 
 bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) {
     if (!stockSaveGuard.allowSave("库存资料")) return false;
-    // Record lines put together in one buffer of the right size.
+    // Record lines put together in code-page bytes in one buffer (room for
+    // about their size: the UTF-8 size, which Chinese text shrinks).
     std::size_t size = 0;
     for (int i = 0; i < stockCount; ++i) size += lineSize(stockTable[i]);
     std::string lines;
     lines.reserve(size);
     for (int i = 0; i < stockCount; ++i)
         if (keep(i, stockTable[i])) appendLine(lines, stockTable[i]);
-    return replaceFileContent(kStockFile, toCodePage(lines));
+    return replaceFileContent(kStockFile, lines);
 }
 
 }  // namespace
@@ -128,7 +131,7 @@ bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) 
 void 读取库存商品() {
     stockNeedsUpgrade = false;
     stockCount = 0;
-    loadStoreFile({kStockFile, &stockSaveGuard, kUnreadableMessage, kUnreadableReason}, loadRecords,
+    loadStoreFile({kStockFile, &stockSaveGuard, kUnreadableMessage, kUnreadableReason, true}, loadRecords,
                   stockRepairSpec);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/codepage.h"
 
+#include <vector>
+
 namespace tallyro {
 namespace {
 
@@ -23,6 +25,23 @@ TEST(CodePage, LongTextsAreWrittenWholeWhereverTheCharactersFall) {
         appendToCodePage(text, out);
         EXPECT_EQ(out, "pre" + expected) << lead;
         EXPECT_EQ(fromCodePage(out.substr(3)), text) << lead;
+    }
+}
+
+// Written straight into a buffer, a byte left out wherever it falls: among
+// ASCII words, next to Chinese and four-byte characters, at either end.
+TEST(CodePage, ABufferWriteLeavesOutTheGivenByteAndKeepsTheRest) {
+    const std::string texts[] = {"", "\"", "\"\"\"", "abcdefgh\"ijklmnop\"", "12\"可乐\"", "\"𠀀\"😀",
+                                 "冰　镇\"备注\"2027年1月1日", std::string(37, 'x') + "\"" + std::string(40, 'y'),
+                                 "\xFF\"\xE4\xB8\"ü€"};
+    for (const std::string& text : texts) {
+        std::string without = text;
+        std::erase(without, '"');
+        std::vector<char> buffer(maxCodePageSize(text.size()));
+        char* end = writeCodePageWithout(text, '"', buffer.data());
+        EXPECT_EQ(std::string(buffer.data(), end), toCodePage(without)) << text;
+        end = writeCodePage(text, buffer.data());
+        EXPECT_EQ(std::string(buffer.data(), end), toCodePage(text)) << text;
     }
 }
 
