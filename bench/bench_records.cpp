@@ -237,41 +237,42 @@ void decodeBusyMonth() {
     benchmark::DoNotOptimize(fromCodePage(bytes));
 }
 
+// Lists the busy month with `list` as many times as the run asks.
+template <class ListIt>
+void timeBusyMonthList(benchmark::State& state, forms::ListBox& shown, ListIt list) {
+    for (auto _ : state) {
+        list();
+        benchmark::DoNotOptimize(shown.ListCount());
+    }
+    state.counters["lines"] = shown.ListCount();
+}
+
+void timeDecodeAndFill(benchmark::State& state, forms::ListBox& shown, const std::vector<std::string>& lines) {
+    for (auto _ : state) {
+        decodeBusyMonth();
+        fillPreparedLines(shown, lines);
+    }
+}
+
 void BM_RecordsBusyMonthBrowserList(benchmark::State& state) {
     busyMonth();
     查询记录& w = *browser().window;
     chooseBusyMonthInBrowser(w);
-    for (auto _ : state) {
-        readBusyMonthInBrowser(w);
-        benchmark::DoNotOptimize(w.纪录清单.ListCount());
-    }
-    state.counters["lines"] = w.纪录清单.ListCount();
+    timeBusyMonthList(state, w.纪录清单, [&w] { readBusyMonthInBrowser(w); });
 }
 
 void BM_RecordsBusyMonthDecodeAndFillBrowserLines(benchmark::State& state) {
-    BusyMonth& month = busyMonth();
-    for (auto _ : state) {
-        decodeBusyMonth();
-        fillPreparedLines(browser().window->纪录清单, month.browserLines);
-    }
+    timeDecodeAndFill(state, browser().window->纪录清单, busyMonth().browserLines);
 }
 
 void BM_RecordsBusyMonthDailyList(benchmark::State& state) {
     busyMonth();
     查询记录& w = *browser().window;
-    for (auto _ : state) {
-        listBusyMonthDaily(w);
-        benchmark::DoNotOptimize(w.交易清单.ListCount());
-    }
-    state.counters["lines"] = w.交易清单.ListCount();
+    timeBusyMonthList(state, w.交易清单, [&w] { listBusyMonthDaily(w); });
 }
 
 void BM_RecordsBusyMonthDecodeAndFillDailyLines(benchmark::State& state) {
-    BusyMonth& month = busyMonth();
-    for (auto _ : state) {
-        decodeBusyMonth();
-        fillPreparedLines(browser().window->交易清单, month.dailyLines);
-    }
+    timeDecodeAndFill(state, browser().window->交易清单, busyMonth().dailyLines);
 }
 
 BENCHMARK(BM_RecordsBusyMonthDecodeAndFillBrowserLines)->Unit(benchmark::kMillisecond);
