@@ -9,6 +9,7 @@
 #include "bench_application.h"
 #include "platform/codepage.h"
 #include "platform/forms/forms.h"
+#include "platform/services.h"
 #include "records/查询记录.h"
 #include "stores/record_file.h"
 #include "stores/sales_file.h"
@@ -174,5 +175,109 @@ void BM_RecordsDecodeReceiptMonth(benchmark::State& state) {
 BENCHMARK(BM_RecordsDailyMonthList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsDecodeReceiptMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsReceiptDayReading)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- A busy month: 20,000 lines of which the newest 9,999 are listed -----------
+// The browser and the daily list over the 20,000-line month, beside decoding
+// its bytes and filling each list with its finished lines, in the same run.
+
+namespace {
+
+// The message that only the newest lines are listed, answered at once.
+class QuietMessages : public MessageService {
+public:
+    MsgAnswer show(const MessageRequest&) override { return MsgAnswer::Ok; }
+};
+
+struct BusyMonth {
+    std::vector<std::string> browserLines, dailyLines;
+};
+
+void chooseBusyMonthInBrowser(查询记录& w) {
+    const std::string entry = "2009年" + std::to_string(kReceiptMonth) + "月出售记录";
+    for (int i = 0; i < w.档案清单.ListCount(); ++i)
+        if (w.档案清单.List(i) == entry) return w.档案清单.setListIndex(i);
+    w.档案清单.AddItem(entry);
+    w.档案清单.setListIndex(w.档案清单.NewIndex());
+}
+
+void readBusyMonthInBrowser(查询记录& w) {
+    w.读取查询档案.fire();
+    w.自动并排.fire();
+}
+
+void listBusyMonthDaily(查询记录& w) {
+    w.遮盖日期.setTag("0");
+    w.读取本月出售资料("2009年" + std::to_string(kReceiptMonth) + "月");
+}
+
+// The month written, and each list built once for its finished lines.
+BusyMonth& busyMonth() {
+    static QuietMessages quiet;
+    setMessageService(&quiet);
+    static BusyMonth made = [] {
+        BusyMonth month;
+        查询记录& w = *browser().window;
+        replaceFileContent(monthlySalesFile(kYear, kReceiptMonth), receiptMonthBytes());
+        chooseBusyMonthInBrowser(w);
+        readBusyMonthInBrowser(w);
+        for (int i = 0; i < w.纪录清单.ListCount(); ++i) month.browserLines.push_back(w.纪录清单.List(i));
+        listBusyMonthDaily(w);
+        for (int i = 0; i < w.交易清单.ListCount(); ++i) month.dailyLines.push_back(w.交易清单.List(i));
+        return month;
+    }();
+    browser();
+    return made;
+}
+
+void decodeBusyMonth() {
+    std::string bytes;
+    readFileBytes(monthlySalesFile(kYear, kReceiptMonth), bytes);
+    benchmark::DoNotOptimize(fromCodePage(bytes));
+}
+
+// Lists the busy month with `list` as many times as the run asks.
+template <class ListIt>
+void timeBusyMonthList(benchmark::State& state, forms::ListBox& shown, ListIt list) {
+    for (auto _ : state) {
+        list();
+        benchmark::DoNotOptimize(shown.ListCount());
+    }
+    state.counters["lines"] = shown.ListCount();
+}
+
+void timeDecodeAndFill(benchmark::State& state, forms::ListBox& shown, const std::vector<std::string>& lines) {
+    for (auto _ : state) {
+        decodeBusyMonth();
+        fillPreparedLines(shown, lines);
+    }
+}
+
+void BM_RecordsBusyMonthBrowserList(benchmark::State& state) {
+    busyMonth();
+    查询记录& w = *browser().window;
+    chooseBusyMonthInBrowser(w);
+    timeBusyMonthList(state, w.纪录清单, [&w] { readBusyMonthInBrowser(w); });
+}
+
+void BM_RecordsBusyMonthDecodeAndFillBrowserLines(benchmark::State& state) {
+    timeDecodeAndFill(state, browser().window->纪录清单, busyMonth().browserLines);
+}
+
+void BM_RecordsBusyMonthDailyList(benchmark::State& state) {
+    busyMonth();
+    查询记录& w = *browser().window;
+    timeBusyMonthList(state, w.交易清单, [&w] { listBusyMonthDaily(w); });
+}
+
+void BM_RecordsBusyMonthDecodeAndFillDailyLines(benchmark::State& state) {
+    timeDecodeAndFill(state, browser().window->交易清单, busyMonth().dailyLines);
+}
+
+BENCHMARK(BM_RecordsBusyMonthDecodeAndFillBrowserLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsBusyMonthBrowserList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsBusyMonthDecodeAndFillDailyLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsBusyMonthDailyList)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,10 +56,6 @@ std::vector<int> tickedColumns(const DailyColumns& ticked) {
     return columns;
 }
 
-}  // namespace
-
-namespace {
-
 // Which lines the list takes: the day (0: every day) and the kind.
 class DailyFilter {
 public:
@@ -68,7 +64,6 @@ public:
     bool passes(const SaleLineView& line) {
         return (day_ == 0 || dayOf_(line.saleDate()) == day_) && passesKind(onAccount(line), kind_);
     }
-    DailyKind kind() const { return kind_; }
 
 private:
     int day_;
@@ -76,20 +71,6 @@ private:
     std::string onAccount_;
     DayOfMonth dayOf_;
 };
-
-// The lines that pass the filter, up to a record that does not complete.
-long countListedLines(int year, int month, DailyFilter& filter) {
-    SalesFileReader reader;
-    if (!reader.openUndecoded(year, month)) return 0;
-    SaleLineView line;
-    long count = 0;
-    try {
-        while (reader.next(line))
-            if (filter.passes(line)) ++count;
-    } catch (const RecordReadError&) {
-    }
-    return count;
-}
 
 void fillRow(const SaleLineView& line, bool markOnAccount, std::string& total, DailyRow& row) {
     std::string& text = row.text();
@@ -109,45 +90,31 @@ void fillRow(const SaleLineView& line, bool markOnAccount, std::string& total, D
     row.endCell(kTotal, total.size());
 }
 
-// Reads the listed lines after the first `passedOver` ones into the table's
-// rows, reusing the texts of the rows of the last reading; `used` counts the
-// rows filled.
-RecordReadEnd readListedLines(SalesFileReader& reader, DailyFilter& filter, long passedOver, DailyTable& table,
-                              std::size_t& used) {
-    std::string total = "0";
-    SaleLineView line;
-    long listed = 0;
-    try {
-        while (reader.next(line)) {
-            if (!filter.passes(line) || listed++ < passedOver) continue;
-            DailyRow& row = used < table.rows.size() ? table.rows[used] : table.rows.emplace_back();
-            ++used;
-            fillRow(line, filter.kind() == DailyKind::All && filter.onAccount(line), total, row);
-        }
-    } catch (const RecordReadError&) {
-        return RecordReadEnd::Damaged;
-    }
-    return RecordReadEnd::Read;
-}
-
 }  // namespace
 
-// The file is read as its code-page bytes: it is counted first, and only the
-// lines kept are decoded.
+// The file is read as its code-page bytes: only the lines kept are decoded,
+// the rows of the last reading refilled in place.
 RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyTable& table) {
-    DailyFilter filter(day, kind);
-    const long passedOver = linesPassedOver(countListedLines(year, month, filter));
     SalesFileReader reader;
     if (!reader.openUndecoded(year, month)) {
         table.clear();
         return {RecordReadEnd::Unreadable, year, month, {}};
     }
+    DailyFilter filter(day, kind);
+    NewestLines newest;
+    const bool whole = newest.read(reader, [&filter](const SaleLineView& line) { return filter.passes(line); });
+    RecordReading reading{whole ? RecordReadEnd::Read : RecordReadEnd::Damaged, year, month, {}};
     std::size_t used = 0;
-    RecordReading reading{readListedLines(reader, filter, passedOver, table, used), year, month, {}};
+    std::string total = "0";
+    newest.forEach([&](const SaleLineView& line) {
+        DailyRow& row = used < table.rows.size() ? table.rows[used] : table.rows.emplace_back();
+        ++used;
+        fillRow(line, kind == DailyKind::All && filter.onAccount(line), total, row);
+    });
     table.rows.resize(used);
-    if (passedOver > 0 && reading.end == RecordReadEnd::Read) {
+    if (newest.passedOver() > 0 && whole) {
         reading.end = RecordReadEnd::Full;
-        if (!table.rows.empty()) reading.firstDateKept = std::string(table.rows.front().cell(7));
+        reading.firstDateKept = std::string(table.rows.front().cell(7));
     }
     return reading;
 }

@@ -49,6 +49,17 @@ public:
 
     void finish() { table_.rows.resize(used_); }
 
+    // The newest lines of the month; `passedOver` tells how many were not kept.
+    RecordReadEnd readNewestOfMonth(int year, int month, long& passedOver) {
+        SalesFileReader reader;
+        if (!reader.openUndecoded(year, month)) return RecordReadEnd::Unreadable;
+        NewestLines newest;
+        const bool whole = newest.read(reader, [](const SaleLineView&) { return true; });
+        newest.forEach([this](const SaleLineView& line) { add(line); });
+        passedOver = newest.passedOver();
+        return whole ? RecordReadEnd::Read : RecordReadEnd::Damaged;
+    }
+
     // The month's lines after the first `passedOver` ones.
     RecordReadEnd readMonth(int year, int month, long passedOver) {
         SalesFileReader reader;
@@ -138,11 +149,34 @@ void markFull(RecordReading& reading, long passedOver, const RecordTable& table)
 
 }  // namespace
 
-// The file is counted first, so that only the lines kept are decoded.
+bool NewestLines::read(SalesFileReader& reader, const std::function<bool(const SaleLineView&)>& take) {
+    SaleLineView line;
+    try {
+        while (reader.next(line)) {
+            if (!take(line)) continue;
+            const auto slot = static_cast<std::size_t>(taken_++ % kMostRecordRows);
+            SaleLineView& kept = slot < lines_.size() ? lines_[slot] : lines_.emplace_back();
+            kept.items.assign(line.items.begin(), line.items.end());
+            kept.year = line.year;
+            kept.month = line.month;
+            kept.lineIndex = line.lineIndex;
+        }
+    } catch (const RecordReadError&) {
+        return false;
+    }
+    return true;
+}
+
+void NewestLines::forEach(const std::function<void(const SaleLineView&)>& visit) const {
+    const std::size_t count = lines_.size();
+    const std::size_t oldest = passedOver() > 0 ? static_cast<std::size_t>(taken_ % kMostRecordRows) : 0;
+    for (std::size_t k = 0; k < count; ++k) visit(lines_[(oldest + k) % count]);
+}
+
 RecordReading readMonthRecords(int year, int month, bool excludeOnAccount, RecordTable& table) {
-    const long passedOver = linesPassedOver(countSaleLines(year, month));
+    long passedOver = 0;
     RowReading rowReading(table, excludeOnAccount, false);
-    RecordReading reading{rowReading.readMonth(year, month, passedOver), year, month, {}};
+    RecordReading reading{rowReading.readNewestOfMonth(year, month, passedOver), year, month, {}};
     rowReading.finish();
     table.header = kMonthHeader;
     table.pickable = reading.end == RecordReadEnd::Read;

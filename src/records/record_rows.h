@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,23 @@ struct RecordReading {
 // Of `count` lines, the ones passed over so that the newest kMostRecordRows
 // are kept.
 inline long linesPassedOver(long count) { return count > kMostRecordRows ? count - kMostRecordRows : 0; }
+
+// The newest lines of one month file that a list takes, at most
+// kMostRecordRows, kept as views into the file while its reader stays open:
+// one pass over the file, and only the lines kept are decoded afterwards.
+class NewestLines {
+public:
+    // To the end of the file, or to a record that does not complete (false).
+    bool read(SalesFileReader& reader, const std::function<bool(const SaleLineView&)>& take);
+    // The lines taken but not kept, the oldest ones.
+    long passedOver() const { return linesPassedOver(taken_); }
+    // The kept lines, oldest first.
+    void forEach(const std::function<void(const SaleLineView&)>& visit) const;
+
+private:
+    std::vector<SaleLineView> lines_;  // a ring once full
+    long taken_ = 0;
+};
 
 // The month's lines into `table` (replacing its rows) with their line numbers,
 // credit customer and settlement status, under the month header.  With

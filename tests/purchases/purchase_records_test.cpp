@@ -77,6 +77,13 @@ TEST_F(PurchaseRecordsTest, RunningTotalsAddEachAmountToTheOneBefore) {
     EXPECT_EQ(runningTotals(rows), (std::vector<std::string>{"10", "30.5", "60.5", "60.5", "60.5"}));
 }
 
+TEST_F(PurchaseRecordsTest, RunningTotalsOfManyTwoDecimalAmountsShowNoBinaryNoise) {
+    const std::vector<PurchaseListRow> rows(10000, listRow("甲", "0.1"));
+    const std::vector<std::string> totals = runningTotals(rows);
+    EXPECT_EQ(totals[2999], "300");
+    EXPECT_EQ(totals.back(), "1000");
+}
+
 TEST_F(PurchaseRecordsTest, ListLinesPadColumnsByCodePageBytesAndShowTheLastRowFirst) {
     std::vector<PurchaseListRow> rows = {listRow("甲", "10"), listRow("乙丙丁戊", "20.5"), listRow("己", "30")};
     const std::vector<std::string> lines = purchaseListLines(rows);

@@ -3,6 +3,12 @@
 // damaged month, and the spreadsheet export through the clipboard.
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "platform/forms/detail/qt_bridge.h"
 #include "receipt_fixture.h"
 
 namespace tallyro {
@@ -212,6 +218,25 @@ TEST_F(DailyWindowTest, AReceiptsWalkTodayStepMarkAndDelete) {
     EXPECT_EQ(w->移除商品[0].Tag(), "1");
     EXPECT_FALSE(w->移除商品[1].Visible());
     EXPECT_EQ(monthBytes(2009, 3).find(test::gbk("糖")), std::string::npos);
+}
+
+// The running total stands unpadded after the header's last caption: the
+// list's 1,300 pixels of extent let it be scrolled to and read whole.
+TEST_F(DailyWindowTest, TheRunningTotalOfALineWiderThanTheListCanBeScrolledToWhole) {
+    writeLines(2009, 3, {{.date = "2009年3月8日", .name = "金源原味薯片家庭装", .amount = "123456789012.33"},
+                         {.date = "2009年3月9日", .name = "金源原味薯片家庭装", .amount = "0.01"}});
+    openDaily();
+    w->交易清单.setWidth(4500);
+    QCoreApplication::processEvents();
+    auto* widget = static_cast<QListWidget*>(forms::detail::Access::widget(w->交易清单));
+    const QString newest = QString::fromStdString(w->交易清单.List(1));
+    ASSERT_TRUE(newest.endsWith("123456789012.34"));
+    const int lineWidth = QFontMetrics(widget->font()).horizontalAdvance(newest);
+    ASSERT_GT(lineWidth, widget->viewport()->width()) << "the line is wider than the list";
+    widget->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    const QRect line = widget->visualItemRect(widget->item(1));
+    EXPECT_GE(line.width(), lineWidth);
+    EXPECT_LE(line.left() + lineWidth, widget->viewport()->width()) << "its total on screen, not cut";
 }
 
 }  // namespace

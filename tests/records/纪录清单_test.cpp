@@ -1,6 +1,11 @@
 // The browser's record list: columns aligned by code-page width, newest
 // line under the header, the column boxes, a picked line on the value
 // buttons, the filters and the scroll range.
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "platform/forms/detail/qt_bridge.h"
 #include "platform/number.h"
 #include "record_browser_fixture.h"
 
@@ -215,6 +220,25 @@ TEST_F(RecordListTest, LinesWithinTheListGetNoScrollRange) {
     EXPECT_GT(numberOf(w->查询长度.Tag()), 0);
     EXPECT_LT(numberOf(w->查询长度.Tag()), w->纪录清单.Width());
     EXPECT_EQ(w->纪录清单.horizontalExtent(), 0);
+}
+
+// Scrolled sideways, then rebuilt with another set of columns: the list
+// starts again at its left edge, its first column whole.
+TEST_F(RecordListTest, ARebuiltListStartsAtItsLeftEdge) {
+    writeSales(2009, 3, {{}, {}});
+    openBrowser();
+    w->纪录清单.setWidth(3000);
+    chooseMonth(2009, 3);
+    ASSERT_EQ(w->纪录清单.horizontalExtent(), 1300);
+    auto* widget = static_cast<QListWidget*>(forms::detail::Access::widget(w->纪录清单));
+    QCoreApplication::processEvents();
+    widget->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    ASSERT_GT(widget->horizontalScrollBar()->value(), 0);
+    click(w->显示选项[cCategory]);
+    clock.advance(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(w->纪录清单.List(1).starts_with("69010001")) << "the barcode column whole";
 }
 
 }  // namespace

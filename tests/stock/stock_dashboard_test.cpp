@@ -29,6 +29,13 @@ TEST(Dashboard, TotalsOfQuantityAndPurchaseValue) {
     EXPECT_EQ(board.totalPurchase, "10.3");
 }
 
+TEST(Dashboard, TotalsOfManyTwoDecimalPricesShowNoBinaryNoise) {
+    const std::vector<test::Stock> stock(10000, test::Stock{.name = "a", .price = "0.1", .quantity = "1"});
+    const StockDashboard board = computeDashboard(stockRows(stock), 10000, kToday);
+    EXPECT_EQ(board.totalQuantity, "10000");
+    EXPECT_EQ(board.totalPurchase, "1000");
+}
+
 TEST(Dashboard, TheLowestQuantitiesTiesInFileOrder) {
     const StockDashboard board = computeDashboard(
         stockRows({{.name = "三", .quantity = "3"},

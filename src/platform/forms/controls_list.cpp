@@ -164,16 +164,17 @@ namespace {
 
 QListWidget* listWidgetOf(const Control& control) { return static_cast<QListWidget*>(Access::widget(control)); }
 
-// Lays every line out over the list's horizontal extent, as the Windows list
-// box scrolls its lines over it: a line wider than the box is scrolled to,
-// not cut to the width of the first line (all lines take one size).
+// Lays every line out over at least the list's horizontal extent, as the
+// Windows list box scrolls its lines over it: a line wider than the box and
+// than the first line (all lines take the first one's size) is scrolled to,
+// not cut to the first line's width.
 class ExtentDelegate : public QStyledItemDelegate {
 public:
     ExtentDelegate(const int& extent, QObject* parent) : QStyledItemDelegate(parent), extent_(extent) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (extent_ > 0) size.setWidth(extent_);
+        size.setWidth(std::max(size.width(), extent_));
         return size;
     }
 
@@ -288,7 +289,7 @@ double ListBox::lineHeight() const {
     return pixels * kTwipsPerPixel;
 }
 
-// Lines past the extent are clipped at it, not shortened with an ellipsis.
+// Lines past it are clipped, not shortened with an ellipsis.
 void ListBox::setHorizontalExtent(int pixels) {
     horizontalExtent_ = std::max(0, pixels);
     QListWidget* list = listWidgetOf(*this);

@@ -59,6 +59,19 @@ TEST_F(ListExtentTest, ALineWiderThanTheBoxScrollsOverTheExtentAndShowsItsEndWho
     EXPECT_LE(line.left() + lineWidth, widget->viewport()->width()) << "its last column is on screen";
 }
 
+// Padded lists, whose lines are all as wide as the first, never lose their
+// ends to a smaller extent.
+TEST_F(ListExtentTest, AFirstLineWiderThanTheExtentIsScrolledOverWhole) {
+    WideLines& w = the<WideLines>();
+    w.Show();
+    w.list.setHorizontalExtent(300);
+    w.list.AddItems({kLine, kLine});
+    QCoreApplication::processEvents();
+    QListWidget* widget = widgetOf(w.list);
+    const int lineWidth = QFontMetrics(widget->font()).horizontalAdvance(QString::fromStdString(kLine));
+    EXPECT_GE(widget->horizontalScrollBar()->maximum() + widget->viewport()->width(), lineWidth);
+}
+
 TEST_F(ListExtentTest, WithoutAnExtentThereIsNothingToScroll) {
     WideLines& w = the<WideLines>();
     w.Show();
