@@ -214,6 +214,7 @@ void listBusyMonthDaily(查询记录& w) {
 
 // The month written, and each list built once for its finished lines.
 BusyMonth& busyMonth() {
+    browser();  // the application's own message service first, then ours
     static QuietMessages quiet;
     setMessageService(&quiet);
     static BusyMonth made = [] {
