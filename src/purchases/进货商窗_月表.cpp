@@ -5,6 +5,7 @@
 #include "purchases/进货商窗.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/number.h"
 #include "platform/services.h"
@@ -36,10 +37,13 @@ constexpr const char* kSettlementFullMessage =
 constexpr const char* kSettlementRefusedMessage =
     "结款状况档案的资料超过可以读取的数量，为免遗失资料，无法记录本次结款状况";
 
-// The Max of a bar for an overflow of `overflow` twips in steps of `step`.
+// The Max of a bar for an overflow of `overflow` twips in steps of `step`:
+// (overflow + 20) / step rounded, or more where that stops short of the
+// table's far edge (the table lies 15 twips before the clip area's edge).
 int scrollStepsOf(double overflow, int step) {
     if (overflow < 1) return 0;
-    return static_cast<int>(roundHalfEven((overflow + 20) / step));
+    const int rounded = static_cast<int>(roundHalfEven((overflow + 20) / step));
+    return std::max(rounded, static_cast<int>(std::ceil((overflow - 15) / step)));
 }
 
 void tick(forms::CheckBox& box, bool on, forms::Color colour) {
@@ -182,7 +186,6 @@ void 进货商窗::本月出售记录() {
     修改框.setHeight(rowHeight + 15);
 
     月进货表.Cls();
-    月限制区.setWidth(每月货窗.Width() - 月限制区.Left() - 120);
     月进货表.setWidth(kTableDrawingWidth);
     月进货表.setHeight(static_cast<double>(rowHeight) * monthlySupplierCount + 30);
     if (const auto band = entryBandColour(settings[settingsElement::tableColourScheme]))
@@ -237,28 +240,32 @@ void 进货商窗::drawMonthlyColumns(int rowHeight) {
     }
 }
 
-// The bars take their place along the clip area when the table overflows
-// it; the horizontal one takes its height only when it appears.
+// The clip area fills its panel less the scroll bars the table needs, a
+// bar along each edge the table runs past, each with the range that brings
+// the table's far edge whole into view.  It runs after every drawing and
+// every resize of the panel, so that a bar neither lies over the table nor
+// stops short of its end.
 void 进货商窗::fitMonthlyScrollBars() {
-    if (月进货表.Height() > 月限制区.Height()) {
-        月上下卷轴.Move(月限制区.Left() + 月限制区.Width() - 月上下卷轴.Width(), 月限制区.Top(),
-                       月上下卷轴.Width(), 月限制区.Height());
-        月限制区.setWidth(月限制区.Width() - 月上下卷轴.Width());
+    const double fullWidth = 每月货窗.Width() - 月限制区.Left() - 120;
+    const double fullHeight = 每月货窗.Height() - 月限制区.Top() - 120;
+    bool wide = 月进货表.Width() > fullWidth;
+    const bool tall = 月进货表.Height() > fullHeight - (wide ? 月左右卷轴.Height() : 0);
+    if (tall) wide = 月进货表.Width() > fullWidth - 月上下卷轴.Width();
+    月限制区.setWidth(fullWidth - (tall ? 月上下卷轴.Width() : 0));
+    月限制区.setHeight(fullHeight - (wide ? 月左右卷轴.Height() : 0));
+    const double clipRight = 月限制区.Left() + 月限制区.Width();
+    const double clipBottom = 月限制区.Top() + 月限制区.Height();
+    if (tall) {
+        月上下卷轴.Move(clipRight, 月限制区.Top(), 月上下卷轴.Width(), 月限制区.Height());
         月上下卷轴.setVisible(true);
         月上下卷轴.ZOrder(0);
         月上下卷轴.setMax(scrollStepsOf(月进货表.Height() - 月限制区.Height(), kVerticalStep));
     } else {
         月上下卷轴.setVisible(false);
     }
-    if (月进货表.Width() > 月限制区.Width()) {
-        if (!月左右卷轴.Visible()) {
-            月左右卷轴.Move(月限制区.Left(), 月限制区.Top() + 月限制区.Height() - 月左右卷轴.Height(),
-                           月限制区.Width(), 月左右卷轴.Height());
-            月限制区.setHeight(月限制区.Height() - 月左右卷轴.Height());
-            月左右卷轴.setVisible(true);
-            if (月上下卷轴.Visible())
-                月上下卷轴.setMax(scrollStepsOf(月进货表.Height() - 月限制区.Height(), kVerticalStep));
-        }
+    if (wide) {
+        月左右卷轴.Move(月限制区.Left(), clipBottom, 月限制区.Width(), 月左右卷轴.Height());
+        月左右卷轴.setVisible(true);
         月左右卷轴.ZOrder(0);
         月左右卷轴.setMax(scrollStepsOf(月进货表.Width() - 月限制区.Width(), kHorizontalStep));
     } else {
