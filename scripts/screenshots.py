@@ -102,7 +102,10 @@ def take(screen, folder, pictures):
     # the record query's product statistics of this year, all categories, with the trend chart
     screen.click(857, 56, wait=5)
     screen.click(237, 92, wait=1)
-    screen.click(160, 149, wait=2)
+    screen.key("Home", wait=0.3)
+    screen.key("Down", wait=0.3)
+    screen.key("Down", wait=0.3)
+    screen.key("Return", wait=2)
     screen.click(189, 132, wait=1)
     screen.key("End", wait=0.3)
     screen.key("Return", wait=2)

@@ -48,7 +48,14 @@ const std::map<std::string, std::string, std::less<>>& faceMap() {
 bool isSongFace(const QString& family) { return family == kSongCjk || family == kMingCjk; }
 constexpr double kClassicBaseline = 0.86;  // em below the line's top
 
-bool isInstalled(const QString& family) { return QFontDatabase::hasFamily(family); }
+// Asking the font database walks fontconfig's substitutions, and every
+// control asks as it is made: each family is asked once.
+bool isInstalled(const QString& family) {
+    static std::map<QString, bool>& known = *new std::map<QString, bool>;
+    auto found = known.find(family);
+    if (found == known.end()) found = known.emplace(family, QFontDatabase::hasFamily(family)).first;
+    return found->second;
+}
 
 // The font measured last with its metrics and its last text's width.  A
 // table is measured cell after cell in one font, and a cell is measured
