@@ -4,6 +4,7 @@
 // the filter itself and the change of year.
 #include "purchases/进货商窗.h"
 
+#include "frame/window_frame.h"
 #include "platform/services.h"
 
 namespace tallyro {
@@ -17,6 +18,8 @@ constexpr double kYearRowHeight = 315;
 constexpr double kYearCaptionWidth = 1020;
 constexpr double kYearMonthWidth = 770;
 constexpr double kYearTotalWidth = 960;
+// A busy year's figures step down from this size to stay whole in their cells.
+constexpr double kYearFigureSize = 9;
 
 constexpr const char* kSettledFullMessage =
     "抱歉! 每个月份最多只能记录 1000 家已结款厂商，之后的厂商以未结金额计算";
@@ -54,7 +57,7 @@ void 进货商窗::createYearTable() {
             forms::Label& label = row.labels->add(c);
             label.Move(yearColumnLeft(c), top, yearColumnWidth(c), kYearRowHeight - 15);
             label.setAlignment(c == 0 ? forms::Alignment::Left : forms::Alignment::Right);
-            label.setFont({"宋体", 9});
+            label.setFont({"宋体", kYearFigureSize});
             label.setBackColor(row.labels == &月标签 || c == 0 ? rgb(214, 224, 255) : rgb(255, 255, 255));
             label.setCaption(c == 0 ? row.caption : "0");
         }
@@ -76,9 +79,13 @@ SettledByMonth 进货商窗::settledByMonth() {
 void 进货商窗::showYearAnalysis(const YearAnalysis& analysis) {
     forms::ControlArray<forms::Label>* rows[kYearMeasureCount] = {
         &进货数量, &月结费用, &现金费用, &已结费用, &未结费用, &上下共计};
-    for (int measure = 0; measure < kYearMeasureCount; ++measure)
-        for (int c = 1; c <= 13; ++c)
-            (*rows[measure])[c].setCaption(analysis[static_cast<std::size_t>(measure)][static_cast<std::size_t>(c)]);
+    for (int measure = 0; measure < kYearMeasureCount; ++measure) {
+        for (int c = 1; c <= 13; ++c) {
+            forms::Label& cell = (*rows[measure])[c];
+            cell.setCaption(analysis[static_cast<std::size_t>(measure)][static_cast<std::size_t>(c)]);
+            fitCaptionSize(cell, kYearFigureSize, cell.Width());
+        }
+    }
     每月货窗.ZOrder(0);
     每月货窗.setVisible(true);
 }

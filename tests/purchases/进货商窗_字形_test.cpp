@@ -64,5 +64,22 @@ TEST_F(RecordsPanelFitTest, TheOpenedWindowAndAListedYearShowEveryTextWhole) {
     EXPECT_TRUE(fitFindings(w).empty()) << "a year listed\n" << describe(fitFindings(w));
 }
 
+// A busy shop's year: ten-character month amounts and an eleven-character
+// total step their size down inside their cells instead of being cut or
+// running into the next month.
+TEST_F(RecordsPanelFitTest, ABusyYearsFiguresStayWholeInTheirCells) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m,
+                   recordLine("大同国际贸易股份有限公司", "2026年" + std::to_string(m) + "月28日", "1234567.89", "1",
+                              "1234567.89"));
+    auto& w = open();
+    pickYear(w);
+    ASSERT_EQ(w.上下共计[13].Caption(), "14814814.68");
+    const auto cells = forms::testing::elementsOf({&w.进货数量, &w.月结费用, &w.现金费用, &w.已结费用, &w.未结费用,
+                                                   &w.上下共计});
+    const auto findings = forms::testing::fitFindingsOf(w, cells);
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
 }  // namespace
 }  // namespace tallyro::test
