@@ -3,6 +3,7 @@
 // listed customer's year in the settlement grid.
 #include "monthend/月结视窗.h"
 
+#include "frame/window_frame.h"
 #include "monthend/year_analysis.h"
 #include "platform/services.h"
 
@@ -11,6 +12,8 @@ namespace tallyro {
 namespace {
 
 constexpr double kChartLeft = 360, kChartTop = 1440, kChartHeight = 2940;
+// A month's total steps down from this size to stay whole above its bar.
+constexpr double kMonthTotalSize = 8;
 constexpr double kBarStep = 720, kCapWidth = 465, kBaseWidth = 450, kBaseHeight = 90, kLabelTop = 2550;
 constexpr double kListPanelTop = kChartTop + kChartHeight + 120;
 
@@ -55,7 +58,7 @@ void 月结视窗::createAnalysisChart() {
         total.setCaption("0");
         total.setBackStyle(0);
         total.setAlignment(forms::Alignment::Center);
-        total.setFontSize(8);
+        total.setFontSize(kMonthTotalSize);
         total.Move(left - 120, kLabelTop, kCapWidth + 240, 240);
     }
 
@@ -102,6 +105,7 @@ void 月结视窗::drawAnalysisChart(const std::array<Currency, 13>& monthTotals
         中间[month].setTop(bar.bodyTop);
         中间[month].setHeight(bar.bodyHeight);
         月收入[month].setCaption(bar.label);
+        fitCaptionSize(月收入[month], kMonthTotalSize, 月收入[month].Width());
     }
 }
 

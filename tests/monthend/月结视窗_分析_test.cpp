@@ -4,6 +4,7 @@
 #include "monthend_window_fixture.h"
 
 #include "stores/record_file.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -34,6 +35,18 @@ protected:
             if (years.List(i) == year) chooseItem(years, i);
     }
 };
+
+// A big customer's open month: its ten-character total steps down to stay
+// whole above its bar instead of running into the next month's.
+TEST_F(YearAnalysisWindowTest, ABigOpenMonthsTotalStaysWholeAboveItsBar) {
+    writeReceipts("大华", receiptLine("2026年", 5, "0") + receiptLine("2026年", 6, "0"));
+    writeMonth(2026, 5, creditSaleLine("大华", "未结帐", "1234567.89"));
+    writeMonth(2026, 6, creditSaleLine("大华", "未结帐", "7654321.98"));
+    月结视窗& w = openLoaded();
+    ASSERT_EQ(w.月收入[5].Caption(), "1234567.89");
+    const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+}
 
 TEST_F(YearAnalysisWindowTest, TheLoadListsTheOpenMonthsAndDrawsTheChart) {
     writeReceipts("大华", receiptLine("2026年", 3, "0") + receiptLine("2026年", 5, "0") + receiptLine("2026年", 6, "1"));
