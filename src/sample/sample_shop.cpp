@@ -457,7 +457,6 @@ bool writeRepairs(const Shop& shop, Dice& dice, SampleShopFacts& facts) {
         table.repairIndex[static_cast<std::size_t>(i)] = i;
     }
     table.repairCount = 12;
-    createFolder(kRepairFolder);
     facts.repairs = table.repairCount;
     return rewriteRepairFile(table);
 }
@@ -469,10 +468,11 @@ bool writeSettingsAndOptions(const Shop& shop) {
     return 储存设定资料() && 写入选项档案(kOptionPrintAfterSale, "0");
 }
 
+// The start-up's data folders, and those the purchase and repair windows make
+// on their first save.
 bool createFolders() {
-    for (const char* folder : {"\\出售资料", "\\会员资料", "\\月结资料", "\\进货资料", "\\维修资料", "\\图形资料"})
-        if (!createFolder(folder)) return false;
-    return true;
+    createDataFolders();
+    return createFolder(kPurchaseFolder) && createFolder(kRepairFolder);
 }
 
 }  // namespace

@@ -31,18 +31,13 @@
 #include "stores/sales_file.h"
 #include "stores/settings_store.h"
 #include "stores/stock_store.h"
+#include "frame/main_window_fixture.h"
 #include "support/forms/forms_testing.h"
 
 namespace tallyro {
 namespace {
 
-void resetSharedTables() {
-    resetSettingsStore();
-    resetCatalogueStore();
-    resetStockStore();
-    resetNamedOptions();
-    resetPrintLayouts();
-}
+using test::resetSharedTables;
 
 class SampleShopTest : public forms::testing::FormsTest {
 protected:
