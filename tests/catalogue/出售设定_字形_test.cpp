@@ -38,5 +38,23 @@ TEST_F(CatalogueFitTest, TheOpenedWindowTheListAndTheEntryFormShowEveryTextWhole
     EXPECT_TRUE(fitFindings(w).empty()) << "the entry form\n" << describe(fitFindings(w));
 }
 
+// The per-unit label repeats the price: at the longest price the offer row
+// it leads still ends before the sale limit's caption and box.
+TEST_F(CatalogueFitTest, TheOfferRowEndsBeforeTheSaleLimitAtTheLongestPrice) {
+    出售设定& w = openAddTab();
+    w.定价.setText("1234567.89");
+    ASSERT_EQ(w.单件价格.Caption(), "单件1234567.89元");
+    const forms::Label& limitCaption = w.栏位标签[9];
+    ASSERT_EQ(limitCaption.Caption(), "出售期限");
+    const double rowEnd = w.件标签[1].Left() + w.件标签[1].Width();
+    EXPECT_LT(rowEnd, w.出售期限.Left()) << "the row runs under the sale limit box";
+    EXPECT_LT(rowEnd, limitCaption.Left());
+    EXPECT_LT(w.多件价.Left() + w.多件价.Width(), w.出售期限.Left());
+    const auto findings = forms::testing::fitFindingsOf(
+        w, {&w.单件价格, &w.件标签[0], &w.件标签[1], &w.多件数, &w.多件价, &w.出售期限, &limitCaption});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+    EXPECT_EQ(w.单件价格.Left(), 4620) << "the row keeps its left";
+}
+
 }  // namespace
 }  // namespace tallyro
