@@ -102,5 +102,23 @@ TEST_F(RecordsPanelFitTest, ABusyYearsFiguresKeepAGapToTheFigureBefore) {
         }
 }
 
+// The edit dialog on a record of the longest real values, and the records
+// listed beside it.
+TEST_F(RecordsPanelFitTest, TheEditDialogShowsTheLongestRecordWhole) {
+    writeMonth(2026, 11,
+               "\"大同国际贸易股份有限公司\",\"2026年11月28日\",\"进口休闲零食\",\"特级原味综合坚果礼盒装A\","
+               "\"500克\",\"12.3456\",\"99999\",\"1234547.65\",\"月结\",\"\",\"\",35\r\n");
+    auto& w = open();
+    pickYear(w);
+    pick(w.清单月份, "11月");
+    forms::testing::clickItem(w.进货清单, w.进货清单.ListCount() - 1);
+    press(w.修改钮);
+    ASSERT_TRUE(w.修改窗.Visible());
+    EXPECT_TRUE(fitFindings(w).empty()) << describe(fitFindings(w));
+    forms::testing::click(w.改数量);
+    ASSERT_TRUE(w.数字框.Visible());
+    EXPECT_TRUE(fitFindings(w).empty()) << "with the keypad\n" << describe(fitFindings(w));
+}
+
 }  // namespace
 }  // namespace tallyro::test
