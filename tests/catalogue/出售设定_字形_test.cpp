@@ -56,5 +56,18 @@ TEST_F(CatalogueFitTest, TheOfferRowEndsBeforeTheSaleLimitAtTheLongestPrice) {
     EXPECT_EQ(w.单件价格.Left(), 4620) << "the row keeps its left";
 }
 
+// The ranking board with twelve-character names and a big shop's counts.
+TEST_F(CatalogueFitTest, TheRankingBoardShowsTheLongestNamesAndCountsWhole) {
+    std::vector<test::Product> products;
+    for (int k = 0; k < 16; ++k)
+        products.push_back({.barcode = "47123456789" + std::to_string(10 + k), .category = "进口休闲零食",
+                            .name = "特级原味综合坚果礼盒装" + std::string(1, static_cast<char>('A' + k)),
+                            .spec = "500克", .sold = std::to_string(9999999 - k)});
+    writeCatalogue(products);
+    出售设定& w = openLoaded();
+    ASSERT_EQ(w.排名售量[0].Caption(), "9999999");
+    EXPECT_TRUE(fitFindings(w).empty()) << describe(fitFindings(w));
+}
+
 }  // namespace
 }  // namespace tallyro
