@@ -19,9 +19,9 @@ constexpr double kYearCaptionWidth = 1020;
 constexpr double kYearMonthWidth = 770;
 constexpr double kYearTotalWidth = 960;
 // A busy year's figures step down from this size to stay whole in their cells,
-// keeping a gap to the figure before, whose cell abuts theirs.
+// keeping a digit's gap to the figure before, whose cell abuts theirs.
 constexpr double kYearFigureSize = 9;
-constexpr double kYearFigureGap = 45;
+constexpr double kYearFigureGap = 90;  // a digit's width
 
 constexpr const char* kSettledFullMessage =
     "抱歉! 每个月份最多只能记录 1000 家已结款厂商，之后的厂商以未结金额计算";

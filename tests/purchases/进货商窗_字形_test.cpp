@@ -92,7 +92,7 @@ TEST_F(RecordsPanelFitTest, ABusyYearsFiguresKeepAGapToTheFigureBefore) {
     auto& w = open();
     pickYear(w);
     ASSERT_EQ(w.月结费用[1].Caption(), "1671894.3");
-    constexpr double kLeastGap = 45;
+    constexpr double kLeastGap = 90;  // a digit at the design size
     for (forms::ControlArray<forms::Label>* row :
          {&w.进货数量, &w.月结费用, &w.现金费用, &w.已结费用, &w.未结费用, &w.上下共计})
         for (int c = 1; c <= 13; ++c) {
