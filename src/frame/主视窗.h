@@ -512,6 +512,7 @@ private:
     void 会员姓名_KeyPress(int& keyAscii);
     void 会员电话_KeyPress(int& keyAscii);
     void 关闭会员3_MouseMove(int button, int shift, double x, double y);
+    void fitDiscountLabels();
     // Saving
     void finishFailedSave(bool somethingWritten);
     bool saveMemberOfSale(const std::string& memberName, std::string& registrationDate);

@@ -33,6 +33,31 @@ protected:
         writeCatalogue(products);
     }
     static void settle(主视窗& w) { mouseDown(w.出售表格, forms::kRightButton, 0, 600, 600); }
+    // A sale of the first `lines` products of writeLongestCatalogue.
+    主视窗& longestSale(int lines, int products = 99) {
+        writeLongestCatalogue(products);
+        主视窗& w = openInMode("0");
+        for (int i = 1; i <= lines; ++i) scan(w, barcodeOf(i));
+        return w;
+    }
+    static std::string barcodeOf(int product) { return "4712345678" + std::to_string(100 + product); }
+    // One point per unit of money, a discount of 85 from 5 points, and a
+    // member who has spent ten figures' worth and redeemed nine figures'.
+    void writeLongestMember() {
+        std::string points;
+        for (int i = 0; i < 17; ++i)
+            points += i == 0 ? "5,\"打折优惠\",\"85\",0,\"\",\"\",\"\",1,32\r\n"
+                             : "50,\"兑换商品\",\"毛巾\",0,\"\",\"\",\"\",1,32\r\n";
+        folder.writeBytes("\\会员资料\\积分优惠.bat", test::gbk(points));
+        folder.writeBytes(kMemberFile, test::gbk("\"4712345678901234\",\"2020年12月28日\",\"1234567890\",\"欧阳大中华\","
+                                                 "\"0912345678901\",\"\",\"\",\"123456789\",0,0,\"\"\r\n"));
+    }
+    void writeLongestCustomers() {
+        std::string customers;
+        for (int i = 0; i < 30; ++i)
+            customers += "\"大同国际贸易股份有限公司" + std::to_string(i % 10) + "\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n";
+        folder.writeBytes(kCreditCustomerFile, test::gbk(customers));
+    }
 };
 
 // A twelve-character category is listed whole: the list and its panel grow
@@ -52,6 +77,23 @@ TEST_F(CounterFitTest, TheCategoryListIsAsWideAsItsLongestCategory) {
     click(w.商品输入方式[1]);
     EXPECT_EQ(w.分类清单.Width(), 2295) << "short categories keep the design width";
     EXPECT_EQ(w.种类清单框.Width(), 2535);
+}
+
+// A member's ten-figure spending, points and total before the discount are
+// shown whole, beside their captions and left of the banknote buttons.
+TEST_F(CounterFitTest, TheMemberAreaShowsTheLongestFiguresWhole) {
+    writeLongestMember();
+    主视窗& w = longestSale(8);
+    settle(w);
+    click(w.结算选择[1]);
+    clickItem(w.会卡清单, 0);
+    ASSERT_EQ(w.累积点数.Caption(), "累积点数 : 1234567890");
+    ASSERT_EQ(w.打折前金额.Caption(), "打折前金额 : 8276543.12");
+    const std::vector<const forms::Control*> area = {&w.Label5,   &w.消费金额,   &w.累积点数,
+                                                     &w.已兑换点, &w.享有折扣, &w.打折前金额};
+    EXPECT_TRUE(fitFindingsOf(w, area).empty()) << describe(fitFindingsOf(w, area));
+    for (forms::Label* label : {&w.累积点数, &w.已兑换点, &w.享有折扣, &w.打折前金额})
+        EXPECT_LE(label->Left() + label->Width(), w.金额选窗.Left()) << label->Caption();
 }
 
 TEST_F(CounterFitTest, DISABLED_Explore) {
