@@ -18,7 +18,7 @@ SaleTableColumns saleTableColumns(const std::array<double, kSaleTableColumns>& w
 
 SaleLinePlaces saleLinePlaces(int line, const SaleTableColumns& columns, double widestAmount) {
     const double anchor = columns.textLeft[5] + 115;
-    return {static_cast<double>(saleRowTop(line + 1)), 300, anchor - 200, widestAmount + 180,
+    return {static_cast<double>(saleRowTop(line + 1)), 300, anchor - 200, salePriceBoxWidth(widestAmount),
             anchor - 870, 615};
 }
 

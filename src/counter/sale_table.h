@@ -38,6 +38,8 @@ struct SaleLinePlaces {
     double quantityLeft, quantityWidth;
 };
 SaleLinePlaces saleLinePlaces(int line, const SaleTableColumns& columns, double widestAmount);
+// A deal-price box's width for an amount of that width in the table's text.
+constexpr double salePriceBoxWidth(double amountWidth) { return amountWidth + 180; }
 
 // The band colour of even rows for a colour scheme (0 to 4), as red, green
 // and blue; none for any other scheme.

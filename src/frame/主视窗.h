@@ -485,6 +485,7 @@ private:
     void 成交价_KeyPress(int index, int& keyAscii);
     void 成交价_KeyUp(int index, int& keyCode, int shift);
     void 成交价_MouseMove(int index, int button, int shift, double x, double y);
+    void widenDealPriceBox(int index);
     // Settlement panel
     void createSettlementControls();
     void createMemberControls();

@@ -1,6 +1,7 @@
 // Every text of the counter whole, with the longest real values: the window
 // tests' fit check on the counter's states (the entry modes, a full sale,
 // settlement, the member area, returns, the reprint panel and the keypad).
+#include "../keypad/keypad_keys.h"
 #include "counter_fixture.h"
 #include "keypad/counter_keypad.h"
 #include "members/member_file.h"
@@ -16,6 +17,7 @@ using forms::testing::describe;
 using forms::testing::fitFindings;
 using forms::testing::fitFindingsOf;
 using forms::testing::mouseDown;
+using forms::testing::typeInto;
 
 // Twelve-character names, ten-character prices.
 const char* kName = "特级原味综合坚果礼盒装";
@@ -94,6 +96,31 @@ TEST_F(CounterFitTest, TheMemberAreaShowsTheLongestFiguresWhole) {
     EXPECT_TRUE(fitFindingsOf(w, area).empty()) << describe(fitFindingsOf(w, area));
     for (forms::Label* label : {&w.累积点数, &w.已兑换点, &w.享有折扣, &w.打折前金额})
         EXPECT_LE(label->Left() + label->Width(), w.金额选窗.Left()) << label->Caption();
+}
+
+// A line whose amount grows past the widest of the table (a quantity typed
+// on the keyboard or the keypad, a price typed by hand) shows it whole.
+TEST_F(CounterFitTest, ADealPriceBoxGrowsWithItsLinesAmount) {
+    writeCatalogue({{.barcode = "1", .category = "c", .name = kName, .list = "304.56"},
+                    {.barcode = "2", .category = "c", .name = kName, .list = "15"}});
+    主视窗& w = openInMode("0");
+    scan(w, "1");
+    scan(w, "2");
+    scan(w, "2");
+    const std::vector<const forms::Control*> prices = {&w.成交价[0], &w.成交价[1], &w.成交价[2]};
+    typeInto(w.购买量[0], "32767\r");
+    ASSERT_EQ(w.成交价[0].Text(), "9979517.52");
+    EXPECT_TRUE(fitFindingsOf(w, prices).empty()) << describe(fitFindingsOf(w, prices));
+
+    click(w.成交价[1], 150, 150);
+    KeypadPanel& keypad = w.counterKeypad->panel;
+    test::pressKeypad(keypad, "C 12345678.9 =");
+    ASSERT_EQ(w.成交价[1].Text(), "12345678.9");
+    EXPECT_TRUE(fitFindingsOf(w, prices).empty()) << describe(fitFindingsOf(w, prices));
+
+    w.成交价[2].setText("");
+    typeInto(w.成交价[2], "1234567890\r");
+    EXPECT_TRUE(fitFindingsOf(w, prices).empty()) << describe(fitFindingsOf(w, prices));
 }
 
 TEST_F(CounterFitTest, DISABLED_Explore) {
