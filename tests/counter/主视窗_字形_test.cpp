@@ -6,6 +6,8 @@
 #include "keypad/counter_keypad.h"
 #include "members/member_file.h"
 #include "monthend/credit_customer_file.h"
+#include "platform/dates.h"
+#include "stores/sales_file.h"
 #include "support/forms/fit_check.h"
 
 namespace tallyro {
@@ -53,6 +55,15 @@ protected:
         folder.writeBytes("\\会员资料\\积分优惠.bat", test::gbk(points));
         folder.writeBytes(kMemberFile, test::gbk("\"4712345678901234\",\"2020年12月28日\",\"1234567890\",\"欧阳大中华\","
                                                  "\"0912345678901\",\"\",\"\",\"123456789\",0,0,\"\"\r\n"));
+    }
+    // This month's sales of product 1: a line a day.
+    void writeLongestSales() {
+        std::string sales;
+        for (int day = 1; day <= 28; ++day)
+            sales += "\"" + barcodeOf(1) + "\",\"" + kCategory + "\",\"" + kName + "1\",\"500克装\",1234567.89,"
+                     "9979519.52,32767,\"\",\"\",\"" + dateText({today().year, today().month, day}) +
+                     "\",\"大同国际贸易股份有限公司\",\"未结帐\",\"\",\"L1234\",43\r\n";
+        folder.writeBytes(monthlySalesFile(today().year, today().month), test::gbk(sales));
     }
     void writeLongestCustomers() {
         std::string customers;
@@ -121,6 +132,23 @@ TEST_F(CounterFitTest, ADealPriceBoxGrowsWithItsLinesAmount) {
     w.成交价[2].setText("");
     typeInto(w.成交价[2], "1234567890\r");
     EXPECT_TRUE(fitFindingsOf(w, prices).empty()) << describe(fitFindingsOf(w, prices));
+}
+
+// A month of returns of the longest line: twelve-character names, 32767
+// pieces for 9979519.52, a twelve-character credit customer.
+TEST_F(CounterFitTest, TheReturnsPanelShowsTheLongestSaleWhole) {
+    writeLongestSales();
+    主视窗& w = longestSale(1);
+    click(w.退换货钮[0]);
+    clickItem(w.历史清单, 1);
+    ASSERT_EQ(w.退款金额.Text(), "9979519.52");
+    EXPECT_TRUE(fitFindings(w).empty()) << "a return\n" << describe(fitFindings(w));
+
+    click(w.关闭视窗[4]);
+    scan(w, barcodeOf(2));
+    click(w.退换货钮[1]);
+    clickItem(w.历史清单, 1);
+    EXPECT_TRUE(fitFindings(w).empty()) << "an exchange\n" << describe(fitFindings(w));
 }
 
 TEST_F(CounterFitTest, DISABLED_Explore) {
