@@ -46,7 +46,8 @@ constexpr double salePriceBoxWidth(double amountWidth) { return amountWidth + 18
 std::optional<std::array<int, 3>> saleBandColour(std::string_view schemeSetting);
 constexpr bool saleRowBanded(int row) { return row % 2 == 0; }
 
-// The scroll bar's maximum for a table taller than its area.
+// The scroll bar's maximum for a table taller than its area: the fewest
+// steps that bring the table's foot into the area.
 int saleTableScrollMaximum(double tableHeight, double areaHeight);
 // The table's top at a scroll value.
 constexpr std::int32_t saleTableTopAt(int scrollValue) { return -(scrollValue * 360) - 15; }

@@ -16,6 +16,7 @@ namespace {
 using forms::testing::click;
 using forms::testing::clickItem;
 using forms::testing::describe;
+using forms::testing::FitAllowance;
 using forms::testing::fitFindings;
 using forms::testing::fitFindingsOf;
 using forms::testing::mouseDown;
@@ -151,101 +152,126 @@ TEST_F(CounterFitTest, TheReturnsPanelShowsTheLongestSaleWhole) {
     EXPECT_TRUE(fitFindings(w).empty()) << "an exchange\n" << describe(fitFindings(w));
 }
 
-TEST_F(CounterFitTest, DISABLED_Explore) {
-    writeLongestCatalogue(99);
+// ---- Every state at both window sizes ----
+
+struct ScreenSize {
+    int width, height;
+};
+
+class CounterStatesFitTest : public CounterFitTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        CounterFitTest::SetUp();
+        forms::setScreenPixels(GetParam().width, GetParam().height);
+    }
+    void TearDown() override {
+        forms::resetScreenPixels();
+        CounterFitTest::TearDown();
+    }
+    // The sale table and its lines' boxes under a pop-up (the settlement and
+    // member panels, the keypad, the returns panel), and the hint line under
+    // the keypad, which never stands below the window's foot: the pop-up lies
+    // over them where it is meant to, and closing it shows them whole (the
+    // full sale's own check).
+    static std::vector<FitAllowance> underPopUp(const 主视窗& w) {
+        std::vector<FitAllowance> allowed = {{&w.出售表格, "the sale table under a pop-up"},
+                                             {&w.操纵说明1, "the hint line under the keypad"},
+                                             {&w.操纵说明2, "the hint line's shadow under the keypad"}};
+        for (int k : w.成交价.indices())
+            for (const forms::Control* box : {static_cast<const forms::Control*>(&w.成交价[k]),
+                                               static_cast<const forms::Control*>(&w.购买量[k]),
+                                               static_cast<const forms::Control*>(&w.移除商品[k])})
+                allowed.push_back({box, "a line's box under a pop-up"});
+        return allowed;
+    }
+    // Twelve categories of twelve characters, each with three names and six specs.
+    void writeLongestLists() {
+        std::vector<Product> products;
+        for (int c = 0; c < 12; ++c)
+            for (int i = 0; i < 6; ++i)
+                products.push_back({.barcode = barcodeOf(c * 6 + i), .category = kCategory + std::to_string(c) + "精选类",
+                                    .name = kName + std::to_string(i % 3), .spec = "500克装" + std::to_string(i),
+                                    .list = "1234567.89", .offer = "1034567.89", .member = "1034567.89",
+                                    .multiCount = "12", .multiPrice = "12345678.9", .picture = "biscuit.png"});
+        products.push_back({.barcode = barcodeOf(0), .category = "其他", .name = kName, .spec = "1", .list = "99999999.99"});
+        writeCatalogue(products);
+    }
+};
+
+TEST_P(CounterStatesFitTest, TheEntryModes) {
+    copyFixtures();
+    writeLongestLists();
     主视窗& w = openInMode("0");
     EXPECT_TRUE(fitFindings(w).empty()) << "barcode mode\n" << describe(fitFindings(w));
-    for (int i = 1; i <= 99; ++i) scan(w, "4712345678" + std::to_string(100 + i));
-    EXPECT_TRUE(fitFindings(w).empty()) << "99 lines\n" << describe(fitFindings(w));
-    settle(w);
-    EXPECT_TRUE(fitFindings(w).empty()) << "settlement\n" << describe(fitFindings(w));
-    click(w.结算选择[1]);
-    EXPECT_TRUE(fitFindings(w).empty()) << "member\n" << describe(fitFindings(w));
-    w.实收金额.setText("9999999999.99");
-    EXPECT_TRUE(fitFindings(w).empty()) << "received\n" << describe(fitFindings(w));
-}
+    scan(w, barcodeOf(0));
+    ASSERT_TRUE(w.出售清单框.Visible());
+    EXPECT_TRUE(fitFindings(w).empty()) << "a shared barcode's pick list\n" << describe(fitFindings(w));
 
-TEST_F(CounterFitTest, DISABLED_ExploreLists) {
-    std::vector<Product> products;
-    for (int c = 0; c < 12; ++c)
-        for (int i = 0; i < 6; ++i)
-            products.push_back({.barcode = "4712345678" + std::to_string(100 + c * 6 + i),
-                                .category = std::string(kCategory) + std::to_string(c % 10) + "类",
-                                .name = std::string(kName) + std::to_string(i % 3), .spec = "500克装" + std::to_string(i),
-                                .list = "1234567.89", .offer = "1034567.89", .member = "1034567.89",
-                                .multiCount = "12", .multiPrice = "12345678.9"});
-    products.push_back({.barcode = "471234567810", .category = "x", .name = kName, .spec = "1", .list = "99999999.99"});
-    writeCatalogue(products);
-    主视窗& w = openInMode("1");
-    EXPECT_TRUE(fitFindings(w).empty()) << "lists\n" << describe(fitFindings(w));
+    click(w.商品输入方式[1]);
+    EXPECT_TRUE(fitFindings(w).empty()) << "the category list\n" << describe(fitFindings(w));
     clickItem(w.分类清单, 0);
-    EXPECT_TRUE(fitFindings(w).empty()) << "category\n" << describe(fitFindings(w));
+    EXPECT_TRUE(fitFindings(w).empty()) << "the name list\n" << describe(fitFindings(w));
     clickItem(w.商品清单, 0);
-    EXPECT_TRUE(fitFindings(w).empty()) << "name\n" << describe(fitFindings(w));
+    EXPECT_TRUE(fitFindings(w).empty()) << "the spec list\n" << describe(fitFindings(w));
+
     click(w.商品输入方式[2]);
-    EXPECT_TRUE(fitFindings(w).empty()) << "pictures\n" << describe(fitFindings(w));
-    click(w.商品输入方式[0]);
-    scan(w, "471234567810");
-    EXPECT_TRUE(fitFindings(w).empty()) << "shared\n" << describe(fitFindings(w));
+    EXPECT_TRUE(fitFindings(w).empty()) << "the picture grid\n" << describe(fitFindings(w));
 }
 
-TEST_F(CounterFitTest, DISABLED_ExploreMember) {
-    std::string points;
-    for (int i = 0; i < 17; ++i)
-        points += std::string(i < 3 ? "5" : "50") + "," + (i < 3 ? "\"打折优惠\",\"85\"" : "\"兑换商品\",\"毛巾\"") +
-                  ",0,\"\",\"\",\"\",1,32\r\n";
-    folder.writeBytes("\\会员资料\\积分优惠.bat", test::gbk(points));
-    folder.writeBytes(kMemberFile, test::gbk("\"4712345678901234\",\"2020年1月2日\",\"1234567890\",\"欧阳大中华\",\"0912345678901\",\"\",\"\",\"123456789\",0,0,\"\"\r\n"));
-    std::string customers;
-    for (int i = 0; i < 30; ++i)
-        customers += "\"大同国际贸易股份有限公司" + std::to_string(i) + "\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n";
-    folder.writeBytes(kCreditCustomerFile, test::gbk(customers));
-    writeLongestCatalogue(99);
-    主视窗& w = openInMode("0");
-    for (int i = 1; i <= 9; ++i) scan(w, "4712345678" + std::to_string(100 + i));
+TEST_P(CounterStatesFitTest, A99LineSale) {
+    主视窗& w = longestSale(99);
+    ASSERT_EQ(w.saleLineCount, 99);
+    EXPECT_TRUE(fitFindings(w).empty()) << "the table's top\n" << describe(fitFindings(w));
+    // Scrolled to its foot by steps of 360 over rows of 370, the rows at the
+    // area's top edge are cut as a scrolled list's are; the last line shows
+    // whole with its rule.
+    forms::testing::dragThumb(w.卷轴上下, w.卷轴上下.Max());
+    const std::vector<const forms::Control*> lastLine = {&w.移除商品[98], &w.购买量[98], &w.成交价[98]};
+    EXPECT_TRUE(fitFindingsOf(w, lastLine).empty()) << describe(fitFindingsOf(w, lastLine));
+    EXPECT_LE(w.出售表格.Top() + saleRowRule(99), w.限制范围.Height());
+}
+
+TEST_P(CounterStatesFitTest, TheSettlement) {
+    writeLongestMember();
+    writeLongestCustomers();
+    主视窗& w = longestSale(9);
     settle(w);
+    typeInto(w.实收金额, "9999999999.99");
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "cash\n" << describe(fitFindings(w, underPopUp(w)));
     click(w.结算选择[1]);
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "the member lists\n" << describe(fitFindings(w, underPopUp(w)));
     clickItem(w.会卡清单, 0);
-    EXPECT_TRUE(fitFindings(w).empty()) << "member chosen\n" << describe(fitFindings(w));
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "a member\n" << describe(fitFindings(w, underPopUp(w)));
     click(w.收费选择[1]);
-    clickItem(w.月结客户, 3);
-    EXPECT_TRUE(fitFindings(w).empty()) << "on account\n" << describe(fitFindings(w));
+    clickItem(w.月结客户, 29);
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "on account\n" << describe(fitFindings(w, underPopUp(w)));
 }
 
-TEST_F(CounterFitTest, DISABLED_ExploreKeypad) {
-    writeLongestCatalogue(99);
-    主视窗& w = openInMode("0");
-    for (int i = 1; i <= 12; ++i) scan(w, "4712345678" + std::to_string(100 + i));
-    click(w.购买量[3], 150, 150);
-    for (char c : std::string("32767")) click(w.counterKeypad->panel.数字按钮(c - '0'), 60, 60);
-    EXPECT_TRUE(fitFindings(w).empty()) << "keypad quantity\n" << describe(fitFindings(w));
-    click(w.counterKeypad->panel.数字按钮(10), 60, 60);
-    click(w.成交价[5], 150, 150);
-    click(w.counterKeypad->panel.数字按钮(13), 60, 60);
-    for (char c : std::string("9999999.99")) click(w.counterKeypad->panel.数字按钮(c == '.' ? 11 : c - '0'), 60, 60);
-    EXPECT_TRUE(fitFindings(w).empty()) << "keypad price\n" << describe(fitFindings(w));
-    click(w.counterKeypad->panel.数字按钮(10), 60, 60);
-    EXPECT_TRUE(fitFindings(w).empty()) << "after\n" << describe(fitFindings(w));
-}
-
-TEST_F(CounterFitTest, DISABLED_ExploreReturns) {
-    writeLongestCatalogue(99);
-    std::string sales;
-    for (int d = 1; d <= 28; ++d)
-        sales += "\"4712345678101\",\"进口休闲零食礼品\",\"特级原味综合坚果礼盒装1\",\"500克装\",1234567.89,9979519.52,32767,\"\",\"\",\"2026年12月" + std::to_string(d) + "日\",\"大同国际贸易股份有限公司\",\"未结帐\",\"\",\"L1234\",43\r\n";
-    folder.writeBytes("\\出售资料\\2026年12月出售记录.bat", test::gbk(sales));
-    主视窗& w = openInMode("0");
-    scan(w, "4712345678101");
-    click(w.退换货钮[0]);
-    EXPECT_TRUE(fitFindings(w).empty()) << "returns\n" << describe(fitFindings(w));
-    clickItem(w.历史清单, 1);
-    EXPECT_TRUE(fitFindings(w).empty()) << "picked\n" << describe(fitFindings(w));
-    click(w.关闭视窗[4]);
-    scan(w, "4712345678102");
+TEST_P(CounterStatesFitTest, TheReturnsPanel) {
+    writeLongestSales();
+    主视窗& w = longestSale(2);
     click(w.退换货钮[1]);
     clickItem(w.历史清单, 1);
-    EXPECT_TRUE(fitFindings(w).empty()) << "exchange\n" << describe(fitFindings(w));
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << describe(fitFindings(w, underPopUp(w)));
 }
+
+TEST_P(CounterStatesFitTest, TheKeypad) {
+    主视窗& w = longestSale(12);
+    KeypadPanel& keypad = w.counterKeypad->panel;
+    click(w.购买量[11], 150, 150);
+    test::pressKeypad(keypad, "C 32767");
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "a quantity\n" << describe(fitFindings(w, underPopUp(w)));
+    test::pressKeypad(keypad, "=");
+    click(w.成交价[11], 150, 150);
+    test::pressKeypad(keypad, "C 9999999.99");
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "a price\n" << describe(fitFindings(w, underPopUp(w)));
+    test::pressKeypad(keypad, "=");
+    EXPECT_TRUE(fitFindings(w).empty()) << "confirmed\n" << describe(fitFindings(w));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CounterStatesFitTest,
+                         ::testing::Values(ScreenSize{1280, 1024}, ScreenSize{800, 600}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace tallyro
