@@ -1,6 +1,9 @@
 // Every text of the counter whole, with the longest real values: the window
 // tests' fit check on the counter's states (the entry modes, a full sale,
 // settlement, the member area, returns, the reprint panel and the keypad).
+#include <filesystem>
+#include <fstream>
+
 #include "../keypad/keypad_keys.h"
 #include "counter_fixture.h"
 #include "keypad/counter_keypad.h"
@@ -21,6 +24,12 @@ using forms::testing::fitFindings;
 using forms::testing::fitFindingsOf;
 using forms::testing::mouseDown;
 using forms::testing::typeInto;
+
+// The stored print layouts of the counter's tests, the delivery note in slot 7.
+std::string noteLayouts() {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "layouts" / "列印记录.zip", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 // Twelve-character names, ten-character prices.
 const char* kName = "特级原味综合坚果礼盒装";
@@ -267,6 +276,22 @@ TEST_P(CounterStatesFitTest, TheKeypad) {
     EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "a price\n" << describe(fitFindings(w, underPopUp(w)));
     test::pressKeypad(keypad, "=");
     EXPECT_TRUE(fitFindings(w).empty()) << "confirmed\n" << describe(fitFindings(w));
+}
+
+TEST_P(CounterStatesFitTest, TheDeliveryNoteAndTheReprintPanel) {
+    folder.writeBytes("\\月结资料\\列印记录.zip", noteLayouts());
+    writeLongestCatalogue(99);
+    主视窗& w = open({{2, "0"}, {16, "001111111111"}, {17, "7 1 0 0 0 0"}});
+    for (int i = 1; i <= 99; ++i) scan(w, barcodeOf(i));
+    w.列印出货单();
+    ASSERT_TRUE(w.重新列印窗.Visible());
+    ASSERT_TRUE(w.重新列印[2].Visible()) << printer.documents().back().pages.size() << " pages";
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << describe(fitFindings(w, underPopUp(w)));
+    // The hidden page surface holds the last page as the printer got it:
+    // shown in front, every text on it whole.
+    w.出货测试单.ZOrder(0);
+    w.出货测试单.setVisible(true);
+    EXPECT_TRUE(fitFindingsOf(w, {&w.出货测试单}).empty()) << describe(fitFindingsOf(w, {&w.出货测试单}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CounterStatesFitTest,
