@@ -52,9 +52,25 @@ void designPriceOptions(forms::ControlArray<forms::OptionButton>& options) {
     }
 }
 
+// The return and exchange buttons' resting and pressed faces, drawn at the
+// buttons' own size: stretched from a larger face their captions were
+// squeezed past reading.
+void defineReturnButtonFaces(double width, double height) {
+    using forms::ButtonFace;
+    for (const char* caption : {"退货", "换货"}) {
+        const std::string stem = caption;
+        forms::图库::define(stem + "暗", caption, ButtonFace::Normal, width, height);
+        forms::图库::define(stem + "图(0)", caption, ButtonFace::Normal, width, height);
+        forms::图库::define(stem + "图(2)", caption, ButtonFace::Pressed, width, height);
+    }
+}
+
 }  // namespace
 
 void 主视窗::createReturnsControls() {
+    defineReturnButtonFaces(退换货钮[0].Width(), 退换货钮[0].Height());
+    退换货钮[0].setPicture(forms::图库::picture("退货暗"));
+    退换货钮[1].setPicture(forms::图库::picture("换货暗"));
     退换货窗.setBackColor(kPanelSurface);
     designLabel(periodCaptions.add(0), 240, 225, "读取");
     static const char* const kPeriods[5] = {"七天", "本月", "三个月", "今年", "去年"};

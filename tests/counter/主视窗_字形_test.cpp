@@ -1,6 +1,7 @@
 // Every text of the counter whole, with the longest real values: the window
 // tests' fit check on the counter's states (the entry modes, a full sale,
 // settlement, the member area, returns, the reprint panel and the keypad).
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -159,6 +160,23 @@ TEST_F(CounterFitTest, TheReturnsPanelShowsTheLongestSaleWhole) {
     click(w.退换货钮[1]);
     clickItem(w.历史清单, 1);
     EXPECT_TRUE(fitFindings(w).empty()) << "an exchange\n" << describe(fitFindings(w));
+}
+
+// The return and exchange buttons' faces are drawn at the buttons' own
+// size, in every state, so their captions are not squeezed by stretching.
+TEST_F(CounterFitTest, TheReturnAndExchangeButtonsAreDrawnAtTheirSize) {
+    writeLongestSales();
+    主视窗& w = longestSale(2);
+    for (int i : {0, 1}) {
+        forms::Image& button = w.退换货钮[i];
+        const auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / forms::kTwipsPerPixel)); };
+        for (bool pressed : {false, true}) {
+            if (pressed) forms::testing::mouseDown(button);
+            EXPECT_EQ(button.Picture().widthPixels(), pixels(button.Width())) << i << pressed;
+            EXPECT_EQ(button.Picture().heightPixels(), pixels(button.Height())) << i << pressed;
+            if (pressed) forms::testing::mouseUp(button);
+        }
+    }
 }
 
 // ---- Every state at both window sizes ----
