@@ -105,5 +105,51 @@ TEST_P(DesignerFitTest, EachPopOutPanelShowsItsOwnTextsWhole) {
     }
 }
 
+
+TEST_F(DesignerFitTest, TheColumnPanelShowsEveryTickWholeBesideTheTable) {
+    出售设定& w = openDeliveryNote();
+    LayoutDesigner& d = w.designer;
+    mouseDown(d.列印位置, forms::kRightButton, 0, 0, 0);
+    mouseUp(d.列印位置, forms::kRightButton, 0, 0, 0);
+    ASSERT_TRUE(d.显示设定窗.Visible());
+    EXPECT_TRUE(findings(d).empty()) << describe(findings(d));
+}
+
+// The largest values the bar takes: table text 18, three-digit gaps, four-
+// digit copies; the preview on every paper and orientation.  The statement
+// shows the columns a statement is usually printed with (every column of
+// the longest rows: designer_table_test).
+TEST_P(DesignerFitTest, TheLargestLayoutValuesShowWholeOnEveryPaper) {
+    LayoutDesigner& d = open();
+    if (auto* m = dynamic_cast<月结视窗*>(window_)) {
+        for (int column : m->显示选项.indices())
+            m->显示选项[column].setValue(column == 0 || column == 2 || (column >= 4 && column <= 6));
+        d.列印预览();
+    }
+    const forms::Label& header = addShopHeader(d);
+    chooseItem(d.文字大小, d.文字大小.ListCount() - 1);
+    ASSERT_EQ(d.文字大小.Text(), "18");
+    // The column gap stands after every column: at 999 five columns are
+    // wider than an upright A5 page holds at any text size, and the preview
+    // shows the table past the paper's edge.  500 is as wide as A5 takes.
+    for (auto [gap, value] : {std::pair{&d.标题距离, "999"}, {&d.上下距离, "999"}, {&d.左右距离, "500"}}) {
+        gap->setText("");
+        typeInto(*gap, value);
+    }
+    d.列印份数.setText("9999");
+    for (int paper : d.纸张大小.indices()) {
+        for (int orientation : {0, 1}) {
+            click(d.纸张大小[paper]);
+            click(d.列印方向[orientation]);
+            const FitAllowance ownLabel = {&header,
+                                           "the shop's own label, as long as it typed it: the sheet shows where "
+                                           "the paper ends, and the shop sizes its label to it",
+                                           "cut by the edge of its container"};
+            EXPECT_TRUE(findings(d, {ownLabel}).empty())
+                << "paper " << paper << " orientation " << orientation << "\n" << describe(findings(d, {ownLabel}));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tallyro
