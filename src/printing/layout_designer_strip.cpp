@@ -75,7 +75,7 @@ void LayoutDesigner::createTools() {
         const Tool& tool = kTools[index];
         const bool style = index >= 12 && index <= 14;
         图库::define(tool.picture, tool.caption, style ? forms::ButtonFace::Pressed : forms::ButtonFace::Hover,
-                     tool.width, tool.height);
+                     tool.width, tool.height, tool.captionHeight);
         forms::Image& area = index <= 11 ? 列印功能区.add(index) : 列印功能区.add(index, &文字选窗);
         area.setStretch(true);
         area.Move(tool.left, tool.top, tool.width, tool.height);

@@ -106,6 +106,28 @@ TEST_P(DesignerFitTest, EachPopOutPanelShowsItsOwnTextsWhole) {
 }
 
 
+// The highlight a tool shows under the pointer keeps its caption above the
+// box that lies on the tool: under the box's top the face is bare.
+TEST_P(DesignerFitTest, AHighlightedToolKeepsItsCaptionAboveTheBoxOnIt) {
+    LayoutDesigner& d = open();
+    addLabel(d);  // the text panel shows
+    struct OnTool {
+        int tool;
+        const forms::Control* box;
+    };
+    for (const OnTool& on : {OnTool{9, &d.文字大小}, OnTool{15, &d.选色}}) {
+        forms::Image& tool = d.列印功能区[on.tool];
+        mouseMove(tool);
+        const forms::Picture face = tool.Picture();
+        ASSERT_FALSE(face.isEmpty()) << on.tool;
+        const forms::Picture bare = forms::图库::drawButton("", forms::ButtonFace::Hover, tool.Width(), tool.Height());
+        for (double y = on.box->Top() - tool.Top(); y < tool.Height(); y += 15)
+            for (double x = 0; x < tool.Width(); x += 15) {
+                ASSERT_EQ(face.pixel(x, y), bare.pixel(x, y)) << "tool " << on.tool << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(DesignerFitTest, TheColumnPanelShowsEveryTickWholeBesideTheTable) {
     出售设定& w = openDeliveryNote();
     LayoutDesigner& d = w.designer;
