@@ -165,15 +165,16 @@ void 会员视窗::createEntryPanel() {
         double left, top;
         const char* caption;
     } labels[] = {{240, 390, "会员卡号"}, {3840, 390, "登记日期"}, {240, 810, "姓名"},     {3840, 810, "电话"},
-                  {240, 1230, "生日"},     {3840, 1230, "消费金额"}, {6000, 1230, "已兑点数"}, {240, 1650, "住址"},
+                  {240, 1230, "生日"},     {3840, 1230, "消费金额"}, {6120, 1230, "已兑点数"}, {240, 1650, "住址"},
                   {240, 2070, "备注"}};
     for (int i = 0; i < static_cast<int>(std::size(labels)); ++i)
         plainLabel(栏位标签.add(i), labels[i].left, labels[i].top, labels[i].caption);
 
     entryBox(会员卡号, 1200, 360, 2400, 50, false);
     entryBox(登记日期, 4800, 360, 2160, 50, true);
-    entryBox(消费金额, 4800, 1200, 1080, 25, false);
-    entryBox(已兑点数, 6960, 1200, 1080, 25, false);
+    // Wide enough for a spending of eleven characters (12345678.90).
+    entryBox(消费金额, 4800, 1200, 1260, 25, false);
+    entryBox(已兑点数, 7080, 1200, 960, 25, false);
     entryBox(会员姓名, 1200, 780, 2400, 10, true);
     entryBox(电话, 4800, 780, 2160, 25, false);
     entryBox(生日, 1200, 1200, 2400, 50, false);
