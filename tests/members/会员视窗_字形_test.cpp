@@ -74,6 +74,38 @@ TEST_F(MemberFitTest, TheSpendingBoxHoldsAnAmountOfElevenCharacters) {
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
+// The purchase box acts on a line of the purchase list, which the entry
+// panel hides: it goes with it rather than lying over the panel's button.
+TEST_F(MemberFitTest, TheEntryPanelOpensWithoutThePurchaseBoxOverIt) {
+    writeLongest();
+    auto& w = open();
+    clickItem(w.现有客户清单, 1);
+    clickItem(w.消费清单, 1);
+    ASSERT_TRUE(w.删除或退货.Visible());
+    click(w.修改会员);
+    EXPECT_FALSE(w.删除或退货.Visible());
+    EXPECT_TRUE(w.客户修改.Visible());
+}
+
+TEST_F(MemberFitTest, ThePurchaseTitleIsDrawnAtItsOwnSize) {
+    auto& w = open();
+    EXPECT_EQ(w.消费历史资料.Picture().width(), w.消费历史资料.Width());
+    EXPECT_EQ(w.消费历史资料.Picture().height(), w.消费历史资料.Height());
+}
+
+// The print button lies below the member list, covering neither its last
+// lines nor its scroll arrows.
+TEST_F(MemberFitTest, ThePrintButtonLiesBelowTheListAtBothSizes) {
+    for (int screenWidth : {1023, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, 1024);
+        auto& w = open();
+        EXPECT_GE(w.列印.Top(), w.现有客户清单.Top() + w.现有客户清单.Height());
+        EXPECT_LE(w.列印.Top() + w.列印.Height(), w.说明框.Top());
+        closeWindow();
+    }
+}
+
 TEST_F(MemberFitTest, EveryStateShowsEveryTextWholeAtBothSizes) {
     for (int screenWidth : {1023, 1280}) {
         SCOPED_TRACE(screenWidth);
