@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/startup_rules.h"
+#include "platform/forms/control_metrics.h"
 
 namespace tallyro {
 
@@ -35,6 +36,14 @@ void fitCaptionSize(forms::Label& label, double designSize, double room) {
     forms::Font design = label.Font();
     design.size = designSize;
     label.setFontSize(forms::fittingFontSize(design, label.Caption(), room));
+}
+
+void fitTextSize(forms::TextBox& box, double designSize) {
+    const int edge = (box.BorderStyle() == forms::BorderStyle::None ? 0 : forms::metrics::kSunkenBorder) +
+                     forms::metrics::kEditMargin;
+    forms::Font design = box.Font();
+    design.size = designSize;
+    box.setFontSize(forms::fittingFontSize(design, box.Text(), box.Width() - 2 * edge * forms::kTwipsPerPixel));
 }
 
 void fitMonthFigures(forms::ControlArray<forms::Label>& row, double designSize, double gap) {
