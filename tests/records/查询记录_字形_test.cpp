@@ -167,5 +167,27 @@ TEST_F(RecordQueryFitTest, TheIncomeAndExpensePanelOfABusyYear) {
     expectWhole("every box filled");
 }
 
+TEST_F(RecordQueryFitTest, ExpenseRowNamesOfUpToTwelveCharactersAreShownWhole) {
+    w = &open();
+    click(w->统计分析);
+    const char* names[] = {"水电煤气", "员工薪资奖金", "店面装修及设备维修", "广告宣传及印刷费用支出"};
+    for (int k = 0; k < 4; ++k) {
+        forms::testing::doubleClick(w->自订标签[k]);
+        w->标签修改.setSelStart(0);
+        w->标签修改.setSelLength(40);
+        forms::testing::typeText(*w, std::string(names[k]) + "\r");
+    }
+    forms::testing::doubleClick(w->自订标签[7]);
+    w->标签修改.setSelStart(0);
+    w->标签修改.setSelLength(40);
+    forms::testing::typeText(*w, kLongName + "\r");
+    EXPECT_EQ(w->自订标签[7].Caption(), kLongName);
+    expectWhole("renamed rows");
+    for (int k = 0; k < 8; ++k) {
+        const forms::Label& label = w->自订标签[k];
+        EXPECT_LE(label.Top() + label.Height(), 2100 + 300.0 * k + 240) << k << ": across the row's rule";
+    }
+}
+
 }  // namespace
 }  // namespace tallyro
