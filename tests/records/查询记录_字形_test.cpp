@@ -1,6 +1,8 @@
 // Every text of the record-query window shown whole, in every mode, with a
 // busy shop's year: every month sold in, 12-character names and categories,
 // amounts of ten characters, the last day of the year.
+#include <functional>
+
 #include "record_browser_fixture.h"
 #include "support/forms/fit_check.h"
 
@@ -59,13 +61,20 @@ protected:
         EXPECT_TRUE(findings.empty()) << state << "\n" << describe(findings);
     }
     void expectWhole(const std::string& state) { expectWhole(state, fitFindings(*w)); }
-    // A table wider than the viewport is cut by its edge: the sideways
-    // scroll bar brings the rest into sight.
-    void expectWholeScrolledSideways(const std::string& state) {
-        ASSERT_TRUE(w->卷轴左右.Visible()) << state;
-        const double scrolledRight = 240 - 360.0 * w->卷轴左右.Max() + w->统计表格.Width();
-        EXPECT_LE(scrolledRight, w->列印范围.Width()) << state << ": the last column comes into sight";
-        expectWhole(state, without(fitFindings(*w), w->统计表格, "is cut by the edge of its container"));
+    // A table larger than the viewport is cut by its edges: the scroll bars
+    // bring the rest into sight.
+    void expectWholeScrolled(const std::string& state) {
+        const forms::Control& table = w->统计表格;
+        const forms::Control& viewport = w->列印范围;
+        if (table.Left() + table.Width() > viewport.Width()) {
+            ASSERT_TRUE(w->卷轴左右.Visible()) << state;
+            EXPECT_LE(240 - 360.0 * w->卷轴左右.Max() + table.Width(), viewport.Width()) << state << ": the last column";
+        }
+        if (table.Top() + table.Height() > viewport.Height()) {
+            ASSERT_TRUE(w->卷轴上下.Visible()) << state;
+            EXPECT_LE(600 - 360.0 * w->卷轴上下.Max() + table.Height(), viewport.Height()) << state << ": the last row";
+        }
+        expectWhole(state, without(fitFindings(*w), table, "is cut by the edge of its container"));
     }
     // The page shows the first sheet with the handle at the table's corner:
     // the handle is not printed, and the columns past the sheet's edge are
@@ -73,6 +82,16 @@ protected:
     std::vector<FitFinding> pageFindings() {
         return without(without(fitFindings(*w), w->Picture2, "is drawn past the edge of its surface"), w->Picture2,
                        "is partly covered by a control");
+    }
+    // The state at every table text size.
+    void expectWholeAtEverySize(const std::string& state, const std::function<void(const std::string&)>& check) {
+        for (const char* size : {"9", "10", "11", "12"}) {
+            chooseText(w->文字大小, size);
+            clock.advance(150);
+            check(state + " at " + size);
+        }
+        chooseText(w->文字大小, "10");
+        clock.advance(150);
     }
     void openMode(const std::string& mode) {
         w = &open();
@@ -102,7 +121,7 @@ TEST_F(RecordQueryFitTest, ABusyReceiptAndItsDeleteBox) {
     chooseText(w->每笔月份, "12月");
     chooseText(w->每笔日期, "31日");
     clock.advance(150);
-    expectWhole("the receipt");
+    expectWholeAtEverySize("the receipt", [this](const std::string& state) { expectWholeScrolled(state); });
     click(w->移除商品[1]);
     ASSERT_TRUE(w->删除或退货.Visible());
     expectWhole("the delete box");
@@ -113,10 +132,10 @@ TEST_F(RecordQueryFitTest, TheProductStatisticsByMonthByDayAndOfOneProduct) {
     chooseText(w->查询年份, "2026年");
     chooseText(w->分类清单, kLongCategory);
     clock.advance(150);
-    expectWhole("the category's year with its chart");
+    expectWholeAtEverySize("the category's year with its chart", [this](const std::string& state) { expectWhole(state); });
     forms::testing::mouseUp(w->月份文字[12]);
     clock.advance(150);
-    expectWhole("December day by day");
+    expectWholeAtEverySize("December day by day", [this](const std::string& state) { expectWholeScrolled(state); });
     chooseText(w->商品清单, w->商品清单.List(w->商品清单.ListCount() - 1));
     clock.advance(150);
     expectWhole("one product");
@@ -126,7 +145,7 @@ TEST_F(RecordQueryFitTest, TheMonthlyIncomeInBothArrangements) {
     openMode("每月收入统计");
     chooseText(w->每天年份, "2026年");
     clock.advance(50);
-    expectWholeScrolledSideways("the year");
+    expectWholeAtEverySize("the year", [this](const std::string& state) { expectWholeScrolled(state); });
     chooseText(w->每天月份, w->每天月份.List(w->每天月份.ListCount() - 1));
     clock.advance(50);
     expectWhole("the last month");
