@@ -219,68 +219,110 @@ std::string toCodePage(std::string_view utf8) {
 
 namespace {
 
-// The bytes of the ASCII run at s, eight at a time while no word holds a
-// byte of 0x80 or above or (when kLeaveOut) the byte left out.
-template <bool kLeaveOut>
-[[gnu::always_inline]] inline std::size_t plainWords(const char* s, std::size_t n, char leftOut) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    const std::uint64_t leftOuts = kOnes * static_cast<unsigned char>(leftOut);
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, s + i, 8);
-        std::uint64_t stop = word & kHighBits;
-        if constexpr (kLeaveOut) {
-            const std::uint64_t x = word ^ leftOuts;  // the byte left out becomes a zero byte
-            stop |= (x - kOnes) & ~x & kHighBits;
-        }
-        if (stop) break;
+static_assert(std::endian::native == std::endian::little,
+              "the writers below read and write eight text bytes as one word");
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The n bytes at s (1 to 7) as the low bytes of a word, the others zero,
+// read without touching a byte past them.
+[[gnu::always_inline]] inline std::uint64_t shortWord(const char* s, std::size_t n) {
+    if (n >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, s, 4);
+        std::memcpy(&high, s + n - 4, 4);
+        return low | (static_cast<std::uint64_t>(high) << (8 * (n - 4)));
     }
-    return i;
+    const auto byteAt = [s](std::size_t k) { return static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])); };
+    return byteAt(0) | byteAt(n / 2) << (8 * (n / 2)) | byteAt(n - 1) << (8 * (n - 1));
 }
 
+// The high bit of each byte of the word that is not plain ASCII to copy as
+// it stands: 0x80 or above, or (when kLeaveOut) the byte left out.  The
+// lowest marked byte is exact; bytes above it may be marked falsely.
+template <bool kLeaveOut>
+[[gnu::always_inline]] inline std::uint64_t stopBytes(std::uint64_t word, std::uint64_t leftOuts) {
+    std::uint64_t stop = word & kHighBits;
+    if constexpr (kLeaveOut) {
+        const std::uint64_t x = word ^ leftOuts;  // the byte left out becomes a zero byte
+        stop |= (x - kOnes) & ~x & kHighBits;
+    }
+    return stop;
+}
+
+// The code point of a well-formed three-byte UTF-8 character (not a
+// surrogate) at s, which has three bytes to read; 0 when there is none.
+[[gnu::always_inline]] inline char32_t threeByteChar(const char* s) {
+    std::uint16_t low;
+    std::memcpy(&low, s, 2);
+    const std::uint32_t w = low | static_cast<std::uint32_t>(static_cast<unsigned char>(s[2])) << 16;
+    if ((w & 0xC0C0F0) != 0x8080E0) return 0;
+    const char32_t cp = (w & 0x0F) << 12 | (w >> 2 & 0x0FC0) | (w >> 16 & 0x3F);
+    return cp >= 0x800 && cp - 0xD800 >= 0x800 ? cp : 0;
+}
+
+// Encodes the character of two or more UTF-8 bytes at s, and those right
+// after it, until an ASCII byte or the end.  Returns false (writing nothing
+// for that character) at a character beyond the BMP or a broken sequence.
+[[gnu::always_inline]] inline bool encodeWideRun(std::string_view utf8, const char*& s, char*& p, FastTables& t) {
+    const char* const e = utf8.data() + utf8.size();
+    do {
+        char32_t cp = e - s >= 3 ? threeByteChar(s) : 0;
+        std::size_t len = 3;  // most Chinese text: no further checks
+        if (!cp && !bmpCharAt(utf8, static_cast<std::size_t>(s - utf8.data()), cp, len)) return false;
+        p = t.encodeTo(cp, p);
+        s += len;
+    } while (s < e && static_cast<unsigned char>(*s) >= 0x80);
+    return true;
+}
+
+// A word at a time: plain ASCII is copied eight bytes at once (all eight
+// are stored, only the plain ones counted, so the output needs the few
+// bytes of room maxCodePageSize() adds), the first byte that is not plain
+// found from the word's marks; characters of two or more bytes go through
+// the table.
 template <bool kLeaveOut>
 char* encodeInto(std::string_view utf8, char* p, char leftOut) {
     FastTables* t = nullptr;
-    const char* const s = utf8.data();
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::size_t words = plainWords<kLeaveOut>(s + pos, utf8.size() - pos, leftOut);
-        std::memcpy(p, s + pos, words);
-        p += words;
-        pos += words;
-        // Byte by byte up to the next run of whole plain words.
-        const std::size_t stop = std::min(utf8.size(), pos + 8);
-        while (pos < stop) {
-            const char c = s[pos];
-            if (static_cast<unsigned char>(c) < 0x80) {
-                if (!kLeaveOut || c != leftOut) *p++ = c;
-                ++pos;
-                continue;
-            }
-            if (!t) t = &tables();
-            char32_t cp;
-            std::size_t len;
-            if (threeByteCharAt(utf8, pos, cp)) {  // most Chinese text: no further checks
-                p = t->encodeTo(cp, p);
-                pos += 3;
-            } else if (bmpCharAt(utf8, pos, cp, len)) {
-                p = t->encodeTo(cp, p);
-                pos += len;
-            } else if constexpr (kLeaveOut) {
-                // A character beyond the BMP or broken bytes: the rest is
-                // written as the text without the byte left out would be.
-                std::string rest(utf8.substr(pos));
-                std::erase(rest, leftOut);
-                return encodeInto<false>(rest, p, leftOut);
-            } else {
-                len = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
-                const std::string converted = encoder().convert(utf8.substr(pos, len), "?");
-                std::memcpy(p, converted.data(), converted.size());
-                p += converted.size();
-                pos += len;
-            }
+    const std::uint64_t leftOuts = kOnes * static_cast<unsigned char>(leftOut);
+    const char* s = utf8.data();
+    const char* const e = s + utf8.size();
+    while (s < e) {
+        const auto n = std::min<std::size_t>(8, static_cast<std::size_t>(e - s));
+        std::uint64_t word;
+        if (n == 8) std::memcpy(&word, s, 8);
+        else word = shortWord(s, n);
+        std::uint64_t stop = stopBytes<kLeaveOut>(word, leftOuts);
+        if (n < 8) stop &= (std::uint64_t{1} << (8 * n)) - 1;  // the zero bytes past the text
+        std::memcpy(p, &word, 8);
+        if (!stop) {
+            s += n;
+            p += n;
+            continue;
+        }
+        const auto plain = static_cast<std::size_t>(std::countr_zero(stop) >> 3);
+        s += plain;
+        p += plain;
+        if (kLeaveOut && *s == leftOut) {
+            ++s;
+            continue;
+        }
+        if (!t) t = &tables();
+        if (encodeWideRun(utf8, s, p, *t)) continue;
+        const auto pos = static_cast<std::size_t>(s - utf8.data());
+        if constexpr (kLeaveOut) {
+            // A character beyond the BMP or broken bytes: the rest is
+            // written as the text without the byte left out would be.
+            std::string rest(utf8.substr(pos));
+            std::erase(rest, leftOut);
+            return encodeInto<false>(rest, p, leftOut);
+        } else {
+            const std::size_t len = std::min(utf8Length(static_cast<unsigned char>(*s)), utf8.size() - pos);
+            const std::string converted = encoder().convert(utf8.substr(pos, len), "?");
+            std::memcpy(p, converted.data(), converted.size());
+            p += converted.size();
+            s += len;
         }
     }
     return p;
