@@ -1,0 +1,38 @@
+// The catalogue window's keypad on each field of the entry form with the
+// largest value typed: the window's fit check while the keypad shows and
+// after it closed.
+#include "../catalogue/catalogue_window_fixture.h"
+#include "keypad/catalogue_keypad.h"
+#include "keypad_fit.h"
+#include "keypad_keys.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::describe;
+using forms::testing::fitFindings;
+
+class CatalogueKeypadFitTest : public test::CatalogueWindowFixture {};
+
+TEST_F(CatalogueKeypadFitTest, EveryFieldHoldsItsLargestValue) {
+    struct Case {
+        forms::TextBox 出售设定::*field;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {&出售设定::定价, "12345678.9"},  {&出售设定::会员价, "12345678.9"}, {&出售设定::优惠价, "12345678.9"},
+        {&出售设定::税金, "12345.67"},  {&出售设定::多件数, "32767"},      {&出售设定::多件价, "12345678.9"},
+        {&出售设定::卖出数量, "9999999"},
+    };
+    出售设定& w = openAddTab();
+    w.卖出改窗.setVisible(true);
+    for (const Case& c : cases) {
+        const auto findings = test::typedBesideKeypad(w, w.catalogueKeypad->panel, w.*c.field, c.keys);
+        EXPECT_TRUE(findings.empty()) << c.keys << " typed\n" << describe(findings);
+    }
+    test::pressKeypad(w.catalogueKeypad->panel, "=");
+    EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
+}
+
+}  // namespace
+}  // namespace tallyro
