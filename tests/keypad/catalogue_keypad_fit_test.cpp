@@ -12,9 +12,9 @@ namespace {
 using forms::testing::describe;
 using forms::testing::fitFindings;
 
-class CatalogueKeypadFitTest : public test::CatalogueWindowFixture {};
+class CatalogueKeypadFitTest : public test::AtEachScreen<test::CatalogueWindowFixture> {};
 
-TEST_F(CatalogueKeypadFitTest, EveryFieldHoldsItsLargestValue) {
+TEST_P(CatalogueKeypadFitTest, EveryFieldHoldsItsLargestValue) {
     struct Case {
         forms::TextBox 出售设定::*field;
         const char* keys;
@@ -33,6 +33,8 @@ TEST_F(CatalogueKeypadFitTest, EveryFieldHoldsItsLargestValue) {
     test::pressKeypad(w.catalogueKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CatalogueKeypadFitTest, test::bothScreens(), test::screenName);
 
 }  // namespace
 }  // namespace tallyro

@@ -13,9 +13,9 @@ using forms::testing::click;
 using forms::testing::describe;
 using forms::testing::fitFindings;
 
-class MemberKeypadFitTest : public test::RewardWindowTest {};
+class MemberKeypadFitTest : public test::AtEachScreen<test::RewardWindowTest> {};
 
-TEST_F(MemberKeypadFitTest, ThePointsPanelAndTheRewardTableHoldTheirLargestValues) {
+TEST_P(MemberKeypadFitTest, ThePointsPanelAndTheRewardTableHoldTheirLargestValues) {
     writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
     会员视窗& w = open();
     forms::testing::activateWindow(w);
@@ -34,7 +34,7 @@ TEST_F(MemberKeypadFitTest, ThePointsPanelAndTheRewardTableHoldTheirLargestValue
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
 
-TEST_F(MemberKeypadFitTest, TheEntryPanelHoldsTheLargestSpendingAndRedeemedPoints) {
+TEST_P(MemberKeypadFitTest, TheEntryPanelHoldsTheLargestSpendingAndRedeemedPoints) {
     会员视窗& w = open();
     forms::testing::activateWindow(w);
     click(w.新增会员);
@@ -45,6 +45,8 @@ TEST_F(MemberKeypadFitTest, TheEntryPanelHoldsTheLargestSpendingAndRedeemedPoint
     test::pressKeypad(w.memberKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MemberKeypadFitTest, test::bothScreens(), test::screenName);
 
 }  // namespace
 }  // namespace tallyro

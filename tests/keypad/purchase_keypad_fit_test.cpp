@@ -13,9 +13,9 @@ using forms::testing::click;
 using forms::testing::describe;
 using forms::testing::fitFindings;
 
-class PurchaseKeypadFitTest : public test::PurchaseRecordsWindowTest {};
+class PurchaseKeypadFitTest : public test::AtEachScreen<test::PurchaseRecordsWindowTest> {};
 
-TEST_F(PurchaseKeypadFitTest, TheGridCellsHoldTheirLargestValues) {
+TEST_P(PurchaseKeypadFitTest, TheGridCellsHoldTheirLargestValues) {
     进货商窗& w = openEntry();
     PurchaseWindowTest::fillGrid(w, 2);
     w.今天出售记录();
@@ -34,7 +34,7 @@ TEST_F(PurchaseKeypadFitTest, TheGridCellsHoldTheirLargestValues) {
     }
 }
 
-TEST_F(PurchaseKeypadFitTest, TheEditDialogHoldsItsLargestValues) {
+TEST_P(PurchaseKeypadFitTest, TheEditDialogHoldsItsLargestValues) {
     writeMonth(2026, 3, test::recordLine("甲厂", "2026年3月1日", "10", "3", "30"));
     进货商窗& w = open();
     pickYear(w);
@@ -47,6 +47,8 @@ TEST_F(PurchaseKeypadFitTest, TheEditDialogHoldsItsLargestValues) {
     test::pressKeypad(w.purchaseKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PurchaseKeypadFitTest, test::bothScreens(), test::screenName);
 
 }  // namespace
 }  // namespace tallyro

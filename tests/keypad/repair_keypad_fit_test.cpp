@@ -12,7 +12,7 @@ using forms::testing::click;
 using forms::testing::describe;
 using forms::testing::fitFindings;
 
-class RepairKeypadFitTest : public test::RepairWindowTest {
+class RepairKeypadFitTest : public test::AtEachScreen<test::RepairWindowTest> {
 protected:
     维修视窗& openWithAnOrder() {
         test::Order inRepair;
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(RepairKeypadFitTest, TheGoodsValueAndTheFeesHoldTheirLargestValues) {
+TEST_P(RepairKeypadFitTest, TheGoodsValueAndTheFeesHoldTheirLargestValues) {
     维修视窗& w = openWithAnOrder();
     forms::testing::mouseUp(w.新增维修);
     const auto findings = test::typedBesideKeypad(w, w.repairKeypad->panel, w.商品金额, "12345678.9");
@@ -39,6 +39,8 @@ TEST_F(RepairKeypadFitTest, TheGoodsValueAndTheFeesHoldTheirLargestValues) {
     test::pressKeypad(again.repairKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(again).empty()) << "closed\n" << describe(fitFindings(again));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RepairKeypadFitTest, test::bothScreens(), test::screenName);
 
 }  // namespace
 }  // namespace tallyro

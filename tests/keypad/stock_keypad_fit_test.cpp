@@ -12,9 +12,9 @@ using forms::testing::click;
 using forms::testing::describe;
 using forms::testing::fitFindings;
 
-class StockKeypadFitTest : public test::StockEntryTest {};
+class StockKeypadFitTest : public test::AtEachScreen<test::StockEntryTest> {};
 
-TEST_F(StockKeypadFitTest, EveryFieldHoldsItsLargestValue) {
+TEST_P(StockKeypadFitTest, EveryFieldHoldsItsLargestValue) {
     struct Case {
         forms::TextBox 库存管理::*field;
         const char* keys;
@@ -34,18 +34,26 @@ TEST_F(StockKeypadFitTest, EveryFieldHoldsItsLargestValue) {
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
 
-TEST_F(StockKeypadFitTest, ThePriceBoundsHoldTheirLargestValue) {
+TEST_P(StockKeypadFitTest, ThePriceBoundsHoldTheirLargestValue) {
     writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .date = "2024年3月5日", .price = "2",
                  .quantity = "10"}});
     库存管理& w = openList();
     click(w.详细查询);
+    // The list lies over the column boxes in this state, so the last box,
+    // which the narrow pane of a small screen cuts, is not seen.
+    ASSERT_EQ(w.查询清单.Top(), w.显示选项[10].Top());
+    const std::vector<forms::testing::FitAllowance> underTheList = {
+        {&w.显示选项[10], "under the stock list", "is cut by the edge of its container"}};
     for (int side : {0, 1}) {
-        const auto findings = test::typedBesideKeypad(w, w.stockKeypad->panel, w.上下金额[side], "12345678.9");
+        const auto findings =
+            test::typedBesideKeypad(w, w.stockKeypad->panel, w.上下金额[side], "12345678.9", underTheList);
         EXPECT_TRUE(findings.empty()) << side << "\n" << describe(findings);
     }
     test::pressKeypad(w.stockKeypad->panel, "=");
-    EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
+    EXPECT_TRUE(fitFindings(w, underTheList).empty()) << "closed\n" << describe(fitFindings(w, underTheList));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, StockKeypadFitTest, test::bothScreens(), test::screenName);
 
 }  // namespace
 }  // namespace tallyro
