@@ -15,21 +15,13 @@ using forms::testing::fitFindings;
 class CatalogueKeypadFitTest : public test::AtEachScreen<test::CatalogueWindowFixture> {};
 
 TEST_P(CatalogueKeypadFitTest, EveryFieldHoldsItsLargestValue) {
-    struct Case {
-        forms::TextBox 出售设定::*field;
-        const char* keys;
-    };
-    const Case cases[] = {
-        {&出售设定::定价, "12345678.9"},  {&出售设定::会员价, "12345678.9"}, {&出售设定::优惠价, "12345678.9"},
-        {&出售设定::税金, "12345.67"},  {&出售设定::多件数, "32767"},      {&出售设定::多件价, "12345678.9"},
-        {&出售设定::卖出数量, "9999999"},
-    };
     出售设定& w = openAddTab();
     w.卖出改窗.setVisible(true);
-    for (const Case& c : cases) {
-        const auto findings = test::typedBesideKeypad(w, w.catalogueKeypad->panel, w.*c.field, c.keys);
-        EXPECT_TRUE(findings.empty()) << c.keys << " typed\n" << describe(findings);
-    }
+    const auto findings = test::typedBesideKeypad(
+        w, w.catalogueKeypad->panel,
+        {{&w.定价, "12345678.9"}, {&w.会员价, "12345678.9"}, {&w.优惠价, "12345678.9"}, {&w.税金, "12345.67"},
+         {&w.多件数, "32767"}, {&w.多件价, "12345678.9"}, {&w.卖出数量, "9999999"}});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
     test::pressKeypad(w.catalogueKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }

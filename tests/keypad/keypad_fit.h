@@ -57,6 +57,25 @@ inline std::vector<forms::testing::FitFinding> typedBesideKeypad(
     return fitFindingsBesideKeypad(window, keypad.数字框, box, alsoAllowed);
 }
 
+// A box and the largest value it takes.
+struct LargestValue {
+    forms::TextBox* box;
+    std::string keys;
+};
+
+// Each value typed into its box in turn: the findings beside the keypad.
+inline std::vector<forms::testing::FitFinding> typedBesideKeypad(
+    const forms::Form& window, KeypadPanel& keypad, const std::vector<LargestValue>& values,
+    const std::vector<forms::testing::FitAllowance>& alsoAllowed = {}) {
+    std::vector<forms::testing::FitFinding> findings;
+    for (const LargestValue& value : values) {
+        std::vector<forms::testing::FitFinding> typed =
+            typedBesideKeypad(window, keypad, *value.box, value.keys, alsoAllowed);
+        findings.insert(findings.end(), typed.begin(), typed.end());
+    }
+    return findings;
+}
+
 // A window's test run at the two screen sizes its window is laid out for.
 struct ScreenPixels {
     int width, height;

@@ -20,16 +20,13 @@ TEST_P(MemberKeypadFitTest, ThePointsPanelAndTheRewardTableHoldTheirLargestValue
     会员视窗& w = open();
     forms::testing::activateWindow(w);
     click(w.积分);
-    struct Case {
-        forms::TextBox* box;
-        const char* keys;
-    };
-    const Case cases[] = {{&w.兑点金额, "99999999"}, {&w.兑点数[0], "99999"}, {&w.兑存量[0], "99999"},
-                          {&w.兑点数[1], "99999"}, {&w.兑商品[1], "95"}};
-    for (const Case& c : cases) {
-        const auto findings = test::typedBesideKeypad(w, w.memberKeypad->panel, *c.box, c.keys);
-        EXPECT_TRUE(findings.empty()) << c.keys << " typed\n" << describe(findings);
-    }
+    const auto findings = test::typedBesideKeypad(w, w.memberKeypad->panel,
+                                                  {{&w.兑点金额, "99999999"},
+                                                   {&w.兑点数[0], "99999"},
+                                                   {&w.兑存量[0], "99999"},
+                                                   {&w.兑点数[1], "99999"},
+                                                   {&w.兑商品[1], "95"}});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
     test::pressKeypad(w.memberKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
@@ -38,10 +35,9 @@ TEST_P(MemberKeypadFitTest, TheEntryPanelHoldsTheLargestSpendingAndRedeemedPoint
     会员视窗& w = open();
     forms::testing::activateWindow(w);
     click(w.新增会员);
-    for (auto [box, keys] : {std::pair{&w.消费金额, "12345678.9"}, std::pair{&w.已兑点数, "1234567890"}}) {
-        const auto findings = test::typedBesideKeypad(w, w.memberKeypad->panel, *box, keys);
-        EXPECT_TRUE(findings.empty()) << keys << " typed\n" << describe(findings);
-    }
+    const auto findings =
+        test::typedBesideKeypad(w, w.memberKeypad->panel, {{&w.消费金额, "12345678.9"}, {&w.已兑点数, "1234567890"}});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
     test::pressKeypad(w.memberKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }

@@ -40,10 +40,9 @@ TEST_P(PurchaseKeypadFitTest, TheEditDialogHoldsItsLargestValues) {
     pickYear(w);
     forms::testing::clickItem(w.进货清单, w.进货清单.ListCount() - 1);
     press(w.修改钮);
-    for (auto [box, keys] : {std::pair{&w.改进价, "12345678.9"}, std::pair{&w.改数量, "99999"}}) {
-        const auto findings = test::typedBesideKeypad(w, w.purchaseKeypad->panel, *box, keys);
-        EXPECT_TRUE(findings.empty()) << keys << " typed\n" << describe(findings);
-    }
+    const auto findings =
+        test::typedBesideKeypad(w, w.purchaseKeypad->panel, {{&w.改进价, "12345678.9"}, {&w.改数量, "99999"}});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
     test::pressKeypad(w.purchaseKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }

@@ -32,10 +32,9 @@ TEST_P(RepairKeypadFitTest, TheGoodsValueAndTheFeesHoldTheirLargestValues) {
 
     维修视窗& again = openWithAnOrder();
     click(again.送修字B[0]);
-    for (auto [box, keys] : {std::pair{&again.维修费, "1234567890"}, std::pair{&again.手续费, "1234567.89"}}) {
-        const auto fees = test::typedBesideKeypad(again, again.repairKeypad->panel, *box, keys);
-        EXPECT_TRUE(fees.empty()) << keys << " typed\n" << describe(fees);
-    }
+    const auto fees = test::typedBesideKeypad(again, again.repairKeypad->panel,
+                                              {{&again.维修费, "1234567890"}, {&again.手续费, "1234567.89"}});
+    EXPECT_TRUE(fees.empty()) << describe(fees);
     test::pressKeypad(again.repairKeypad->panel, "=");
     EXPECT_TRUE(fitFindings(again).empty()) << "closed\n" << describe(fitFindings(again));
 }
