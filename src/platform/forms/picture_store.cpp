@@ -146,8 +146,11 @@ Picture 图库::keypadFace(int keys) {
     return detail::makePicture(std::move(image));
 }
 
-Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height) {
-    int w = std::max(1, detail::px(width)), h = std::max(1, detail::px(height));
+namespace {
+
+// The face at a pixel size.
+QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h) {
+    const double width = w * kTwipsPerPixel, height = h * kTwipsPerPixel;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -161,7 +164,7 @@ Picture 图库::drawButton(std::string_view caption, ButtonFace face, double wid
     painter.setBrush(gradient);
     painter.setPen(QPen(colors.border, 1));
     painter.drawRoundedRect(body, radius, radius);
-    std::string text = glyphOf(std::string(caption));
+    std::string text = glyphOf(caption);
     if (!text.empty()) {
         // The largest 宋体 size up to 12 points that fits the face.
         Font font{"宋体", 12, true};
@@ -174,7 +177,18 @@ Picture 图库::drawButton(std::string_view caption, ButtonFace face, double wid
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qs(text));
     }
     painter.end();
-    return detail::makePicture(std::move(image));
+    return image;
+}
+
+}  // namespace
+
+// Shown stretched in a button of another size, the face is drawn anew for
+// that size rather than squashed.
+Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height) {
+    std::string text(caption);
+    return detail::makeRedrawablePicture(
+        buttonImage(text, face, std::max(1, detail::px(width)), std::max(1, detail::px(height))),
+        [text, face](QSize size) { return buttonImage(text, face, size.width(), size.height()); });
 }
 
 ButtonFace 图库::faceOf(std::string_view name) {
