@@ -21,8 +21,7 @@ constexpr const char* kLongestFault = "开机三分钟后自动关机异响";
 
 // An order with every text as long as a real one runs: a name of ten bytes
 // (the box's limit), a phone with its extension, twelve-character goods and
-// fault, an amount of eleven characters and fees adding up to seven (with
-// such a phone, the most the repaired panel's row holds at 6 points).
+// fault, an amount of eleven characters and fees adding up to eight.
 Order longestOrder(const std::string& status) {
     Order o;
     o.status = status;
@@ -36,8 +35,8 @@ Order longestOrder(const std::string& status) {
     o.remark = "外壳有明显刮痕，电源线需一并检查，客人要求周末前取件";
     if (status != "0") {
         o.repaired = "2026年12月28日";
-        o.repairFee = "1234.50";
-        o.handlingFee = "123.25";
+        o.repairFee = "12345.25";
+        o.handlingFee = "1234.50";
         o.place = "台北总店二楼维修部";
     }
     return o;
@@ -87,17 +86,18 @@ TEST_F(RepairFitTest, TheOpenedWindowShowsEveryTextWhole) {
 TEST_F(RepairFitTest, TheRepairedPanelShowsALongPhoneAndFeeWhole) {
     writeOrders({rewrittenLine(longestOrder("1"))});
     auto& w = open();
-    ASSERT_EQ(w.兑换字D[0].Caption(), "1357.75");
+    ASSERT_EQ(w.兑换字D[0].Caption(), "13579.75");
     auto findings = fitFindingsOf(w, {&w.兑换字B[0], &w.兑换字C[0], &w.兑换字D[0], &w.确定取走[0]});
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
-// A phone number and the fee beside it never read as one figure: a digit's
-// width at least lies between them, whatever their lengths.
+// A phone number and the fee beside it never read as one figure, nor the
+// phone as part of the name: a digit's width at least lies between them,
+// whatever their lengths.
 TEST_F(RepairFitTest, ThePhoneAndTheFeeKeepADigitsWidthApart) {
     const std::pair<const char*, const char*> cases[] = {{"13812345678", "1250"},      {"13812345678", "13579.75"},
                                                          {"(02)2345-6789", "13579.75"}, {"02-2345-6789#123", "35"},
-                                                         {"02-2345-6789#123", "1357.75"}};
+                                                         {"02-2345-6789#123", "1357.75"}, {"02-2345-6789#123", "13579.75"}};
     for (const auto& [phone, fee] : cases) {
         Order o = longestOrder("1");
         o.phone = phone;
@@ -109,7 +109,9 @@ TEST_F(RepairFitTest, ThePhoneAndTheFeeKeepADigitsWidthApart) {
         const forms::Label& shownFee = w.兑换字D[0];
         const double phoneEnd = shownPhone.Left() + forms::textWidth(shownPhone.Font(), shownPhone.Caption());
         EXPECT_GE(shownFee.Left() - phoneEnd, forms::textWidth({"宋体", 9}, "0")) << phone << " " << fee;
-        auto findings = fitFindingsOf(w, {&shownPhone, &shownFee});
+        const double nameEnd = w.兑换字B[0].Left() + forms::textWidth(w.兑换字B[0].Font(), w.兑换字B[0].Caption());
+        EXPECT_GE(shownPhone.Left() - nameEnd, forms::textWidth({"宋体", 9}, "0")) << phone << " " << fee;
+        auto findings = fitFindingsOf(w, {&w.兑换字B[0], &shownPhone, &shownFee});
         EXPECT_TRUE(findings.empty()) << describe(findings);
         closeWindow();
     }
