@@ -50,6 +50,11 @@ void fitCaptionSize(forms::Label& label, double designSize, double room);
 // long value is made smaller, never cut.  Back to the design size when the
 // text fits it.
 void fitTextSize(forms::TextBox& box, double designSize);
+// The same for a button's caption and a combo box's text, in the room the
+// classic control leaves inside its own size: a value too long for it is
+// shown smaller on its one line, never cut or wrapped out of sight.
+void fitButtonCaption(forms::CommandButton& button, double designSize);
+void fitComboText(forms::ComboBox& combo, double designSize);
 
 // Fits the figures of months 1 to 12 of a chart row, each to the room
 // before the next month's figure, December's before the total (index 0),

@@ -22,6 +22,7 @@ struct Definition {
     std::string caption;
     ButtonFace face;
     double width, height;
+    double captionHeight = 0;
 };
 
 std::map<std::string, Definition, std::less<>>& definitions() {
@@ -148,8 +149,9 @@ Picture 图库::keypadFace(int keys) {
 
 namespace {
 
-// The face at a pixel size.
-QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h) {
+// The face at a pixel size; a caption height (in twips, 0 for the whole
+// face) keeps the caption in the face's upper part.
+QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, double captionHeight) {
     const double width = w * kTwipsPerPixel, height = h * kTwipsPerPixel;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -167,12 +169,14 @@ QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h) {
     std::string text = glyphOf(caption);
     if (!text.empty()) {
         // The largest 宋体 size up to 12 points that fits the face.
+        const double room = captionHeight > 0 ? std::min(captionHeight, height) : height;
         Font font{"宋体", 12, true};
-        while (font.size > 6 && (textWidth(font, text) > width - 60 || textHeight(font, text) > height - 30))
+        while (font.size > 6 && (textWidth(font, text) > width - 60 || textHeight(font, text) > room - 30))
             font.size -= 1;
         painter.setFont(detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel));
         painter.setPen(colors.text);
         QRectF area = body.adjusted(1, 1, -1, -1);
+        if (captionHeight > 0) area.setHeight(std::min(area.height(), detail::px(room) - 1.0));
         if (face == ButtonFace::Pressed) area.translate(1, 1);
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qs(text));
     }
@@ -183,12 +187,15 @@ QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h) {
 }  // namespace
 
 // Shown stretched in a button of another size, the face is drawn anew for
-// that size rather than squashed.
-Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height) {
+// that size rather than squashed, its caption's part of it kept in scale.
+Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height,
+                         double captionHeight) {
     std::string text(caption);
-    return detail::makeRedrawablePicture(
-        buttonImage(text, face, std::max(1, detail::px(width)), std::max(1, detail::px(height))),
-        [text, face](QSize size) { return buttonImage(text, face, size.width(), size.height()); });
+    const int w = std::max(1, detail::px(width)), h = std::max(1, detail::px(height));
+    auto redraw = [text, face, h, captionHeight](QSize size) {
+        return buttonImage(text, face, size.width(), size.height(), captionHeight * size.height() / h);
+    };
+    return detail::makeRedrawablePicture(buttonImage(text, face, w, h, captionHeight), redraw);
 }
 
 ButtonFace 图库::faceOf(std::string_view name) {
@@ -244,9 +251,10 @@ Picture 图库::picture(std::string_view name, int index) {
     return result;
 }
 
-void 图库::define(std::string name, std::string caption, ButtonFace face, double width, double height) {
+void 图库::define(std::string name, std::string caption, ButtonFace face, double width, double height,
+                  double captionHeight) {
     drawn().erase(name);
-    definitions()[std::move(name)] = Definition{std::move(caption), face, width, height};
+    definitions()[std::move(name)] = Definition{std::move(caption), face, width, height, captionHeight};
 }
 
 void 图库::define(std::string name, const Picture& picture) {
@@ -261,15 +269,16 @@ Picture 图库::picture(std::string_view name) {
         drawn().emplace(std::string(name), face);
         return face;
     }
-    double width = 1155, height = 435;
+    double width = 1155, height = 435, captionHeight = 0;
     if (auto found = definitions().find(name); found != definitions().end()) {
         width = found->second.width;
         height = found->second.height;
+        captionHeight = found->second.captionHeight;
     } else {
         std::string caption = captionOf(name);
         if (caption == "关闭" || caption == "放大" || caption == "缩小") width = height = 315;
     }
-    Picture result = drawButton(captionOf(name), faceOf(name), width, height);
+    Picture result = drawButton(captionOf(name), faceOf(name), width, height, captionHeight);
     drawn().emplace(std::string(name), result);
     return result;
 }
