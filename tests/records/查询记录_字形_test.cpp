@@ -140,6 +140,10 @@ TEST_P(RecordQueryFitTest, ABusyReceiptAndItsDeleteBox) {
     click(w->移除商品[1]);
     ASSERT_TRUE(w->删除或退货.Visible());
     expectWhole("the delete box");
+    forms::testing::mouseMove(w->确定删除);
+    expectWhole("the delete box's hint on deleting");
+    forms::testing::mouseMove(w->确定退货);
+    expectWhole("the delete box's hint on returning");
 }
 
 TEST_P(RecordQueryFitTest, TheProductStatisticsByMonthByDayAndOfOneProduct) {
@@ -186,6 +190,10 @@ TEST_P(RecordQueryFitTest, TheBrowserWithAMonthAYearAndAPickedLine) {
     expectWhole("December");
     clickLine(1);
     expectWhole("a picked line");
+    ASSERT_TRUE(w->查询日.Visible());
+    chooseText(w->查询日, "31日");
+    clock.advance(100);
+    expectWhole("the last day's lines");
     chooseYear("2026年");
     expectWhole("the year");
 }
