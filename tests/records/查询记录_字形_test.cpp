@@ -160,6 +160,18 @@ TEST_P(RecordQueryFitTest, TheProductStatisticsByMonthByDayAndOfOneProduct) {
     expectWholeScrolled("one product");
 }
 
+TEST_P(RecordQueryFitTest, AChartOfTenCharacterProfitsKeepsItsScaleWhole) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, test::goodsSaleLine({kLongCategory, kLongName, "1800毫升装"}, "0", "9876543.21", "1",
+                                                "2026年" + std::to_string(m) + "月28日"));
+    openMode("商品出售统计");
+    chooseText(w->查询年份, "2026年");
+    chooseText(w->分类清单, kLongCategory);
+    clock.advance(150);
+    ASSERT_TRUE(w->走势金额[4].Visible());
+    expectWholeAtEverySize("the chart", [this](const std::string& state) { expectWholeScrolled(state); });
+}
+
 TEST_P(RecordQueryFitTest, TheMonthlyIncomeInBothArrangements) {
     openMode("每月收入统计");
     chooseText(w->每天年份, "2026年");
