@@ -42,8 +42,8 @@ namespace {
 
 // The control's text size stepped down from `designSize` until the text fits
 // the control less its edges (pixels in all, across and down).
-void fitTextSize(forms::Control& control, std::string_view text, double designSize, int edgesAcross,
-                 int edgesDown) {
+void fitControlText(forms::Control& control, std::string_view text, double designSize, int edgesAcross,
+                    int edgesDown) {
     forms::Font design = control.Font();
     design.size = designSize;
     const double px = forms::kTwipsPerPixel;
@@ -53,14 +53,22 @@ void fitTextSize(forms::Control& control, std::string_view text, double designSi
 
 }  // namespace
 
+void fitTextSize(forms::TextBox& box, double designSize) {
+    const int edge = (box.BorderStyle() == forms::BorderStyle::None ? 0 : forms::metrics::kSunkenBorder) +
+                     forms::metrics::kEditMargin;
+    forms::Font design = box.Font();
+    design.size = designSize;
+    box.setFontSize(forms::fittingFontSize(design, box.Text(), box.Width() - 2 * edge * forms::kTwipsPerPixel));
+}
+
 void fitButtonCaption(forms::CommandButton& button, double designSize) {
     using namespace forms::metrics;
-    fitTextSize(button, button.Caption(), designSize, 2 * kButtonEdge, 2 * kButtonEdge);
+    fitControlText(button, button.Caption(), designSize, 2 * kButtonEdge, 2 * kButtonEdge);
 }
 
 void fitComboText(forms::ComboBox& combo, double designSize) {
     using namespace forms::metrics;
-    fitTextSize(combo, combo.Text(), designSize, 2 * kComboBorder + kComboArrow, 2 * kComboBorder);
+    fitControlText(combo, combo.Text(), designSize, 2 * kComboBorder + kComboArrow, 2 * kComboBorder);
 }
 
 void fitMonthFigures(forms::ControlArray<forms::Label>& row, double designSize, double gap) {

@@ -45,6 +45,11 @@ void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image&
 // smaller, never cut.  The label sizes itself to its caption.
 void fitCaptionSize(forms::Label& label, double designSize, double room);
 
+// Steps a text box's text size down from `designSize` points, only as far
+// as it must for its text to fit the room its border and margins leave: a
+// long value is made smaller, never cut.  Back to the design size when the
+// text fits it.
+void fitTextSize(forms::TextBox& box, double designSize);
 // The same for a button's caption and a combo box's text, in the room the
 // classic control leaves inside its own size: a value too long for it is
 // shown smaller on its one line, never cut or wrapped out of sight.
