@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "frame/window_frame.h"
-#include "platform/forms/control_metrics.h"
 #include "records/expense_layout.h"
 #include "records/查询记录.h"
 
@@ -231,14 +230,9 @@ double valueRoom(const ValueColumns& columns, int index, double designWidth) {
     return 2 * std::min(middle(index) - before, after - middle(index)) - kValueGap;
 }
 
-// A borderless text box's blank on each side of its text.
-constexpr double kBoxTextMargins = 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel;
-
 }  // namespace
 
-void fitGridBox(forms::TextBox& box) {
-    box.setFontSize(forms::fittingFontSize(kPanelFont, box.Text(), box.Width() - kBoxTextMargins));
-}
+void fitGridBox(forms::TextBox& box) { fitTextSize(box, kPanelFont.size); }
 
 void showRowLabel(forms::Label& label, std::string name) {
     label.setCaption(std::move(name));
