@@ -172,6 +172,18 @@ TEST_P(RecordQueryFitTest, AChartOfTenCharacterProfitsKeepsItsScaleWhole) {
     expectWholeAtEverySize("the chart", [this](const std::string& state) { expectWholeScrolled(state); });
 }
 
+TEST_P(RecordQueryFitTest, AChartTooSmallToDrawSaysSoWhole) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, test::goodsSaleLine({kLongCategory, kLongName, "1800毫升装"}, "1", "2", "1",
+                                                "2026年" + std::to_string(m) + "月28日"));
+    openMode("商品出售统计");
+    chooseText(w->查询年份, "2026年");
+    chooseText(w->分类清单, kLongCategory);
+    clock.advance(150);
+    ASSERT_TRUE(w->无法统计.Visible());
+    expectWhole("too small a profit");
+}
+
 TEST_P(RecordQueryFitTest, TheMonthlyIncomeInBothArrangements) {
     openMode("每月收入统计");
     chooseText(w->每天年份, "2026年");
