@@ -24,7 +24,7 @@ std::vector<FitFinding> without(std::vector<FitFinding> findings, const forms::C
 
 const std::string kLongName = "特级冷榨山茶花籽食用油瓶";   // 12 characters
 const std::string kLongCategory = "进口高级调味油脂食品礼盒";  // 12 characters
-// Eighteen lines a month: a month of 1234568.28, a year of 14814819.36.
+// Eighteen lines a month: a month of 1234574.28, a year of 14814891.36.
 const std::string kAmount = "68587.46";
 const std::string kCost = "54321.09";
 
