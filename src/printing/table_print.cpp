@@ -144,10 +144,22 @@ double ruledTableRightEdge(const RuledTable& table) {
     return x;
 }
 
-double fittingTableSize(double size, double width, const std::function<RuledTable(double size)>& tableAt) {
-    while (size > kSmallestTableTextSize && ruledTableRightEdge(tableAt(size)) > width)
-        size = std::max(kSmallestTableTextSize, size - 1);
-    return size;
+TableFit fitRuledTableWidth(RuledTable table, double size, double width,
+                            const std::function<std::function<double(const std::string&)>(double size)>& measureAt,
+                            const RemarkCaptionWithin& remarkWithin) {
+    std::optional<std::string> remarkCaption;
+    for (;; size = std::max(kSmallestTableTextSize, size - 1)) {
+        table.measure = measureAt(size);
+        const double fixedEdge = table.lastColumn >= 0 ? ruledTableRightEdge(table) : table.textLeft - table.firstLead;
+        if (remarkWithin) {
+            remarkCaption = remarkWithin([&](const std::string& caption) {
+                return ruleAfter(table, table.lastColumn + 1, fixedEdge, table.measure(caption)) <= width;
+            });
+        }
+        const bool fits = fixedEdge <= width && (!remarkWithin || remarkCaption);
+        if (fits || size <= kSmallestTableTextSize) break;
+    }
+    return {size, remarkCaption};
 }
 
 double tableLineHeight(double size) {
