@@ -12,6 +12,9 @@ namespace tallyro {
 namespace {
 
 constexpr forms::Color kRule = forms::rgb(0, 0, 0);
+// A row's text stands this far below its upper rule (the printed line
+// height of 9 points, 225, is its 180-twip text and these 45).
+constexpr double kTextBelowRule = 45;
 // The footer stands this much above the line after the last one.
 constexpr double kFooterRise = 120;
 
@@ -164,7 +167,7 @@ TableFit fitRuledTableWidth(RuledTable table, double size, double width,
 
 double tableLineHeight(double size) {
     const double height = 换算列印行高(size);
-    return height > 0 ? height : std::round(forms::textHeight(forms::Font{"宋体", size}, "序号"));
+    return height > 0 ? height : std::round(forms::textHeight(forms::Font{"宋体", size}, "序号") + kTextBelowRule);
 }
 
 template <class PageSurface>

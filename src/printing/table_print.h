@@ -125,7 +125,7 @@ TableFit fitRuledTableWidth(RuledTable table, double size, double width,
                             const RemarkCaptionWithin& remarkWithin = {});
 
 // The row height of a table text size: the printed line height where the
-// size has one, else the height of its text.
+// size has one, else the height of its text and the room above it.
 double tableLineHeight(double size);
 
 // The whole table as one page, however long; returns the place of the last

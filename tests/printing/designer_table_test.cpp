@@ -533,6 +533,12 @@ TEST_F(DesignerTableTest, AStatementTooWideForItsPaperStepsItsTextDownToStayOnIt
         EXPECT_LE(last->x2, std::min(width, d.列印纸张.Width())) << paper.size << "," << paper.orientation;
         EXPECT_LT(last->font.size, 18);
         EXPECT_EQ(d.文字大小.Text(), "18") << "the shop's choice is kept";
+        // The smaller rows still hold their text between their rules.
+        std::vector<double> rowTops;
+        for (const forms::DrawOp& op : sheetOps(d))
+            if (op.kind == forms::DrawOp::Kind::Text && op.text == "123456789.00") rowTops.push_back(op.y1);
+        ASSERT_GE(rowTops.size(), 2u);
+        EXPECT_GE(rowTops[1] - rowTops[0], forms::textHeight(last->font, "123456789.00") + 45);
 
         click(w.列印功能[1]);
         for (const forms::DrawOp& op : printer.documents().back().pages.at(0).ops)
