@@ -128,6 +128,22 @@ TEST_P(DesignerFitTest, AHighlightedToolKeepsItsCaptionAboveTheBoxOnIt) {
     }
 }
 
+// On an 800-pixel screen the window is as wide as the settings bar: the
+// vertical scroll bar starts under the bar and covers none of its tools.
+TEST_P(DesignerFitTest, OnTheNarrowestScreenTheScrollBarLeavesTheSettingsBarFree) {
+    forms::setScreenPixels(800, 600);
+    LayoutDesigner& d = open();
+    if (!d.纸张设定窗.Visible()) click(dynamic_cast<月结视窗&>(*window_).列印功能[2]);
+    d.纸张调整();
+    ASSERT_TRUE(d.卷轴上下.Visible());
+    const double barLeft = d.列印范围.Left() + d.纸张设定窗.Left();
+    const double barBottom = d.列印范围.Top() + d.纸张设定窗.Top() + d.纸张设定窗.Height();
+    const bool besideTheBar = d.卷轴上下.Left() >= barLeft + d.纸张设定窗.Width();
+    EXPECT_TRUE(besideTheBar || d.卷轴上下.Top() >= barBottom)
+        << "bar top " << d.卷轴上下.Top() << " left " << d.卷轴上下.Left() << "; settings bar bottom " << barBottom;
+    forms::resetScreenPixels();
+}
+
 TEST_F(DesignerFitTest, TheColumnPanelShowsEveryTickWholeBesideTheTable) {
     出售设定& w = openDeliveryNote();
     LayoutDesigner& d = w.designer;
