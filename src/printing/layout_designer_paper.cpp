@@ -88,18 +88,23 @@ void LayoutDesigner::placeBottomMarks() {
     指标.setVisible(true);
 }
 
+// Beside the viewport, so that it leaves the host's title buttons free;
+// under the settings bar where the window is too narrow for the bar beside
+// it, so that it covers none of the bar's tools.  True when under the bar.
+bool LayoutDesigner::placeVerticalBar() {
+    const bool underTheBar =
+        纸张设定窗.Visible() && 列印范围.Left() + 纸张设定窗.Left() + 纸张设定窗.Width() > 卷轴上下.Left();
+    const double top = 列印范围.Top() + (underTheBar ? 纸张设定窗.Top() + 纸张设定窗.Height() : 0);
+    卷轴上下.setTop(top);
+    卷轴上下.setHeight(hintBox_->Top() - kRoomBelowWindow - top);
+    return underTheBar;
+}
+
 void LayoutDesigner::卷轴状态() {
     const double hintTop = hintBox_->Top();
     if (列印纸张.Top() + 列印纸张.Height() > 列印范围.Height()) {
         卷轴上下.setLeft(host_.Width() - 卷轴上下.Width() - kRoomBelowWindow);
-        // Beside the viewport, so that it leaves the host's title buttons
-        // free; under the settings bar where the window is too narrow for
-        // the bar beside it, so that it covers none of the bar's tools.
-        const bool underTheBar =
-            纸张设定窗.Visible() && 列印范围.Left() + 纸张设定窗.Left() + 纸张设定窗.Width() > 卷轴上下.Left();
-        const double top = 列印范围.Top() + (underTheBar ? 纸张设定窗.Top() + 纸张设定窗.Height() : 0);
-        卷轴上下.setTop(top);
-        卷轴上下.setHeight(hintTop - kRoomBelowWindow - top);
+        const bool underTheBar = placeVerticalBar();
         if (policy_.barsNarrowViewport && !underTheBar) 列印范围.setWidth(卷轴上下.Left() - 列印范围.Left());
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);

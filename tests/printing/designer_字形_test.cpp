@@ -141,6 +141,17 @@ TEST_P(DesignerFitTest, OnTheNarrowestScreenTheScrollBarLeavesTheSettingsBarFree
     const bool besideTheBar = d.卷轴上下.Left() >= barLeft + d.纸张设定窗.Width();
     EXPECT_TRUE(besideTheBar || d.卷轴上下.Top() >= barBottom)
         << "bar top " << d.卷轴上下.Top() << " left " << d.卷轴上下.Left() << "; settings bar bottom " << barBottom;
+    if (auto* m = dynamic_cast<月结视窗*>(window_)) {
+        const double width = d.列印范围.Width(), height = d.列印范围.Height();
+        for (int again = 0; again < 3; ++again) {
+            click(d.关列印窗[1]);
+            EXPECT_EQ(d.卷轴上下.Top(), d.列印范围.Top()) << "beside the viewport while the bar is hidden";
+            click(m->列印功能[2]);
+        }
+        EXPECT_EQ(d.列印范围.Width(), width);
+        EXPECT_EQ(d.列印范围.Height(), height);
+        EXPECT_GE(d.卷轴上下.Top(), barBottom);
+    }
     forms::resetScreenPixels();
 }
 
