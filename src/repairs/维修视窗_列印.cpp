@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "printing/sheet_print.h"
@@ -57,6 +58,18 @@ constexpr Rule kRules[12] = {
     {480, 3600, 11520, 3600}, {480, 4920, 11520, 4920}, {480, 6600, 11520, 6600}, {9240, 6600, 9240, 7800},
 };
 constexpr int kCutLine = 7;
+
+constexpr double kTextBeforeRule = 60;
+// The rule that closes the cell an order line stands in: the upright rules
+// of the two ruled rows, else the ruled area's right edge.
+double cellRightOf(int label) {
+    switch (label) {
+        case 6: return kRules[1].x1;   // the name, before the phone
+        case 7: return kRules[2].x1;   // the phone, before the goods value
+        case 11: return kRules[5].x1;  // the purchase date, before the repair date
+        default: return kRules[3].x2;
+    }
+}
 // The sheet's close button stands below the window's exit button, which
 // stays in front of the sheet.
 constexpr double kCloseTop = 540;
@@ -150,7 +163,11 @@ void 维修视窗::列印钮_MouseUp(int, int, double, double) {
         for (int i = 0; i < kHeaderLines; ++i) 格式标签[i].setCaption(header->headerLines[static_cast<std::size_t>(i)]);
         规定说明.setText(header->termsText);
     }
-    for (const auto& [index, text] : ticketOrderLines(panelFields(), today())) 格式标签[index].setCaption(text);
+    for (const auto& [index, text] : ticketOrderLines(panelFields(), today())) {
+        格式标签[index].setCaption(text);
+        const double room = cellRightOf(index) - kTextBeforeRule - kTicketLabels[index].left;
+        fitCaptionSize(格式标签[index], kTicketLabels[index].points, room);
+    }
     列印备注.setText(备注.Text());
     列印纸张.ZOrder(0);
     列印纸张.setVisible(true);
