@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "counter/delivery_note.h"
 #include "frame/list_print.h"
 #include "platform/number.h"
-#include "counter/delivery_note.h"
 #include "printing/table_print.h"
 #include "stock/stocktaking.h"
 #include "stores/text_routines.h"
