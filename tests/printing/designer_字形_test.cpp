@@ -78,6 +78,15 @@ TEST_P(DesignerFitTest, TheSettingsBarAndThePreviewShowEveryTextWhole) {
     EXPECT_TRUE(findings(d).empty()) << describe(findings(d));
 }
 
+TEST_P(DesignerFitTest, OnTheNarrowestScreenTheBarAndItsTextPanelShowEveryTextWhole) {
+    forms::setScreenPixels(800, 600);
+    LayoutDesigner& d = open();
+    if (!d.纸张设定窗.Visible()) click(dynamic_cast<月结视窗&>(*window_).列印功能[2]);
+    addShopHeader(d);
+    EXPECT_TRUE(findings(d).empty()) << describe(findings(d));
+    forms::resetScreenPixels();
+}
+
 TEST_P(DesignerFitTest, TheTextPanelShowsEveryToolCaptionWhole) {
     LayoutDesigner& d = open();
     addShopHeader(d);
