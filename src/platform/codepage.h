@@ -13,9 +13,10 @@ std::string toCodePage(std::string_view utf8);
 // The same, appended to `out`.
 void appendToCodePage(std::string_view utf8, std::string& out);
 // The most code-page bytes a UTF-8 text of `utf8Size` bytes becomes (a
-// character of two UTF-8 bytes may take four), with room for the four-byte
-// copies the writers below make.
-constexpr std::size_t maxCodePageSize(std::size_t utf8Size) { return 2 * utf8Size + 4; }
+// character of two UTF-8 bytes may take four), with room for the word-sized
+// copies the writers below make: they may store up to eight bytes past the
+// ones they write, within this room.
+constexpr std::size_t maxCodePageSize(std::size_t utf8Size) { return 2 * utf8Size + 8; }
 // Writes the code-page bytes of a UTF-8 text at `out`, which has room for
 // maxCodePageSize(utf8.size()) bytes; returns the place after them.  For
 // writers that put a whole file together in one buffer.

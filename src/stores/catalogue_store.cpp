@@ -111,15 +111,10 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
 // Built item by item straight into the bytes: a rewrite writes tens of
 // thousands of lines.
 void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const CatalogueLinks& links) {
-    for (const auto* field : rowFields(row)) {
-        appendQuotedCodePage(bytes, *field);
-        bytes += ',';
-    }
-    for (int i = 0; i < kCatalogueLinkCount; ++i) {
-        if (i > 0) bytes += ',';
-        appendQuotedCodePage(bytes, links[i]);
-    }
-    bytes += "\r\n";
+    std::array<const std::string*, kCatalogueFieldCount> texts;
+    std::ranges::copy(rowFields(row), texts.begin());
+    for (int i = 0; i < kCatalogueLinkCount; ++i) texts[static_cast<std::size_t>(15 + i)] = &links[i];
+    appendQuotedLine(bytes, texts, "\r\n");
 }
 
 void 读取出售设定() {

@@ -349,24 +349,33 @@ std::string recordLine(const std::vector<Item>& items) {
     return line;
 }
 
+char* writeQuotedCodePage(std::string_view text, char* out) {
+    *out = '"';
+    char* end = writeCodePageWithout(text, '"', out + 1);
+    *end = '"';
+    return end + 1;
+}
+
 void appendQuotedCodePage(std::string& bytes, std::string_view text) {
-    // A short text goes through the stack, a long one straight into place.
-    constexpr std::size_t kShort = 256;
-    if (text.size() <= kShort) {
-        char buffer[maxCodePageSize(kShort) + 2];
-        buffer[0] = '"';
-        char* end = writeCodePageWithout(text, '"', buffer + 1);
-        *end++ = '"';
-        bytes.append(buffer, static_cast<std::size_t>(end - buffer));
-        return;
-    }
     const std::size_t start = bytes.size();
-    bytes.resize(start + maxCodePageSize(text.size()) + 2);
-    char* const begin = bytes.data() + start;
-    *begin = '"';
-    char* end = writeCodePageWithout(text, '"', begin + 1);
-    *end++ = '"';
-    bytes.resize(start + static_cast<std::size_t>(end - begin));
+    bytes.resize(start + maxQuotedItemSize(text.size()));
+    const char* end = writeQuotedCodePage(text, bytes.data() + start);
+    bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+}
+
+void appendQuotedLine(std::string& bytes, std::span<const std::string* const> texts, std::string_view tail) {
+    std::size_t room = tail.size();
+    for (const std::string* text : texts) room += maxQuotedItemSize(text->size());
+    const std::size_t start = bytes.size();
+    bytes.resize(start + room);
+    char* p = bytes.data() + start;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i) *p++ = ',';
+        p = writeQuotedCodePage(*texts[i], p);
+    }
+    std::memcpy(p, tail.data(), tail.size());
+    p += tail.size();
+    bytes.resize(static_cast<std::size_t>(p - bytes.data()));
 }
 
 // ---- Reading ---------------------------------------------------------------

@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/codepage.h"
 
 namespace tallyro {
 
@@ -105,6 +108,18 @@ inline void appendQuoted(std::string& line, std::string_view text) {
 // The same in code-page bytes, encoded straight into `bytes` (no temporary
 // text): the stores write tens of thousands of items a rewrite.
 void appendQuotedCodePage(std::string& bytes, std::string_view text);
+
+// The room a text item of `utf8Size` bytes needs to be written in its
+// quotes in code-page bytes, with a comma after it.
+constexpr std::size_t maxQuotedItemSize(std::size_t utf8Size) { return maxCodePageSize(utf8Size) + 3; }
+// Writes a text item in its double quotes at `out`, which has room for
+// maxQuotedItemSize(text.size()) bytes, leaving out every double quote of
+// the text; returns the place after the closing quote.
+char* writeQuotedCodePage(std::string_view text, char* out);
+// Appends a record line of text items in code-page bytes, each in its
+// double quotes, joined by commas, then `tail` as it stands (ASCII: the
+// line's last items and its line end).  The bytes grow once for the line.
+void appendQuotedLine(std::string& bytes, std::span<const std::string* const> texts, std::string_view tail);
 
 // A read past the end of the file, or a value a reader converts strictly and
 // cannot convert.

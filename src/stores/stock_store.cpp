@@ -102,15 +102,13 @@ std::size_t lineSize(const StockRow& row) {
 
 // Appends the code-page bytes of a line of fields 1-12, two empty fields, the remark and the mark 42.
 void appendLine(std::string& lines, const StockRow& row) {
-    const auto fields = rowFields(row);
-    for (std::size_t i = 0; i < 12; ++i) {
-        appendQuotedCodePage(lines, *fields[i]);
-        lines += ',';
-    }
-    lines += "\"\",\"\",";
-    appendQuotedCodePage(lines, row.remark);
+    static const std::string empty;
     static const std::string markAndLineEnd = "," + std::to_string(kStockFormatMark) + "\r\n";
-    lines += markAndLineEnd;
+    std::array<const std::string*, kMarkItem> texts;
+    std::ranges::copy(rowFields(row), texts.begin());
+    texts[kRemarkItem] = texts[12];  // the remark, after the two empty fields
+    texts[12] = texts[13] = &empty;
+    appendQuotedLine(lines, texts, markAndLineEnd);
 }
 
 bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) {

@@ -2,6 +2,9 @@
 
 #include "platform/codepage.h"
 
+#include <iconv.h>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace tallyro {
@@ -45,6 +48,100 @@ TEST(CodePage, ABufferWriteLeavesOutTheGivenByteAndKeepsTheRest) {
     }
 }
 
+// A piece of text and its code-page bytes, as the code page defines them.
+struct Piece {
+    std::string utf8;
+    std::string bytes;
+};
+
+// Pieces of every width: ASCII, GBK characters, characters of two UTF-8
+// bytes, four-byte GB18030 characters from the BMP and beyond it, a quote.
+const std::vector<Piece>& pieces() {
+    static const std::vector<Piece> kPieces = {
+        {"a", "a"},
+        {"出", "\xB3\xF6"},
+        {"\u3000", "\xA1\xA1"},
+        {"€", "\xA2\xE3"},
+        {"ü", "\xA8\xB9"},
+        {"\u0080", "\x81\x30\x81\x30"},
+        {"한", "\x83\x36\x84\x33"},
+        {"𠀀", "\x95\x32\x82\x36"},
+        {"😀", "\x94\x39\xFC\x36"},
+        {"\"", "\""},
+    };
+    return kPieces;
+}
+
+// Writes the text at every place of a buffer filled with a mark, checks that
+// nothing is stored past the room maxCodePageSize() gives, and returns what
+// was written (the same at every place).
+std::string writtenWithinRoom(std::string_view text, bool leaveOutQuotes) {
+    std::string written;
+    for (std::size_t at = 0; at < 8; ++at) {
+        const std::size_t room = maxCodePageSize(text.size());
+        std::vector<char> buffer(at + room + 16, '\x5A');
+        char* const out = buffer.data() + at;
+        char* const end = leaveOutQuotes ? writeCodePageWithout(text, '"', out) : writeCodePage(text, out);
+        EXPECT_LE(end, out + room);
+        for (std::size_t k = 0; k < at; ++k) EXPECT_EQ(buffer[k], '\x5A') << "before the room";
+        for (std::size_t k = at + room; k < buffer.size(); ++k) EXPECT_EQ(buffer[k], '\x5A') << "past the room";
+        const std::string here(out, end);
+        if (at > 0) {
+            EXPECT_EQ(here, written);
+        }
+        written = here;
+    }
+    return written;
+}
+
+// ASCII runs of every length before and after each piece, the text read from
+// every alignment, written word by word: each piece comes out as its own
+// bytes (the quote left out when asked), the runs unchanged.
+TEST(CodePage, BufferWritesEncodeEveryPieceWhereverItFallsWithinTheirRoom) {
+    const std::string ascii = "0123456789ABCDEFGHIJKLMNOPQRS,x y.";
+    for (const Piece& piece : pieces()) {
+        for (std::size_t lead = 0; lead <= 17; ++lead) {
+            for (std::size_t trail = 0; trail <= 9; ++trail) {
+                const std::string text = ascii.substr(0, lead) + piece.utf8 + piece.utf8 + ascii.substr(lead, trail);
+                const std::string bytes = ascii.substr(0, lead) + piece.bytes + piece.bytes + ascii.substr(lead, trail);
+                const std::string without = piece.utf8 == "\"" ? ascii.substr(0, lead) + ascii.substr(lead, trail) : bytes;
+                for (std::size_t align = 0; align < 8; ++align) {
+                    const std::string placed = std::string(align, '#') + text;
+                    const std::string_view view = std::string_view(placed).substr(align);
+                    ASSERT_EQ(writtenWithinRoom(view, false), bytes) << text << " at " << align;
+                    ASSERT_EQ(writtenWithinRoom(view, true), without) << text << " at " << align;
+                }
+            }
+        }
+    }
+}
+
+// Random texts of pieces and ASCII runs: the same bytes as the pieces'.
+TEST(CodePage, RandomTextsAreWrittenAsTheirPiecesBytes) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text, bytes, without;
+        for (int count = static_cast<int>(random() % 9); count > 0; --count) {
+            if (random() % 2) {
+                std::string run(random() % 20, ' ');
+                for (char& c : run) c = static_cast<char>(' ' + random() % 95);
+                text += run;
+                bytes += run;
+                std::erase(run, '"');
+                without += run;
+            } else {
+                const Piece& piece = pieces()[random() % pieces().size()];
+                text += piece.utf8;
+                bytes += piece.bytes;
+                if (piece.utf8 != "\"") without += piece.bytes;
+            }
+        }
+        ASSERT_EQ(writtenWithinRoom(text, false), bytes) << text;
+        ASSERT_EQ(writtenWithinRoom(text, true), without) << text;
+        ASSERT_EQ(fromCodePage(bytes), text);
+    }
+}
+
 TEST(CodePage, ReadsGbkBytesUnchanged) {
     EXPECT_EQ(fromCodePage("\xB3\xF6\xCA\xDB"), "出售");
     EXPECT_EQ(fromCodePage("\xBF\xE2\xB4\xE6\xC9\xCC\xC6\xB7"), "库存商品");
@@ -59,6 +156,62 @@ TEST(CodePage, EveryCharacterRoundTrips) {
 TEST(CodePage, BrokenBytesBecomeReplacementCharacters) {
     EXPECT_EQ(fromCodePage("A\xFF" "B"), "A\uFFFD" "B");
     EXPECT_EQ(fromCodePage("\xB3"), "\uFFFD");  // a lead byte cut off at the end
+}
+
+// Decoding copies ASCII a word at a time: each kind of character, and
+// broken bytes, must come out the same wherever the words fall around it,
+// in a short text and a long one, appended after what the string held.
+TEST(CodePage, DecodesEveryKindOfCharacterAtEveryPlaceInTheWords) {
+    struct Piece { std::string bytes, text; };
+    const Piece pieces[] = {{"\xB3\xF6\xCA\xDB", "出售"},       {"\x95\x32\x82\x36", "𠀀"},
+                            {"\x81\x30\x81\x30", "\u0080"},   {"\xA1\xA1", "\u3000"},
+                            {"\xA1\xE8", "¤"},                 {"\xFF", "\uFFFD"},
+                            {"\x81\x30", "\uFFFD" "0"},        {"", ""}};
+    for (const Piece& piece : pieces)
+        for (std::size_t before = 0; before <= 17; ++before)
+            for (std::size_t after = 0; after <= 17; ++after)
+                for (std::size_t longer : {0, 300}) {
+                    const std::string head(before, 'a'), tail(after + longer, 'z');
+                    std::string out = "held";
+                    appendFromCodePage(head + piece.bytes + tail, out);
+                    EXPECT_EQ(out, "held" + head + piece.text + tail) << before << ' ' << after << ' ' << longer;
+                }
+}
+
+TEST(CodePage, ALeadByteCutOffAtTheEndOfALongTextBecomesAReplacement) {
+    const std::string text(1000, 'x');
+    EXPECT_EQ(fromCodePage(text + "\xB3"), text + "\uFFFD");
+    EXPECT_EQ(fromCodePage(text + "\x81\x30\x81"), text + "\uFFFD" "0\uFFFD");
+}
+
+// Broken bytes take three times their room as replacement characters.
+TEST(CodePage, TextsOfBrokenBytesDecodeWhateverTheirLength) {
+    for (std::size_t length : {1, 7, 8, 255, 256, 257, 5000}) {
+        std::string expected;
+        for (std::size_t i = 0; i < length; ++i) expected += "\uFFFD";
+        EXPECT_EQ(fromCodePage(std::string(length, '\xFF')), expected) << length;
+        EXPECT_EQ(fromCodePage(std::string(length, '\x80') + "A"), expected + "A") << length;
+    }
+}
+
+TEST(CodePage, EveryTwoByteCharacterDecodesAsTheSystemConverterDoes) {
+    iconv_t converter = iconv_open("UTF-8", "GB18030");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            char utf8[8];
+            char* in = pair;
+            char* out = utf8;
+            std::size_t inLeft = 2, outLeft = sizeof utf8;
+            iconv(converter, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) continue;
+            const std::string expected(utf8, out);
+            EXPECT_EQ(fromCodePage(std::string("ab") + pair[0] + pair[1] + "c"), "ab" + expected + "c")
+                << std::hex << lead << ' ' << trail;
+        }
+    }
+    iconv_close(converter);
 }
 
 TEST(CodePage, WidthsCountChineseAsTwo) {

@@ -47,6 +47,37 @@ TEST_F(RecordFileTest, AQuoteInsideATextIsLeftOutAndTheLineReadsBackWhole) {
     EXPECT_TRUE(in.atEnd());
 }
 
+// A line the stores put together in one go is the line the writer writes
+// item by item, whatever its items: empty ones, quotes, Chinese, four-byte
+// characters, the largest numbers as text, long runs of ASCII.
+TEST_F(RecordFileTest, ALineOfQuotedItemsIsWrittenAsItemByItem) {
+    const std::vector<std::vector<std::string>> lines = {
+        {},
+        {""},
+        {"", "", ""},
+        {"\"", "a\"b\"", "\"\"\""},
+        {"饮料类", "冰　镇", "𠀀😀", "€ü\u0080"},
+        {"1.79769313486232E+308", "-9223372036854775808", "4294967295", "-4.94065645841247E-324"},
+        {std::string(1000, 'x') + "\"" + std::string(999, 'y'), "2027年1月1日", "x,y"},
+    };
+    for (const auto& texts : lines) {
+        std::vector<Item> items;
+        std::vector<const std::string*> pointers;
+        for (const std::string& text : texts) {
+            items.push_back(T(text));
+            pointers.push_back(&text);
+        }
+        RecordWriter out;
+        out.openForOutput("\\a.txt");
+        out.writeRecord(items);
+        ASSERT_TRUE(out.closeFile());
+        std::string line = "kept";
+        appendQuotedLine(line, pointers, "\r\n");
+        EXPECT_EQ(line, "kept" + folder.readBytes("\\a.txt"));
+        EXPECT_EQ(line, "kept" + toCodePage(recordLine(items) + "\r\n"));
+    }
+}
+
 TEST_F(RecordFileTest, ReadsItemsAsText) {
     folder.writeBytes("\\a.txt", "\"A1\",12.5,42\r\n\"\",  7 ,\"\xB3\xF6\xCA\xDB\"\r\n");
     RecordReader in;
