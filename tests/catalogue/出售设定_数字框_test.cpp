@@ -125,6 +125,28 @@ TEST_F(CatalogueKeypadTest, OnEveryFieldTheKeypadCoversNoBoxOrButtonOfTheEntryFo
     }
 }
 
+// On an 800 x 600 screen the keypad of the sold quantity finds room above
+// the form only; there it leaves the entry panel's close button free too.
+TEST_F(CatalogueKeypadTest, OnASmallScreenTheKeypadLeavesTheEntryPanelsCloseButtonFree) {
+    struct SmallScreen {
+        SmallScreen() { forms::setScreenPixels(800, 600); }
+        ~SmallScreen() { forms::resetScreenPixels(); }
+    } screen;
+    出售设定& w = openForKeys();
+    if (w.最大化设定.Enabled()) w.最大化设定.fire();
+    w.多件数.setText("3");
+    for (int target : {3, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(target);
+        w.数字框.setVisible(false);
+        click(fieldOf(w, target));
+        ASSERT_EQ(w.keypadTarget, target);
+        const forms::testing::WindowRect pad = forms::testing::rectOnWindow(w.数字框);
+        EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(w.关闭视窗[1])));
+        EXPECT_LE(pad.left + pad.width, w.Width());
+        EXPECT_LE(pad.top + pad.height, w.Height());
+    }
+}
+
 struct EqualsCase {
     const char* name;
     int target;
