@@ -125,9 +125,11 @@ TEST_F(CatalogueKeypadTest, OnEveryFieldTheKeypadCoversNoBoxOrButtonOfTheEntryFo
     }
 }
 
-// On an 800 x 600 screen the keypad of the sold quantity finds room above
-// the form only; there it leaves the entry panel's close button free too.
-TEST_F(CatalogueKeypadTest, OnASmallScreenTheKeypadLeavesTheEntryPanelsCloseButtonFree) {
+// On an 800 x 600 screen no place beside the sold quantity is wholly free:
+// the keypad takes the one that covers the fewest, above the form, where it
+// leaves every box and button of the form free and the entry panel's close
+// button still reachable at its right end.
+TEST_F(CatalogueKeypadTest, OnASmallScreenTheKeypadCoversNoBoxOrButtonOfTheEntryForm) {
     struct SmallScreen {
         SmallScreen() { forms::setScreenPixels(800, 600); }
         ~SmallScreen() { forms::resetScreenPixels(); }
@@ -135,13 +137,22 @@ TEST_F(CatalogueKeypadTest, OnASmallScreenTheKeypadLeavesTheEntryPanelsCloseButt
     出售设定& w = openForKeys();
     if (w.最大化设定.Enabled()) w.最大化设定.fire();
     w.多件数.setText("3");
+    const std::vector<forms::Control*> form = {
+        &w.条码编号, &w.物品类别, &w.商品名称, &w.规格名称, &w.定价, &w.会员价, &w.优惠价,
+        &w.税金, &w.多件数, &w.多件价, &w.出售期限, &w.备注, &w.图档名称, &w.卖出数量,
+        &w.商品修改, &w.商品储存, &w.预设清除, &w.商品取消, &w.读档};
     for (int target : {3, 5, 6, 7, 8, 9, 10}) {
         SCOPED_TRACE(target);
         w.数字框.setVisible(false);
         click(fieldOf(w, target));
         ASSERT_EQ(w.keypadTarget, target);
         const forms::testing::WindowRect pad = forms::testing::rectOnWindow(w.数字框);
-        EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(w.关闭视窗[1])));
+        for (std::size_t k = 0; k < form.size(); ++k)
+            if (form[k]->isShowing()) {
+                EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(*form[k]))) << "control " << k;
+            }
+        const forms::testing::WindowRect close = forms::testing::rectOnWindow(w.关闭视窗[1]);
+        EXPECT_LT(pad.left + pad.width, close.left + close.width) << "the close button's right end is free";
         EXPECT_LE(pad.left + pad.width, w.Width());
         EXPECT_LE(pad.top + pad.height, w.Height());
     }
