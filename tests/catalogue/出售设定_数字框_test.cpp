@@ -158,6 +158,23 @@ TEST_F(CatalogueKeypadTest, OnASmallScreenTheKeypadCoversNoBoxOrButtonOfTheEntry
     }
 }
 
+// Closing the entry panel takes its keypad and date box with it, as a tab
+// change does: they are not left over nothing they could type into.
+TEST_F(CatalogueKeypadTest, ThePanelsCloseButtonHidesTheKeypadAndTheDateBox) {
+    出售设定& w = openForKeys();
+    click(w.定价);
+    ASSERT_TRUE(w.数字框.Visible());
+    click(w.关闭视窗[1]);
+    EXPECT_FALSE(w.增加.Visible());
+    EXPECT_FALSE(w.数字框.Visible());
+    click(w.功能选项[1]);
+    w.恢复预设.fire();
+    click(w.出售期限);
+    ASSERT_TRUE(w.日期选项[1].isShowing());
+    click(w.关闭视窗[1]);
+    EXPECT_FALSE(w.日期选项[1].Visible());
+}
+
 struct EqualsCase {
     const char* name;
     int target;
