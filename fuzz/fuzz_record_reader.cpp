@@ -1,8 +1,8 @@
 // The record reader over arbitrary bytes: records of 15, 16, 22 and 30
 // items (a sale line, a stock line, the settings, a catalogue line) read
 // until the end, the items read as copies and as views alike and cut before
-// decoding as after it, lines read whole, and the line-by-line cut the
-// one-record-a-line files use.
+// decoding as after it or in one pass with it, lines read whole, and the
+// line-by-line cut the one-record-a-line files use.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +48,35 @@ void readSideBySide(const std::string& copiesText, const std::string& viewsText,
     require(views.atEnd(), "both readers see the same end");
 }
 
+// Reads records of n items decoded straight from the code-page bytes beside
+// the items of the decoded file: the same items, failing at the same record.
+void readDecodedSideBySide(const std::string& bytes, int n) {
+    RecordReader decoded, raw;
+    decoded.openText(fromCodePage(bytes));
+    raw.openText(bytes);
+    std::vector<std::string> items, texts(static_cast<std::size_t>(n), "held");
+    std::vector<std::string*> into;
+    for (std::string& text : texts) into.push_back(&text);
+    while (!decoded.atEnd()) {
+        require(!raw.atEnd(), "both readers see the same end");
+        bool decodedFailed = false, rawFailed = false;
+        try {
+            decoded.readItems(n, items);
+        } catch (const RecordReadError&) {
+            decodedFailed = true;
+        }
+        try {
+            raw.readDecodedItems(into);
+        } catch (const RecordReadError&) {
+            rawFailed = true;
+        }
+        require(decodedFailed == rawFailed, "both fail at the same record");
+        if (decodedFailed) return;
+        require(items == texts, "items decoded in one pass are the items of the decoded file");
+    }
+    require(raw.atEnd(), "both readers see the same end");
+}
+
 void readLines(const std::string& text) {
     RecordReader in;
     in.openText(text);
@@ -81,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // that way): commas, quotes, blanks and line ends are bytes no
         // character contains.
         readSideBySide(fromCodePage(text), text, n, true);
+        readDecodedSideBySide(text, n);
     }
     readLines(text);
     cutLines(text);

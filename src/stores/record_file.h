@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -143,6 +144,11 @@ public:
     // The same items as views into the reader's text, valid until the
     // reader is opened again or closed.
     void readItemViews(int n, std::vector<std::string_view>& out);
+    // For a file opened with openBytesForInput: the next texts.size() items
+    // decoded from the code page into the strings given (which keep their
+    // buffers), each cut as readItemViews cuts it.  Throws RecordReadError
+    // when the file ends first.
+    void readDecodedItems(std::span<std::string* const> texts);
     // The rest of the current line without its line end.
     std::string readLine();
     // True when nothing but line ends (and a trailing Ctrl-Z) remains.
