@@ -1,8 +1,9 @@
 // The record reader over arbitrary bytes: records of 15, 16, 22 and 30
 // items (a sale line, a stock line, the settings, a catalogue line) read
 // until the end, the items read as copies and as views alike and cut before
-// decoding as after it or in one pass with it, lines read whole, and the
-// line-by-line cut the one-record-a-line files use.
+// decoding as after it, a file's bytes decoded as they are read (in one pass
+// with the cut) as its decoded text, lines read whole, and the line-by-line
+// cut the one-record-a-line files use.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,33 +49,51 @@ void readSideBySide(const std::string& copiesText, const std::string& viewsText,
     require(views.atEnd(), "both readers see the same end");
 }
 
-// Reads records of n items decoded straight from the code-page bytes beside
-// the items of the decoded file: the same items, failing at the same record.
-void readDecodedSideBySide(const std::string& bytes, int n) {
-    RecordReader decoded, raw;
-    decoded.openText(fromCodePage(bytes));
-    raw.openText(bytes);
-    std::vector<std::string> items, texts(static_cast<std::size_t>(n), "held");
+// Reads a file's code-page bytes as openForInput does beside its decoded
+// text (without the trailing Ctrl-Z the file reader leaves out), each record
+// read a way the input picks (items as copies, into strings, as views, a
+// whole line): the same results and the same failures.
+void readEncodedSideBySide(const std::string& bytes, int n) {
+    RecordReader decoded, encoded;
+    std::string_view file = bytes;
+    while (!file.empty() && file.back() == '\x1A') file.remove_suffix(1);
+    decoded.openText(fromCodePage(file));
+    encoded.openCodePage(bytes);
+    std::vector<std::string> expected, items, texts(static_cast<std::size_t>(n));
+    std::vector<std::string_view> views;
     std::vector<std::string*> into;
     for (std::string& text : texts) into.push_back(&text);
-    while (!decoded.atEnd()) {
-        require(!raw.atEnd(), "both readers see the same end");
-        bool decodedFailed = false, rawFailed = false;
+    for (std::size_t record = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]); !decoded.atEnd(); ++record) {
+        require(!encoded.atEnd(), "both readers see the same end");
+        const std::size_t way = record % 5;
+        if (way == 4) {
+            require(decoded.readLine() == encoded.readLine(), "lines read the same");
+            continue;
+        }
+        bool decodedFailed = false, encodedFailed = false;
         try {
-            decoded.readItems(n, items);
+            decoded.readItems(n, expected);
         } catch (const RecordReadError&) {
             decodedFailed = true;
         }
         try {
-            raw.readDecodedItems(into);
+            if (way == 0 || way == 1) {
+                encoded.readItems(n, items);
+            } else if (way == 2) {
+                encoded.readDecodedItems(into);
+                items = texts;
+            } else {
+                encoded.readItemViews(n, views);
+                items.assign(views.begin(), views.end());
+            }
         } catch (const RecordReadError&) {
-            rawFailed = true;
+            encodedFailed = true;
         }
-        require(decodedFailed == rawFailed, "both fail at the same record");
+        require(decodedFailed == encodedFailed, "both fail at the same record");
         if (decodedFailed) return;
-        require(items == texts, "items decoded in one pass are the items of the decoded file");
+        require(items == expected, "items of the bytes decoded as read are the items of the decoded file");
     }
-    require(raw.atEnd(), "both readers see the same end");
+    require(encoded.atEnd(), "both readers see the same end");
 }
 
 void readLines(const std::string& text) {
@@ -110,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // that way): commas, quotes, blanks and line ends are bytes no
         // character contains.
         readSideBySide(fromCodePage(text), text, n, true);
-        readDecodedSideBySide(text, n);
+        readEncodedSideBySide(text, n);
     }
     readLines(text);
     cutLines(text);

@@ -54,6 +54,20 @@ public:
         return out;
     }
 
+    // Converts the whole input as it stands into `out`; false when any of
+    // it is invalid.
+    bool convertWhole(std::string_view in, std::string& out) {
+        out.resize(in.size() * 4 + 16);
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        char* dst = out.data();
+        std::size_t dstLeft = out.size();
+        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) || srcLeft != 0) return false;
+        out.resize(out.size() - dstLeft);
+        return true;
+    }
+
 private:
     iconv_t cd_;
 };
@@ -407,8 +421,13 @@ Decoded decodeRare(std::string_view rest, bool wholePair, Stop stop, char* p, Ma
     if constexpr (Stop::kActive) chunk = chunk.substr(0, chunk.find(stop.byte));
     const bool fourByte = chunk.size() == 4 && static_cast<unsigned char>(chunk[1]) >= 0x30 &&
                           static_cast<unsigned char>(chunk[1]) <= 0x39;
-    if (!wholePair && !fourByte) chunk = chunk.substr(0, 1);
-    const std::string utf8 = decoder().convert(chunk, "\xEF\xBF\xBD");
+    std::string utf8;
+    // Four bytes that are no character spoil only their first: the bytes
+    // after it decode as anywhere else.
+    if (wholePair || !fourByte || !decoder().convertWhole(chunk, utf8)) {
+        if (!wholePair) chunk = chunk.substr(0, 1);
+        utf8 = decoder().convert(chunk, "\xEF\xBF\xBD");
+    }
     p = makeRoom(p, utf8.size() + utf8Room(rest.size() - chunk.size()));
     std::memcpy(p, utf8.data(), utf8.size());
     return {p + utf8.size(), chunk.size()};

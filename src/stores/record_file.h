@@ -124,8 +124,13 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     // Opens an existing file for reading from its start; false (and nothing
-    // shown) when it cannot be read.  The file is decoded whole at once.
+    // shown) when it cannot be read.  Each item is decoded as it is read
+    // (commas, quotes, blanks and line ends are bytes no character holds,
+    // so the items are those of the decoded file); the rest of the file is
+    // decoded whole when items are first asked for as views.
     bool openForInput(std::string_view path);
+    // Reads from code-page bytes already in memory, as openForInput reads a file.
+    void openCodePage(std::string bytes);
     // Reads from text already in memory (UTF-8), as a file would be read.
     void openText(std::string text);
     // Opens an existing file as it stands, without decoding it: the items
@@ -144,10 +149,10 @@ public:
     // The same items as views into the reader's text, valid until the
     // reader is opened again or closed.
     void readItemViews(int n, std::vector<std::string_view>& out);
-    // For a file opened with openBytesForInput: the next texts.size() items
-    // decoded from the code page into the strings given (which keep their
-    // buffers), each cut as readItemViews cuts it.  Throws RecordReadError
-    // when the file ends first.
+    // The next texts.size() items as text into the strings given (which keep
+    // their buffers): a file opened with openBytesForInput too is decoded
+    // from the code page, each item cut as readItemViews cuts it.  Throws
+    // RecordReadError when the file ends first.
     void readDecodedItems(std::span<std::string* const> texts);
     // The rest of the current line without its line end.
     std::string readLine();
@@ -159,8 +164,14 @@ private:
     bool readItem(std::string& out);
     bool nextItem(std::string_view& item);
     void consumeLineEnd();
+    void decodeRest();
 
-    std::string text_;  // the whole file, decoded
+    // What text_ holds: the text, or the file's code-page bytes, handed out
+    // as they stand or decoded item by item.
+    enum class Held { Text, Bytes, EncodedText };
+
+    std::string text_;  // the whole file
+    Held held_ = Held::Text;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool open_ = false;
