@@ -377,6 +377,15 @@ bool RecordReader::openForInput(std::string_view path) {
     closeFile();
     std::string bytes;
     if (!readFileBytes(path, bytes)) return false;
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
+    openText(fromCodePage(bytes));
+    return true;
+}
+
+bool RecordReader::openBytesForInput(std::string_view path) {
+    closeFile();
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) return false;
     openCodePage(std::move(bytes));
     return true;
 }
@@ -384,17 +393,7 @@ bool RecordReader::openForInput(std::string_view path) {
 void RecordReader::openCodePage(std::string bytes) {
     while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
     openText(std::move(bytes));
-    held_ = Held::EncodedText;
-}
-
-bool RecordReader::openBytesForInput(std::string_view path) {
-    closeFile();
-    std::string bytes;
-    if (!readFileBytes(path, bytes)) return false;
-    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
-    openText(std::move(bytes));
     held_ = Held::Bytes;
-    return true;
 }
 
 void RecordReader::openText(std::string text) {
@@ -513,24 +512,10 @@ inline const char* closingQuote(const char* p, const char* e) {
 }  // namespace
 
 bool RecordReader::readItem(std::string& out) {
-    if (held_ == Held::EncodedText) {
-        const char* next = decodeItem(text_.data() + pos_, text_.data() + end_, out);
-        if (!next) return false;
-        pos_ = static_cast<std::size_t>(next - text_.data());
-        return true;
-    }
     std::string_view item;
     if (!nextItem(item)) return false;
     out.assign(item);
     return true;
-}
-
-// The rest of the file decoded whole, for readers of views into it.
-void RecordReader::decodeRest() {
-    text_ = fromCodePage(std::string_view(text_).substr(pos_, end_ - pos_));
-    held_ = Held::Text;
-    pos_ = 0;
-    end_ = text_.size();
 }
 
 bool RecordReader::nextItem(std::string_view& item) {
@@ -550,7 +535,6 @@ void RecordReader::readItems(int n, std::vector<std::string>& out) {
 void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
     out.resize(static_cast<std::size_t>(std::max(n, 0)));
     if (n > 0 && !open_) throw RecordReadError("read past the end of the file");
-    if (held_ == Held::EncodedText) decodeRest();
     const char* p = text_.data() + pos_;
     const char* const e = text_.data() + end_;
     for (std::string_view& item : out) {
@@ -594,10 +578,9 @@ std::string RecordReader::readLine() {
     if (!open_ || pos_ >= end_) throw RecordReadError("read past the end of the file");
     std::size_t start = pos_;
     while (pos_ < end_ && !isLineEnd(text_[pos_])) ++pos_;
-    const std::string_view line = std::string_view(text_).substr(start, pos_ - start);
-    std::string text = held_ == Held::EncodedText ? fromCodePage(line) : std::string(line);
+    std::string line = text_.substr(start, pos_ - start);
     consumeLineEnd();
-    return text;
+    return line;
 }
 
 // ---- Writing ---------------------------------------------------------------

@@ -124,13 +124,8 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     // Opens an existing file for reading from its start; false (and nothing
-    // shown) when it cannot be read.  Each item is decoded as it is read
-    // (commas, quotes, blanks and line ends are bytes no character holds,
-    // so the items are those of the decoded file); the rest of the file is
-    // decoded whole when items are first asked for as views.
+    // shown) when it cannot be read.  The file is decoded whole at once.
     bool openForInput(std::string_view path);
-    // Reads from code-page bytes already in memory, as openForInput reads a file.
-    void openCodePage(std::string bytes);
     // Reads from text already in memory (UTF-8), as a file would be read.
     void openText(std::string text);
     // Opens an existing file as it stands, without decoding it: the items
@@ -139,6 +134,8 @@ public:
     // the items split as in the decoded text; a reader that needs only the
     // numbers of a file spares the decoding.
     bool openBytesForInput(std::string_view path);
+    // Reads code-page bytes already in memory as openBytesForInput reads a file.
+    void openCodePage(std::string bytes);
     bool isOpen() const { return open_; }
 
     // Reads the next n items; a line end separates items like a comma, so a
@@ -164,11 +161,9 @@ private:
     bool readItem(std::string& out);
     bool nextItem(std::string_view& item);
     void consumeLineEnd();
-    void decodeRest();
 
-    // What text_ holds: the text, or the file's code-page bytes, handed out
-    // as they stand or decoded item by item.
-    enum class Held { Text, Bytes, EncodedText };
+    // What text_ holds: the text, or the file's code-page bytes.
+    enum class Held { Text, Bytes };
 
     std::string text_;  // the whole file
     Held held_ = Held::Text;

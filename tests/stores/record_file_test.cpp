@@ -142,25 +142,6 @@ TEST_F(RecordFileTest, ItemsDecodedStraightFromTheBytesReadAsTheDecodedFile) {
     EXPECT_THROW(raw.readDecodedItems(std::span(into).first(1)), RecordReadError);
 }
 
-// A file is decoded item by item as it is read; asked for views, the reader
-// decodes the rest whole.  Either way it reads as the decoded file.
-TEST_F(RecordFileTest, AFileReadAsItemsThenLinesThenViewsReadsAsItsDecodedText) {
-    const std::string bytes = "\"\xB3\xF6\",\"a\x81\",7\r\n\xCA\xDB line \x81\x30\r\n\"\x95\x32\x82\x36\",\"\xFF\"\r\n\"z\"";
-    folder.writeBytes("\\a.txt", bytes + "\x1A");
-    RecordReader file, text;
-    ASSERT_TRUE(file.openForInput("\\a.txt"));
-    text.openText(fromCodePage(bytes));
-    EXPECT_EQ(file.readItems(3), text.readItems(3));
-    EXPECT_EQ(file.readLine(), text.readLine());
-    std::vector<std::string_view> fileViews, textViews;
-    file.readItemViews(2, fileViews);
-    text.readItemViews(2, textViews);
-    EXPECT_EQ(fileViews, textViews);
-    EXPECT_EQ(fileViews[0], "𠀀");
-    EXPECT_EQ(file.readItems(1), std::vector<std::string>{"z"});
-    EXPECT_TRUE(file.atEnd());
-}
-
 TEST_F(RecordFileTest, LastRecordWithoutLineEndReadsAndThenEnds) {
     folder.writeBytes("\\a.txt", "\"x\",1\r\n\"y\",2");
     RecordReader in;
