@@ -100,15 +100,19 @@ std::size_t lineSize(const StockRow& row) {
     return size;
 }
 
+// The lines of the last rewrite, for the rows that have not changed since.
+RecordLineCache savedLines;
+
 // Appends the code-page bytes of a line of fields 1-12, two empty fields, the remark and the mark 42.
-void appendLine(std::string& lines, const StockRow& row) {
+void appendLine(std::string& lines, int index) {
     static const std::string empty;
     static const std::string markAndLineEnd = "," + std::to_string(kStockFormatMark) + "\r\n";
+    const auto row = static_cast<std::size_t>(index);
     std::array<const std::string*, kMarkItem> texts;
-    std::ranges::copy(rowFields(row), texts.begin());
+    std::ranges::copy(rowFields(stockTable[row]), texts.begin());
     texts[kRemarkItem] = texts[12];  // the remark, after the two empty fields
     texts[12] = texts[13] = &empty;
-    appendQuotedLine(lines, texts, markAndLineEnd);
+    savedLines.appendLine(lines, row, texts, markAndLineEnd);
 }
 
 bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) {
@@ -120,7 +124,7 @@ bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) 
     std::string lines;
     lines.reserve(size);
     for (int i = 0; i < stockCount; ++i)
-        if (keep(i, stockTable[i])) appendLine(lines, stockTable[i]);
+        if (keep(i, stockTable[i])) appendLine(lines, i);
     return replaceFileContent(kStockFile, lines);
 }
 
@@ -148,6 +152,7 @@ void resetStockStore() {
     stockCount = 0;
     stockNeedsUpgrade = false;
     stockSaveGuard.reset();
+    savedLines.clear();
 }
 
 }  // namespace tallyro
