@@ -90,8 +90,10 @@ void loadRecords(RecordReader& in) {
     }
 }
 
-// The lines of the last rewrite, for the rows that have not changed since.
+// The lines of the last rewrite, for the rows that have not changed since,
+// and the bytes of the last save.
 RecordLineCache savedLines;
+std::string savedFile;
 
 // The 30 texts of a line in file order.
 std::array<const std::string*, kCatalogueFieldCount> lineTexts(const CatalogueRow& row, const CatalogueLinks& links) {
@@ -139,17 +141,19 @@ void 读取出售设定() {
 bool 储存出售设定() {
     if (!catalogueSaveGuard.allowSave("出售资料")) return false;
     // Record lines of 30 text items, put together in code-page bytes in one
-    // buffer (room for about their size: the UTF-8 size, which Chinese text
-    // shrinks) and
-    // written through the atomic replace: the catalogue runs to tens of
-    // thousands of rows.
-    std::size_t size = 0;
-    for (int i = 0; i < catalogueCount; ++i) size += lineSize(catalogueTable[i], catalogueLinks[i]);
-    std::string bytes;
-    bytes.reserve(size);
+    // buffer and written through the atomic replace: the catalogue runs to
+    // tens of thousands of rows.  The buffer is kept for the next save, so
+    // its room is ready; the first gets room for about their size (the UTF-8
+    // size, which Chinese text shrinks).
+    if (savedFile.empty()) {
+        std::size_t size = 0;
+        for (int i = 0; i < catalogueCount; ++i) size += lineSize(catalogueTable[i], catalogueLinks[i]);
+        savedFile.reserve(size);
+    }
+    savedFile.clear();
     for (int i = 0; i < catalogueCount; ++i)
-        if (!isRemoved(catalogueTable[i])) appendCatalogueRow(bytes, i);
-    return replaceFileContent(kCatalogueFile, bytes);
+        if (!isRemoved(catalogueTable[i])) appendCatalogueRow(savedFile, i);
+    return replaceFileContent(kCatalogueFile, savedFile);
 }
 
 void resetCatalogueStore() {
@@ -159,6 +163,7 @@ void resetCatalogueStore() {
     catalogueCount = 0;
     catalogueSaveGuard.reset();
     savedLines.clear();
+    std::string().swap(savedFile);
 }
 
 }  // namespace tallyro
