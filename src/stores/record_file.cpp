@@ -397,7 +397,7 @@ char* writeSized(std::string_view text, char* out) {
     return out + size;
 }
 
-// Most texts of a row are short: they are compared in a word or two
+// Most texts of a row are short: they are compared a word at a time
 // without a call.
 [[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
     const auto same = [a, b]<typename Word>(Word, std::size_t at) {
@@ -406,8 +406,12 @@ char* writeSized(std::string_view text, char* out) {
         std::memcpy(&y, b + at, sizeof y);
         return x == y;
     };
-    if (n > 16) return std::memcmp(a, b, n) == 0;
-    if (n >= 8) return same(std::uint64_t{}, 0) && same(std::uint64_t{}, n - 8);
+    if (n > 64) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8)
+            if (!same(std::uint64_t{}, at)) return false;
+        return same(std::uint64_t{}, n - 8);
+    }
     if (n >= 4) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, n - 4);
     return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }

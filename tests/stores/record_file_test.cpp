@@ -108,7 +108,7 @@ TEST_F(RecordFileTest, ACachedLineIsTheLineOfTheTextsAsTheyAreNow) {
 // A text of the size the row had, one byte changed wherever it lies.
 TEST_F(RecordFileTest, ACachedLineChangesWithAnyByteOfItsTexts) {
     RecordLineCache cache;
-    for (std::size_t size = 1; size <= 40; ++size) {
+    for (std::size_t size = 1; size <= 80; ++size) {
         for (std::size_t changed = 0; changed < size; ++changed) {
             const std::string before(size, 'a');
             std::string after = before;
