@@ -296,10 +296,14 @@ void 出售设定::createEntryFields() {
     历史宽度.setVisible(false);
 }
 
-// Fifteen material rows under their headings, and the two totals.
+// Fifteen material rows under their headings, and the two totals.  The
+// columns lie 360 twips left of the design's, so that a five-digit quantity
+// ends before the offer row's caption, which reaches into the ninth and
+// tenth rows.
 void 出售设定::createMaterialRows() {
+    constexpr double kShift = 360;
     const std::pair<const char*, double> headings[] = {
-        {"出 售 库 存 材 料", 840}, {"进货价", 3120}, {"库存量", 3930}};
+        {"出 售 库 存 材 料", 840}, {"进货价", 3120 - kShift}, {"库存量", 3930 - kShift}};
     for (int k = 0; k < 3; ++k) {
         forms::Label& heading = 材料标题.add(k);
         heading.setCaption(headings[k].first);
@@ -314,9 +318,9 @@ void 出售设定::createMaterialRows() {
         transparentLabel(mark, 30, top, false);
         mark.setWidth(210);
         mark.setVisible(false);
-        transparentLabel(库存材料.add(i), 1575, top);
-        transparentLabel(库存进价.add(i), 3615, top);
-        transparentLabel(库存量.add(i), 4485, top);
+        transparentLabel(库存材料.add(i), 1575 - kShift, top);
+        transparentLabel(库存进价.add(i), 3615 - kShift, top);
+        transparentLabel(库存量.add(i), 4485 - kShift, top);
     }
     transparentLabel(共计售量, 7920, 180);
     transparentLabel(出售成本, 9360, 180);

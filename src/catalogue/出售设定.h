@@ -381,6 +381,7 @@ private:
     void 建立表_MouseUp(int button, int shift, double x, double y);
     void clearMaterialRow(int row);
     void fillMaterialRow(int row, const StockRow& stock);
+    void fitMaterialRow(int row);
 
     // Sale-deadline box
     void 出售期限_Click();

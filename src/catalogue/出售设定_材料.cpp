@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue_list.h"
 #include "catalogue/material_picker.h"
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "stores/stock_store.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr forms::Color kMarkColor = forms::rgb(128, 0, 0);
 constexpr forms::Color kMarkHoverColor = forms::rgb(255, 0, 0);
+constexpr int kOfferCaption = 8;  // "多件优待价 :"
 
 }  // namespace
 
@@ -87,7 +89,18 @@ void 出售设定::fillMaterialRow(int row, const StockRow& stock) {
     库存进价[row].setCaption(stock.purchasePrice);
     库存量[row].setCaption(stock.quantity);
     库存量[row].setTag(stock.category + stock.productName + stock.spec);
+    fitMaterialRow(row);
     移除商品[row].setVisible(true);
+}
+
+// A long name, price or quantity steps its size down to end before the next
+// column, the last before the offer row's caption.
+void 出售设定::fitMaterialRow(int row) {
+    constexpr double kDesignSize = 9, kGap = 45;
+    const forms::Label& offerCaption = 栏位标签[kOfferCaption];
+    fitCaptionSize(库存材料[row], kDesignSize, 库存进价[row].Left() - 库存材料[row].Left() - kGap);
+    fitCaptionSize(库存进价[row], kDesignSize, 库存量[row].Left() - 库存进价[row].Left() - kGap);
+    fitCaptionSize(库存量[row], kDesignSize, offerCaption.Left() - 库存量[row].Left() - kGap);
 }
 
 void 出售设定::clearMaterialRow(int row) {

@@ -25,6 +25,8 @@ constexpr const char* kPickHints[3] = {"新增出售种类请输入、若有相�
 constexpr double kCategoryListTop = 1200;
 constexpr double kNameListTop = 1920;
 constexpr double kOfferRowGap = 60;
+constexpr double kSaleLimitLeft = 7980;
+constexpr int kSaleLimitCaption = 9;
 
 }  // namespace
 
@@ -238,6 +240,12 @@ void 出售设定::单件价格_Change() {
     多件框[1].setLeft(件标签[0].Left() + 件标签[0].Width() + kOfferRowGap);
     多件价.setLeft(多件框[1].Left() + kOfferRowGap);
     件标签[1].setLeft(多件框[1].Left() + 多件框[1].Width() + kOfferRowGap);
+    // A long price widens the row past the sale limit's place: the limit's
+    // caption and box give way to the right by what the row needs.
+    const double rowEnd = 件标签[1].Left() + 件标签[1].Width() + 2 * kOfferRowGap;
+    const double limitLeft = std::max(kSaleLimitLeft, rowEnd);
+    出售期限.setLeft(limitLeft);
+    栏位标签[kSaleLimitCaption].setLeft(limitLeft);
 }
 
 // ---- Pick list ----

@@ -1,5 +1,7 @@
 #include "counter/sale_table.h"
 
+#include <cmath>
+
 #include "platform/number.h"
 
 namespace tallyro {
@@ -18,7 +20,7 @@ SaleTableColumns saleTableColumns(const std::array<double, kSaleTableColumns>& w
 
 SaleLinePlaces saleLinePlaces(int line, const SaleTableColumns& columns, double widestAmount) {
     const double anchor = columns.textLeft[5] + 115;
-    return {static_cast<double>(saleRowTop(line + 1)), 300, anchor - 200, widestAmount + 180,
+    return {static_cast<double>(saleRowTop(line + 1)), 300, anchor - 200, salePriceBoxWidth(widestAmount),
             anchor - 870, 615};
 }
 
@@ -31,10 +33,13 @@ std::optional<std::array<int, 3>> saleBandColour(std::string_view schemeSetting)
     return std::nullopt;
 }
 
+// Rounded up, not to the nearest step: at the bar's last step the table's
+// foot, the last line with its boxes and rule, lies inside the area (the
+// nearest step left up to 180 twips of it below the area's edge).
 int saleTableScrollMaximum(double tableHeight, double areaHeight) {
     const int64_t excess = roundHalfEven(tableHeight - areaHeight);
     if (excess < 1) return 0;
-    return static_cast<int>(roundHalfEven(static_cast<double>(excess + 20) / 360));
+    return static_cast<int>(std::ceil(static_cast<double>(excess + 20) / 360));
 }
 
 }  // namespace tallyro

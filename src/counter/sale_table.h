@@ -38,13 +38,16 @@ struct SaleLinePlaces {
     double quantityLeft, quantityWidth;
 };
 SaleLinePlaces saleLinePlaces(int line, const SaleTableColumns& columns, double widestAmount);
+// A deal-price box's width for an amount of that width in the table's text.
+constexpr double salePriceBoxWidth(double amountWidth) { return amountWidth + 180; }
 
 // The band colour of even rows for a colour scheme (0 to 4), as red, green
 // and blue; none for any other scheme.
 std::optional<std::array<int, 3>> saleBandColour(std::string_view schemeSetting);
 constexpr bool saleRowBanded(int row) { return row % 2 == 0; }
 
-// The scroll bar's maximum for a table taller than its area.
+// The scroll bar's maximum for a table taller than its area: the fewest
+// steps that bring the table's foot into the area.
 int saleTableScrollMaximum(double tableHeight, double areaHeight);
 // The table's top at a scroll value.
 constexpr std::int32_t saleTableTopAt(int scrollValue) { return -(scrollValue * 360) - 15; }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "counter/counter_keys.h"
+#include "frame/window_frame.h"
 #include "members/member_file.h"
 #include "platform/number.h"
 
@@ -174,7 +175,19 @@ void 主视窗::打折计算() {
         if (成交价.exists(line)) 成交价[line].setText(amounts[i].text());
     }
     if (!discounted) return;
+    fitDiscountLabels();
     for (forms::Label* label : {&累积点数, &已兑换点, &享有折扣, &打折前金额}) label->setVisible(true);
+}
+
+// The two columns of the discount labels: the left one up to the right one,
+// the right one up to the banknote buttons; a long figure steps its label's
+// text size down.
+void 主视窗::fitDiscountLabels() {
+    constexpr double kDesignSize = 11, kGap = 60;
+    for (forms::Label* label : {&累积点数, &享有折扣})
+        fitCaptionSize(*label, kDesignSize, 已兑换点.Left() - label->Left() - kGap);
+    for (forms::Label* label : {&已兑换点, &打折前金额})
+        fitCaptionSize(*label, kDesignSize, 金额选窗.Left() - label->Left() - kGap);
 }
 
 }  // namespace tallyro

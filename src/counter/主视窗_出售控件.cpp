@@ -96,6 +96,14 @@ void 主视窗::loadLineControls(int count) {
     }
 }
 
+// An amount wider than the table's widest (a quantity or a price typed, a
+// discount) widens its box to the right, as the table's next redraw would.
+void 主视窗::widenDealPriceBox(int p) {
+    forms::TextBox& box = 成交价[p];
+    const double width = salePriceBoxWidth(forms::textWidth(出售长度.Font(), box.Text()));
+    if (width > box.Width()) box.setWidth(width);
+}
+
 // The typed-price flag of line p ("0" for a line that never had controls).
 std::string 主视窗::typedPriceFlag(int p) const {
     return 成交价.exists(p) ? 成交价[p].Tag() : std::string("0");
@@ -154,6 +162,7 @@ void 主视窗::wireCounterEvents() {
     成交价.KeyPress = [this](int i, int& k) { 成交价_KeyPress(i, k); };
     成交价.KeyUp = [this](int i, int& k, int s) { 成交价_KeyUp(i, k, s); };
     成交价.MouseMove = [this](int i, int b, int s, double x, double y) { 成交价_MouseMove(i, b, s, x, y); };
+    成交价.Change = [this](int i) { widenDealPriceBox(i); };
     // The cost hint sizes itself to its text: it keeps its right end in the
     // status strip, as the frame's layout places it.
     进货价.Change = [this] { 进货价.setLeft(说明框.Width() - 进货价.Width() - 60); };

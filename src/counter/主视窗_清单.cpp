@@ -16,6 +16,7 @@ namespace {
 constexpr double kEntryPanelLeft = 240;
 constexpr double kEntryPanelTop = 1080;
 constexpr double kPickListLeastWidth = 2415;
+constexpr double kCategoryListDesignWidth = 2295;
 
 void placeCorners(forms::ControlArray<forms::Image>& corners, double width, double height) {
     corners[1].setLeft(width - corners[1].Width());
@@ -126,11 +127,22 @@ void 主视窗::显示出售清单() {
 
 // ---- Panel sizes ----
 
+// The category list keeps its design width unless a category is wider: then
+// it grows to it (with room for the scroll bar of a cut list), as the name
+// and spec lists do, and the panel with it.
 void 主视窗::重排种类框() {
     种类清单框.Move(kEntryPanelLeft, kEntryPanelTop);
+    double widest = 0;
+    for (int i = 0; i < 分类清单.ListCount(); ++i)
+        widest = std::max(widest, forms::textWidth(分类清单.Font(), 分类清单.List(i)));
+    double width = widest + 240;
     分类清单.setHeight((分类清单.ListCount() + 1) * 分类清单.lineHeight());
-    if (种类清单框.Top() + 分类清单.Top() + 分类清单.Height() > Height() - 585)
+    if (种类清单框.Top() + 分类清单.Top() + 分类清单.Height() > Height() - 585) {
         分类清单.setHeight(Height() - (分类清单.Top() + 种类清单框.Top()) - 585);
+        width += 240;
+    }
+    分类清单.setWidth(std::max(kCategoryListDesignWidth, width));
+    种类清单框.setWidth(分类清单.Width() + 240);
     种类清单框.setHeight(分类清单.Top() + 分类清单.Height() + 160);
     重绘种类框();
     // A long list reaches down into the sale-table area: it lies in front,

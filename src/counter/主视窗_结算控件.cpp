@@ -167,13 +167,14 @@ void 主视窗::createMemberControls() {
     designCaption(Label4, "卡号", 240, 5985, 10);
     designCaption(Label1, "姓名", 2760, 5985, 10);
     designCaption(Label3, "电话", 5040, 5985, 10);
-    designCaption(Label5, "累积消费", 7320, 5985, 10);
+    // Its caption ends 60 twips before the spending box.
+    designCaption(Label5, "累积消费", 7300, 5985, 10);
     designMemberBox(会员卡号, 720, 1920, 50);
     会员卡号.setInputMethodEnabled(false);
     designMemberBox(会员姓名, 3240, 1680, 10);
     designMemberBox(会员电话, 5520, 1680, 25);
     会员电话.setInputMethodEnabled(false);
-    designMemberBox(消费金额, 8100, 1200, 0);
+    designMemberBox(消费金额, 8160, 1200, 0);
     消费金额.setText("0");
     消费金额.setLocked(true);
 

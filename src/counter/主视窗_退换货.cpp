@@ -4,6 +4,7 @@
 // difference to give back or to collect.
 #include "frame/主视窗.h"
 
+#include "frame/window_frame.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -23,6 +24,15 @@ const char* const kPriceCaptions[3] = {"单件售价：", "会员定价：", "�
 bool isEditingKey(int key) { return key == 13 || key == 8 || key == 9 || key == 27; }
 
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
+
+// The item (category, name and spec) on its one line of the area, as far
+// from the area's right edge as from its left: a long one steps its text
+// size down to stay whole.
+void showItem(forms::Label& label, const forms::PictureBox& area, const std::string& caption) {
+    constexpr double kDesignSize = 10;
+    label.setCaption(caption);
+    fitCaptionSize(label, kDesignSize, area.ScaleWidth() - 2 * label.Left());
+}
 
 }  // namespace
 
@@ -47,7 +57,8 @@ void 主视窗::退换货钮_Click(int index) {
     换货资料区.setVisible(found && index == 1);
     if (found && index == 1) {
         换标签[0].setCaption("条码：" + saleLineBarcodes[1]);
-        换标签[1].setCaption("交换品：" + saleLineCategories[1] + " " + saleLineNames[1] + " " + saleLineSpecs[1]);
+        showItem(换标签[1], 换货资料区,
+                 "交换品：" + saleLineCategories[1] + " " + saleLineNames[1] + " " + saleLineSpecs[1]);
         setPriceOptions(换选价格, 1);
         换货数量.setText("1");
         换款金额.setText(chosenPrice(换选价格).value_or(Currency{}).text());
@@ -63,6 +74,7 @@ void 主视窗::退换货钮_Click(int index) {
 void 主视窗::resetReturnArea(const char* keptSuffix) {
     static const char* const kCaptions[4] = {"条码：", "退换品：", "交易数量：", "收款金额："};
     for (int i = 0; i < 4; ++i) 退标签[i].setCaption(kCaptions[i]);
+    showItem(退标签[1], 退货资料区, kCaptions[1]);
     退货数量.setText("");
     退款金额.setText("");
     退换标签[0].setCaption(std::string("剩余金额：") + keptSuffix);
@@ -146,7 +158,7 @@ void 主视窗::历史清单_MouseUp(int, int, double, double) {
     const HistoryRow& row = salesHistory.rows()[static_cast<std::size_t>(selectedHistoryRow)];
     selectedFileLine = row.fileLine;
     退标签[0].setCaption("条码：" + row.barcode);
-    退标签[1].setCaption("退换品：" + row.category + " " + row.productName + " " + row.spec);
+    showItem(退标签[1], 退货资料区, "退换品：" + row.category + " " + row.productName + " " + row.spec);
     退标签[2].setCaption("交易数量：" + row.quantity);
     退标签[3].setCaption("收款金额：" + row.lineAmount);
     退货数量.setText(numberText(numberOf(row.quantity)));

@@ -12,7 +12,12 @@ namespace {
 constexpr forms::Color kPanelSurface = rgb(214, 224, 255);
 constexpr forms::Color kAreaSurface = rgb(236, 241, 255);
 constexpr forms::Color kHintRed = rgb(192, 0, 0);
-constexpr double kAreaWidth = 4920, kAreaHeight = 2400;
+// The two areas side by side under the list, 120 twips apart, as wide
+// together as the list.
+constexpr double kAreaWidth = 4800, kAreaHeight = 2400;
+constexpr double kReturnAreaLeft = 240, kExchangeAreaLeft = 5160;
+// The number boxes start clear of their captions and hold ten figures.
+constexpr double kFirstBoxLeft = 1170, kSecondBoxLeft = 3570;
 
 void designLabel(forms::Label& label, double left, double top, const char* caption) {
     label.setCaption(caption);
@@ -23,7 +28,7 @@ void designLabel(forms::Label& label, double left, double top, const char* capti
 }
 
 void designNumberBox(forms::TextBox& box, double left, double top) {
-    box.Move(left, top, 1020, 300);
+    box.Move(left, top, 1140, 300);
     box.setFontSize(10);
     box.setInputMethodEnabled(false);
     box.setPasteAccepted(false);  // the key filters are the only way in
@@ -36,18 +41,36 @@ void designArea(forms::PictureBox& area, double left) {
     area.setVisible(false);
 }
 
+// Three options along the area's foot, each two lines high: a long price
+// goes under its caption.
 void designPriceOptions(forms::ControlArray<forms::OptionButton>& options) {
     for (int i = 0; i < 3; ++i) {
         forms::OptionButton& option = options.add(i);
-        option.Move(90 + 1590.0 * i, 2040, 1560, 255);
+        option.Move(90 + 1560.0 * i, 1890, 1500, 420);
         option.setBackColor(kAreaSurface);
         option.setFontSize(9);
+    }
+}
+
+// The return and exchange buttons' resting and pressed faces, drawn at the
+// buttons' own size: stretched from a larger face their captions were
+// squeezed past reading.
+void defineReturnButtonFaces(double width, double height) {
+    using forms::ButtonFace;
+    for (const char* caption : {"退货", "换货"}) {
+        const std::string stem = caption;
+        forms::图库::define(stem + "暗", caption, ButtonFace::Normal, width, height);
+        forms::图库::define(stem + "图(0)", caption, ButtonFace::Normal, width, height);
+        forms::图库::define(stem + "图(2)", caption, ButtonFace::Pressed, width, height);
     }
 }
 
 }  // namespace
 
 void 主视窗::createReturnsControls() {
+    defineReturnButtonFaces(退换货钮[0].Width(), 退换货钮[0].Height());
+    退换货钮[0].setPicture(forms::图库::picture("退货暗"));
+    退换货钮[1].setPicture(forms::图库::picture("换货暗"));
     退换货窗.setBackColor(kPanelSurface);
     designLabel(periodCaptions.add(0), 240, 225, "读取");
     static const char* const kPeriods[5] = {"七天", "本月", "三个月", "今年", "去年"};
@@ -66,23 +89,23 @@ void 主视窗::createReturnsControls() {
     历史清单.setFontName("宋体");
     历史清单.setFontSize(10);
 
-    designArea(退货资料区, 240);
+    designArea(退货资料区, kReturnAreaLeft);
     for (int i = 0; i < 4; ++i) designLabel(退标签.add(i), 120, 90 + 255.0 * i, "");
     designLabel(returnCaptions.add(0), 120, 1185, "退货数量：");
-    designNumberBox(退货数量, 1080, 1155);
+    designNumberBox(退货数量, kFirstBoxLeft, 1155);
     designLabel(returnCaptions.add(1), 2520, 1185, "退款金额：");
-    designNumberBox(退款金额, 3450, 1155);
+    designNumberBox(退款金额, kSecondBoxLeft, 1155);
     designLabel(退换标签.add(1), 120, 1590, "保留数量：");
     designLabel(退换标签.add(0), 2520, 1590, "剩余金额：");
     designPriceOptions(退选价格);
 
-    designArea(换货资料区, 5040);
+    designArea(换货资料区, kExchangeAreaLeft);
     designLabel(换标签.add(0), 120, 90, "条码：");
     designLabel(换标签.add(1), 120, 345, "交换品：");
     designLabel(exchangeCaptions.add(0), 120, 1185, "交换数量：");
-    designNumberBox(换货数量, 1080, 1155);
+    designNumberBox(换货数量, kFirstBoxLeft, 1155);
     designLabel(exchangeCaptions.add(1), 2520, 1185, "金额：");
-    designNumberBox(换款金额, 3450, 1155);
+    designNumberBox(换款金额, kSecondBoxLeft, 1155);
     designPriceOptions(换选价格);
 
     for (forms::CommandButton* confirm : {&确定退货, &确定换货}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/startup_rules.h"
+#include "platform/forms/control_metrics.h"
 
 namespace tallyro {
 
@@ -35,6 +36,39 @@ void fitCaptionSize(forms::Label& label, double designSize, double room) {
     forms::Font design = label.Font();
     design.size = designSize;
     label.setFontSize(forms::fittingFontSize(design, label.Caption(), room));
+}
+
+namespace {
+
+// The control's text size stepped down from `designSize` until the text fits
+// the control less its edges (pixels in all, across and down).
+void fitControlText(forms::Control& control, std::string_view text, double designSize, int edgesAcross,
+                    int edgesDown) {
+    forms::Font design = control.Font();
+    design.size = designSize;
+    const double px = forms::kTwipsPerPixel;
+    control.setFontSize(forms::fittingFontSize(design, text, control.Width() - edgesAcross * px,
+                                               control.Height() - edgesDown * px));
+}
+
+}  // namespace
+
+void fitTextSize(forms::TextBox& box, double designSize) {
+    const int edge = (box.BorderStyle() == forms::BorderStyle::None ? 0 : forms::metrics::kSunkenBorder) +
+                     forms::metrics::kEditMargin;
+    forms::Font design = box.Font();
+    design.size = designSize;
+    box.setFontSize(forms::fittingFontSize(design, box.Text(), box.Width() - 2 * edge * forms::kTwipsPerPixel));
+}
+
+void fitButtonCaption(forms::CommandButton& button, double designSize) {
+    using namespace forms::metrics;
+    fitControlText(button, button.Caption(), designSize, 2 * kButtonEdge, 2 * kButtonEdge);
+}
+
+void fitComboText(forms::ComboBox& combo, double designSize) {
+    using namespace forms::metrics;
+    fitControlText(combo, combo.Text(), designSize, 2 * kComboBorder + kComboArrow, 2 * kComboBorder);
 }
 
 void fitMonthFigures(forms::ControlArray<forms::Label>& row, double designSize, double gap) {

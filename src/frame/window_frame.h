@@ -45,6 +45,17 @@ void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image&
 // smaller, never cut.  The label sizes itself to its caption.
 void fitCaptionSize(forms::Label& label, double designSize, double room);
 
+// Steps a text box's text size down from `designSize` points, only as far
+// as it must for its text to fit the room its border and margins leave: a
+// long value is made smaller, never cut.  Back to the design size when the
+// text fits it.
+void fitTextSize(forms::TextBox& box, double designSize);
+// The same for a button's caption and a combo box's text, in the room the
+// classic control leaves inside its own size: a value too long for it is
+// shown smaller on its one line, never cut or wrapped out of sight.
+void fitButtonCaption(forms::CommandButton& button, double designSize);
+void fitComboText(forms::ComboBox& combo, double designSize);
+
 // Fits the figures of months 1 to 12 of a chart row, each to the room
 // before the next month's figure, December's before the total (index 0),
 // less `gap`.

@@ -177,8 +177,6 @@ void 主视窗::createCounterControls() {
         b.setStretch(true);
         b.setVisible(false);
     }
-    退换货钮[0].setPicture(forms::图库::picture("退货暗"));
-    退换货钮[1].setPicture(forms::图库::picture("换货暗"));
     含税选择.Move(14070, 3150, 600, 300);
     含税选择.setVisible(false);
 

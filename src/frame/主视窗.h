@@ -485,6 +485,7 @@ private:
     void 成交价_KeyPress(int index, int& keyAscii);
     void 成交价_KeyUp(int index, int& keyCode, int shift);
     void 成交价_MouseMove(int index, int button, int shift, double x, double y);
+    void widenDealPriceBox(int index);
     // Settlement panel
     void createSettlementControls();
     void createMemberControls();
@@ -512,6 +513,7 @@ private:
     void 会员姓名_KeyPress(int& keyAscii);
     void 会员电话_KeyPress(int& keyAscii);
     void 关闭会员3_MouseMove(int button, int shift, double x, double y);
+    void fitDiscountLabels();
     // Saving
     void finishFailedSave(bool somethingWritten);
     bool saveMemberOfSale(const std::string& memberName, std::string& registrationDate);

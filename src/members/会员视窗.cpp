@@ -15,12 +15,18 @@ namespace {
 constexpr forms::Color kNavy = rgb(0, 0, 128);
 constexpr forms::Color kPanelBack = rgb(222, 230, 255);
 constexpr double kListTop = 1380;
+constexpr double kHistoryTitleWidth = 3000, kHistoryTitleHeight = 360;
+// The lists end this far above the print button, which lies below them.
+constexpr double kGapAbovePrint = 60;
 
-// The window's pressed faces; the other faces are drawn from their names.
+// The window's pressed faces, and the purchase list's title at the size it
+// is shown (a face of a button's size stretched to it would squash its
+// text); the other faces are drawn from their names.
 void definePressedFaces() {
     static const bool defined = [] {
         for (const char* caption : {"新增", "修改", "删除"})
             forms::图库::define(std::string(caption) + "图2", caption, ButtonFace::Pressed, 1155, 435);
+        forms::图库::define("消费历史资料", "消费历史资料", ButtonFace::Normal, kHistoryTitleWidth, kHistoryTitleHeight);
         return true;
     }();
     (void)defined;
@@ -114,7 +120,8 @@ void 会员视窗::createList() {
         box.setInputMethodEnabled(i == 1);
     }
 
-    现有客户清单.Move(240, kListTop, kFunctionWindowWidth - 480, kFunctionWindowHeight - kListTop - 360);
+    const double listsBottom = 列印.Top() - kGapAbovePrint;
+    现有客户清单.Move(240, kListTop, kFunctionWindowWidth - 480, listsBottom - kListTop);
     现有客户清单.setFontName("宋体");
     现有客户清单.setFontSize(12);
     清单宽度.setFontName("宋体");
@@ -124,11 +131,11 @@ void 会员视窗::createList() {
     清单宽度.setTag("0");
     选择范围.setBorderColor(rgb(255, 0, 0));
     选择范围.setVisible(false);
-    消费清单.Move(240, 5040, kFunctionWindowWidth - 480, 3420);
+    消费清单.Move(240, 5040, kFunctionWindowWidth - 480, listsBottom - 5040);
     消费清单.setFontName("宋体");
     消费清单.setFontSize(12);
     消费清单.setVisible(false);
-    消费历史资料.Move(240, 4680, 3000, 360);
+    消费历史资料.Move(240, 4680, kHistoryTitleWidth, kHistoryTitleHeight);
     消费历史资料.setStretch(true);
     消费历史资料.setPicture(forms::图库::picture("消费历史资料"));
     消费历史资料.setVisible(false);
@@ -165,15 +172,16 @@ void 会员视窗::createEntryPanel() {
         double left, top;
         const char* caption;
     } labels[] = {{240, 390, "会员卡号"}, {3840, 390, "登记日期"}, {240, 810, "姓名"},     {3840, 810, "电话"},
-                  {240, 1230, "生日"},     {3840, 1230, "消费金额"}, {6000, 1230, "已兑点数"}, {240, 1650, "住址"},
+                  {240, 1230, "生日"},     {3840, 1230, "消费金额"}, {6120, 1230, "已兑点数"}, {240, 1650, "住址"},
                   {240, 2070, "备注"}};
     for (int i = 0; i < static_cast<int>(std::size(labels)); ++i)
         plainLabel(栏位标签.add(i), labels[i].left, labels[i].top, labels[i].caption);
 
     entryBox(会员卡号, 1200, 360, 2400, 50, false);
     entryBox(登记日期, 4800, 360, 2160, 50, true);
-    entryBox(消费金额, 4800, 1200, 1080, 25, false);
-    entryBox(已兑点数, 6960, 1200, 1080, 25, false);
+    // Wide enough for a spending of eleven characters (12345678.90).
+    entryBox(消费金额, 4800, 1200, 1260, 25, false);
+    entryBox(已兑点数, 7080, 1200, 960, 25, false);
     entryBox(会员姓名, 1200, 780, 2400, 10, true);
     entryBox(电话, 4800, 780, 2160, 25, false);
     entryBox(生日, 1200, 1200, 2400, 50, false);

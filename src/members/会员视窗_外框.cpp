@@ -56,7 +56,8 @@ void 会员视窗::sizeForScreen() {
     列印.setLeft(W - 列印.Width() - 120);
     列印.setTop(说明框.Top() - 列印.Height() - 60);
     转至Excel.setLeft(W - 转至Excel.Width() - 120);
-    现有客户清单.setHeight(H - 现有客户清单.Top() - 360);
+    // The list ends above the print button rather than under it.
+    现有客户清单.setHeight(列印.Top() - 60 - 现有客户清单.Top());
     现有客户清单.setWidth(W - 现有客户清单.Left() - 240);
     消费清单.setWidth(W - 消费清单.Left() - 240);
     说明框.setWidth(W - 90);

@@ -111,9 +111,12 @@ void 月结视窗::createTabsAndAnalysis() {
 
 void 月结视窗::createSettlementPanels() {
     panel(结帐窗A, 3000, 240, 5520, 615, false);
+    // The customer's box holds a twelve-character name whole: 30 twips
+    // wider than designed, still clear of the year's box.
+    constexpr double kCustomerSelectorWidth = 2445;
     for (int k = 0; k < 2; ++k) {
         forms::ComboBox& selector = 查询选项.add(k);
-        selector.Move(k == 0 ? 120 : 2640, 150, k == 0 ? 2415 : 1215, 300);
+        selector.Move(k == 0 ? 120 : 2640, 150, k == 0 ? kCustomerSelectorWidth : 1215, 300);
         selector.setFontName("宋体");
         selector.setLocked(true);  // chosen from the list only
     }

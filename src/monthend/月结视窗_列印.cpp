@@ -26,7 +26,10 @@ bool holdsData(const forms::ListBox& list) { return list.ListCount() >= 2; }
 void 月结视窗::createPrintStrip() {
     // Beside the transactions' export button.
     placePictureButton(列印钮.add(1, &取或资料窗), "列印_凸", 11520 - 2 * 1155 - 180, 300, 1155, 435);
-    列印功能窗.Move(4920, 240, 4575, 615);
+    // Over the settlement bar, right of the customer's box: the statement's
+    // customer stays named whole.
+    const double customerRight = 结帐窗A.Left() + 查询选项[0].Left() + 查询选项[0].Width();
+    列印功能窗.Move(std::max(4920.0, customerRight + 60), 240, 4575, 615);
     列印功能窗.setBackColor(forms::rgb(214, 224, 255));
     列印功能窗.setVisible(false);
     for (int i = 1; i <= 3; ++i) {

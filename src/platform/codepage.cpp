@@ -92,19 +92,6 @@ public:
     // How many code-page bytes a BMP code point takes.
     std::size_t encodedLength(char32_t cp) { return entry(cp).length; }
 
-    // The code point of a two-byte sequence, or 0 when it is not one.
-    char32_t decodePair(unsigned char lead, unsigned char trail) {
-        uint32_t& slot = decodeTable_[(lead << 8) | trail];
-        if (slot == 0) {
-            char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            std::string utf8 = decoder().convert(std::string_view(pair, 2), "\xEF\xBF\xBD");
-            char32_t cp = 0;
-            if (utf8Length(static_cast<unsigned char>(utf8[0])) == utf8.size()) cp = getUtf8(utf8);
-            slot = cp == 0 || cp == 0xFFFD ? kNotAPair : cp;
-        }
-        return slot == kNotAPair ? 0 : slot;
-    }
-
     static std::size_t putUtf8(char32_t cp, char* out) {
         if (cp < 0x80) { out[0] = static_cast<char>(cp); return 1; }
         if (cp < 0x800) {
@@ -147,13 +134,54 @@ private:
         e.length = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
         std::memcpy(e.bytes, bytes.data(), e.length);
     }
-    static constexpr uint32_t kNotAPair = 0xFFFFFFFF;
     std::vector<Entry> encodeTable_ = std::vector<Entry>(0x10000);
-    std::vector<uint32_t> decodeTable_ = std::vector<uint32_t>(0x10000, 0);
 };
 
 FastTables& tables() {
     thread_local FastTables t;
+    return t;
+}
+
+// The UTF-8 of every two-byte sequence, decoded on first use and kept packed
+// in one word: the bytes first, their count in the last byte.  Decoding then
+// copies the word and steps by the count.
+class PairTable {
+public:
+    static constexpr uint32_t kUnknown = 0;    // not decoded yet
+    static constexpr uint32_t kNotAPair = 1;   // no character: a lead byte on its own
+    static constexpr uint32_t kBeyondBmp = 2;  // a character of four UTF-8 bytes
+
+    [[gnu::always_inline]] uint32_t entry(unsigned char lead, unsigned char trail) {
+        uint32_t& slot = table_[(lead << 8) | trail];
+        if (slot == kUnknown) [[unlikely]] slot = decode(lead, trail);
+        return slot;
+    }
+    // The count of UTF-8 bytes of an entry (its last byte); 0 for the marks above.
+    static unsigned length(uint32_t entry) { return (entry >> kCountShift) & 0xFF; }
+
+private:
+    static constexpr int kCountShift = std::endian::native == std::endian::little ? 24 : 0;
+
+    static uint32_t decode(unsigned char lead, unsigned char trail) {
+        const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        const std::string utf8 = decoder().convert(std::string_view(pair, 2), "\xEF\xBF\xBD");
+        if (utf8Length(static_cast<unsigned char>(utf8[0])) != utf8.size()) return kNotAPair;
+        const char32_t cp = FastTables::getUtf8(utf8);
+        if (cp == 0 || cp == 0xFFFD) return kNotAPair;
+        if (utf8.size() > 3) return kBeyondBmp;
+        char packed[4] = {};
+        std::memcpy(packed, utf8.data(), utf8.size());
+        packed[3] = static_cast<char>(utf8.size());
+        uint32_t entry;
+        std::memcpy(&entry, packed, 4);
+        return entry;
+    }
+
+    std::vector<uint32_t> table_ = std::vector<uint32_t>(0x10000, kUnknown);
+};
+
+PairTable& pairTable() {
+    thread_local PairTable t;
     return t;
 }
 
@@ -178,19 +206,6 @@ bool bmpCharAt(std::string_view s, std::size_t pos, char32_t& cp, std::size_t& l
     if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return false;
     cp = (static_cast<char32_t>(b0 & 0x0F) << 12) | (static_cast<char32_t>(b1 & 0x3F) << 6) | (b2 & 0x3F);
     return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
-}
-
-// Length of the run of ASCII bytes at the start of s.
-std::size_t asciiRun(const char* s, std::size_t n) {
-    std::size_t i = 0;
-    while (i + 8 <= n) {
-        uint64_t word;
-        std::memcpy(&word, s + i, 8);
-        if (word & 0x8080808080808080ULL) break;
-        i += 8;
-    }
-    while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-    return i;
 }
 
 }  // namespace
@@ -331,37 +346,135 @@ void appendToCodePage(std::string_view utf8, std::string& out) {
 
 std::string fromCodePage(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
     appendFromCodePage(bytes, out);
     return out;
 }
 
-void appendFromCodePage(std::string_view bytes, std::string& out) {
-    FastTables& t = tables();
+namespace {
+
+// Room for the UTF-8 of `size` code-page bytes while each is ASCII or half
+// of a two-byte character (which takes at most three UTF-8 bytes), with the
+// slack the word-wide copies below write past their end.  A rarer sequence
+// asks for its own room.
+constexpr std::size_t kDecodeSlack = 8;
+constexpr std::size_t utf8Room(std::size_t size) { return size + size / 2 + kDecodeSlack; }
+// Room for any bytes: a broken byte becomes U+FFFD, three UTF-8 bytes.
+constexpr std::size_t utf8RoomForAnyBytes(std::size_t size) { return 3 * size + kDecodeSlack; }
+
+// Copies the ASCII bytes of s from pos on to p, eight at a time, up to the
+// first byte of 0x80 or above or the end; returns where it stopped and
+// moves p past the copy.  Writes up to eight bytes at p, counted or not.
+[[gnu::always_inline]] inline std::size_t copyAscii(const char* s, std::size_t pos, std::size_t n, char*& p) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    constexpr bool kLittle = std::endian::native == std::endian::little;
+    auto asciiBytes = [](std::uint64_t high) {
+        return static_cast<std::size_t>((kLittle ? std::countr_zero(high) : std::countl_zero(high)) >> 3);
+    };
+    for (; pos + 8 <= n; pos += 8, p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s + pos, 8);
+        std::memcpy(p, &word, 8);
+        if (const std::uint64_t high = word & kHighBits) {
+            const std::size_t ascii = asciiBytes(high);
+            p += ascii;
+            return pos + ascii;
+        }
+    }
+    if (pos < n && n >= 8) {  // the last few bytes, from the word that ends with them
+        const std::size_t left = n - pos;
+        std::uint64_t word;
+        std::memcpy(&word, s + n - 8, 8);
+        word = kLittle ? word >> (8 * (8 - left)) : word << (8 * (8 - left));
+        std::memcpy(p, &word, 8);
+        const std::uint64_t high = word & kHighBits;
+        const std::size_t ascii = high ? asciiBytes(high) : left;
+        p += ascii;
+        return pos + ascii;
+    }
+    while (pos < n && static_cast<unsigned char>(s[pos]) < 0x80) *p++ = s[pos++];
+    return pos;
+}
+
+struct Decoded {
+    char* end;
+    std::size_t used;  // bytes decoded
+};
+
+// A four-byte sequence, a character beyond the BMP (`wholePair`) or broken
+// bytes at the start of `rest`, decoded by iconv to p.  The room for them
+// and for utf8Room() of what follows comes from `makeRoom(p, size)`, which
+// returns where p now stands.
+template <typename MakeRoom>
+Decoded decodeRare(std::string_view rest, bool wholePair, char* p, MakeRoom& makeRoom) {
+    std::string_view chunk = rest.substr(0, wholePair ? 2 : 4);
+    const bool fourByte = chunk.size() == 4 && static_cast<unsigned char>(chunk[1]) >= 0x30 &&
+                          static_cast<unsigned char>(chunk[1]) <= 0x39;
+    if (!wholePair && !fourByte) chunk = chunk.substr(0, 1);
+    const std::string utf8 = decoder().convert(chunk, "\xEF\xBF\xBD");
+    p = makeRoom(p, utf8.size() + utf8Room(rest.size() - chunk.size()));
+    std::memcpy(p, utf8.data(), utf8.size());
+    return {p + utf8.size(), chunk.size()};
+}
+
+// Decodes the bytes to p, which has utf8Room(bytes.size()); returns the
+// place after them.  ASCII is copied a word at a time, each two-byte
+// character as the packed word of its UTF-8.
+template <typename MakeRoom>
+[[gnu::always_inline]] inline char* decodeTo(std::string_view bytes, char* p, MakeRoom makeRoom) {
+    const char* const s = bytes.data();
+    const std::size_t n = bytes.size();
+    PairTable* pairs = nullptr;
     std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t run = asciiRun(bytes.data() + pos, bytes.size() - pos);
-        out.append(bytes.data() + pos, run);
-        pos += run;
-        if (pos >= bytes.size()) break;
-        unsigned char c = static_cast<unsigned char>(bytes[pos]);
-        if (pos + 1 < bytes.size()) {
-            if (char32_t cp = t.decodePair(c, static_cast<unsigned char>(bytes[pos + 1]))) {
-                char utf8[4];
-                out.append(utf8, FastTables::putUtf8(cp, utf8));
+    while (pos < n) {
+        if (static_cast<unsigned char>(s[pos]) < 0x80) {
+            pos = copyAscii(s, pos, n, p);
+            if (pos >= n) break;
+        }
+        if (pos + 1 < n) {
+            if (!pairs) pairs = &pairTable();
+            const std::uint32_t entry =
+                pairs->entry(static_cast<unsigned char>(s[pos]), static_cast<unsigned char>(s[pos + 1]));
+            if (const unsigned length = PairTable::length(entry)) {
+                std::memcpy(p, &entry, 4);
+                p += length;
                 pos += 2;
                 continue;
             }
+            if (entry == PairTable::kBeyondBmp) {
+                const Decoded d = decodeRare(bytes.substr(pos), true, p, makeRoom);
+                p = d.end;
+                pos += d.used;
+                continue;
+            }
         }
-        // Four-byte sequences and broken bytes: let iconv sort them out.
-        std::size_t take = std::min<std::size_t>(4, bytes.size() - pos);
-        std::string_view chunk = bytes.substr(pos, take);
-        bool fourByte = take == 4 && static_cast<unsigned char>(chunk[1]) >= 0x30 &&
-                        static_cast<unsigned char>(chunk[1]) <= 0x39;
-        if (!fourByte) chunk = chunk.substr(0, 1);
-        out += decoder().convert(chunk, "\xEF\xBF\xBD");
-        pos += chunk.size();
+        const Decoded d = decodeRare(bytes.substr(pos), false, p, makeRoom);
+        p = d.end;
+        pos += d.used;
     }
+    return p;
+}
+
+}  // namespace
+
+// A short text is decoded on the stack, in room for any bytes, and appended
+// at once; a long one straight into the room grown for it.
+void appendFromCodePage(std::string_view bytes, std::string& out) {
+    constexpr std::size_t kShort = 256;
+    if (bytes.size() <= kShort) {
+        char buffer[utf8RoomForAnyBytes(kShort)];
+        const char* end = decodeTo(bytes, buffer, [](char* p, std::size_t) { return p; });
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + utf8Room(bytes.size()));
+    auto grow = [&out](char* p, std::size_t size) {
+        const auto used = static_cast<std::size_t>(p - out.data());
+        if (out.size() < used + size) out.resize(used + size);
+        return out.data() + used;
+    };
+    const char* end = decodeTo(bytes, out.data() + start, grow);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 // Counted as appendToCodePage() would write it, without writing it.

@@ -196,11 +196,32 @@ int64_t roundHalfEven(double value) {
     return static_cast<int64_t>(rounded);
 }
 
+namespace {
+
+// Most sums are amounts of at most two decimals with a little binary noise.
+// Below 1e12 such an amount has at most 14 digits and lies on the grid of
+// the value's fifteenth digit, so when the value is within 3e-16 of itself
+// of the amount (the amount's own rounding adds at most 1.2e-16, half that
+// grid is over 5e-16), the value's 15-digit text is the amount's, and the
+// text need not be made.
+std::optional<double> nearbyCentAmount(double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e12) return std::nullopt;
+    const double cents = std::nearbyint(value * 100);
+    if (cents == 0) return std::nullopt;
+    const double amount = cents / 100;
+    if (std::fabs(value - amount) > magnitude * 3e-16) return std::nullopt;
+    return amount;
+}
+
+}  // namespace
+
 double asNumberText(double value) {
     if (!std::isfinite(value)) return 0;
     constexpr double kLargestWritten = 1.79769313486231e308;
     if (std::fabs(value) > kLargestWritten) return std::copysign(kLargestWritten, value);
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) return value == 0 ? 0 : value;
+    if (const auto amount = nearbyCentAmount(value)) return *amount;
     char buf[64];
     const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     double rounded = 0;

@@ -76,6 +76,7 @@ struct DesignerPolicy {
 };
 
 struct LaidPage;
+struct RuledTable;
 
 DesignerPolicy deliveryNotePolicy(std::function<bool()> hostLoading);
 DesignerPolicy statementPolicy(std::function<std::string()> customerName);
@@ -322,6 +323,10 @@ private:
     void fillDeliveryNoteTable();
     void fillStatementRows(int fromRow);
     double tableTextSize() const;
+    // The table of the current page at a text size, and the size it is laid
+    // at: the chosen one, made smaller while the table is too wide for the paper.
+    RuledTable ruledTableAt(double size);
+    double laidTableSize();
     template <class PageSurface>
     LaidPage layTable(PageSurface& page);
     void printLabels(forms::Printer& out);

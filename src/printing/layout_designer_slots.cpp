@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/dates.h"
+#include "platform/forms/control_metrics.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "printing/paper_sheet.h"
@@ -191,6 +192,9 @@ void LayoutDesigner::createCopies() {
         forms::CommandButton& button = 份数按钮.add(k);
         button.setCaption(arrows[k]);
         button.Move(105 + 225.0 * k, 420, 210, 240);
+        // A full-width arrow steps its size down to the narrow button's room.
+        const double room = button.Width() - 2 * forms::metrics::kButtonEdge * forms::kTwipsPerPixel;
+        button.setFontSize(forms::fittingFontSize(button.Font(), arrows[k], room));
     }
     份数按钮[1].setEnabled(false);
 }

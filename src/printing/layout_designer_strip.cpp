@@ -17,6 +17,9 @@ struct Tool {
     const char* caption;
     const char* hint;     // nullptr: the hint line stays as it is
     double left, top, width, height;
+    // The caption's part of the face, from its top, when a box lies on the
+    // rest of it (0: the whole face).
+    double captionHeight = 0;
 };
 
 // Tools 1 to 11 on the bar, 12 to 15 on the text panel.
@@ -30,13 +33,13 @@ const Tool kTools[16] = {
     {"线格图(0)", "格线", "显示与隐藏 表格线条", 3255, 90, 1305, 300},
     {"线格图(1)", "备注", "增加与关闭 备注栏位", 3255, 360, 1305, 300},
     {"线格图(2)", "总计", "增加与关闭 总计金额", 3255, 630, 1305, 300},
-    {"文字图", "文字 大小", "修改 表格文字大小", 4680, 75, 690, 855},
+    {"文字图", "文字 大小", "修改 表格文字大小", 4680, 75, 690, 855, 405},  // above 文字大小
     {"增加图", "＋增加", "增加 文字标签", 6870, 375, 795, 285},
     {"删除图", "－删除", "删除 文字标签", 6870, 630, 795, 285},
     {"粗体图", "B", nullptr, 135, 120, 315, 300},
     {"斜体图", "I", nullptr, 465, 120, 345, 300},
     {"底线图", "U", nullptr, 825, 120, 315, 300},
-    {"颜色图", "A", nullptr, 1155, 120, 330, 300},
+    {"颜色图", "A", nullptr, 1155, 120, 330, 300, 210},  // above the colour bar 选色
 };
 
 bool hasHighlight(int tool) { return (tool >= 1 && tool <= 11) || tool == 15; }
@@ -48,9 +51,9 @@ constexpr forms::Color kGreyed = rgb(160, 160, 160);
 constexpr double kLabelStart = 120;  // where an added label appears
 
 // A button of the bar's picture: a white face with an outline and its
-// caption, one word a line.
+// caption, one word a line, centred in the caption's part of the face.
 void drawButtonFace(forms::PictureBox& surface, double left, double top, double width, double height,
-                    const std::string& caption, forms::Color ink) {
+                    const std::string& caption, forms::Color ink, double captionHeight = 0) {
     surface.Line(left, top, left + width - 15, top + height - 15, kFace, forms::LineKind::FilledBox);
     surface.Line(left, top, left + width - 15, top + height - 15, kOutline, forms::LineKind::Box);
     surface.setForeColor(ink);
@@ -58,7 +61,8 @@ void drawButtonFace(forms::PictureBox& surface, double left, double top, double 
     for (char& c : lines)
         if (c == ' ') c = '\n';
     surface.setCurrentX(left + (width - surface.TextWidth(lines)) / 2);
-    surface.setCurrentY(top + (height - surface.TextHeight(lines)) / 2);
+    const double room = captionHeight > 0 ? captionHeight : height;
+    surface.setCurrentY(top + (room - surface.TextHeight(lines)) / 2);
     surface.Print(lines, false);
 }
 
@@ -71,7 +75,7 @@ void LayoutDesigner::createTools() {
         const Tool& tool = kTools[index];
         const bool style = index >= 12 && index <= 14;
         图库::define(tool.picture, tool.caption, style ? forms::ButtonFace::Pressed : forms::ButtonFace::Hover,
-                     tool.width, tool.height);
+                     tool.width, tool.height, tool.captionHeight);
         forms::Image& area = index <= 11 ? 列印功能区.add(index) : 列印功能区.add(index, &文字选窗);
         area.setStretch(true);
         area.Move(tool.left, tool.top, tool.width, tool.height);
@@ -95,7 +99,7 @@ void LayoutDesigner::drawSettingsBar() {
         // The rows of the switches keep their right part for the switch and its word.
         const double width = index >= 6 && index <= 8 ? 525 : tool.width;
         const double height = index >= 6 && index <= 8 ? 255 : tool.height - 30;
-        drawButtonFace(bar, tool.left, tool.top, width, height, tool.caption, kInk);
+        drawButtonFace(bar, tool.left, tool.top, width, height, tool.caption, kInk, tool.captionHeight);
     }
     bar.setForeColor(kInk);
     const char* gapCaptions[3] = {"间距", "距离", "宽度"};
@@ -120,7 +124,7 @@ void LayoutDesigner::drawTextPanel() {
     panel.setFont(forms::Font{"宋体", 9, true});
     for (int index = 12; index <= 15; ++index) {
         const Tool& tool = kTools[index];
-        drawButtonFace(panel, tool.left, tool.top, tool.width, tool.height, tool.caption, kInk);
+        drawButtonFace(panel, tool.left, tool.top, tool.width, tool.height, tool.caption, kInk, tool.captionHeight);
     }
     panel.setForeColor(kInk);
     panel.setCurrentX(135);

@@ -107,10 +107,8 @@ void LayoutDesigner::fillStatementRows(int fromRow) {
 
 // ---- One page of the table ----
 
-template <class PageSurface>
-LaidPage LayoutDesigner::layTable(PageSurface& page) {
+RuledTable LayoutDesigner::ruledTableAt(double size) {
     const bool remark = 备注状态.Value() == 1;
-    const double size = tableTextSize();
     长度记录.setFontSize(size);
     长度记录.setTag("0");
     const double rowGap = gapOf(上下距离);
@@ -128,7 +126,8 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
         长度记录.setCaption(text);
         return 长度记录.Width();
     };
-    table.rowHeight = 换算列印行高(size) + rowGap;
+    // A size the table was made smaller to has the line height of its text.
+    table.rowHeight = (size == tableTextSize() ? 换算列印行高(size) : tableLineHeight(size)) + rowGap;
     table.captionGap = gapOf(标题距离);
     table.textLeft = 列印位置.Left() + kTextAfterHandleX;
     table.textTop = 列印位置.Top() + kTextAfterHandleY;
@@ -136,6 +135,22 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
     table.firstTrail = 60 + gapOf(左右距离);
     table.trail = 120 + gapOf(左右距离);
     table.ruled = 表格状态.Value() == 1;
+    return table;
+}
+
+// The statement is printed from here and made to fit its paper; the
+// delivery note is printed by the counter, which fits its own table.
+double LayoutDesigner::laidTableSize() {
+    if (policy_.deliveryNote) return tableTextSize();
+    const double width = forms::Printer::printableWidth(printerPaper(), printerOrientation());
+    return fittingTableSize(tableTextSize(), width, [this](double size) { return ruledTableAt(size); });
+}
+
+template <class PageSurface>
+LaidPage LayoutDesigner::layTable(PageSurface& page) {
+    const double size = laidTableSize();
+    const RuledTable table = ruledTableAt(size);
+    page.setFontSize(size);
 
     TablePage where;
     where.firstRow = std::clamp(pageFirstRow, 0, printRowCount);

@@ -5,6 +5,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/number.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -141,6 +142,17 @@ double ruledTableRightEdge(const RuledTable& table) {
         x = ruleAfter(table, column, x, widest);
     }
     return x;
+}
+
+double fittingTableSize(double size, double width, const std::function<RuledTable(double size)>& tableAt) {
+    while (size > kSmallestTableTextSize && ruledTableRightEdge(tableAt(size)) > width)
+        size = std::max(kSmallestTableTextSize, size - 1);
+    return size;
+}
+
+double tableLineHeight(double size) {
+    const double height = 换算列印行高(size);
+    return height > 0 ? height : std::round(forms::textHeight(forms::Font{"宋体", size}, "序号"));
 }
 
 template <class PageSurface>

@@ -100,6 +100,20 @@ double ruledTableRightEdge(const RuledTable& table);
 // stands at `x` and the column's widest text is `widest`.
 double ruleAfter(const RuledTable& table, int column, double x, double widest);
 
+// A table too wide for its paper steps its text down a point at a time,
+// never below this size.
+inline constexpr double kSmallestTableTextSize = 6;
+
+// The text size at which the table `tableAt` lays for a size has its last
+// upright rule at most `width` from the page's left: `size`, or a point
+// smaller at a time down to kSmallestTableTextSize (a figure is made
+// smaller, never cut off by the paper's edge).
+double fittingTableSize(double size, double width, const std::function<RuledTable(double size)>& tableAt);
+
+// The row height of a table text size: the printed line height where the
+// size has one, else the height of its text.
+double tableLineHeight(double size);
+
 // The whole table as one page, however long; returns the place of the last
 // upright rule.
 template <class PageSurface>

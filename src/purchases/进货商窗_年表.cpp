@@ -18,8 +18,10 @@ constexpr double kYearRowHeight = 315;
 constexpr double kYearCaptionWidth = 1020;
 constexpr double kYearMonthWidth = 770;
 constexpr double kYearTotalWidth = 960;
-// A busy year's figures step down from this size to stay whole in their cells.
+// A busy year's figures step down from this size to stay whole in their cells,
+// keeping a digit's gap to the figure before, whose cell abuts theirs.
 constexpr double kYearFigureSize = 9;
+constexpr double kYearFigureGap = 90;  // a digit's width
 
 constexpr const char* kSettledFullMessage =
     "抱歉! 每个月份最多只能记录 1000 家已结款厂商，之后的厂商以未结金额计算";
@@ -83,7 +85,7 @@ void 进货商窗::showYearAnalysis(const YearAnalysis& analysis) {
         for (int c = 1; c <= 13; ++c) {
             forms::Label& cell = (*rows[measure])[c];
             cell.setCaption(analysis[static_cast<std::size_t>(measure)][static_cast<std::size_t>(c)]);
-            fitCaptionSize(cell, kYearFigureSize, cell.Width());
+            fitCaptionSize(cell, kYearFigureSize, cell.Width() - kYearFigureGap);
         }
     }
     每月货窗.ZOrder(0);

@@ -62,4 +62,9 @@ void showValue(forms::ControlArray<forms::Label>& row, int index, std::string ca
 // An expense box shows an amount too wide for it smaller, never cut.
 void fitGridBox(forms::TextBox& box);
 
+// Sets a row label's name.  A name too long for the label is shown smaller,
+// down to kSmallestFittingSize, and then on two lines above the row's rule
+// (twelve Chinese characters at most are shown whole).
+void showRowLabel(forms::Label& label, std::string name);
+
 }  // namespace tallyro::expense_layout

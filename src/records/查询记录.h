@@ -317,6 +317,8 @@ private:
     void 查询年份_Click();
     void 分类清单_Click();
     void 商品清单_Click();
+    // The category box's text at its selector size, smaller when too long.
+    void fitCategoryText();
     void 月份文字_MouseMove(int index, int button, int shift, double x, double y);
     void 月份文字_MouseUp(int index, int button, int shift, double x, double y);
     void 出售读取_Timer();
@@ -412,6 +414,8 @@ private:
     // The table the list on screen was built from (none while no list is).
     const RecordTable* listedTable() const;
     void 纪录清单_Click();
+    // A value button's caption, shown smaller when it is too long for it.
+    static void showValueCaption(forms::CommandButton& button, std::string caption);
     void pickLine(const RecordRow& row);
     void 查询按钮_Click(int index);
     void 显示选项_Click(int index);

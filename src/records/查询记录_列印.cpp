@@ -149,6 +149,9 @@ void 查询记录::wirePrintPage() {
 void 查询记录::列印_Click() {
     if (Picture2.Visible()) return;
     每天功能.setVisible(false);
+    // The bar lies over the top strip's mode box and analysis button; the
+    // exclude switch it would cover halfway goes with them.
+    不列入功能.setVisible(false);
     纸张调整();
     printBar.setVisible(true);
     printBar.ZOrder(0);
@@ -180,6 +183,7 @@ void 查询记录::列印功能_MouseUp(int index, int, int, double, double) {
             确定列印();
     } else if (index == 3) {
         if (查询功能.Text() == kMonthlyIncome) 每天功能.setVisible(true);
+        不列入功能.setVisible(true);
         卷轴分析();
         统计表格.setVisible(true);
         closePrintPage();

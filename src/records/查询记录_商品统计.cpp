@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/window_frame.h"
 #include "platform/dates.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -62,13 +63,20 @@ void 查询记录::查询年份_Click() {
         if (分类清单.List(分类清单.ListCount() - 1) != kAllCategories) 分类清单.AddItem(kAllCategories);
     }
     分类清单.setText(kCategoryPrompt);
+    fitCategoryText();
     商品清单.setText("← 请先选择 [查询种类]");
     商品清单.setTag("0");
     商品清单.setEnabled(false);
     dayByDayMode = false;
 }
 
+void 查询记录::fitCategoryText() {
+    constexpr double kSelectorSize = 12;
+    fitComboText(分类清单, kSelectorSize);
+}
+
 void 查询记录::分类清单_Click() {
+    fitCategoryText();
     dayByDayMode = false;
     统计表格.setTop(600);
     卷轴上下.setVisible(false);

@@ -120,7 +120,7 @@ void 查询记录::loadAnalysisYear(int year) {
     统计分析窗.ZOrder(0);
 
     analysisReady = false;
-    for (int k = 0; k < kExpenseRows; ++k) 自订标签[k].setCaption(kDefaultLabels[k]);
+    for (int k = 0; k < kExpenseRows; ++k) expense_layout::showRowLabel(自订标签[k], kDefaultLabels[k]);
     for (int r = 1; r <= kExpenseRows; ++r)
         for (int m = 1; m <= 12; ++m) expenseBox(r, m).setText("0");
     const bool fileRead = showStoredExpenseRows();
@@ -152,7 +152,7 @@ bool 查询记录::showStoredExpenseRows() {
     for (int r = 1; r <= kExpenseRows; ++r) {
         const std::optional<ExpenseAnalysisRow>& row = stored[static_cast<std::size_t>(r - 1)];
         if (!row) continue;
-        自订标签[r - 1].setCaption(row->rowLabel);
+        expense_layout::showRowLabel(自订标签[r - 1], row->rowLabel);
         for (int m = 1; m <= 12; ++m) expenseBox(r, m).setText(row->monthAmounts[static_cast<std::size_t>(m - 1)]);
     }
     return status != ExpenseFileStatus::Damaged;

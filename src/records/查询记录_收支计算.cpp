@@ -75,7 +75,8 @@ void 查询记录::自订标签_DblClick(int index) {
 // Every keystroke shows in the label at once: there is no cancel.
 void 查询记录::标签修改_Change() {
     if (标签修改.Tag().empty()) return;
-    自订标签[static_cast<int>(numberOf(标签修改.Tag()))].setCaption(标签修改.Text());
+    expense_layout::fitGridBox(标签修改);
+    expense_layout::showRowLabel(自订标签[static_cast<int>(numberOf(标签修改.Tag()))], 标签修改.Text());
 }
 
 // A double quote would break the stored line; Enter closes the editor.

@@ -22,6 +22,9 @@ constexpr forms::Color kGreyRule = rgb(128, 128, 128);
 constexpr forms::Color kChartEdge = rgb(153, 86, 86);
 
 const forms::Font kPanelFont{"宋体", 9.75};
+constexpr double kRowLabelWidth = 780;
+// A row label of two lines ends on the row's rule, 240 twips below its top.
+constexpr double kTwoLineLabelHeight = 240;
 
 // A label as tall as its face writes a line: the face's glyphs reach below
 // the 195 twips a row gives it.
@@ -163,7 +166,7 @@ void 查询记录::createExpenseArea() {
         forms::Label& rowLabel = label(自订标签.add(r - 1), 0, top, "", labelColours[r - 1]);
         rowLabel.setAutoSize(false);
         rowLabel.setAlignment(forms::Alignment::Center);
-        rowLabel.Move(0, top, 780, labelHeight());
+        rowLabel.Move(0, top, kRowLabelWidth, labelHeight());
         rowLabel.setToolTipText("双击可修改项目名称");
         const bool red = r == 1 || r == 3 || r == 5;
         forms::ControlArray<forms::TextBox>& row = *expenseRows()[static_cast<std::size_t>(r - 1)];
@@ -229,6 +232,18 @@ constexpr double kBoxTextMargins = 2 * forms::metrics::kEditMargin * forms::kTwi
 
 void fitGridBox(forms::TextBox& box) {
     box.setFontSize(forms::fittingFontSize(kPanelFont, box.Text(), box.Width() - kBoxTextMargins));
+}
+
+void showRowLabel(forms::Label& label, std::string name) {
+    label.setCaption(std::move(name));
+    label.setWordWrap(false);
+    label.setHeight(labelHeight());
+    fitCaptionSize(label, kPanelFont.size, kRowLabelWidth);
+    if (forms::textWidth(label.Font(), label.Caption()) <= kRowLabelWidth) return;
+    // Two lines of the smallest size end on the rule: six Chinese characters each.
+    label.setWordWrap(true);
+    label.setHeight(kTwoLineLabelHeight);
+    label.setFontSize(forms::kSmallestFittingSize);
 }
 
 void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns) {

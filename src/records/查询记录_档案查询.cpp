@@ -128,7 +128,7 @@ void 查询记录::查询日_Change() {
 
 void 查询记录::查询日_Click() {
     查询日.setVisible(false);
-    查询按钮[8].setCaption(查询日.Tag() + 查询日.Text());
+    showValueCaption(查询按钮[8], 查询日.Tag() + 查询日.Text());
     查询按钮_Click(8);
 }
 
@@ -141,11 +141,11 @@ void 查询记录::预设状态() {
     查询长度.setTag("0");
     自动并排.setTag("0");
     阵列自动排列.setTag("0");
-    退货按钮.setCaption("退货");
+    showValueCaption(退货按钮, "退货");
     退货按钮.setEnabled(false);
     删除清单.setEnabled(false);
     for (int c = 0; c < static_cast<int>(kValueCaptions.size()); ++c) {
-        查询按钮[c].setCaption(kValueCaptions[static_cast<std::size_t>(c)]);
+        showValueCaption(查询按钮[c], kValueCaptions[static_cast<std::size_t>(c)]);
         查询按钮[c].setEnabled(false);
     }
     查询日.setVisible(true);

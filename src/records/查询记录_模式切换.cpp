@@ -43,6 +43,7 @@ void 查询记录::查询功能_Click() {
         已售查法.setVisible(true);
         查询年份.setText("查询年");
         分类清单.setText("查询种类");
+        fitCategoryText();
         分类清单.setEnabled(false);
         商品清单.setText("← 请先选择 [查询年份]");
         商品清单.setEnabled(false);

@@ -1,6 +1,7 @@
 // The record list of the month-file browser: the browser's controls, the
 // aligned list built a moment after a reading or a column toggle, a line
 // picked onto the value buttons, and the filter by one of those values.
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "records/查询记录.h"
@@ -152,16 +153,22 @@ void 查询记录::纪录清单_Click() {
     if (r < 0 || r >= table->rowCount()) return;
     const RecordRow& row = table->rows[static_cast<std::size_t>(r)];
     const std::string& name = row.cells[cProductName];
-    退货按钮.setCaption(name + " (退货)");
+    showValueCaption(退货按钮, name + " (退货)");
     退货按钮.setToolTipText("将此 (" + name + ") 商品进行退货");
     for (int c = 0; c < 9; ++c) {
-        查询按钮[c].setCaption(c == cPurchaseDate ? std::string() : row.cells[static_cast<std::size_t>(c)]);
+        showValueCaption(查询按钮[c], c == cPurchaseDate ? std::string() : row.cells[static_cast<std::size_t>(c)]);
         查询按钮[c].setEnabled(!查询按钮[c].Caption().empty());
     }
     chosenLine.reset();
     退货按钮.setEnabled(false);
     删除清单.setEnabled(false);
     if (table->pickable) pickLine(row);
+}
+
+void 查询记录::showValueCaption(forms::CommandButton& button, std::string caption) {
+    constexpr double kValueSize = 9;
+    button.setCaption(std::move(caption));
+    fitButtonCaption(button, kValueSize);
 }
 
 // The picked line is taken from its file as it stands, once it is seen to

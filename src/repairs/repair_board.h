@@ -17,6 +17,13 @@ inline constexpr int kBoardRows = 21;
 // of the next one.
 inline constexpr int kBoardPageStep = 20;
 
+// The repaired panel's phone and fee columns, in twips within the panel.
+struct BoardColumn {
+    double left, width;
+};
+inline constexpr BoardColumn kPhoneColumn{2595, 1000};
+inline constexpr BoardColumn kFeeColumn{3630, 450};
+
 // A stored date as the board shows it, "11月5日"; "" for a text that is no date.
 std::string monthDayText(std::string_view storedDate);
 // Calendar days from the registration date to `today`, then " 天" ("0 天"

@@ -226,6 +226,8 @@ private:
     void clearRowA(int row);
     void clearRowB(int row);
     void fillRowA(int row, int slot);
+    // Shows a row's phone and fee whole, smaller where they must be.
+    void fitPhoneAndFee(int row);
     void fillRowB(int row, int slot);
     void 修选窗A_MouseMove(int button, int shift, double x, double y);
     void 修选窗B_MouseMove(int button, int shift, double x, double y);

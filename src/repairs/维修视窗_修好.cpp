@@ -4,6 +4,7 @@
 // and pop-ups, and the fee total.
 #include "repairs/维修视窗.h"
 
+#include "frame/window_frame.h"
 #include "platform/codepage.h"
 #include "repairs/repair_board.h"
 
@@ -45,6 +46,14 @@ void 维修视窗::wireOpening() {
     修理位置.KeyPress = [this](int& k) { 修理位置_KeyPress(k); };
     维修费.Change = [this] { 维修费_Change(); };
     手续费.Change = [this] { 维修费_Change(); };
+    // A long phone number or amount steps its size down rather than being cut.
+    for (forms::TextBox* box : {&电话, &商品金额, &维修费, &手续费}) {
+        const double designSize = box->FontSize();
+        box->Change = [box, designSize, then = box->Change] {
+            fitTextSize(*box, designSize);
+            if (then) then();
+        };
+    }
 }
 
 // ---- Opening an order ----

@@ -3,6 +3,8 @@
 // info box that follow the pointer over the rows.
 #include "repairs/维修视窗.h"
 
+#include <algorithm>
+
 #include "frame/window_frame.h"
 #include "platform/number.h"
 #include "repairs/repair_board.h"
@@ -46,10 +48,32 @@ void 维修视窗::fillRowA(int row, int slot) {
     兑换字B[row].setCaption(order.customerName);
     兑换字C[row].setCaption(order.phone);
     兑换字D[row].setCaption(feeSumText(order.repairFee, order.handlingFee));
-    // A long phone number or fee is shown smaller rather than cut.
-    for (forms::Label* figure : {&兑换字C[row], &兑换字D[row]}) fitCaptionSize(*figure, kBoardTextSize, figure->Width());
+    fitPhoneAndFee(row);
     确定取走[row].setTag(std::to_string(repairTable.repairIndex[static_cast<std::size_t>(slot)]));
     确定取走[row].setVisible(true);
+}
+
+// A long phone number or fee is shown smaller in its column rather than cut.
+// A fee too wide for its column even so shares the room from the phone's
+// left to the collect button with the phone, both at one size, the fee
+// against the button.
+void 维修视窗::fitPhoneAndFee(int row) {
+    forms::Label& phone = 兑换字C[row];
+    forms::Label& fee = 兑换字D[row];
+    phone.Move(kPhoneColumn.left, phone.Top(), kPhoneColumn.width, phone.Height());
+    fee.Move(kFeeColumn.left, fee.Top(), kFeeColumn.width, fee.Height());
+    fitCaptionSize(phone, kBoardTextSize, kPhoneColumn.width);
+    fitCaptionSize(fee, kBoardTextSize, kFeeColumn.width);
+    if (forms::textWidth(fee.Font(), fee.Caption()) <= kFeeColumn.width) return;
+    const double right = kFeeColumn.left + kFeeColumn.width;
+    forms::Font design = fee.Font();
+    design.size = kBoardTextSize;
+    const double shared = forms::fittingFontSize(design, phone.Caption() + " " + fee.Caption(), right - kPhoneColumn.left);
+    phone.setFontSize(std::min(phone.FontSize(), shared));
+    fee.setFontSize(shared);
+    const double feeWidth = forms::textWidth(fee.Font(), fee.Caption());
+    fee.Move(right - feeWidth, fee.Top(), feeWidth, fee.Height());
+    phone.setWidth(fee.Left() - kPhoneColumn.left);
 }
 
 void 维修视窗::fillRowB(int row, int slot) {

@@ -1,5 +1,6 @@
 // The stock window's keypad: created with the window, cleared at every load,
 // and opened beside the field it serves (the keys are in stock_keypad.*).
+#include "keypad/keypad_place.h"
 #include "keypad/stock_keypad.h"
 #include "stock/库存管理.h"
 
@@ -20,8 +21,13 @@ void 库存管理::openKeypad(int target, double left, double top) {
     keypadTarget = target;
 }
 
+// Below and left of the field's corner, unless it would cover the field or
+// another box or button of the entry form there.
 void 库存管理::openKeypadBeside(int target, const forms::TextBox& field) {
     openKeypad(target, field.Left() + 增加.Left() - 360, field.Top() + 增加.Top() + 360);
+    placeKeypad(数字框, 数字框.Left(), 数字框.Top(),
+                {areaOnWindow(field), areaOnWindow(增加), {0, 0, Width(), Height()},
+                 entryBoxesAndButtons(增加, field)});
 }
 
 // The price bounds share one place; this opener hides nothing, moves no

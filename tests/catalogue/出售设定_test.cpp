@@ -635,6 +635,11 @@ TEST_F(CatalogueWindowTest, ABigShopsYearReadsWholeFiguresApartAndWholeTotals) {
     ASSERT_EQ(w.月收入[0].Caption(), "1413783.72");
     const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
     EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    // The chart's panel is laid over the ranking board; its heading shows
+    // whole again when the panel closes.
+    const std::vector<forms::testing::FitAllowance> underThePanel = {{&w.说明文字[0], "under the chart's panel"}};
+    EXPECT_TRUE(forms::testing::fitFindings(w, underThePanel).empty())
+        << "the chart's panel\n" << forms::testing::describe(forms::testing::fitFindings(w, underThePanel));
     for (forms::ControlArray<forms::Label>* row : {&w.月收入, &w.月成本, &w.月利润}) {
         for (int m = 0; m <= 12; ++m) EXPECT_GE((*row)[m].FontSize(), forms::kSmallestFittingSize) << m;
         EXPECT_LT((*row)[12].Left() + (*row)[12].Width(), (*row)[0].Left()) << "December runs into the total";

@@ -38,5 +38,36 @@ TEST_F(CatalogueFitTest, TheOpenedWindowTheListAndTheEntryFormShowEveryTextWhole
     EXPECT_TRUE(fitFindings(w).empty()) << "the entry form\n" << describe(fitFindings(w));
 }
 
+// The per-unit label repeats the price: at the longest price the offer row
+// it leads still ends before the sale limit's caption and box.
+TEST_F(CatalogueFitTest, TheOfferRowEndsBeforeTheSaleLimitAtTheLongestPrice) {
+    出售设定& w = openAddTab();
+    w.定价.setText("1234567.89");
+    ASSERT_EQ(w.单件价格.Caption(), "单件1234567.89元");
+    const forms::Label& limitCaption = w.栏位标签[9];
+    ASSERT_EQ(limitCaption.Caption(), "出售期限");
+    const double rowEnd = w.件标签[1].Left() + w.件标签[1].Width();
+    EXPECT_LT(rowEnd, w.出售期限.Left()) << "the row runs under the sale limit box";
+    EXPECT_LT(rowEnd, limitCaption.Left());
+    EXPECT_LT(w.多件价.Left() + w.多件价.Width(), w.出售期限.Left());
+    const auto findings = forms::testing::fitFindingsOf(
+        w, {&w.单件价格, &w.件标签[0], &w.件标签[1], &w.多件数, &w.多件价, &w.出售期限, &limitCaption});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+    EXPECT_EQ(w.单件价格.Left(), 4620) << "the row keeps its left";
+}
+
+// The ranking board with twelve-character names and a big shop's counts.
+TEST_F(CatalogueFitTest, TheRankingBoardShowsTheLongestNamesAndCountsWhole) {
+    std::vector<test::Product> products;
+    for (int k = 0; k < 16; ++k)
+        products.push_back({.barcode = "47123456789" + std::to_string(10 + k), .category = "进口休闲零食",
+                            .name = "特级原味综合坚果礼盒装" + std::string(1, static_cast<char>('A' + k)),
+                            .spec = "500克", .sold = std::to_string(9999999 - k)});
+    writeCatalogue(products);
+    出售设定& w = openLoaded();
+    ASSERT_EQ(w.排名售量[0].Caption(), "9999999");
+    EXPECT_TRUE(fitFindings(w).empty()) << describe(fitFindings(w));
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_list.h"
 #include "catalogue/material_picker.h"
 #include "catalogue_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -133,6 +134,22 @@ TEST_F(MaterialsTest, InsertionFillsTheFirstFreeRowAndNothingGoesInWhenAllAreTak
 
     doubleClickItem(w.库存清单, 0);  // the heading
     EXPECT_EQ(w.共计售量.Caption(), "共计数量 15");
+}
+
+// Fifteen rows of the longest real materials: names, prices, quantities and
+// the totals under them read whole.
+TEST_F(MaterialsTest, FifteenLongestMaterialsAndTheirTotalsShowWhole) {
+    writeStock({{.barcode = "A1", .category = "进口休闲零食", .name = "特级原味综合坚果礼盒装A", .spec = "500克",
+                 .price = "12345.6789", .quantity = "99999"}});
+    出售设定& w = openAddTab();
+    ASSERT_EQ(w.库存材料[0].FontSize(), 9);
+    for (int i = 0; i < kMaterialRows; ++i) insert(w, "A1");
+    ASSERT_EQ(w.库存材料[14].Caption(), "特级原味综合坚果礼盒装A");
+    std::vector<const forms::Control*> rows = forms::testing::elementsOf({&w.库存材料, &w.库存进价, &w.库存量});
+    rows.push_back(&w.共计售量);
+    rows.push_back(&w.出售成本);
+    const auto findings = forms::testing::fitFindingsOf(w, rows);
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
 }
 
 TEST_F(MaterialsTest, PricesAreSummedLenientlyAndAnEmptyPriceIsNotCounted) {

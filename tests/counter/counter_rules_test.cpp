@@ -263,7 +263,10 @@ TEST_F(CounterRulesTest, BandsByColourSchemeAndTheScrollMaximum) {
     EXPECT_TRUE(saleRowBanded(0));
     EXPECT_FALSE(saleRowBanded(1));
     EXPECT_EQ(saleTableScrollMaximum(4800, 4800), 0);
-    EXPECT_EQ(saleTableScrollMaximum(36990, 4800), 89);  // (32190 + 20) / 360 = 89.47
+    // (32190 + 20) / 360 = 89.47: at 89 steps the last line would end below the area.
+    EXPECT_EQ(saleTableScrollMaximum(36990, 4800), 90);
+    EXPECT_EQ(saleTableScrollMaximum(4800 + 340, 4800), 1);
+    EXPECT_EQ(saleTableScrollMaximum(4800 + 341, 4800), 2);
     EXPECT_EQ(saleTableTopAt(0), -15);
     EXPECT_EQ(saleTableTopAt(89), -32055);
 }

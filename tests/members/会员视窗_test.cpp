@@ -105,7 +105,7 @@ TEST_F(MemberWindowTest, From1024PixelsTheWindowGrowsAndItsEdgeControlsFollow) {
     EXPECT_EQ(w.列印.Left(), 15000 - w.列印.Width() - 120);
     EXPECT_EQ(w.列印.Top(), w.说明框.Top() - w.列印.Height() - 60);
     EXPECT_EQ(w.转至Excel.Left(), 15000 - w.转至Excel.Width() - 120);
-    EXPECT_EQ(w.现有客户清单.Height(), 10500 - w.现有客户清单.Top() - 360);
+    EXPECT_EQ(w.现有客户清单.Height(), w.列印.Top() - 60 - w.现有客户清单.Top());  // above the print button
     EXPECT_EQ(w.现有客户清单.Width(), 15000 - w.现有客户清单.Left() - 240);
     EXPECT_EQ(w.消费清单.Width(), 15000 - w.消费清单.Left() - 240);
     // The four outlines of the frame follow the new size.

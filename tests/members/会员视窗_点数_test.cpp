@@ -2,6 +2,10 @@
 // points table into the grid, opening and closing the panel, the save button
 // with its messages and the counter told of the new tiers, and the grid's
 // key rules, row reactions, discount hint and hover frame.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "frame/主视窗.h"
 #include "reward_window_fixture.h"
 
@@ -12,6 +16,8 @@ using forms::rgb;
 using forms::testing::activateWindow;
 using forms::testing::chooseItem;
 using forms::testing::click;
+using forms::testing::clickItem;
+using forms::testing::doubleClickItem;
 using forms::testing::mouseDown;
 using forms::testing::mouseMove;
 using forms::testing::mouseUp;
@@ -135,6 +141,77 @@ TEST_F(PointsSetupTest, ThePointsButtonTogglesThePanelAndItsCloseButtonBringsBac
     for (forms::Control* hidden : std::initializer_list<forms::Control*>{&w.兑换窗A, &w.兑换窗B, &w.柱子[0], &w.柱子[1], &w.数字框})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name();
     EXPECT_TRUE(w.快速查询窗.Visible());
+}
+
+// After each save message the window gets the focus back (on a desktop it
+// may come only with the next click, after that click is taken), and the
+// list box it goes to must not choose its header line: that choice hides
+// the points panel.  One click on 积分 then does what it does in that
+// state: it opens the panel, and closes it where the save left it open.
+TEST_F(PointsSetupTest, AfterEverySaveMessageOneClickOnThePointsButtonOpensOrClosesThePanel) {
+    class OtherWindow : public forms::Form {};
+    struct Flow {
+        std::string name;
+        std::function<void(会员视窗&)> save;
+        bool panelOpenAfterClick;
+    };
+    const std::vector<Flow> flows = {
+        {"new member", [&](会员视窗& w) {
+             click(w.新增会员);
+             typeInto(w.会员姓名, "乙");
+             messages.expect("完成新增会员客户资料");
+             click(w.客户储存);
+         }, true},
+        {"modify", [&](会员视窗& w) {
+             clickItem(w.现有客户清单, 1);
+             click(w.修改会员);
+             typeInto(w.电话, "1");
+             messages.expect("完成会员客户资料修改");
+             click(w.客户修改);
+         }, true},
+        {"delete", [&](会员视窗& w) {
+             clickItem(w.现有客户清单, 1);
+             messages.expect("确定删除", MsgAnswer::Yes);
+             click(w.删除);
+         }, true},
+        {"export", [&](会员视窗& w) {
+             messages.expect("完成记忆载入");
+             click(w.转至Excel);
+         }, true},
+        {"redemption", [&](会员视窗& w) {
+             doubleClickItem(w.现有客户清单, 1);
+             messages.expect("完成积点 商品兑换");
+             click(w.确定兑换[0]);
+         }, true},
+        {"points", [&](会员视窗& w) {
+             click(w.积分);
+             messages.expect(kSaved);
+             click(w.储存累点);
+         }, false},
+    };
+    for (bool focusBeforeClick : {true, false}) {
+        for (const Flow& flow : flows) {
+            const std::string at = flow.name + (focusBeforeClick ? ", focus before the click" : ", focus after it");
+            writeRewards("100", {{"1", "兑换商品", "水杯", "50", ""}});
+            writeMembers({{.spent = "1000", .name = "甲"}, {.spent = "500", .name = "丙"}});
+            会员视窗& w = open();
+            activateWindow(w);
+            flow.save(w);
+            runTimers(w);
+            OtherWindow& box = forms::the<OtherWindow>();  // where the message box had the focus
+            box.Show();
+            activateWindow(box);
+            if (focusBeforeClick) activateWindow(w);
+            click(w.积分);
+            if (!focusBeforeClick) activateWindow(w);
+            EXPECT_EQ(w.兑换窗A.Visible(), flow.panelOpenAfterClick) << at;
+            EXPECT_EQ(w.兑换窗B.Visible(), flow.panelOpenAfterClick) << at;
+            EXPECT_EQ(w.操纵说明1.Caption(), "请输入消费多少金额兑换一点") << at;
+            EXPECT_EQ(w.现有客户清单.ListIndex(), -1) << at;
+            forms::unload<OtherWindow>();
+            closeWindow();
+        }
+    }
 }
 
 TEST_F(PointsSetupTest, TheSaveAndCloseButtonsShowTheirHoverFacesOnlyUnderThePointer) {

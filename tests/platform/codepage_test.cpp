@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 
+#include <iconv.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -155,6 +156,62 @@ TEST(CodePage, EveryCharacterRoundTrips) {
 TEST(CodePage, BrokenBytesBecomeReplacementCharacters) {
     EXPECT_EQ(fromCodePage("A\xFF" "B"), "A\uFFFD" "B");
     EXPECT_EQ(fromCodePage("\xB3"), "\uFFFD");  // a lead byte cut off at the end
+}
+
+// Decoding copies ASCII a word at a time: each kind of character, and
+// broken bytes, must come out the same wherever the words fall around it,
+// in a short text and a long one, appended after what the string held.
+TEST(CodePage, DecodesEveryKindOfCharacterAtEveryPlaceInTheWords) {
+    struct Piece { std::string bytes, text; };
+    const Piece pieces[] = {{"\xB3\xF6\xCA\xDB", "出售"},       {"\x95\x32\x82\x36", "𠀀"},
+                            {"\x81\x30\x81\x30", "\u0080"},   {"\xA1\xA1", "\u3000"},
+                            {"\xA1\xE8", "¤"},                 {"\xFF", "\uFFFD"},
+                            {"\x81\x30", "\uFFFD" "0"},        {"", ""}};
+    for (const Piece& piece : pieces)
+        for (std::size_t before = 0; before <= 17; ++before)
+            for (std::size_t after = 0; after <= 17; ++after)
+                for (std::size_t longer : {0, 300}) {
+                    const std::string head(before, 'a'), tail(after + longer, 'z');
+                    std::string out = "held";
+                    appendFromCodePage(head + piece.bytes + tail, out);
+                    EXPECT_EQ(out, "held" + head + piece.text + tail) << before << ' ' << after << ' ' << longer;
+                }
+}
+
+TEST(CodePage, ALeadByteCutOffAtTheEndOfALongTextBecomesAReplacement) {
+    const std::string text(1000, 'x');
+    EXPECT_EQ(fromCodePage(text + "\xB3"), text + "\uFFFD");
+    EXPECT_EQ(fromCodePage(text + "\x81\x30\x81"), text + "\uFFFD" "0\uFFFD");
+}
+
+// Broken bytes take three times their room as replacement characters.
+TEST(CodePage, TextsOfBrokenBytesDecodeWhateverTheirLength) {
+    for (std::size_t length : {1, 7, 8, 255, 256, 257, 5000}) {
+        std::string expected;
+        for (std::size_t i = 0; i < length; ++i) expected += "\uFFFD";
+        EXPECT_EQ(fromCodePage(std::string(length, '\xFF')), expected) << length;
+        EXPECT_EQ(fromCodePage(std::string(length, '\x80') + "A"), expected + "A") << length;
+    }
+}
+
+TEST(CodePage, EveryTwoByteCharacterDecodesAsTheSystemConverterDoes) {
+    iconv_t converter = iconv_open("UTF-8", "GB18030");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            char utf8[8];
+            char* in = pair;
+            char* out = utf8;
+            std::size_t inLeft = 2, outLeft = sizeof utf8;
+            iconv(converter, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) continue;
+            const std::string expected(utf8, out);
+            EXPECT_EQ(fromCodePage(std::string("ab") + pair[0] + pair[1] + "c"), "ab" + expected + "c")
+                << std::hex << lead << ' ' << trail;
+        }
+    }
+    iconv_close(converter);
 }
 
 TEST(CodePage, WidthsCountChineseAsTwo) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "platform/currency.h"
@@ -95,6 +96,37 @@ TEST(AsNumberText, IsTheValueTheNumberTextReadsBackAs) {
     for (double value : values) EXPECT_EQ(asNumberText(value), numberOf(numberText(value))) << value;
     EXPECT_EQ(asNumberText(std::numeric_limits<double>::infinity()), 0);
     EXPECT_EQ(asNumberText(std::nan("")), 0);
+}
+
+// Amounts near their neighbours in binary, near powers of ten and near the
+// largest amounts, with a few units of noise either side, and values of more
+// decimals: the number text read back decides each.
+TEST(AsNumberText, AgreesWithTheTextOnAmountsWithNoise) {
+    std::mt19937_64 random(20261213);
+    std::vector<double> amounts = {0.01, 0.3, 9.99, 10, 99.995, 999999.99, 999999999999.99, 99999999999.99,
+                                   0.07, 1e11 - 0.01, 123456.785, 29.997, 0.001, 1e-5};
+    std::uniform_int_distribution<int64_t> cents(-99999999999999, 99999999999999);
+    std::uniform_int_distribution<int64_t> largeCents(1000000000000000, 9000000000000000);
+    std::uniform_int_distribution<int64_t> smallCents(-100000, 100000);
+    for (int i = 0; i < 20000; ++i) {
+        amounts.push_back(static_cast<double>(cents(random)) / 100);
+        amounts.push_back(static_cast<double>(smallCents(random)) / 100);
+        amounts.push_back(static_cast<double>(smallCents(random)) / 1000);
+        amounts.push_back(static_cast<double>(largeCents(random)) / 100);
+    }
+    for (double amount : amounts) {
+        double value = amount;
+        for (int step = 0; step < 6; ++step) value = std::nextafter(value, 1e300);
+        for (int step = 0; step < 12; ++step, value = std::nextafter(value, -1e300))
+            ASSERT_EQ(asNumberText(value), numberOf(numberText(value))) << std::hexfloat << value;
+    }
+    double sum = 0;
+    std::uniform_int_distribution<int> price(1, 999999);
+    for (int i = 0; i < 200000; ++i) {
+        const double raw = sum + price(random) / 100.0 * (i % 7 == 0 ? -1 : 1);
+        sum = asNumberText(raw);
+        ASSERT_EQ(sum, numberOf(numberText(raw))) << std::hexfloat << raw;
+    }
 }
 
 TEST(AsNumberText, AddsTwoDecimalAmountsToTwoDecimals) {

@@ -488,6 +488,39 @@ TEST_F(DesignerTableTest, EveryStatementPageKeepsItsTotalInsideThePrintablePaper
     }
 }
 
+// Every column of the longest transactions at 18 points is wider than any
+// paper: the table steps its text down a point at a time until it fits the
+// paper's printable width, on the sheet and on the printer alike.
+TEST_F(DesignerTableTest, AStatementTooWideForItsPaperStepsItsTextDownToStayOnIt) {
+    月结视窗& w = openStatementOf(3);
+    for (TransactionRow& row : w.transactionRows)
+        row.columns = {"4712345678901", "进口休闲零食", "特级原味综合坚果礼盒装特", "500克大包装", "1234567.89",
+                       "99999", "12345678.90", "31日", "未结帐", "123456789.00"};
+    for (int column : w.显示选项.indices()) w.显示选项[column].setValue(1);
+    LayoutDesigner& d = w.designer;
+    chooseItem(d.文字大小, d.文字大小.ListCount() - 1);
+    ASSERT_EQ(d.文字大小.Text(), "18");
+    struct Paper { int size, orientation; };
+    for (const Paper paper : {Paper{0, 0}, Paper{0, 1}, Paper{1, 1}, Paper{2, 0}, Paper{3, 0}}) {
+        click(d.纸张大小[paper.size]);
+        click(d.列印方向[paper.orientation]);
+        const double width = forms::Printer::printableWidth(
+            paper.size == 1 ? forms::paper::A5 : paper.size == 2 ? forms::paper::B5 : forms::paper::A4,
+            paper.size != 3 && paper.orientation == 1 ? forms::kLandscape : forms::kPortrait);
+        const forms::DrawOp* last = textOp(sheetOps(d), "123456789.00");
+        ASSERT_NE(last, nullptr);
+        EXPECT_LE(last->x2, std::min(width, d.列印纸张.Width())) << paper.size << "," << paper.orientation;
+        EXPECT_LT(last->font.size, 18);
+        EXPECT_EQ(d.文字大小.Text(), "18") << "the shop's choice is kept";
+
+        click(w.列印功能[1]);
+        for (const forms::DrawOp& op : printer.documents().back().pages.at(0).ops)
+            if (op.kind == forms::DrawOp::Kind::Text) {
+                EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width) << op.text;
+            }
+    }
+}
+
 TEST_F(DesignerTableTest, AFailedPrintIsReportedAndTheFlagReturns) {
     月结视窗& w = openStatementOf(2);
     printer.failNextDocument("印表机离线");

@@ -2,6 +2,7 @@
 // their resting captions and a chosen month, and the faces of its square
 // buttons drawn for their size.
 #include "purchase_records_fixture.h"
+#include "platform/forms/fonts.h"
 #include "support/forms/fit_check.h"
 
 namespace tallyro::test {
@@ -79,6 +80,44 @@ TEST_F(RecordsPanelFitTest, ABusyYearsFiguresStayWholeInTheirCells) {
                                                    &w.上下共计});
     const auto findings = forms::testing::fitFindingsOf(w, cells);
     EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+// Right-aligned in cells that abut, a figure filling its cell would touch the
+// one before it ("1671894.31580397.9"): each keeps a gap to its cell's left.
+TEST_F(RecordsPanelFitTest, ABusyYearsFiguresKeepAGapToTheFigureBefore) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m,
+                   recordLine("大同国际贸易股份有限公司", "2026年" + std::to_string(m) + "月28日", "1671894.3", "1",
+                              "1671894.3"));
+    auto& w = open();
+    pickYear(w);
+    ASSERT_EQ(w.月结费用[1].Caption(), "1671894.3");
+    constexpr double kLeastGap = 90;  // a digit at the design size
+    for (forms::ControlArray<forms::Label>* row :
+         {&w.进货数量, &w.月结费用, &w.现金费用, &w.已结费用, &w.未结费用, &w.上下共计})
+        for (int c = 1; c <= 13; ++c) {
+            const forms::Label& cell = (*row)[c];
+            EXPECT_LE(forms::textWidth(cell.Font(), cell.Caption()), cell.Width() - kLeastGap)
+                << cell.Caption() << " in column " << c;
+        }
+}
+
+// The edit dialog on a record of the longest real values, and the records
+// listed beside it.
+TEST_F(RecordsPanelFitTest, TheEditDialogShowsTheLongestRecordWhole) {
+    writeMonth(2026, 11,
+               "\"大同国际贸易股份有限公司\",\"2026年11月28日\",\"进口休闲零食\",\"特级原味综合坚果礼盒装A\","
+               "\"500克\",\"12.3456\",\"99999\",\"1234547.65\",\"月结\",\"\",\"\",35\r\n");
+    auto& w = open();
+    pickYear(w);
+    pick(w.清单月份, "11月");
+    forms::testing::clickItem(w.进货清单, w.进货清单.ListCount() - 1);
+    press(w.修改钮);
+    ASSERT_TRUE(w.修改窗.Visible());
+    EXPECT_TRUE(fitFindings(w).empty()) << describe(fitFindings(w));
+    forms::testing::click(w.改数量);
+    ASSERT_TRUE(w.数字框.Visible());
+    EXPECT_TRUE(fitFindings(w).empty()) << "with the keypad\n" << describe(fitFindings(w));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/number.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro::test {
 namespace {
@@ -285,6 +286,30 @@ TEST_F(LongMonthlyTableTest, ScrolledToTheEndTheLastRowsSettledBoxIsWholeAndTogg
             reopen();
         }
     }
+}
+
+// Forty suppliers of twelve-character names and ten-character amounts: the
+// table, scrolled to its start and to its end, shows every text whole but
+// the rows and columns its clip area cuts, which scroll into view.
+TEST_F(PurchaseViewsTest, FortyBusySuppliersShowEveryTextWhole) {
+    std::string text;
+    for (int i = 10; i < 50; ++i)
+        text += purchaseLine("大同国际贸易股份有限公" + std::to_string(i), "99999", "1234567.89", i % 2 ? "现金" : "月结");
+    writeMonth(2026, 12, text);
+    auto& w = open();
+    ASSERT_TRUE(w.月上下卷轴.Visible());
+    const auto notScrolledOff = [&w] {
+        std::vector<forms::testing::FitFinding> findings;
+        for (const forms::testing::FitFinding& finding : forms::testing::fitFindings(w))
+            if (!((finding.control == &w.月进货表 || finding.control->Parent() == &w.月进货表) &&
+                  finding.problem == "is cut by the edge of its container"))
+                findings.push_back(finding);
+        return findings;
+    };
+    EXPECT_TRUE(notScrolledOff().empty()) << "at the start\n" << forms::testing::describe(notScrolledOff());
+    forms::testing::dragThumb(w.月上下卷轴, w.月上下卷轴.Max());
+    forms::testing::dragThumb(w.月左右卷轴, w.月左右卷轴.Max());
+    EXPECT_TRUE(notScrolledOff().empty()) << "at the end\n" << forms::testing::describe(notScrolledOff());
 }
 
 // A splitter drag that makes room for the whole table hides the bar, and the

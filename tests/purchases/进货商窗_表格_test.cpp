@@ -3,6 +3,7 @@
 #include "purchases/进货商窗.h"
 
 #include "purchase_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -82,6 +83,30 @@ TEST_F(EntryGridTest, EachColumnPrintsAfterThePreviousEdgeAndEndsAfterItsWidestT
     EXPECT_EQ(lines[4].x1, w.columnRights[0]);
     EXPECT_EQ(lines[4].y2, 1020);
     EXPECT_EQ(lines[17].x1, w.columnRights[13]);
+}
+
+// A row of the longest real values: the grid scrolls sideways, and its
+// texts show whole but for the columns its viewport cuts, which scroll into
+// view.
+TEST_F(EntryGridTest, ARowOfTheLongestValuesShowsEveryTextWhole) {
+    进货商窗& w = openEntry();
+    fillGrid(w, 3);
+    EntryGridRow& row = w.entryGrid[1];
+    row[entryColumn::supplier] = "大同国际贸易股份有限公司";
+    row[entryColumn::category] = "进口休闲零食";
+    row[entryColumn::productName] = "特级原味综合坚果礼盒装A";
+    row[entryColumn::purchasePrice] = "1234567.89";
+    row[entryColumn::quantity] = "99999";
+    row[entryColumn::amount] = "1234554.32";
+    w.今天出售记录();
+    const auto notScrolledOff = [&w] {
+        std::vector<forms::testing::FitFinding> findings;
+        for (const forms::testing::FitFinding& finding : forms::testing::fitFindings(w))
+            if (!(finding.control == &w.出售表格 && finding.problem == "is cut by the edge of its container"))
+                findings.push_back(finding);
+        return findings;
+    };
+    EXPECT_TRUE(notScrolledOff().empty()) << forms::testing::describe(notScrolledOff());
 }
 
 TEST_F(EntryGridTest, BandsFollowTheColourSchemeOnEveryOtherRow) {

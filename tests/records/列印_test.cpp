@@ -105,6 +105,20 @@ TEST_F(PrintPageTest, TheFunctionButtonsShowTheBarWhilePressedAndTheSettingsOnRe
     EXPECT_FALSE(w->选项栏[4].Visible()) << "the pointer over the page puts the settings away";
 }
 
+TEST_F(PrintPageTest, TheBarLaidOverTheTopStripCoversNoSwitchHalfway) {
+    showSmallTable();
+    ASSERT_TRUE(w->不列入功能.Visible());
+    openPage();
+    const forms::Control& bar = w->选项栏[3];
+    for (forms::Control* c : std::vector<forms::Control*>{&w->查询功能, &w->统计分析, &w->不列入功能}) {
+        const bool under = c->Left() < bar.Left() + bar.Width() && c->Top() < bar.Top() + bar.Height();
+        const bool wholly = c->Left() + c->Width() <= bar.Left() + bar.Width();
+        EXPECT_TRUE(!c->Visible() || !under || wholly) << c->Name() << " shows from under the bar";
+    }
+    press(3);
+    EXPECT_TRUE(w->不列入功能.Visible()) << "back with the table";
+}
+
 TEST_F(PrintPageTest, CloseShowsTheIncomeSelectorsAgainOnlyInTheMonthlyIncome) {
     showSmallTable();
     openSettings();

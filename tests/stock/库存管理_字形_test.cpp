@@ -13,6 +13,7 @@ using forms::testing::click;
 using forms::testing::describe;
 using forms::testing::FitFinding;
 using forms::testing::fitFindings;
+using forms::testing::fitFindingsOf;
 using test::Stock;
 
 // Twelve-character names, ten-character amounts, every month.
@@ -31,6 +32,14 @@ std::vector<Stock> longestStock() {
 
 class StockFitTest : public test::StockWindowTest {
 protected:
+    // The panel and the controls shown inside it, for the check of a panel
+    // laid over the window.
+    static std::vector<const forms::Control*> panelControls(const forms::Container& panel) {
+        std::vector<const forms::Control*> controls = {&panel};
+        for (const forms::Control* child : panel.Controls())
+            if (child->isShowing()) controls.push_back(child);
+        return controls;
+    }
     static std::vector<FitFinding> findingsOf(const std::vector<FitFinding>& findings, const forms::Control& control) {
         std::vector<FitFinding> own;
         for (const FitFinding& finding : findings)
@@ -65,6 +74,65 @@ TEST_F(StockFitTest, TheDashboardTheListAndTheDetailedQueryShowEveryTextWhole) {
     EXPECT_TRUE(fitFindings(w).empty()) << "the list\n" << describe(fitFindings(w));
     click(w.详细查询);
     EXPECT_TRUE(fitFindings(w).empty()) << "the detailed query\n" << describe(fitFindings(w));
+}
+
+TEST_F(StockFitTest, TheYearlyAnalysisShowsEveryTextWhole) {
+    writeStock(longestStock());
+    库存管理& w = openLoaded();
+    click(w.库存分析);
+    ASSERT_TRUE(w.年库存窗.Visible());
+    // The panel is laid over the window's dashboard: its own texts.
+    const auto own = fitFindingsOf(w, panelControls(w.年库存窗));
+    EXPECT_TRUE(own.empty()) << describe(own);
+}
+
+TEST_F(StockFitTest, TheAddFormWithTheLongestValuesAndItsPickersShowEveryTextWhole) {
+    writeStock(longestStock());
+    库存管理& w = openLoaded();
+    click(w.功能选项[1]);
+    w.物品类别.setText("进口休闲零食");
+    w.商品名称.setText("特级原味综合坚果礼盒装A");
+    w.规格名称.setText("500克");
+    w.条码编号.setText("4712345678901");
+    w.进货价.setText("1234567.89");
+    w.库存数量.setText("99999");
+    w.不足提示量.setText("99999");
+    w.备注.setText("冷藏保存 开封后请尽快食用完毕 谢谢");
+    EXPECT_TRUE(fitFindings(w).empty()) << "the form\n" << describe(fitFindings(w));
+    click(w.进货厂商);
+    ASSERT_TRUE(w.厂商框.Visible());
+    EXPECT_TRUE(fitFindings(w).empty()) << "the supplier list\n" << describe(fitFindings(w));
+    click(w.进货价);
+    ASSERT_TRUE(w.数字框.Visible());
+    EXPECT_TRUE(fitFindings(w).empty()) << "the keypad\n" << describe(fitFindings(w));
+}
+
+TEST_F(StockFitTest, TheStocktakingSheetAndItsPaperSettingsShowEveryTextWhole) {
+    writeStock(longestStock());
+    库存管理& w = openLoaded();
+    click(w.盘点列印);
+    ASSERT_TRUE(w.列印范围.Visible());
+    // The print-position handle lies on the sheet's corner on purpose; of
+    // its square only an L of three pixels over the table's corner lines is
+    // drawn, so the first heading shows whole beside it.
+    std::vector<FitFinding> sheet;
+    for (const FitFinding& finding : fitFindings(w))
+        if (!(finding.text == "种类" && finding.problem == "is partly covered by a control")) sheet.push_back(finding);
+    EXPECT_TRUE(sheet.empty()) << "the sheet\n" << describe(sheet);
+    forms::testing::mouseDown(w.列印功能[2]);
+    forms::testing::mouseUp(w.列印功能[2]);
+    ASSERT_TRUE(w.列印设定窗.Visible());
+    const auto own = fitFindingsOf(w, panelControls(w.列印设定窗));
+    EXPECT_TRUE(own.empty()) << "the paper settings\n" << describe(own);
+}
+
+TEST_F(StockFitTest, TheRestockPanelShowsEveryTextWhole) {
+    writeStock(longestStock());
+    库存管理& w = openLoaded();
+    click(w.补货按钮[w.补货按钮.indices().front()]);
+    ASSERT_TRUE(w.补货窗.isShowing());
+    const auto own = fitFindingsOf(w, panelControls(w.补货窗));
+    EXPECT_TRUE(own.empty()) << describe(own);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ struct OpenerCase {
     const char* name;
     std::function<TextBox&(库存管理&)> field;
     int target;
-    // The panel's place; with `besideField` it is the field's place in the
-    // entry form moved 360 left and down.
+    // The panel's place; with `besideField` it is the field's left in the
+    // entry form less 360, below the form.
     bool besideField;
     double left, top;
     const char* hint;
@@ -80,8 +80,10 @@ TEST_F(StockKeypadTest, EachFieldOpensTheKeypadInItsPlaceWithAFreshCalculator) {
         EXPECT_FALSE(w.历史清单框.Visible());
         EXPECT_EQ(w.操纵说明1.Caption(), c.hint);
         EXPECT_TRUE(field.hasFocus());
+        // Below and left of an entry field it would cover the next row of
+        // boxes: it opens below the form instead.
         const double left = c.besideField ? field.Left() + w.增加.Left() - 360 : c.left;
-        const double top = c.besideField ? field.Top() + w.增加.Top() + 360 : c.top;
+        const double top = c.besideField ? w.增加.Top() + w.增加.Height() + 60 : c.top;
         EXPECT_EQ(w.数字框.Left(), left);
         EXPECT_EQ(w.数字框.Top(), top);
     }
@@ -98,6 +100,35 @@ TEST_F(StockKeypadTest, TheMultiPiecePriceOpensOnTheCountUntilACountIsThere) {
     EXPECT_EQ(w.数字框.Left(), 3600);
     EXPECT_EQ(w.数字框.Top(), 6720);
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入 购买 3件 优惠金额");
+}
+
+// Typing on the keypad the user sees the box and can reach every other box
+// and button of the entry form and of its sale-price panel.
+TEST_F(StockKeypadTest, OnEveryFieldTheKeypadCoversNoBoxOrButtonOfTheEntryForm) {
+    库存管理& w = openForKeys();
+    w.多件数.setText("3");  // so that the multi-piece price opens on itself
+    const std::vector<forms::Control*> form = {
+        &w.条码编号, &w.物品类别, &w.商品名称, &w.规格名称, &w.进货日期, &w.进货价, &w.库存数量,
+        &w.不足提示量, &w.生产日期, &w.保质期, &w.备注, &w.进货厂商, &w.商品储存, &w.商品修改,
+        &w.清除表格, &w.定价, &w.会员价, &w.优惠价, &w.税金, &w.多件数, &w.多件价, &w.直接出售};
+    const std::vector<std::pair<int, TextBox*>> fields = {{1, &w.进货价}, {2, &w.库存数量}, {3, &w.不足提示量},
+                                                          {6, &w.定价},   {7, &w.会员价},   {8, &w.优惠价},
+                                                          {9, &w.税金},   {10, &w.多件数},  {11, &w.多件价}};
+    for (const auto& [target, field] : fields) {
+        SCOPED_TRACE(target);
+        w.数字框.setVisible(false);
+        click(*field);
+        ASSERT_EQ(w.keypadTarget, target);
+        const forms::testing::WindowRect pad = forms::testing::rectOnWindow(w.数字框);
+        for (std::size_t k = 0; k < form.size(); ++k)
+            if (form[k]->isShowing()) {
+                EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(*form[k]))) << "control " << k;
+            }
+        EXPECT_GE(pad.left, 0);
+        EXPECT_GE(pad.top, 0);
+        EXPECT_LE(pad.left + pad.width, w.Width());
+        EXPECT_LE(pad.top + pad.height, w.Height());
+    }
 }
 
 struct EqualsCase {
@@ -227,7 +258,7 @@ TEST_F(StockKeypadTest, AfterEqualsTheFirstEmptyOfDatePriceAndQuantityOpens) {
     press(w, "1 0 除 3 =");
     EXPECT_EQ(w.进货价.Text(), "3.3333");
     EXPECT_EQ(w.keypadTarget, 2) << "then the quantity";
-    EXPECT_EQ(w.数字框.Top(), w.库存数量.Top() + w.增加.Top() + 360);
+    EXPECT_EQ(w.数字框.Left(), w.库存数量.Left() + w.增加.Left() - 360);
 
     press(w, "5 =");
     EXPECT_EQ(w.库存数量.Text(), "5");

@@ -63,6 +63,7 @@ Control::~Control() {
     if (impl_->parent) {
         auto& siblings = Access::children(*impl_->parent);
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        if (impl_->keptInFront) std::erase(Access::impl(*impl_->parent).keptInFrontChildren, this);
     }
     if (QWidget* widget = impl_->widget) {
         QObject::disconnect(widget, nullptr, nullptr, nullptr);
@@ -163,6 +164,8 @@ void Control::ZOrder(int position) {
 }
 
 void Control::keepInFront() {
+    if (!impl_->keptInFront && impl_->parent)
+        Access::impl(*impl_->parent).keptInFrontChildren.push_back(this);
     impl_->keptInFront = true;
     Access::raiseKeptInFront(impl_->parent);
 }
@@ -308,8 +311,8 @@ void Access::attach(Control& control, QWidget* widget) {
 
 void Access::raiseKeptInFront(Container* container) {
     if (!container) return;
-    for (Control* child : children(*container))
-        if (QWidget* widget = impl(*child).widget; widget && impl(*child).keptInFront) widget->raise();
+    for (Control* child : impl(*container).keptInFrontChildren)
+        if (QWidget* widget = impl(*child).widget) widget->raise();
 }
 
 void Access::applyGeometry(Control& control) {

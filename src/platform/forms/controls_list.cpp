@@ -194,9 +194,14 @@ ListBox::ListBox(Container* parent) : ListControl(parent) {
     list->installEventFilter(new detail::EventBridge(this, list));
     list->viewport()->installEventFilter(new detail::EventBridge(this, list, false));
     Access::attach(*this, list);
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+    // The user chooses a line by selecting it.  The focus only puts Qt's
+    // cursor on the first line (current, not selected): a list box that gets
+    // the focus by code, by Tab or with its window chooses nothing.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list] {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        if (selected.isEmpty()) return;
         EventScope scope;
-        Access::userChoseItem(*this, row);
+        Access::userChoseItem(*this, list->row(selected.front()));
         // A Click that refills the list leaves the press that chose to go on
         // and highlight what now lies under the pointer; once the press is
         // done the list shows its own choice again.

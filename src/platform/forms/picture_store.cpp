@@ -22,6 +22,7 @@ struct Definition {
     std::string caption;
     ButtonFace face;
     double width, height;
+    double captionHeight = 0;
 };
 
 std::map<std::string, Definition, std::less<>>& definitions() {
@@ -146,7 +147,8 @@ Picture 图库::keypadFace(int keys) {
     return detail::makePicture(std::move(image));
 }
 
-Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height) {
+Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height,
+                         double captionHeight) {
     int w = std::max(1, detail::px(width)), h = std::max(1, detail::px(height));
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -164,12 +166,14 @@ Picture 图库::drawButton(std::string_view caption, ButtonFace face, double wid
     std::string text = glyphOf(std::string(caption));
     if (!text.empty()) {
         // The largest 宋体 size up to 12 points that fits the face.
+        const double room = captionHeight > 0 ? std::min(captionHeight, height) : height;
         Font font{"宋体", 12, true};
-        while (font.size > 6 && (textWidth(font, text) > width - 60 || textHeight(font, text) > height - 30))
+        while (font.size > 6 && (textWidth(font, text) > width - 60 || textHeight(font, text) > room - 30))
             font.size -= 1;
         painter.setFont(detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel));
         painter.setPen(colors.text);
         QRectF area = body.adjusted(1, 1, -1, -1);
+        if (captionHeight > 0) area.setHeight(std::min(area.height(), detail::px(room) - 1.0));
         if (face == ButtonFace::Pressed) area.translate(1, 1);
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qs(text));
     }
@@ -230,9 +234,10 @@ Picture 图库::picture(std::string_view name, int index) {
     return result;
 }
 
-void 图库::define(std::string name, std::string caption, ButtonFace face, double width, double height) {
+void 图库::define(std::string name, std::string caption, ButtonFace face, double width, double height,
+                  double captionHeight) {
     drawn().erase(name);
-    definitions()[std::move(name)] = Definition{std::move(caption), face, width, height};
+    definitions()[std::move(name)] = Definition{std::move(caption), face, width, height, captionHeight};
 }
 
 void 图库::define(std::string name, const Picture& picture) {
@@ -247,15 +252,16 @@ Picture 图库::picture(std::string_view name) {
         drawn().emplace(std::string(name), face);
         return face;
     }
-    double width = 1155, height = 435;
+    double width = 1155, height = 435, captionHeight = 0;
     if (auto found = definitions().find(name); found != definitions().end()) {
         width = found->second.width;
         height = found->second.height;
+        captionHeight = found->second.captionHeight;
     } else {
         std::string caption = captionOf(name);
         if (caption == "关闭" || caption == "放大" || caption == "缩小") width = height = 315;
     }
-    Picture result = drawButton(captionOf(name), faceOf(name), width, height);
+    Picture result = drawButton(captionOf(name), faceOf(name), width, height, captionHeight);
     drawn().emplace(std::string(name), result);
     return result;
 }

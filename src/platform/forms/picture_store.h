@@ -41,14 +41,16 @@ public:
     // The keys of the 14- or 18-key face: where the face paints them and
     // where a keypad lays its key areas.
     static const std::vector<KeypadKey>& keypadKeys(int keys);
-    // Defines how a name is drawn: caption, face and size in twips.
+    // Defines how a name is drawn: caption, face and size in twips; with a
+    // caption height, the caption is laid in that upper part of the face
+    // (a box lies on the rest of it).
     static void define(std::string name, std::string caption, ButtonFace face, double width,
-                       double height);
+                       double height, double captionHeight = 0);
     // Defines a name by a finished picture (a panel's background).
     static void define(std::string name, const forms::Picture& picture);
     // A button face drawn from a caption.
     static forms::Picture drawButton(std::string_view caption, ButtonFace face, double width,
-                                     double height);
+                                     double height, double captionHeight = 0);
     // The caption and face a name is drawn with.
     static std::string captionOf(std::string_view name);
     static ButtonFace faceOf(std::string_view name);

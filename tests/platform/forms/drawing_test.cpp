@@ -192,6 +192,24 @@ TEST_F(DrawingTest, PictureStoreDrawsEveryFaceFromNameAndCaption) {
     EXPECT_FALSE(图库::picture("面板图示").sameAs(surface)) << "a later definition replaces it";
 }
 
+// A face with a box lying on its lower part lays its caption in the part
+// above the box: below it the face is as bare as one without a caption.
+TEST_F(DrawingTest, APictureStoreFaceMayKeepItsCaptionToItsUpperPart) {
+    图库::define("文字图示", "文字 大小", ButtonFace::Hover, 690, 855, 405);
+    图库::define("空白图示", "", ButtonFace::Hover, 690, 855);
+    const Picture face = 图库::picture("文字图示"), bare = 图库::picture("空白图示");
+    int differentAbove = 0;
+    for (double y = 0; y < 855; y += 15)
+        for (double x = 0; x < 690; x += 15) {
+            if (y >= 405) {
+                EXPECT_EQ(face.pixel(x, y), bare.pixel(x, y)) << x << "," << y;
+            } else if (face.pixel(x, y) != bare.pixel(x, y)) {
+                ++differentAbove;
+            }
+        }
+    EXPECT_GT(differentAbove, 0) << "the caption is drawn above";
+}
+
 TEST_F(DrawingTest, PictureStoreArraysGiveTheirFacesByIndex) {
     struct Case {
         std::string name;

@@ -523,6 +523,42 @@ TEST_F(EventsTest, AHiddenScrollBarGoesBackToItsStart) {
     EXPECT_EQ(form.log, std::vector<std::string>{"bar.Change"});
 }
 
+// A list box that gets the focus, by code, by Tab or when its window is
+// active again, chooses nothing: its choice and its Click come from the
+// user's press or key only, as on the desktop the programs were made for.
+TEST_F(EventsTest, AListBoxThatGetsTheFocusChoosesNothing) {
+    class OtherWindow : public Form {};
+    OtherWindow& other = the<OtherWindow>();
+    other.Move(7000, 0, 2000, 1500);
+    other.Show();
+    testing::activateWindow(form);
+    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"by code", [&] { form.list.SetFocus(); }},
+        {"by Tab", [&] {
+             form.text.SetFocus();
+             testing::pressKey(form, key::Tab);
+         }},
+        {"when its window is active again", [&] {
+             form.list.SetFocus();
+             testing::activateWindow(other);
+             testing::activateWindow(form);
+         }},
+    };
+    for (const auto& [way, giveFocus] : ways) {
+        form.text.SetFocus();
+        form.list.setListIndex(-1);
+        form.log.clear();
+        giveFocus();
+        EXPECT_TRUE(form.list.hasFocus()) << way;
+        EXPECT_EQ(form.list.ListIndex(), -1) << way;
+        EXPECT_TRUE(form.log.empty()) << way;
+    }
+    // A key still chooses, from the line the focus rectangle stands on.
+    testing::pressKey(form, key::Down);
+    EXPECT_EQ(form.list.ListIndex(), 1);
+    EXPECT_EQ(form.log, std::vector<std::string>{"list.Click"});
+}
+
 TEST_F(EventsTest, SelectionOfATextBox) {
     form.text.setText("条码1234");
     form.text.setSelStart(2);

@@ -92,6 +92,27 @@ TEST_F(FitCheckTest, FindsFiguresRunningIntoEachOtherButNotATextAndItsShadow) {
     EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
 }
 
+// A hint line and its shadow, one with a trailing blank the other lacks:
+// the blank draws nothing, so the two show the same words.
+TEST_F(FitCheckTest, AShadowWithATrailingBlankIsStillTheShadow) {
+    Label& hint = label(" 问题解说", 100, 100, 900, 300);
+    hint.setAutoSize(true);
+    Label& shadow = label(" 问题解说 ", 115, 115, 900, 300);
+    shadow.setAutoSize(true);
+    shadow.setBackStyle(0);
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+}
+
+TEST_F(FitCheckTest, AnAllowanceForOneProblemKeepsTheControlsOtherFindings) {
+    Label& figure = label("1460.00", 100, 100, 300, 300);  // too narrow
+    label("", 200, 0, 2000, 200);                           // covers its upper part
+    ASSERT_EQ(fitFindings(window).size(), 2u) << testing::describe(fitFindings(window));
+    const auto kept = fitFindings(window, {{&figure, "covered on purpose", "partly covered"}});
+    ASSERT_EQ(kept.size(), 1u) << testing::describe(kept);
+    EXPECT_NE(kept[0].problem.find("wide"), std::string::npos);
+    EXPECT_TRUE(fitFindings(window, {{&figure, "any cut of it loses nothing"}}).empty());
+}
+
 TEST_F(FitCheckTest, FindsDrawnFiguresRunningIntoEachOtherOrPastTheEdge) {
     PictureBox chart(&window);
     chart.Move(0, 0, 3000, 2000);

@@ -116,6 +116,12 @@ TEST_F(LifecycleTest, AControlKeptInFrontStaysInFrontOfRaisedAndNewSiblings) {
     Label inside(&panel);
     inside.ZOrder(0);
     EXPECT_GT(buttons.zIndex(), panel.zIndex());
+    {
+        PictureBox gone(&form);
+        gone.keepInFront();
+    }
+    Label after(&form);
+    EXPECT_GT(buttons.zIndex(), after.zIndex()) << "a kept control that is gone is no longer raised";
 }
 
 // ---- Control arrays ----

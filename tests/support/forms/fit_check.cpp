@@ -69,6 +69,13 @@ struct ShownText {
     }
 };
 
+// The text without the blanks around it, which draw nothing.
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
+}
+
 bool blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
 }
@@ -345,7 +352,7 @@ private:
 
     // A text drawn again a pixel or two off as its shadow.
     static bool isShadow(const ShownText& a, const ShownText& b) {
-        return a.text == b.text && std::abs(a.laid().left - b.laid().left) <= px(3) &&
+        return trimmed(a.text) == trimmed(b.text) && std::abs(a.laid().left - b.laid().left) <= px(3) &&
                std::abs(a.laid().top - b.laid().top) <= px(3);
     }
 
@@ -402,7 +409,10 @@ std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllow
     std::vector<FitFinding> findings = fitFindings(form);
     std::erase_if(findings, [&](const FitFinding& finding) {
         return std::any_of(allowed.begin(), allowed.end(),
-                           [&](const FitAllowance& allowance) { return allowance.control == finding.control; });
+                           [&](const FitAllowance& allowance) {
+                               return allowance.control == finding.control &&
+                                      finding.problem.find(allowance.problem) != std::string::npos;
+                           });
     });
     return findings;
 }

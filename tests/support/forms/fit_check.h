@@ -27,10 +27,12 @@ struct FitFinding {
 // Every finding of the window (none: every text is whole).
 std::vector<FitFinding> fitFindings(const Form& form);
 
-// A cut that loses nothing, kept on purpose: the control and why.
+// A cut that loses nothing, kept on purpose: the control and why; when
+// `problem` is given, only the control's findings whose problem says it.
 struct FitAllowance {
     const Control* control;
     std::string why;
+    std::string problem = {};
 };
 // The findings without those of the allowed controls.
 std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllowance>& allowed);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,9 @@ struct ControlImpl {
     bool inDoubleClick = false;
     int pressedButtons = 0;
     bool keptInFront = false;
+    // Of a container: its children kept in front, raised again whenever a
+    // sibling is attached or reordered (a short list, not every child).
+    std::vector<Control*> keptInFrontChildren;
 };
 
 // The widget class of custom-drawn controls (and of forms, picture boxes).

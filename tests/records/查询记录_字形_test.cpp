@@ -1,0 +1,212 @@
+// Every text of the record-query window shown whole, in every mode, with a
+// busy shop's year: every month sold in, 12-character names and categories,
+// amounts of ten characters, the last day of the year.
+#include <functional>
+
+#include "record_browser_fixture.h"
+#include "support/forms/fit_check.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+using forms::testing::describe;
+using forms::testing::FitFinding;
+using forms::testing::fitFindings;
+using test::Sale;
+
+// The findings less those of `control` whose problem begins with `problem`.
+std::vector<FitFinding> without(std::vector<FitFinding> findings, const forms::Control& control,
+                                std::string_view problem) {
+    std::erase_if(findings, [&](const FitFinding& f) { return f.control == &control && f.problem.starts_with(problem); });
+    return findings;
+}
+
+const std::string kLongName = "特级冷榨山茶花籽食用油瓶";   // 12 characters
+const std::string kLongCategory = "进口高级调味油脂食品礼盒";  // 12 characters
+// Eighteen lines a month: a month of 1234568.28, a year of 14814819.36.
+const std::string kAmount = "68587.46";
+const std::string kCost = "54321.09";
+
+class RecordQueryFitTest : public test::RecordBrowserTest {
+protected:
+    void SetUp() override {
+        RecordBrowserTest::SetUp();
+        test::setFixedClock(2026, 12, 31);
+        Sale goods{.barcode = "6901234567890", .category = kLongCategory, .name = kLongName, .spec = "1800毫升装"};
+        writeCatalogueGoods({{goods.category, goods.name, goods.spec}});
+        for (int m = 1; m <= 12; ++m) writeSales(2026, m, busyMonth(goods, m));
+    }
+
+    // Receipts of several lines on the first and the last days of the month,
+    // one on account.
+    static std::vector<Sale> busyMonth(Sale goods, int month) {
+        std::vector<Sale> sales;
+        const int last = month == 2 ? 28 : (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
+        for (int day : {1, 12, last}) {
+            for (int line = 0; line < 6; ++line) {
+                Sale s = goods;
+                s.cost = kCost;
+                s.amount = kAmount;
+                s.quantity = "1";
+                s.date = "2026年" + std::to_string(month) + "月" + std::to_string(day) + "日";
+                if (line == 5) s.customer = "王五六七八九十一二三四五", s.status = "未结帐";
+                sales.push_back(s);
+            }
+        }
+        return sales;
+    }
+
+    void expectWhole(const std::string& state, std::vector<FitFinding> findings) {
+        EXPECT_TRUE(findings.empty()) << state << "\n" << describe(findings);
+    }
+    void expectWhole(const std::string& state) { expectWhole(state, fitFindings(*w)); }
+    // A table larger than the viewport is cut by its edges: the scroll bars
+    // bring the rest into sight.
+    void expectWholeScrolled(const std::string& state) {
+        const forms::Control& table = w->统计表格;
+        const forms::Control& viewport = w->列印范围;
+        if (table.Left() + table.Width() > viewport.Width()) {
+            ASSERT_TRUE(w->卷轴左右.Visible()) << state;
+            EXPECT_LE(240 - 360.0 * w->卷轴左右.Max() + table.Width(), viewport.Width()) << state << ": the last column";
+        }
+        if (table.Top() + table.Height() > viewport.Height()) {
+            ASSERT_TRUE(w->卷轴上下.Visible()) << state;
+            EXPECT_LE(600 - 360.0 * w->卷轴上下.Max() + table.Height(), viewport.Height()) << state << ": the last row";
+        }
+        expectWhole(state, without(fitFindings(*w), table, "is cut by the edge of its container"));
+    }
+    // The page shows the first sheet with the handle at the table's corner:
+    // the handle is not printed, and the columns past the sheet's edge are
+    // printed on the sheets after it, each with the captions and row labels.
+    std::vector<FitFinding> pageFindings() {
+        return without(without(fitFindings(*w), w->Picture2, "is drawn past the edge of its surface"), w->Picture2,
+                       "is partly covered by a control");
+    }
+    // The state at every table text size.
+    void expectWholeAtEverySize(const std::string& state, const std::function<void(const std::string&)>& check) {
+        for (const char* size : {"9", "10", "11", "12"}) {
+            chooseText(w->文字大小, size);
+            clock.advance(150);
+            check(state + " at " + size);
+        }
+        chooseText(w->文字大小, "10");
+        clock.advance(150);
+    }
+    void openMode(const std::string& mode) {
+        w = &open();
+        chooseMode(*w, mode);
+    }
+};
+
+TEST_F(RecordQueryFitTest, TheTopStripAndEveryModesSelectors) {
+    w = &open();
+    expectWhole("opened");
+    for (const char* mode : {"每日交易记录", "每笔交易查询", "商品出售统计", "每月收入统计"}) {
+        chooseMode(*w, mode);
+        expectWhole(mode);
+    }
+}
+
+TEST_F(RecordQueryFitTest, TheDailyListOfABusyMonthAndDay) {
+    openMode("每日交易记录");
+    expectWhole("this month");
+    click(w->显示日期[31]);
+    expectWhole("the last day");
+}
+
+TEST_F(RecordQueryFitTest, ABusyReceiptAndItsDeleteBox) {
+    openMode("每笔交易查询");
+    chooseText(w->每笔年份, "2026年");
+    chooseText(w->每笔月份, "12月");
+    chooseText(w->每笔日期, "31日");
+    clock.advance(150);
+    expectWholeAtEverySize("the receipt", [this](const std::string& state) { expectWholeScrolled(state); });
+    click(w->移除商品[1]);
+    ASSERT_TRUE(w->删除或退货.Visible());
+    expectWhole("the delete box");
+}
+
+TEST_F(RecordQueryFitTest, TheProductStatisticsByMonthByDayAndOfOneProduct) {
+    openMode("商品出售统计");
+    chooseText(w->查询年份, "2026年");
+    chooseText(w->分类清单, kLongCategory);
+    clock.advance(150);
+    expectWholeAtEverySize("the category's year with its chart", [this](const std::string& state) { expectWhole(state); });
+    forms::testing::mouseUp(w->月份文字[12]);
+    clock.advance(150);
+    expectWholeAtEverySize("December day by day", [this](const std::string& state) { expectWholeScrolled(state); });
+    chooseText(w->商品清单, w->商品清单.List(w->商品清单.ListCount() - 1));
+    clock.advance(150);
+    expectWhole("one product");
+}
+
+TEST_F(RecordQueryFitTest, TheMonthlyIncomeInBothArrangements) {
+    openMode("每月收入统计");
+    chooseText(w->每天年份, "2026年");
+    clock.advance(50);
+    expectWholeAtEverySize("the year", [this](const std::string& state) { expectWholeScrolled(state); });
+    chooseText(w->每天月份, w->每天月份.List(w->每天月份.ListCount() - 1));
+    clock.advance(50);
+    expectWhole("the last month");
+    click(w->每月直表);
+    expectWhole("transposed");
+}
+
+TEST_F(RecordQueryFitTest, ThePrintPageAndItsSettings) {
+    openMode("每月收入统计");
+    chooseText(w->每天年份, "2026年");
+    clock.advance(50);
+    click(w->列印);
+    expectWhole("the page", pageFindings());
+    forms::testing::mouseDown(w->列印功能[1]);
+    forms::testing::mouseUp(w->列印功能[1]);
+    // Laid over the page on purpose, and gone as the pointer moves onto it.
+    expectWhole("the settings", without(pageFindings(), w->Picture2, "is partly covered by a picture box"));
+}
+
+TEST_F(RecordQueryFitTest, TheBrowserWithAMonthAYearAndAPickedLine) {
+    openBrowser();
+    chooseMonth(2026, 12);
+    expectWhole("December");
+    clickLine(1);
+    expectWhole("a picked line");
+    chooseYear("2026年");
+    expectWhole("the year");
+}
+
+TEST_F(RecordQueryFitTest, TheIncomeAndExpensePanelOfABusyYear) {
+    w = &open();
+    click(w->统计分析);
+    for (int r = 1; r <= 8; ++r)
+        for (int m = 1; m <= 12; ++m) {
+            w->储存分析.SetFocus();
+            forms::testing::typeInto(w->expenseBox(r, m), "123456.78");
+        }
+    expectWhole("every box filled");
+}
+
+TEST_F(RecordQueryFitTest, ExpenseRowNamesOfUpToTwelveCharactersAreShownWhole) {
+    w = &open();
+    click(w->统计分析);
+    const char* names[] = {"水电煤气", "员工薪资奖金", "店面装修及设备维修", "广告宣传及印刷费用支出"};
+    for (int k = 0; k < 4; ++k) {
+        forms::testing::doubleClick(w->自订标签[k]);
+        w->标签修改.setSelStart(0);
+        w->标签修改.setSelLength(40);
+        forms::testing::typeText(*w, std::string(names[k]) + "\r");
+    }
+    forms::testing::doubleClick(w->自订标签[7]);
+    w->标签修改.setSelStart(0);
+    w->标签修改.setSelLength(40);
+    forms::testing::typeText(*w, kLongName + "\r");
+    EXPECT_EQ(w->自订标签[7].Caption(), kLongName);
+    expectWhole("renamed rows");
+    for (int k = 0; k < 8; ++k) {
+        const forms::Label& label = w->自订标签[k];
+        EXPECT_LE(label.Top() + label.Height(), 2100 + 300.0 * k + 240) << k << ": across the row's rule";
+    }
+}
+
+}  // namespace
+}  // namespace tallyro
