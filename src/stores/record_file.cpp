@@ -378,6 +378,84 @@ void appendQuotedLine(std::string& bytes, std::span<const std::string* const> te
     bytes.resize(static_cast<std::size_t>(p - bytes.data()));
 }
 
+namespace {
+
+// A text's size before its bytes: one byte below 0xFF, else 0xFF and the
+// size's own bytes.
+std::size_t sizedLength(std::size_t size) { return (size < 0xFF ? 1 : 1 + sizeof size) + size; }
+
+char* writeSized(std::string_view text, char* out) {
+    const std::size_t size = text.size();
+    if (size < 0xFF) {
+        *out++ = static_cast<char>(size);
+    } else {
+        *out++ = '\xFF';
+        std::memcpy(out, &size, sizeof size);
+        out += sizeof size;
+    }
+    std::memcpy(out, text.data(), size);
+    return out + size;
+}
+
+// Most texts of a row are short: they are compared a word at a time
+// without a call.
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    const auto same = [a, b]<typename Word>(Word, std::size_t at) {
+        Word x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (n > 64) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8)
+            if (!same(std::uint64_t{}, at)) return false;
+        return same(std::uint64_t{}, n - 8);
+    }
+    if (n >= 4) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, n - 4);
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
+bool sameSizedTexts(std::string_view kept, std::span<const std::string* const> texts) {
+    for (const std::string* text : texts) {
+        if (kept.empty()) return false;
+        std::size_t size = static_cast<unsigned char>(kept[0]);
+        kept.remove_prefix(1);
+        if (size == 0xFF) {
+            if (kept.size() < sizeof size) return false;
+            std::memcpy(&size, kept.data(), sizeof size);
+            kept.remove_prefix(sizeof size);
+        }
+        if (size != text->size() || kept.size() < size || !sameBytes(kept.data(), text->data(), size))
+            return false;
+        kept.remove_prefix(size);
+    }
+    return kept.empty();
+}
+
+}  // namespace
+
+void RecordLineCache::appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
+                                 std::string_view tail) {
+    if (row >= lines_.size()) lines_.resize(row + 1);
+    Line& line = lines_[row];
+    const std::string_view kept = line.kept;
+    if (sameSizedTexts(kept.substr(0, line.textsSize), texts)) {
+        bytes += kept.substr(line.textsSize);
+    } else {
+        const std::size_t start = bytes.size();
+        appendQuotedLine(bytes, texts, "");
+        const std::string_view written = std::string_view(bytes).substr(start);
+        line.textsSize = 0;
+        for (const std::string* text : texts) line.textsSize += sizedLength(text->size());
+        line.kept.resize(line.textsSize + written.size());
+        char* out = line.kept.data();
+        for (const std::string* text : texts) out = writeSized(*text, out);
+        std::memcpy(out, written.data(), written.size());
+    }
+    bytes += tail;
+}
+
 // ---- Reading ---------------------------------------------------------------
 
 RecordReader::~RecordReader() { closeFile(); }

@@ -121,6 +121,28 @@ char* writeQuotedCodePage(std::string_view text, char* out);
 // line's last items and its line end).  The bytes grow once for the line.
 void appendQuotedLine(std::string& bytes, std::span<const std::string* const> texts, std::string_view tail);
 
+// The lines a store last wrote, row by row, each kept beside the texts it
+// was made from: a row whose texts are all the same again is written by
+// copying its line instead of encoding it anew (every sale rewrites tens of
+// thousands of rows and changes a few).  The texts are compared whole, so
+// no edit of a row needs to tell the cache.
+class RecordLineCache {
+public:
+    // Appends the line of `row` as appendQuotedLine() writes it.
+    void appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
+                    std::string_view tail);
+    void clear() { lines_.clear(); }
+
+private:
+    // Each text's size and bytes one after another, then the line's
+    // code-page bytes without its tail: one allocation a row.
+    struct Line {
+        std::string kept;
+        std::size_t textsSize = 0;
+    };
+    std::vector<Line> lines_;
+};
+
 // A read past the end of the file, or a value a reader converts strictly and
 // cannot convert.
 class RecordReadError : public std::runtime_error {

@@ -78,6 +78,53 @@ TEST_F(RecordFileTest, ALineOfQuotedItemsIsWrittenAsItemByItem) {
     }
 }
 
+// Rows written again and again through the cache, their texts changed in
+// every way between writes (a byte, a size, a byte moved from one item to
+// the next, a text past 255 bytes, an item more): each write is the line the
+// texts make now, whatever was written for the row before.
+TEST_F(RecordFileTest, ACachedLineIsTheLineOfTheTextsAsTheyAreNow) {
+    const std::string longText = std::string(300, 'x') + "出";
+    const std::vector<std::vector<std::string>> rounds = {
+        {"ab", "c", "饮料"},    {"ab", "c", "饮料"},    {"ab", "d", "饮料"},  {"a", "bc", "饮料"},
+        {"ab", "c", "饮料类"},  {"ab", "c", ""},        {"ab", "c", "", ""},  {"ab", "c"},
+        {longText, "c", "x"},   {longText, "c", "x"},   {longText + "y", "c", "x"},
+        {std::string(300, 'x') + "入", "c", "x"},       {"\"ab\"", "c", "饮料"}, {"ab", "c", "饮料"},
+    };
+    RecordLineCache cache;
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        for (std::size_t row : {0, 5}) {
+            std::vector<std::string> texts = rounds[round];
+            if (row == 5) texts.insert(texts.begin(), "五");
+            std::vector<const std::string*> pointers;
+            for (const std::string& text : texts) pointers.push_back(&text);
+            std::string expected = "kept", cached = "kept";
+            appendQuotedLine(expected, pointers, ",42\r\n");
+            cache.appendLine(cached, row, pointers, ",42\r\n");
+            EXPECT_EQ(cached, expected) << "round " << round << " row " << row;
+        }
+    }
+}
+
+// A text of the size the row had, one byte changed wherever it lies.
+TEST_F(RecordFileTest, ACachedLineChangesWithAnyByteOfItsTexts) {
+    RecordLineCache cache;
+    for (std::size_t size = 1; size <= 80; ++size) {
+        for (std::size_t changed = 0; changed < size; ++changed) {
+            const std::string before(size, 'a');
+            std::string after = before;
+            after[changed] = 'b';
+            for (const std::string* text : {&before, static_cast<const std::string*>(&after)}) {
+                const std::string other = "x";
+                const std::vector<const std::string*> texts = {&other, text, &other};
+                std::string expected, cached;
+                appendQuotedLine(expected, texts, "\r\n");
+                cache.appendLine(cached, 3, texts, "\r\n");
+                ASSERT_EQ(cached, expected) << size << " " << changed;
+            }
+        }
+    }
+}
+
 TEST_F(RecordFileTest, ReadsItemsAsText) {
     folder.writeBytes("\\a.txt", "\"A1\",12.5,42\r\n\"\",  7 ,\"\xB3\xF6\xCA\xDB\"\r\n");
     RecordReader in;
