@@ -97,6 +97,11 @@ void 主视窗::createFrameControls() {
 
     关闭区域.Move(14400, 170, 450, 1155);
     关闭区域.setBackColor(kSurface);
+    // The window buttons stay in front of the product picture and of every
+    // counter panel; only the lock panel, kept in front after them, lies
+    // over them.
+    关闭区域.keepInFront();
+    登入密码窗.keepInFront();
     关闭视窗.add(0, &关闭区域).Move(60, 0, 315, 315);
     放大视窗.Move(60, 360, 315, 315);
     缩小视窗.Move(60, 720, 315, 315);
