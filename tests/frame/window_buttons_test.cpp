@@ -145,6 +145,18 @@ TEST_F(WindowButtonsTest, TheMainWindowButtonsAreInFrontOfEveryCounterPanel) {
     }
 }
 
+// Kept in front, the buttons' area leaves the settlement panel's own close
+// button whole.
+TEST_F(WindowButtonsTest, TheMainWindowButtonsLeaveTheSettlementCloseButtonWhole) {
+    主视窗& w = start();
+    w.Show();
+    w.结算方式();
+    ASSERT_TRUE(w.结算框.Visible());
+    using forms::testing::rectOnWindow;
+    EXPECT_FALSE(rectOnWindow(w.关闭视窗[1]).meets(rectOnWindow(w.关闭区域)));
+    EXPECT_TRUE(frontmostAtCentre(w.关闭视窗[1]));
+}
+
 // The buttons are not only in front: a click on them acts.
 TEST_F(WindowButtonsTest, TheCatalogueExitLeavesWhileTheDeliveryNoteDesignerIsOpen) {
     主视窗& main = start();
