@@ -42,9 +42,6 @@ void 主视窗::createSaleControls() {
     上下卷轴.setLargeChange(3);
     for (int i : {0, 1, 2, 3}) 名称倒角.add(i).Move(0, 0, 120, 120);
 
-    // The product picture reaches under the window buttons; they stay usable.
-    关闭区域.ZOrder(0);
-
     designMeasuringLabel(清单长度);
     清单长度.setTag("0");
     designMeasuringLabel(出售长度);

@@ -5,6 +5,7 @@
 
 #include "frame/主视窗.h"
 #include "keypad/counter_keypad.h"
+#include "keypad/keypad_place.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -59,7 +60,8 @@ void 主视窗::购买量_GotFocus(int index) { selectWholeText(购买量[index]
 void 主视窗::成交价_GotFocus(int index) { selectWholeText(成交价[index]); }
 
 // The panel stands 120 twips left of the box, 800 twips above it, and never
-// below the window's bottom edge.  The box lies in the sale table, which
+// below the window's bottom edge, unless it would cover the line's other
+// box or its remove mark there.  The box lies in the sale table, which
 // scrolls inside its area.
 void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
     for (forms::PictureBox* panel : {&商品清单框, &规格清单框, &出售清单框, &结算框, &查询窗})
@@ -69,10 +71,24 @@ void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
     double top = 限制范围.Top() + 出售表格.Top() + box.Top() - 800;
     if (top + 数字框.Height() > Height()) top = Height() - 数字框.Height() - 120;
     const double left = 限制范围.Left() + box.Left() - (数字框.Width() + 120);
-    数字框.Move(left, top);
+    placeKeypad(数字框, left, top, keypadSurroundings(row, box));
     数字框.Cls();  // no frame of an earlier press shows on the opened keypad
     数字框.ZOrder(0);
     数字框.setVisible(true);
+}
+
+// The line's boxes and remove mark that show, the box typed into left out;
+// the line is the sale table's width at the box's height.
+KeypadSurroundings 主视窗::keypadSurroundings(int row, const forms::TextBox& box) const {
+    const WindowArea boxArea = areaOnWindow(box);
+    const WindowArea table = areaOnWindow(限制范围);
+    KeypadSurroundings around{boxArea, {table.left, boxArea.top, table.width, boxArea.height},
+                              {0, 0, Width(), Height()}, {}};
+    for (const forms::Control* control : {static_cast<const forms::Control*>(&移除商品[row]),
+                                          static_cast<const forms::Control*>(&购买量[row]),
+                                          static_cast<const forms::Control*>(&成交价[row])})
+        if (control != &box && control->Visible()) around.keepClear.push_back(areaOnWindow(*control));
+    return around;
 }
 
 bool 主视窗::confirmQuantity(int row) {

@@ -95,11 +95,18 @@ void 主视窗::createFrameControls() {
     新手闪烁.setBorderWidth(2);
     新手闪烁.setVisible(false);
 
-    关闭区域.Move(14400, 170, 450, 1155);
+    // The buttons' area starts at their left edge: kept in front, a margin
+    // left of them would cut into the edge of a panel's own close button.
+    关闭区域.Move(14460, 170, 390, 1155);
     关闭区域.setBackColor(kSurface);
-    关闭视窗.add(0, &关闭区域).Move(60, 0, 315, 315);
-    放大视窗.Move(60, 360, 315, 315);
-    缩小视窗.Move(60, 720, 315, 315);
+    // The window buttons stay in front of the product picture and of every
+    // counter panel; only the lock panel, kept in front after them, lies
+    // over them.
+    关闭区域.keepInFront();
+    登入密码窗.keepInFront();
+    关闭视窗.add(0, &关闭区域).Move(0, 0, 315, 315);
+    放大视窗.Move(0, 360, 315, 315);
+    缩小视窗.Move(0, 720, 315, 315);
     放大视窗.setPicture(forms::图库::picture("放大_凸"));
     缩小视窗.setPicture(forms::图库::picture("缩小_凸"));
 

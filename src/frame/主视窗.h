@@ -25,6 +25,7 @@
 namespace tallyro {
 
 class CounterKeypad;
+struct KeypadSurroundings;
 
 class 主视窗 : public forms::Form {
 public:
@@ -564,6 +565,7 @@ private:
     void 购买量_GotFocus(int index);
     void 成交价_GotFocus(int index);
     void openKeypadOn(int target, int row, const forms::TextBox& box);
+    KeypadSurroundings keypadSurroundings(int row, const forms::TextBox& box) const;
 };
 
 }  // namespace tallyro

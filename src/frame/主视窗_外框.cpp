@@ -45,8 +45,8 @@ void 主视窗::绘制主视窗() {
     退换货钮[0].setLeft(清除表格.Left() - 退换货钮[0].Width() - 120);
     退换货钮[1].setLeft(退换货钮[0].Left());
     关闭区域.setLeft(W - 关闭区域.Width() - 60);
-    // The product picture stands before the window buttons, hiding none.
-    产品图形.setLeft(关闭区域.Left() - 120 - 产品图形.Width());
+    // The product picture stands 180 twips before the window buttons, hiding none.
+    产品图形.setLeft(关闭区域.Left() - 180 - 产品图形.Width());
 
     if (商品输入方式[2].Value()) layOutPictureArea();
 

@@ -265,6 +265,35 @@ TEST_F(CounterKeypadTest, ThePanelStandsLeftOfTheBoxWithinTheWindow) {
     }
 }
 
+// Opened by a real click on a line's price or quantity box, the keypad
+// covers neither that box nor the line's other box or its remove mark.
+TEST_F(CounterKeypadTest, TheKeypadCoversNothingOfTheLineItTypesInto) {
+    using forms::testing::rectOnWindow;
+    const std::vector<std::pair<const char*, bool>> cases = {{"price", false}, {"quantity", true}};
+    for (const auto& [name, quantity] : cases) {
+        主视窗& w = twoLineSale();
+        w.Show();
+        for (int line : {0, 1}) {
+            forms::TextBox& box = quantity ? w.购买量[line] : w.成交价[line];
+            const forms::testing::WindowRect at = rectOnWindow(box);
+            forms::testing::clickAt(w, at.left + at.width / 2, at.top + at.height / 2);
+            ASSERT_TRUE(w.数字框.Visible()) << name << " " << line;
+            const forms::testing::WindowRect keypad = rectOnWindow(w.数字框);
+            EXPECT_TRUE(keypad.left >= 0 && keypad.top >= 0 && keypad.left + keypad.width <= w.Width() &&
+                        keypad.top + keypad.height <= w.Height())
+                << name << " " << line;
+            for (forms::Control* other : {static_cast<forms::Control*>(&w.购买量[line]),
+                                          static_cast<forms::Control*>(&w.成交价[line]),
+                                          static_cast<forms::Control*>(&w.移除商品[line])}) {
+                ASSERT_TRUE(other->Visible());
+                EXPECT_FALSE(keypad.meets(rectOnWindow(*other))) << name << " " << line;
+            }
+            press(w, "OK");
+        }
+        startAfresh();
+    }
+}
+
 TEST_F(CounterKeypadTest, OkWithNoBoxOnlyHides) {
     主视窗& w = twoLineSale();
     click(w.购买量[1], 150, 150);

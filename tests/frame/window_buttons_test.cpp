@@ -117,6 +117,46 @@ TEST_F(WindowButtonsTest, TheTitleButtonsOfEveryFunctionWindowAreInFrontOfEveryt
     }
 }
 
+// The main window's own buttons (✕, maximise, minimise) stay in front of
+// every counter panel: settlement, member lists, returns, reprint, pick
+// list and keypad.
+TEST_F(WindowButtonsTest, TheMainWindowButtonsAreInFrontOfEveryCounterPanel) {
+    const std::vector<std::pair<const char*, std::function<void(主视窗&)>>> panels = {
+        {"settlement", [](主视窗& w) { w.结算方式(); }},
+        {"member lists", [](主视窗& w) { w.查询窗.setVisible(true); w.查询窗.ZOrder(0); }},
+        {"returns", [](主视窗& w) { w.退换货窗.setVisible(true); w.退换货窗.ZOrder(0); }},
+        {"reprint", [](主视窗& w) { w.重新列印窗.setVisible(true); w.重新列印窗.ZOrder(0); }},
+        {"pick list", [](主视窗& w) { w.出售清单框.setVisible(true); w.出售清单框.ZOrder(0); }},
+        {"keypad", [](主视窗& w) { w.数字框.setVisible(true); w.数字框.ZOrder(0); }},
+    };
+    for (const auto& [name, open] : panels) {
+        主视窗& w = start();
+        w.Show();
+        // Each panel where it would lie over the buttons at worst.
+        for (forms::PictureBox* panel : {&w.查询窗, &w.退换货窗, &w.重新列印窗, &w.出售清单框, &w.数字框})
+            panel->Move(w.关闭区域.Left() - 600, w.关闭区域.Top());
+        open(w);
+        for (forms::Control* button : {static_cast<forms::Control*>(&w.关闭视窗[0]),
+                                       static_cast<forms::Control*>(&w.放大视窗),
+                                       static_cast<forms::Control*>(&w.缩小视窗)})
+            EXPECT_TRUE(frontmostAtCentre(*button)) << name;
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+}
+
+// Kept in front, the buttons' area leaves the settlement panel's own close
+// button whole.
+TEST_F(WindowButtonsTest, TheMainWindowButtonsLeaveTheSettlementCloseButtonWhole) {
+    主视窗& w = start();
+    w.Show();
+    w.结算方式();
+    ASSERT_TRUE(w.结算框.Visible());
+    using forms::testing::rectOnWindow;
+    EXPECT_FALSE(rectOnWindow(w.关闭视窗[1]).meets(rectOnWindow(w.关闭区域)));
+    EXPECT_TRUE(frontmostAtCentre(w.关闭视窗[1]));
+}
+
 // The buttons are not only in front: a click on them acts.
 TEST_F(WindowButtonsTest, TheCatalogueExitLeavesWhileTheDeliveryNoteDesignerIsOpen) {
     主视窗& main = start();
