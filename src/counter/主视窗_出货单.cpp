@@ -23,8 +23,6 @@ namespace tallyro {
 namespace {
 
 constexpr int kReprintButtons = 6;
-// The table's text gets no smaller than this to fit the paper's width.
-constexpr double kSmallestTableText = 6;
 
 template <class PageSurface>
 void printLabel(PageSurface& page, const PrintLayoutRecord& row, const std::string& text) {
@@ -58,33 +56,14 @@ std::function<double(const std::string&)> widthsAt(double size) {
 }
 
 // Fits the table into `width` from its left and returns its text size: the
-// remark column (the last) is narrowed to what is left, and when the fixed
-// columns and the narrowest remark caption do not fit, the text size steps
-// down a point at a time.
+// remark column (the last) is narrowed to what is left, or left off.
 double fitTableWidth(DeliveryNoteTable& note, RuledTable table, double size, double width) {
     const bool remark = note.hasRemarkColumn();
     table.lastColumn = note.columnCount() - (remark ? 2 : 1);
-    std::optional<std::string> remarkCaption;
-    for (;; size = std::max(kSmallestTableText, size - 1)) {
-        table.measure = widthsAt(size);
-        const double fixedEdge = table.lastColumn >= 0 ? ruledTableRightEdge(table) : table.textLeft - table.firstLead;
-        if (remark) {
-            remarkCaption = remarkCaptionWithin([&](const std::string& caption) {
-                return ruleAfter(table, table.lastColumn + 1, fixedEdge, table.measure(caption)) <= width;
-            });
-        }
-        const bool fits = fixedEdge <= width && (!remark || remarkCaption);
-        if (fits || size <= kSmallestTableText) break;
-    }
-    note.narrowRemarkColumn(remarkCaption);
-    return size;
-}
-
-// The line height of a text size the table was made smaller to: the printed
-// line height where it has one, else the height of its text.
-double lineHeightOf(double size) {
-    const double height = 换算列印行高(size);
-    return height > 0 ? height : std::round(forms::textHeight(forms::Font{"宋体", size}, "序号"));
+    const TableFit fit = fitRuledTableWidth(table, size, width, widthsAt,
+                                            remark ? RemarkCaptionWithin(remarkCaptionWithin) : RemarkCaptionWithin());
+    note.narrowRemarkColumn(fit.remarkCaption);
+    return fit.size;
 }
 
 }  // namespace
@@ -156,7 +135,7 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     table.ruled = setup.ruled;
     const double textSize = fitTableWidth(note, table, setup.textSize,
                                           forms::Printer::printableWidth(paper.paperSize, paper.orientation));
-    const double lineHeight = textSize == setup.textSize ? setup.lineHeight : lineHeightOf(textSize);
+    const double lineHeight = textSize == setup.textSize ? setup.lineHeight : tableLineHeight(textSize);
     长度记录.setFontSize(textSize);
     table.lastColumn = note.columnCount() - 1;
     table.measure = [this](const std::string& text) {

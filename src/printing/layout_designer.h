@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ struct DesignerPolicy {
 
 struct LaidPage;
 struct RuledTable;
+struct TableFit;
 
 DesignerPolicy deliveryNotePolicy(std::function<bool()> hostLoading);
 DesignerPolicy statementPolicy(std::function<std::string()> customerName);
@@ -240,6 +242,7 @@ private:
     void 列印纸张_MouseMove(int button, int shift, double x, double y);
     void 列印纸张_MouseDown(int button, int shift, double x, double y);
     void sizeSheet();
+    bool placeVerticalBar();
     // The printer's paper and orientation for the paper chosen.
     int printerPaper() const;
     int printerOrientation() const;
@@ -323,10 +326,11 @@ private:
     void fillDeliveryNoteTable();
     void fillStatementRows(int fromRow);
     double tableTextSize() const;
-    // The table of the current page at a text size, and the size it is laid
-    // at: the chosen one, made smaller while the table is too wide for the paper.
-    RuledTable ruledTableAt(double size);
-    double laidTableSize();
+    // The table of the current page at a text size, with its remark column
+    // under that caption (none: no remark column), and the size and remark
+    // caption it is laid with to fit its paper.
+    RuledTable ruledTableAt(double size, const std::optional<std::string>& remarkCaption);
+    TableFit fittedTable();
     template <class PageSurface>
     LaidPage layTable(PageSurface& page);
     void printLabels(forms::Printer& out);

@@ -3,6 +3,8 @@
 // of the settings bar's pop-out panels and the mouse-over resets.
 #include "printing/layout_designer.h"
 
+#include <algorithm>
+
 #include "platform/number.h"
 #include "printing/paper_sheet.h"
 
@@ -86,27 +88,40 @@ void LayoutDesigner::placeBottomMarks() {
     指标.setVisible(true);
 }
 
+// Beside the viewport, so that it leaves the host's title buttons free;
+// under the settings bar where the window is too narrow for the bar beside
+// it, so that it covers none of the bar's tools.  True when under the bar.
+bool LayoutDesigner::placeVerticalBar() {
+    const bool underTheBar =
+        纸张设定窗.Visible() && 列印范围.Left() + 纸张设定窗.Left() + 纸张设定窗.Width() > 卷轴上下.Left();
+    const double top = 列印范围.Top() + (underTheBar ? 纸张设定窗.Top() + 纸张设定窗.Height() : 0);
+    卷轴上下.setTop(top);
+    卷轴上下.setHeight(hintBox_->Top() - kRoomBelowWindow - top);
+    return underTheBar;
+}
+
 void LayoutDesigner::卷轴状态() {
     const double hintTop = hintBox_->Top();
     if (列印纸张.Top() + 列印纸张.Height() > 列印范围.Height()) {
         卷轴上下.setLeft(host_.Width() - 卷轴上下.Width() - kRoomBelowWindow);
-        // Beside the viewport, so that it leaves the host's title buttons free.
-        卷轴上下.setTop(列印范围.Top());
-        卷轴上下.setHeight(hintTop - kRoomBelowWindow - 列印范围.Top());
-        if (policy_.barsNarrowViewport) 列印范围.setWidth(卷轴上下.Left() - 列印范围.Left());
+        const bool underTheBar = placeVerticalBar();
+        if (policy_.barsNarrowViewport && !underTheBar) 列印范围.setWidth(卷轴上下.Left() - 列印范围.Left());
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);
         卷轴上下.setMax(paperScrollMaximum(列印纸张.Height() + kVerticalMargin - 列印范围.Height()));
     } else {
         卷轴上下.setVisible(false);
     }
-    if (列印纸张.Left() + 列印纸张.Width() > 列印范围.Width()) {
+    // The part of the viewport the vertical bar leaves in view.
+    const double shownWidth =
+        卷轴上下.Visible() ? std::min(列印范围.Width(), 卷轴上下.Left() - 列印范围.Left()) : 列印范围.Width();
+    if (列印纸张.Left() + 列印纸张.Width() > shownWidth) {
         卷轴左右.setTop(hintTop - 卷轴左右.Height());
         卷轴左右.setWidth(卷轴上下.Left() - kRoomBelowWindow);
         if (policy_.barsNarrowViewport) 列印范围.setHeight(列印范围.Height() - 卷轴左右.Height());
         卷轴左右.setVisible(true);
         卷轴左右.ZOrder(0);
-        卷轴左右.setMax(paperScrollMaximum(列印纸张.Width() + kHorizontalMargin - 列印范围.Width()));
+        卷轴左右.setMax(paperScrollMaximum(列印纸张.Width() + kHorizontalMargin - shownWidth));
     } else {
         卷轴左右.setVisible(false);
     }

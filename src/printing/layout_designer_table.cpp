@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "counter/delivery_note.h"
 #include "frame/list_print.h"
 #include "platform/number.h"
 #include "printing/table_print.h"
@@ -23,9 +24,7 @@ const char* const kDeliveryNoteCaptions[kDeliveryNoteColumns] = {"序号", "条�
 const char* const kStatementCaptions[kStatementColumns] = {"条码号",   "分类",     "名称",   "规格",
                                                            "交易价",   "数量",     "总计",   "交易日期",
                                                            "结帐状况", "累积金额"};
-const char* const kDeliveryNoteRemark = "      备     注       ";
 const char* const kStatementRemark = "     备     注       ";
-constexpr const char* kTotalCaption = "总计";
 
 // The table's text starts this far right of and below the handle's corner.
 constexpr double kTextAfterHandleX = 90;
@@ -107,8 +106,7 @@ void LayoutDesigner::fillStatementRows(int fromRow) {
 
 // ---- One page of the table ----
 
-RuledTable LayoutDesigner::ruledTableAt(double size) {
-    const bool remark = 备注状态.Value() == 1;
+RuledTable LayoutDesigner::ruledTableAt(double size, const std::optional<std::string>& remarkCaption) {
     长度记录.setFontSize(size);
     长度记录.setTag("0");
     const double rowGap = gapOf(上下距离);
@@ -116,9 +114,9 @@ RuledTable LayoutDesigner::ruledTableAt(double size) {
 
     RuledTable table;
     table.lastRow = printRowCount;
-    table.lastColumn = remark ? remarkColumn : printColCount;
-    table.cell = [this, remarkColumn](int row, int column) -> std::string {
-        if (column == remarkColumn) return row == 0 ? (policy_.deliveryNote ? kDeliveryNoteRemark : kStatementRemark) : "";
+    table.lastColumn = remarkCaption ? remarkColumn : printColCount;
+    table.cell = [this, remarkColumn, remarkCaption](int row, int column) -> std::string {
+        if (column == remarkColumn) return row == 0 ? remarkCaption.value_or("") : "";
         const std::vector<std::string>& cells = printTable[static_cast<std::size_t>(row)];
         return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : "";
     };
@@ -138,18 +136,34 @@ RuledTable LayoutDesigner::ruledTableAt(double size) {
     return table;
 }
 
-// The statement is printed from here and made to fit its paper; the
-// delivery note is printed by the counter, which fits its own table.
-double LayoutDesigner::laidTableSize() {
-    if (policy_.deliveryNote) return tableTextSize();
+// The table fitted to the printable width of its paper: the delivery note
+// as the counter prints it (its remark column narrowed first), the
+// statement by its text size alone.
+TableFit LayoutDesigner::fittedTable() {
+    const bool remark = 备注状态.Value() == 1;
+    const double chosen = tableTextSize();
     const double width = forms::Printer::printableWidth(printerPaper(), printerOrientation());
-    return fittingTableSize(tableTextSize(), width, [this](double size) { return ruledTableAt(size); });
+    const auto measureAt = [this](double size) {
+        长度记录.setFontSize(size);
+        return std::function<double(const std::string&)>([this](const std::string& text) {
+            长度记录.setCaption(text);
+            return 长度记录.Width();
+        });
+    };
+    if (policy_.deliveryNote)
+        return fitRuledTableWidth(ruledTableAt(chosen, std::nullopt), chosen, width, measureAt,
+                                  remark ? RemarkCaptionWithin(remarkCaptionWithin) : RemarkCaptionWithin());
+    const std::optional<std::string> caption = remark ? std::optional<std::string>(kStatementRemark) : std::nullopt;
+    TableFit fit = fitRuledTableWidth(ruledTableAt(chosen, caption), chosen, width, measureAt);
+    fit.remarkCaption = caption;
+    return fit;
 }
 
 template <class PageSurface>
 LaidPage LayoutDesigner::layTable(PageSurface& page) {
-    const double size = laidTableSize();
-    const RuledTable table = ruledTableAt(size);
+    const TableFit fit = fittedTable();
+    const double size = fit.size;
+    const RuledTable table = ruledTableAt(size, fit.remarkCaption);
     page.setFontSize(size);
 
     TablePage where;

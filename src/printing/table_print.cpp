@@ -12,6 +12,9 @@ namespace tallyro {
 namespace {
 
 constexpr forms::Color kRule = forms::rgb(0, 0, 0);
+// A row's text stands this far below its upper rule (the printed line
+// height of 9 points, 225, is its 180-twip text and these 45).
+constexpr double kTextBelowRule = 45;
 // The footer stands this much above the line after the last one.
 constexpr double kFooterRise = 120;
 
@@ -144,15 +147,27 @@ double ruledTableRightEdge(const RuledTable& table) {
     return x;
 }
 
-double fittingTableSize(double size, double width, const std::function<RuledTable(double size)>& tableAt) {
-    while (size > kSmallestTableTextSize && ruledTableRightEdge(tableAt(size)) > width)
-        size = std::max(kSmallestTableTextSize, size - 1);
-    return size;
+TableFit fitRuledTableWidth(RuledTable table, double size, double width,
+                            const std::function<std::function<double(const std::string&)>(double size)>& measureAt,
+                            const RemarkCaptionWithin& remarkWithin) {
+    std::optional<std::string> remarkCaption;
+    for (;; size = std::max(kSmallestTableTextSize, size - 1)) {
+        table.measure = measureAt(size);
+        const double fixedEdge = table.lastColumn >= 0 ? ruledTableRightEdge(table) : table.textLeft - table.firstLead;
+        if (remarkWithin) {
+            remarkCaption = remarkWithin([&](const std::string& caption) {
+                return ruleAfter(table, table.lastColumn + 1, fixedEdge, table.measure(caption)) <= width;
+            });
+        }
+        const bool fits = fixedEdge <= width && (!remarkWithin || remarkCaption);
+        if (fits || size <= kSmallestTableTextSize) break;
+    }
+    return {size, remarkCaption};
 }
 
 double tableLineHeight(double size) {
     const double height = 换算列印行高(size);
-    return height > 0 ? height : std::round(forms::textHeight(forms::Font{"宋体", size}, "序号"));
+    return height > 0 ? height : std::round(forms::textHeight(forms::Font{"宋体", size}, "序号") + kTextBelowRule);
 }
 
 template <class PageSurface>

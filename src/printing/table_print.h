@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/forms/drawing.h"
@@ -104,14 +105,27 @@ double ruleAfter(const RuledTable& table, int column, double x, double widest);
 // never below this size.
 inline constexpr double kSmallestTableTextSize = 6;
 
-// The text size at which the table `tableAt` lays for a size has its last
-// upright rule at most `width` from the page's left: `size`, or a point
-// smaller at a time down to kSmallestTableTextSize (a figure is made
-// smaller, never cut off by the paper's edge).
-double fittingTableSize(double size, double width, const std::function<RuledTable(double size)>& tableAt);
+// A table fitted to its paper's width: its text size and, for a table with
+// a remark column, that column's caption narrowed to the room left (none
+// when not even the narrowest fits: the column is left off).
+struct TableFit {
+    double size = 0;
+    std::optional<std::string> remarkCaption;
+};
+using RemarkCaptionWithin = std::function<std::optional<std::string>(const std::function<bool(const std::string&)>& fits)>;
+
+// Fits `table` into `width` from the page's left (a figure is made smaller,
+// never cut off by the paper's edge).  A remark column after the table's
+// last column, when `remarkWithin` is given, is narrowed to what is left;
+// when the columns (and the narrowest remark caption) do not fit, the text
+// size steps down a point at a time, down to kSmallestTableTextSize.
+// `measureAt` gives the table's measure at a text size.
+TableFit fitRuledTableWidth(RuledTable table, double size, double width,
+                            const std::function<std::function<double(const std::string&)>(double size)>& measureAt,
+                            const RemarkCaptionWithin& remarkWithin = {});
 
 // The row height of a table text size: the printed line height where the
-// size has one, else the height of its text.
+// size has one, else the height of its text and the room above it.
 double tableLineHeight(double size);
 
 // The whole table as one page, however long; returns the place of the last

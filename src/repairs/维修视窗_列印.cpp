@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "printing/sheet_print.h"
@@ -57,6 +58,19 @@ constexpr Rule kRules[12] = {
     {480, 3600, 11520, 3600}, {480, 4920, 11520, 4920}, {480, 6600, 11520, 6600}, {9240, 6600, 9240, 7800},
 };
 constexpr int kCutLine = 7;
+constexpr double kFrameLeft = 480, kFrameWidth = 11055;
+
+// The order's lines on the sheet, each with the divider or frame edge it
+// must end before: a long name, phone, amount or date is set smaller rather
+// than run into the next cell or off the frame.
+struct OrderLine {
+    int label;
+    double rightEdge;
+};
+constexpr OrderLine kOrderLines[] = {
+    {6, kRules[1].x1},  {7, kRules[2].x1},  {8, kFrameLeft + kFrameWidth},  {9, kFrameLeft + kFrameWidth},
+    {11, kRules[5].x1}, {12, kFrameLeft + kFrameWidth}, {13, kFrameLeft + kFrameWidth},
+};
 // The sheet's close button stands below the window's exit button, which
 // stays in front of the sheet.
 constexpr double kCloseTop = 540;
@@ -64,7 +78,7 @@ constexpr double kCloseTop = 540;
 constexpr int kTitle = 0;
 constexpr double kTitlePoints = 36;
 constexpr double kSmallestTitlePoints = 8;
-constexpr double kTitleGap = 60;
+constexpr double kEdgeGap = 60;
 
 // The title's size: its design size while the text ends before `rightEdge`,
 // otherwise a point smaller at a time until it does.
@@ -89,7 +103,7 @@ void 维修视窗::createTicket() {
     列印纸张.Move(60, 120, 12000, 8775);
     列印纸张.setBackColor(kWhite);
 
-    框架.Move(480, 2280, 11055, 5535);
+    框架.Move(kFrameLeft, 2280, kFrameWidth, 5535);
     框架.setBorderColor(kBlack);
     框架.setBorderWidth(2);
     for (int i = 0; i < 12; ++i) {
@@ -166,10 +180,15 @@ void 维修视窗::格式标签_Click(int index) {
 
 void 维修视窗::格式标签_Change(int index) {
     if (index < kHeaderLines) 储存标签.setEnabled(true);
+    for (const OrderLine& line : kOrderLines) {
+        if (line.label != index) continue;
+        forms::Label& label = 格式标签[index];
+        fitCaptionSize(label, kTicketLabels[index].points, line.rightEdge - label.Left() - kEdgeGap);
+    }
     if (index == kTitle) {
         forms::Label& title = 格式标签[kTitle];
         // It ends before the sheet's close button and the window's exit, which lies over the sheet.
-        const double rightEdge = std::min(关闭功能.Left(), 离开.Left() - 列印纸张.Left()) - kTitleGap;
+        const double rightEdge = std::min(关闭功能.Left(), 离开.Left() - 列印纸张.Left()) - kEdgeGap;
         title.setFontSize(titlePoints(title.Font(), title.Caption(), title.Left(), rightEdge));
     }
 }

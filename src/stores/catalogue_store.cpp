@@ -34,12 +34,14 @@ auto rowFields(Row& row) {
                       &row.saleDeadline, &row.remark,        &row.pictureFile};
 }
 
-// Decodes the items (code-page bytes) into the row's strings, which keep
-// their buffers from the last load.
-void fillRow(const std::vector<std::string_view>& items, CatalogueRow& row, CatalogueLinks& links) {
+// Reads a record's items decoded straight into the row's strings, which
+// keep their buffers from the last load.
+void readRow(RecordReader& in, CatalogueRow& row, CatalogueLinks& links) {
+    std::array<std::string*, kCatalogueFieldCount> texts;
     const auto fields = rowFields(row);
-    for (std::size_t i = 0; i < fields.size(); ++i) assignFromCodePage(items[i], *fields[i]);
-    for (int i = 0; i < kCatalogueLinkCount; ++i) assignFromCodePage(items[15 + i], links[i]);
+    std::copy(fields.begin(), fields.end(), texts.begin());
+    for (int i = 0; i < kCatalogueLinkCount; ++i) texts[fields.size() + i] = &links[i];
+    in.readDecodedItems(texts);
 }
 
 bool hasLink(CatalogueLinks& links) {
@@ -74,12 +76,10 @@ RepairSpec catalogueRepairSpec() {
 
 // Reads records until the end or the limit; a read error propagates.
 void loadRecords(RecordReader& in) {
-    std::vector<std::string_view> items;
     while (!in.atEnd()) {
-        in.readItemViews(kCatalogueFieldCount, items);
         CatalogueRow& row = catalogueTable[catalogueCount];
         CatalogueLinks& links = catalogueLinks[catalogueCount];
-        fillRow(items, row, links);
+        readRow(in, row, links);
         copyKey(row, catalogueKeys[catalogueCount]);
         if (hasLink(links)) ++catalogueCount;
         if (catalogueCount >= kCatalogueLimit) {

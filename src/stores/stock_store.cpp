@@ -39,17 +39,28 @@ auto rowFields(Row& row) {
 constexpr int kRemarkItem = 14;
 constexpr int kMarkItem = 15;
 
-// Decodes the items (code-page bytes) into the row's strings, which keep
-// their buffers from the last load.
-void fillRow(const std::vector<std::string_view>& items, StockRow& row) {
+// The items of a record beside the row's own: two unused and the format mark.
+struct OtherItems {
+    std::string unused[2];
+    std::string formatMark;
+};
+
+// Reads a record's items decoded straight into the row's strings, which
+// keep their buffers from the last load.
+void readRow(RecordReader& in, StockRow& row, OtherItems& other) {
+    std::array<std::string*, kStockFieldCount> texts;
     const auto fields = rowFields(row);
-    for (std::size_t i = 0; i < 12; ++i) assignFromCodePage(items[i], *fields[i]);
-    assignFromCodePage(items[kRemarkItem], row.remark);
+    std::copy(fields.begin(), fields.begin() + 12, texts.begin());
+    texts[12] = &other.unused[0];
+    texts[13] = &other.unused[1];
+    texts[kRemarkItem] = &row.remark;
+    texts[kMarkItem] = &other.formatMark;
+    in.readDecodedItems(texts);
 }
 
-double formatMarkOf(std::string_view text) {
+double formatMarkOf(const std::string& text) {
     std::optional<double> mark = strictNumber(text);
-    if (!mark) throw RecordReadError("the stock format mark is not a number: " + fromCodePage(text));
+    if (!mark) throw RecordReadError("the stock format mark is not a number: " + text);
     return *mark;
 }
 
@@ -78,12 +89,11 @@ RepairSpec stockRepairSpec() {
 }
 
 void loadRecords(RecordReader& in) {
-    std::vector<std::string_view> items;
+    OtherItems other;
     while (!in.atEnd()) {
-        in.readItemViews(kStockFieldCount, items);
         StockRow& row = stockTable[stockCount];
-        fillRow(items, row);
-        if (formatMarkOf(items[kMarkItem]) < kStockCurrentFormat) stockNeedsUpgrade = true;
+        readRow(in, row, other);
+        if (formatMarkOf(other.formatMark) < kStockCurrentFormat) stockNeedsUpgrade = true;
         copyKey(row, stockKeys[stockCount]);
         if (!(dropSoldOut && isSoldOut(row))) ++stockCount;
         if (stockCount >= kStockLimit) {

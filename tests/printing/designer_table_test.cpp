@@ -106,6 +106,7 @@ TEST_F(DesignerTableTest, TheDeliveryNoteTablePlacesItsRowsAndColumnsByTheMeasur
 
 TEST_F(DesignerTableTest, RowsStandTheLineHeightOfTheTextSizeApart) {
     LayoutDesigner& d = openDeliveryNote().designer;
+    click(d.列印方向[1]);  // lying A4 holds the sample table at 18 points too
     const std::pair<const char*, double> heights[] = {{"9", 225},  {"10", 255}, {"11", 285}, {"12", 325},
                                                       {"14", 345}, {"16", 405}, {"18", 425}, {"13", 0}};
     for (const auto& [size, height] : heights) {
@@ -488,6 +489,26 @@ TEST_F(DesignerTableTest, EveryStatementPageKeepsItsTotalInsideThePrintablePaper
     }
 }
 
+// The delivery note's preview fits its paper as the counter prints the
+// note: on upright B5 the remark column is narrowed and the text made
+// smaller until every column stands inside the printable width.
+TEST_F(DesignerTableTest, TheDeliveryNotePreviewFitsItsPaperAsTheCounterPrintsIt) {
+    LayoutDesigner& d = openDeliveryNote().designer;
+    setSwitch(d.备注状态, true);
+    chooseItem(d.文字大小, 3);  // 12
+    click(d.纸张大小[2]);       // B5
+    click(d.列印方向[0]);
+    const double width = forms::Printer::printableWidth(forms::paper::B5, forms::kPortrait);
+    bool remark = false;
+    for (const forms::DrawOp& op : sheetOps(d)) {
+        if (op.kind != forms::DrawOp::Kind::Text) continue;
+        EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width) << op.text;
+        remark = remark || op.text.find("备") != std::string::npos;
+    }
+    EXPECT_TRUE(remark) << "the remark column narrowed, not left off";
+    EXPECT_EQ(d.文字大小.Text(), "12") << "the shop's choice is kept";
+}
+
 // Every column of the longest transactions at 18 points is wider than any
 // paper: the table steps its text down a point at a time until it fits the
 // paper's printable width, on the sheet and on the printer alike.
@@ -512,6 +533,12 @@ TEST_F(DesignerTableTest, AStatementTooWideForItsPaperStepsItsTextDownToStayOnIt
         EXPECT_LE(last->x2, std::min(width, d.列印纸张.Width())) << paper.size << "," << paper.orientation;
         EXPECT_LT(last->font.size, 18);
         EXPECT_EQ(d.文字大小.Text(), "18") << "the shop's choice is kept";
+        // The smaller rows still hold their text between their rules.
+        std::vector<double> rowTops;
+        for (const forms::DrawOp& op : sheetOps(d))
+            if (op.kind == forms::DrawOp::Kind::Text && op.text == "123456789.00") rowTops.push_back(op.y1);
+        ASSERT_GE(rowTops.size(), 2u);
+        EXPECT_GE(rowTops[1] - rowTops[0], forms::textHeight(last->font, "123456789.00") + 45);
 
         click(w.列印功能[1]);
         for (const forms::DrawOp& op : printer.documents().back().pages.at(0).ops)

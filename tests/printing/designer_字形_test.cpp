@@ -78,6 +78,15 @@ TEST_P(DesignerFitTest, TheSettingsBarAndThePreviewShowEveryTextWhole) {
     EXPECT_TRUE(findings(d).empty()) << describe(findings(d));
 }
 
+TEST_P(DesignerFitTest, OnTheNarrowestScreenTheBarAndItsTextPanelShowEveryTextWhole) {
+    forms::setScreenPixels(800, 600);
+    LayoutDesigner& d = open();
+    if (!d.纸张设定窗.Visible()) click(dynamic_cast<月结视窗&>(*window_).列印功能[2]);
+    addShopHeader(d);
+    EXPECT_TRUE(findings(d).empty()) << describe(findings(d));
+    forms::resetScreenPixels();
+}
+
 TEST_P(DesignerFitTest, TheTextPanelShowsEveryToolCaptionWhole) {
     LayoutDesigner& d = open();
     addShopHeader(d);
@@ -126,6 +135,33 @@ TEST_P(DesignerFitTest, AHighlightedToolKeepsItsCaptionAboveTheBoxOnIt) {
                 ASSERT_EQ(face.pixel(x, y), bare.pixel(x, y)) << "tool " << on.tool << " at " << x << "," << y;
             }
     }
+}
+
+// On an 800-pixel screen the window is as wide as the settings bar: the
+// vertical scroll bar starts under the bar and covers none of its tools.
+TEST_P(DesignerFitTest, OnTheNarrowestScreenTheScrollBarLeavesTheSettingsBarFree) {
+    forms::setScreenPixels(800, 600);
+    LayoutDesigner& d = open();
+    if (!d.纸张设定窗.Visible()) click(dynamic_cast<月结视窗&>(*window_).列印功能[2]);
+    d.纸张调整();
+    ASSERT_TRUE(d.卷轴上下.Visible());
+    const double barLeft = d.列印范围.Left() + d.纸张设定窗.Left();
+    const double barBottom = d.列印范围.Top() + d.纸张设定窗.Top() + d.纸张设定窗.Height();
+    const bool besideTheBar = d.卷轴上下.Left() >= barLeft + d.纸张设定窗.Width();
+    EXPECT_TRUE(besideTheBar || d.卷轴上下.Top() >= barBottom)
+        << "bar top " << d.卷轴上下.Top() << " left " << d.卷轴上下.Left() << "; settings bar bottom " << barBottom;
+    if (auto* m = dynamic_cast<月结视窗*>(window_)) {
+        const double width = d.列印范围.Width(), height = d.列印范围.Height();
+        for (int again = 0; again < 3; ++again) {
+            click(d.关列印窗[1]);
+            EXPECT_EQ(d.卷轴上下.Top(), d.列印范围.Top()) << "beside the viewport while the bar is hidden";
+            click(m->列印功能[2]);
+        }
+        EXPECT_EQ(d.列印范围.Width(), width);
+        EXPECT_EQ(d.列印范围.Height(), height);
+        EXPECT_GE(d.卷轴上下.Top(), barBottom);
+    }
+    forms::resetScreenPixels();
 }
 
 TEST_F(DesignerFitTest, TheColumnPanelShowsEveryTickWholeBesideTheTable) {

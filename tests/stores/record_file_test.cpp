@@ -188,6 +188,38 @@ TEST_F(RecordFileTest, ItemsAsViewsReadAsItemsAsText) {
     EXPECT_THROW(asViews.readItemViews(1, views), RecordReadError);
 }
 
+// Items cut and decoded in one pass from the code-page bytes are the items
+// of the decoded file: texts of every length around the words, Chinese and
+// four-byte characters, broken bytes next to the closing quote (where a
+// decode of the whole file reads across it), blanks, bare numbers, text
+// after a quote, every line end and a quote never closed.
+TEST_F(RecordFileTest, ItemsDecodedStraightFromTheBytesReadAsTheDecodedFile) {
+    std::string bytes;
+    for (int n = 0; n < 20; ++n)
+        bytes += "\"" + std::string(n, 'x') + "\xB3\xF6\"," + std::to_string(n) + ",\"" + std::string(n, 'y') + "\"\r\n";
+    bytes += "\"\x81\",\"a\x81\x30\",\"\x95\x32\x82\x36\"\n";
+    bytes += "\"\x81\x30\"\x30, 7 ,\"\xFF\xFF\"\r";
+    bytes += "\"a,b\"tail,\"\",\"\"\r\n\"last\",9,\"open\xB3";
+    folder.writeBytes("\\a.txt", bytes);
+    RecordReader decoded, raw;
+    ASSERT_TRUE(decoded.openForInput("\\a.txt"));
+    ASSERT_TRUE(raw.openBytesForInput("\\a.txt"));
+    std::vector<std::string> expected;
+    std::string texts[3] = {"held", "held", "held"};
+    const std::array<std::string*, 3> into = {&texts[0], &texts[1], &texts[2]};
+    int records = 0;
+    while (!decoded.atEnd()) {
+        decoded.readItems(3, expected);
+        raw.readDecodedItems(into);
+        ASSERT_EQ(std::vector<std::string>(std::begin(texts), std::end(texts)), expected) << "record " << records;
+        ++records;
+    }
+    EXPECT_TRUE(raw.atEnd());
+    EXPECT_EQ(records, 24);
+    EXPECT_EQ(expected, (std::vector<std::string>{"last", "9", "open\uFFFD"}));
+    EXPECT_THROW(raw.readDecodedItems(std::span(into).first(1)), RecordReadError);
+}
+
 TEST_F(RecordFileTest, LastRecordWithoutLineEndReadsAndThenEnds) {
     folder.writeBytes("\\a.txt", "\"x\",1\r\n\"y\",2");
     RecordReader in;
