@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -64,11 +65,28 @@ void encodeAndDecode(std::string_view text) {
     (void)charCount(text);
 }
 
+// The writers that put a whole file together in one buffer: each keeps to
+// the room it is given (exactly that much, so the sanitizer sees a byte
+// past it), writes what the converter writes for valid UTF-8, and leaves
+// out a quote as if the text had none.
+void writeWithinRoom(std::string_view text) {
+    const std::unique_ptr<char[]> room(new char[maxCodePageSize(text.size())]);
+    const std::string written(room.get(), writeCodePage(text, room.get()));
+    require(written == toCodePage(text), "a buffer write is the text's code-page bytes");
+    if (const std::optional<std::string> expected = strictEncode(text))
+        require(written == *expected, "valid UTF-8 encodes as the system converter encodes it");
+    std::string without(text);
+    std::erase(without, '"');
+    const std::string leftOut(room.get(), writeCodePageWithout(text, '"', room.get()));
+    require(leftOut == toCodePage(without), "a quote left out is as if the text had none");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzz::bytesOf(data, size);
     decodeAndEncode(input);
     encodeAndDecode(input);
+    writeWithinRoom(input);
     return 0;
 }
