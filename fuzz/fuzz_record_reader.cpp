@@ -1,7 +1,8 @@
 // The record reader over arbitrary bytes: records of 15, 16, 22 and 30
 // items (a sale line, a stock line, the settings, a catalogue line) read
 // until the end, the items read as copies and as views alike and cut before
-// decoding as after it, lines read whole, and the line-by-line cut the
+// decoding as after it (also in one pass with the cut, as the catalogue and
+// the stock load), lines read whole, and the line-by-line cut the
 // one-record-a-line files use.
 #include <cstdint>
 #include <string>
@@ -48,6 +49,57 @@ void readSideBySide(const std::string& copiesText, const std::string& viewsText,
     require(views.atEnd(), "both readers see the same end");
 }
 
+// Reads a file's code-page bytes as openBytesForInput does beside its
+// decoded text (without the trailing Ctrl-Z the file reader leaves out),
+// each record read a way the input picks (items as copies, decoded into
+// strings in one pass with the cut, as views, a whole line): the bytes cut
+// and then decoded are the items and lines of the decoded file, and both
+// fail at the same record.
+void readBytesSideBySide(const std::string& bytes, int n) {
+    RecordReader decoded, raw;
+    std::string_view file = bytes;
+    while (!file.empty() && file.back() == '\x1A') file.remove_suffix(1);
+    decoded.openText(fromCodePage(file));
+    raw.openCodePage(bytes);
+    std::vector<std::string> expected, items, texts(static_cast<std::size_t>(n));
+    std::vector<std::string_view> views;
+    std::vector<std::string*> into;
+    for (std::string& text : texts) into.push_back(&text);
+    for (std::size_t record = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]); !decoded.atEnd(); ++record) {
+        require(!raw.atEnd(), "both readers see the same end");
+        const std::size_t way = record % 4;
+        if (way == 3) {
+            require(decoded.readLine() == fromCodePage(raw.readLine()), "lines read the same");
+            continue;
+        }
+        bool decodedFailed = false, rawFailed = false;
+        try {
+            decoded.readItems(n, expected);
+        } catch (const RecordReadError&) {
+            decodedFailed = true;
+        }
+        try {
+            items.clear();
+            if (way == 0) {
+                raw.readItemViews(n, views);
+                for (std::string_view view : views) items.push_back(fromCodePage(view));
+            } else if (way == 1) {
+                raw.readDecodedItems(into);
+                items = texts;
+            } else {
+                raw.readItems(n, items);
+                for (std::string& item : items) item = fromCodePage(item);
+            }
+        } catch (const RecordReadError&) {
+            rawFailed = true;
+        }
+        require(decodedFailed == rawFailed, "both fail at the same record");
+        if (decodedFailed) return;
+        require(items == expected, "items cut from the bytes and decoded are the items of the decoded file");
+    }
+    require(raw.atEnd(), "both readers see the same end");
+}
+
 void readLines(const std::string& text) {
     RecordReader in;
     in.openText(text);
@@ -81,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // that way): commas, quotes, blanks and line ends are bytes no
         // character contains.
         readSideBySide(fromCodePage(text), text, n, true);
+        readBytesSideBySide(text, n);
     }
     readLines(text);
     cutLines(text);

@@ -18,7 +18,7 @@ std::size_t index(int row) { return static_cast<std::size_t>(row); }
 // The new content in a writer that puts it in place when closed.
 void writeRows(RecordWriter& out, const std::vector<int>& rows) {
     out.openForOutput(kCatalogueFile);
-    for (int row : rows) appendCatalogueLine(out.bytes(), catalogueTable[index(row)], catalogueLinks[index(row)]);
+    for (int row : rows) appendCatalogueRow(out.bytes(), row);
 }
 
 const std::string* firstLink(const CatalogueLinks& links) {

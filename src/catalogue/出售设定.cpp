@@ -27,6 +27,8 @@ constexpr forms::Color kDarkRed = rgb(128, 0, 0);
 // The offer row starts left of the price column, so that a price of several
 // digits still leaves the row clear of the deadline box.
 constexpr double kOfferRowLeft = 4620;
+// A price box holds the ten characters it takes (12345678.9) at 9 points.
+constexpr double kPriceBoxWidth = 1005;
 
 const char* const kTabCaptions[3] = {"出售清单", "增加出售", "修改出售"};
 const char* const kColumnBoxCaptions[kCatalogueListColumns] = {
@@ -237,9 +239,9 @@ void 出售设定::createEntryFields() {
     const Field fields[] = {
         {条码编号, 4950, 840, 2295, 50, true},   {物品类别, 7470, 840, 1935, 50, false},
         {商品名称, 4980, 1500, 3135, 50, false}, {规格名称, 8340, 1500, 2775, 50, false},
-        {定价, 4950, 2160, 975, 10, true},       {会员价, 6150, 2160, 975, 10, true},
-        {优惠价, 7350, 2160, 975, 10, true},     {税金, 8580, 2160, 855, 10, true},
-        {多件数, 0, 2820, 615, 15, true},        {多件价, 0, 2820, 975, 25, true},
+        {定价, 4950, 2160, kPriceBoxWidth, 10, true},   {会员价, 6150, 2160, kPriceBoxWidth, 10, true},
+        {优惠价, 7350, 2160, kPriceBoxWidth, 10, true}, {税金, 8580, 2160, 855, 10, true},
+        {多件数, 0, 2820, 615, 15, true},               {多件价, 0, 2820, kPriceBoxWidth, 25, true},
         {出售期限, 7980, 2820, 1815, 25, false}, {备注, 5520, 3270, 5175, 150, false},
         {图档名称, 5520, 3720, 1695, 100, false}, {卖出数量, 30, 240, 975, 20, true},
     };

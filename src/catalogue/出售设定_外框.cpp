@@ -140,6 +140,7 @@ void 出售设定::关闭所有视窗() {
     for (int k = 0; k <= 6; ++k) 清单阴影[k].setVisible(false);
     列印范围.setVisible(false);
     出货设定窗.setVisible(false);
+    hideDateBoxAndKeypad();  // they serve the entry form only
 }
 
 void 出售设定::绘制增加窗() {

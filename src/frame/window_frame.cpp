@@ -54,11 +54,9 @@ void fitControlText(forms::Control& control, std::string_view text, double desig
 }  // namespace
 
 void fitTextSize(forms::TextBox& box, double designSize) {
-    const int edge = (box.BorderStyle() == forms::BorderStyle::None ? 0 : forms::metrics::kSunkenBorder) +
-                     forms::metrics::kEditMargin;
-    forms::Font design = box.Font();
-    design.size = designSize;
-    box.setFontSize(forms::fittingFontSize(design, box.Text(), box.Width() - 2 * edge * forms::kTwipsPerPixel));
+    using namespace forms::metrics;
+    const int border = box.BorderStyle() == forms::BorderStyle::None ? 0 : kSunkenBorder;
+    fitControlText(box, box.Text(), designSize, 2 * (border + kEditMargin), 2 * border);
 }
 
 void fitButtonCaption(forms::CommandButton& button, double designSize) {

@@ -42,10 +42,18 @@ double distanceFrom(const WindowArea& place, const WindowArea& box) {
                       place.top + place.height / 2 - (box.top + box.height / 2));
 }
 
+// How many of the areas to keep clear the place covers.
+long coveredCount(const WindowArea& place, const KeypadSurroundings& around) {
+    return std::count_if(around.keepClear.begin(), around.keepClear.end(),
+                         [&](const WindowArea& area) { return place.meets(area); });
+}
+
+bool fits(const WindowArea& place, const KeypadSurroundings& around) {
+    return place.liesInside(around.window) && !place.meets(around.box);
+}
+
 bool coversNothing(const WindowArea& place, const KeypadSurroundings& around) {
-    if (!place.liesInside(around.window) || place.meets(around.box)) return false;
-    return std::none_of(around.keepClear.begin(), around.keepClear.end(),
-                        [&](const WindowArea& area) { return place.meets(area); });
+    return fits(place, around) && coveredCount(place, around) == 0;
 }
 
 }  // namespace
@@ -69,7 +77,15 @@ WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& 
     });
     for (const WindowArea& place : beside)
         if (coversNothing(place, around)) return place;
-    return designPlace;
+
+    // Nowhere free: the place inside the window that covers the fewest.
+    std::vector<WindowArea> tried = {designPlace, mirrored(designPlace, around.box), below};
+    tried.insert(tried.end(), beside.begin(), beside.end());
+    const WindowArea* fewest = nullptr;
+    for (const WindowArea& place : tried)
+        if (fits(place, around) && (!fewest || coveredCount(place, around) < coveredCount(*fewest, around)))
+            fewest = &place;
+    return fewest ? *fewest : designPlace;
 }
 
 WindowArea areaOnWindow(const forms::Control& control) {

@@ -34,8 +34,9 @@ struct KeypadSurroundings {
 // The first of these that covers neither the box nor anything of
 // `keepClear` and lies inside the window: the design's place; the same
 // place mirrored to the other side of the box; below the form; then the
-// nearest of above, right of and left of the form.  The design's place
-// when none does.
+// nearest of above, right of and left of the form.  When none does, the one
+// of them inside the window that covers the fewest; the design's place when
+// none lies inside.
 WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& around);
 
 // The control's place on its window: its own place and its containers' added.

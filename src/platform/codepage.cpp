@@ -54,6 +54,20 @@ public:
         return out;
     }
 
+    // Converts the whole input as it stands into `out`; false when any of
+    // it is invalid.
+    bool convertWhole(std::string_view in, std::string& out) {
+        out.resize(in.size() * 4 + 16);
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        char* dst = out.data();
+        std::size_t dstLeft = out.size();
+        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) || srcLeft != 0) return false;
+        out.resize(out.size() - dstLeft);
+        return true;
+    }
+
 private:
     iconv_t cd_;
 };
@@ -163,6 +177,9 @@ private:
     static constexpr int kCountShift = std::endian::native == std::endian::little ? 24 : 0;
 
     static uint32_t decode(unsigned char lead, unsigned char trail) {
+        // No character ends in a byte below '0' (the converter agrees): a
+        // decode that stops at such a byte never reads it as part of one.
+        if (trail < 0x30) return kNotAPair;
         const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         const std::string utf8 = decoder().convert(std::string_view(pair, 2), "\xEF\xBF\xBD");
         if (utf8Length(static_cast<unsigned char>(utf8[0])) != utf8.size()) return kNotAPair;
@@ -361,37 +378,73 @@ constexpr std::size_t utf8Room(std::size_t size) { return size + size / 2 + kDec
 // Room for any bytes: a broken byte becomes U+FFFD, three UTF-8 bytes.
 constexpr std::size_t utf8RoomForAnyBytes(std::size_t size) { return 3 * size + kDecodeSlack; }
 
+// What a decode stops at besides the end: nothing, or one ASCII byte below
+// '0', which no character's bytes hold (the second byte of a two-byte
+// character is 0x40 or above, the second and fourth of a four-byte one
+// digits), so the bytes before it decode as they would on their own.
+struct NoStop {
+    static constexpr bool kActive = false;
+    static bool at(char) { return false; }
+};
+struct StopAt {
+    static constexpr bool kActive = true;
+    char byte;
+    bool at(char c) const { return c == byte; }
+};
+
 // Copies the ASCII bytes of s from pos on to p, eight at a time, up to the
-// first byte of 0x80 or above or the end; returns where it stopped and
-// moves p past the copy.  Writes up to eight bytes at p, counted or not.
-[[gnu::always_inline]] inline std::size_t copyAscii(const char* s, std::size_t pos, std::size_t n, char*& p) {
+// first byte of 0x80 or above, the stop or `limit`; returns where it
+// stopped and moves p past the copy.  Writes up to eight bytes at p,
+// counted or not.
+template <typename Stop>
+[[gnu::always_inline]] inline std::size_t copyAscii(const char* s, std::size_t pos, std::size_t limit, Stop stop,
+                                                    char*& p) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     constexpr bool kLittle = std::endian::native == std::endian::little;
-    auto asciiBytes = [](std::uint64_t high) {
-        return static_cast<std::size_t>((kLittle ? std::countr_zero(high) : std::countl_zero(high)) >> 3);
+    // The high bit of each byte that ends the copy; below the first such
+    // byte the marks are exact (a stop's borrow only runs upwards).
+    auto marks = [stop](std::uint64_t word) {
+        std::uint64_t marked = word & kHighBits;
+        if constexpr (Stop::kActive) {
+            const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(stop.byte));  // a stop becomes zero
+            marked |= (x - kOnes) & ~x & kHighBits;
+        }
+        return marked;
     };
-    for (; pos + 8 <= n; pos += 8, p += 8) {
+    auto plainBytes = [stop](std::uint64_t word, std::uint64_t marked) {
+        if constexpr (kLittle) {
+            return static_cast<std::size_t>(std::countr_zero(marked) >> 3);
+        } else {
+            char bytes[8];
+            std::memcpy(bytes, &word, 8);
+            std::size_t k = 0;
+            while (static_cast<unsigned char>(bytes[k]) < 0x80 && !stop.at(bytes[k])) ++k;
+            return k;
+        }
+    };
+    for (; pos + 8 <= limit; pos += 8, p += 8) {
         std::uint64_t word;
         std::memcpy(&word, s + pos, 8);
         std::memcpy(p, &word, 8);
-        if (const std::uint64_t high = word & kHighBits) {
-            const std::size_t ascii = asciiBytes(high);
-            p += ascii;
-            return pos + ascii;
+        if (const std::uint64_t marked = marks(word)) {
+            const std::size_t plain = plainBytes(word, marked);
+            p += plain;
+            return pos + plain;
         }
     }
-    if (pos < n && n >= 8) {  // the last few bytes, from the word that ends with them
-        const std::size_t left = n - pos;
+    if (pos < limit && limit >= 8) {  // the last few bytes, from the word that ends with them
+        const std::size_t left = limit - pos;
         std::uint64_t word;
-        std::memcpy(&word, s + n - 8, 8);
-        word = kLittle ? word >> (8 * (8 - left)) : word << (8 * (8 - left));
+        std::memcpy(&word, s + limit - 8, 8);
+        word = kLittle ? word >> (8 * (8 - left)) : word << (8 * (8 - left));  // the bytes shifted in are zeros
         std::memcpy(p, &word, 8);
-        const std::uint64_t high = word & kHighBits;
-        const std::size_t ascii = high ? asciiBytes(high) : left;
-        p += ascii;
-        return pos + ascii;
+        const std::uint64_t marked = marks(word);
+        const std::size_t plain = marked ? plainBytes(word, marked) : left;
+        p += plain;
+        return pos + plain;
     }
-    while (pos < n && static_cast<unsigned char>(s[pos]) < 0x80) *p++ = s[pos++];
+    while (pos < limit && static_cast<unsigned char>(s[pos]) < 0x80 && !stop.at(s[pos])) *p++ = s[pos++];
     return pos;
 }
 
@@ -404,31 +457,40 @@ struct Decoded {
 // bytes at the start of `rest`, decoded by iconv to p.  The room for them
 // and for utf8Room() of what follows comes from `makeRoom(p, size)`, which
 // returns where p now stands.
-template <typename MakeRoom>
-Decoded decodeRare(std::string_view rest, bool wholePair, char* p, MakeRoom& makeRoom) {
+template <typename Stop, typename MakeRoom>
+Decoded decodeRare(std::string_view rest, bool wholePair, Stop stop, char* p, MakeRoom& makeRoom) {
     std::string_view chunk = rest.substr(0, wholePair ? 2 : 4);
+    if constexpr (Stop::kActive) chunk = chunk.substr(0, chunk.find(stop.byte));
     const bool fourByte = chunk.size() == 4 && static_cast<unsigned char>(chunk[1]) >= 0x30 &&
                           static_cast<unsigned char>(chunk[1]) <= 0x39;
-    if (!wholePair && !fourByte) chunk = chunk.substr(0, 1);
-    const std::string utf8 = decoder().convert(chunk, "\xEF\xBF\xBD");
+    std::string utf8;
+    // Four bytes that are no character spoil only their first: the bytes
+    // after it decode as anywhere else.
+    if (wholePair || !fourByte || !decoder().convertWhole(chunk, utf8)) {
+        if (!wholePair) chunk = chunk.substr(0, 1);
+        utf8 = decoder().convert(chunk, "\xEF\xBF\xBD");
+    }
     p = makeRoom(p, utf8.size() + utf8Room(rest.size() - chunk.size()));
     std::memcpy(p, utf8.data(), utf8.size());
     return {p + utf8.size(), chunk.size()};
 }
 
-// Decodes the bytes to p, which has utf8Room(bytes.size()); returns the
-// place after them.  ASCII is copied a word at a time, each two-byte
-// character as the packed word of its UTF-8.
-template <typename MakeRoom>
-[[gnu::always_inline]] inline char* decodeTo(std::string_view bytes, char* p, MakeRoom makeRoom) {
+// Decodes bytes[pos...] to p up to the stop or the end, starting no
+// character at `limit` or beyond (one begun before it is read whole); p has
+// utf8Room() of the bytes up to the limit and a character beyond it.
+// Returns the place after the text and where the decode stopped.  ASCII is
+// copied a word at a time, each two-byte character as the packed word of
+// its UTF-8.
+template <typename Stop, typename MakeRoom>
+[[gnu::always_inline]] inline Decoded decodeTo(std::string_view bytes, std::size_t pos, std::size_t limit, Stop stop,
+                                               char* p, MakeRoom makeRoom) {
     const char* const s = bytes.data();
     const std::size_t n = bytes.size();
     PairTable* pairs = nullptr;
-    std::size_t pos = 0;
-    while (pos < n) {
+    while (pos < limit) {
         if (static_cast<unsigned char>(s[pos]) < 0x80) {
-            pos = copyAscii(s, pos, n, p);
-            if (pos >= n) break;
+            pos = copyAscii(s, pos, limit, stop, p);
+            if (pos >= limit || stop.at(s[pos])) break;
         }
         if (pos + 1 < n) {
             if (!pairs) pairs = &pairTable();
@@ -441,29 +503,44 @@ template <typename MakeRoom>
                 continue;
             }
             if (entry == PairTable::kBeyondBmp) {
-                const Decoded d = decodeRare(bytes.substr(pos), true, p, makeRoom);
+                const Decoded d = decodeRare(bytes.substr(pos), true, stop, p, makeRoom);
                 p = d.end;
                 pos += d.used;
                 continue;
             }
         }
-        const Decoded d = decodeRare(bytes.substr(pos), false, p, makeRoom);
+        const Decoded d = decodeRare(bytes.substr(pos), false, stop, p, makeRoom);
         p = d.end;
         pos += d.used;
     }
-    return p;
+    return {p, pos};
+}
+
+// Texts up to this many bytes are decoded on the stack and added at once; a
+// longer one is decoded a piece of this size at a time, or, when its end is
+// known, straight into the room grown for it.
+constexpr std::size_t kPiece = 256;
+// Room for a piece, with a character begun at its end.
+constexpr std::size_t kPieceRoom = utf8RoomForAnyBytes(kPiece + 4);
+
+template <typename Stop>
+std::size_t appendPieces(std::string_view bytes, Stop stop, std::string& out) {
+    char buffer[kPieceRoom];
+    auto inPlace = [](char* p, std::size_t) { return p; };
+    std::size_t pos = 0;
+    while (pos < bytes.size() && !stop.at(bytes[pos])) {
+        const Decoded d = decodeTo(bytes, pos, std::min(bytes.size(), pos + kPiece), stop, buffer, inPlace);
+        out.append(buffer, static_cast<std::size_t>(d.end - buffer));
+        pos = d.used;
+    }
+    return pos;
 }
 
 }  // namespace
 
-// A short text is decoded on the stack, in room for any bytes, and appended
-// at once; a long one straight into the room grown for it.
 void appendFromCodePage(std::string_view bytes, std::string& out) {
-    constexpr std::size_t kShort = 256;
-    if (bytes.size() <= kShort) {
-        char buffer[utf8RoomForAnyBytes(kShort)];
-        const char* end = decodeTo(bytes, buffer, [](char* p, std::size_t) { return p; });
-        out.append(buffer, static_cast<std::size_t>(end - buffer));
+    if (bytes.size() <= kPiece) {
+        appendPieces(bytes, NoStop{}, out);
         return;
     }
     const std::size_t start = out.size();
@@ -473,8 +550,13 @@ void appendFromCodePage(std::string_view bytes, std::string& out) {
         if (out.size() < used + size) out.resize(used + size);
         return out.data() + used;
     };
-    const char* end = decodeTo(bytes, out.data() + start, grow);
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    const Decoded d = decodeTo(bytes, 0, bytes.size(), NoStop{}, out.data() + start, grow);
+    out.resize(static_cast<std::size_t>(d.end - out.data()));
+}
+
+std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::string& out) {
+    out.clear();
+    return appendPieces(bytes, StopAt{stop}, out);
 }
 
 // Counted as appendToCodePage() would write it, without writing it.

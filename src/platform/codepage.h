@@ -32,6 +32,12 @@ inline void assignFromCodePage(std::string_view bytes, std::string& out) {
     out.clear();
     appendFromCodePage(bytes, out);
 }
+// The bytes up to the first `stop` (or their end) decoded in place of what
+// `out` held; returns how many bytes were decoded.  The stop is an ASCII
+// byte below '0', which no character's bytes hold, so the text is the one
+// the bytes before it decode to on their own: a reader cuts and decodes an
+// item in one pass.
+std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::string& out);
 
 // Width of a text in code-page bytes: an ASCII character counts one, a
 // Chinese character two.

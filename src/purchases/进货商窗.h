@@ -320,6 +320,7 @@ private:
     void 提醒方式_Click(int index);
     void 结算方式_Click(int index);
     void placeEditor(int row, int column);
+    void widenEditorToText();
     void showEditor(int row, int column);
     void openPaymentPicker(int row);
     bool openReminderPicker(int row);

@@ -5,6 +5,7 @@
 #include "purchases/进货商窗.h"
 
 #include "platform/dates.h"
+#include "platform/forms/control_metrics.h"
 #include "platform/services.h"
 #include "stock/stock_entry.h"
 
@@ -70,6 +71,19 @@ void 进货商窗::placeEditor(int row, int column) {
     const double left = columnRights[static_cast<std::size_t>(column - 1)];
     const double width = columnRights[static_cast<std::size_t>(column)] - left + 15;
     修改框.Move(left, rowBottoms[static_cast<std::size_t>(row - 1)] - 45, width, 修改框.Height());
+    修改区.setWidth(width);
+}
+
+// A value wider than its cell (a long price typed on the keypad) widens the
+// editor to the right as it is typed; the grid's next drawing widens the
+// column to it.
+void 进货商窗::widenEditorToText() {
+    constexpr double kTextMargins = 2 * (forms::metrics::kSunkenBorder + forms::metrics::kEditMargin) *
+                                    forms::kTwipsPerPixel;
+    constexpr double kCaret = 30;
+    const double width = forms::textWidth(修改区.Font(), 修改区.Text()) + kTextMargins + kCaret;
+    if (width <= 修改区.Width()) return;
+    修改框.setWidth(width);
     修改区.setWidth(width);
 }
 

@@ -3,6 +3,8 @@
 // table font size and the hover highlights on the table.
 #include "records/查询记录.h"
 
+#include <algorithm>
+
 #include "frame/function_window.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -64,7 +66,9 @@ void pictureImage(forms::Image& image, const forms::Picture& picture, double lef
     setCaption("查询记录");
     setBorderStyle(forms::BorderStyle::None);
     setBackColor(kBackground);
-    centreOnScreen(*this, kWidth, kHeight);
+    // On a screen lower than the window (800 x 600) the window is as high as
+    // the screen, its top strip on it; the panels follow its height.
+    centreOnScreen(*this, kWidth, std::min(kHeight, forms::Screen::Height()));
     definePictures();
     createTopStrip();
     createViewport();
@@ -120,7 +124,7 @@ void 查询记录::createViewport() {
     列印范围.setVisible(false);
     panel(区域图, 0, 0, 11295, 60, rgb(0, 61, 220));
     卷轴上下.Move(kWidth - 255, 600, 255, 8295);
-    卷轴左右.Move(0, kHeight - 255, 11295, 255);
+    卷轴左右.Move(0, Height() - 255, 11295, 255);
     for (forms::ScrollBar* bar : {static_cast<forms::ScrollBar*>(&卷轴上下), static_cast<forms::ScrollBar*>(&卷轴左右)}) {
         bar->setMax(0);
         bar->setSmallChange(1);

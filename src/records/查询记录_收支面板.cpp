@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "frame/window_frame.h"
-#include "platform/forms/control_metrics.h"
 #include "records/expense_layout.h"
 #include "records/查询记录.h"
 
@@ -112,6 +111,12 @@ void 查询记录::createAnalysisPanel() {
     // Both reach into the areas' margin: they stand in front of them.
     分析年.ZOrder(0);
     储存分析.ZOrder(0);
+
+    // In a window as high as a low screen the panel rises, no further than it
+    // must, for its balance row to end above the window's frame.
+    constexpr double kWindowFrame = 60;
+    const double balanceBottom = 扣支区.Top() + 月余额[0].Top() + labelHeight();
+    统计分析窗.setTop(std::min(统计分析窗.Top(), Height() - kWindowFrame - balanceBottom));
 }
 
 void 查询记录::createIncomeArea() {
@@ -225,14 +230,9 @@ double valueRoom(const ValueColumns& columns, int index, double designWidth) {
     return 2 * std::min(middle(index) - before, after - middle(index)) - kValueGap;
 }
 
-// A borderless text box's blank on each side of its text.
-constexpr double kBoxTextMargins = 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel;
-
 }  // namespace
 
-void fitGridBox(forms::TextBox& box) {
-    box.setFontSize(forms::fittingFontSize(kPanelFont, box.Text(), box.Width() - kBoxTextMargins));
-}
+void fitGridBox(forms::TextBox& box) { fitTextSize(box, kPanelFont.size); }
 
 void showRowLabel(forms::Label& label, std::string name) {
     label.setCaption(std::move(name));

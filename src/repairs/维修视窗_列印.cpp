@@ -58,18 +58,19 @@ constexpr Rule kRules[12] = {
     {480, 3600, 11520, 3600}, {480, 4920, 11520, 4920}, {480, 6600, 11520, 6600}, {9240, 6600, 9240, 7800},
 };
 constexpr int kCutLine = 7;
+constexpr double kFrameLeft = 480, kFrameWidth = 11055;
 
-constexpr double kTextBeforeRule = 60;
-// The rule that closes the cell an order line stands in: the upright rules
-// of the two ruled rows, else the ruled area's right edge.
-double cellRightOf(int label) {
-    switch (label) {
-        case 6: return kRules[1].x1;   // the name, before the phone
-        case 7: return kRules[2].x1;   // the phone, before the goods value
-        case 11: return kRules[5].x1;  // the purchase date, before the repair date
-        default: return kRules[3].x2;
-    }
-}
+// The order's lines on the sheet, each with the divider or frame edge it
+// must end before: a long name, phone, amount or date is set smaller rather
+// than run into the next cell or off the frame.
+struct OrderLine {
+    int label;
+    double rightEdge;
+};
+constexpr OrderLine kOrderLines[] = {
+    {6, kRules[1].x1},  {7, kRules[2].x1},  {8, kFrameLeft + kFrameWidth},  {9, kFrameLeft + kFrameWidth},
+    {11, kRules[5].x1}, {12, kFrameLeft + kFrameWidth}, {13, kFrameLeft + kFrameWidth},
+};
 // The sheet's close button stands below the window's exit button, which
 // stays in front of the sheet.
 constexpr double kCloseTop = 540;
@@ -77,7 +78,7 @@ constexpr double kCloseTop = 540;
 constexpr int kTitle = 0;
 constexpr double kTitlePoints = 36;
 constexpr double kSmallestTitlePoints = 8;
-constexpr double kTitleGap = 60;
+constexpr double kEdgeGap = 60;
 
 // The title's size: its design size while the text ends before `rightEdge`,
 // otherwise a point smaller at a time until it does.
@@ -102,7 +103,7 @@ void 维修视窗::createTicket() {
     列印纸张.Move(60, 120, 12000, 8775);
     列印纸张.setBackColor(kWhite);
 
-    框架.Move(480, 2280, 11055, 5535);
+    框架.Move(kFrameLeft, 2280, kFrameWidth, 5535);
     框架.setBorderColor(kBlack);
     框架.setBorderWidth(2);
     for (int i = 0; i < 12; ++i) {
@@ -163,11 +164,7 @@ void 维修视窗::列印钮_MouseUp(int, int, double, double) {
         for (int i = 0; i < kHeaderLines; ++i) 格式标签[i].setCaption(header->headerLines[static_cast<std::size_t>(i)]);
         规定说明.setText(header->termsText);
     }
-    for (const auto& [index, text] : ticketOrderLines(panelFields(), today())) {
-        格式标签[index].setCaption(text);
-        const double room = cellRightOf(index) - kTextBeforeRule - kTicketLabels[index].left;
-        fitCaptionSize(格式标签[index], kTicketLabels[index].points, room);
-    }
+    for (const auto& [index, text] : ticketOrderLines(panelFields(), today())) 格式标签[index].setCaption(text);
     列印备注.setText(备注.Text());
     列印纸张.ZOrder(0);
     列印纸张.setVisible(true);
@@ -183,10 +180,15 @@ void 维修视窗::格式标签_Click(int index) {
 
 void 维修视窗::格式标签_Change(int index) {
     if (index < kHeaderLines) 储存标签.setEnabled(true);
+    for (const OrderLine& line : kOrderLines) {
+        if (line.label != index) continue;
+        forms::Label& label = 格式标签[index];
+        fitCaptionSize(label, kTicketLabels[index].points, line.rightEdge - label.Left() - kEdgeGap);
+    }
     if (index == kTitle) {
         forms::Label& title = 格式标签[kTitle];
         // It ends before the sheet's close button and the window's exit, which lies over the sheet.
-        const double rightEdge = std::min(关闭功能.Left(), 离开.Left() - 列印纸张.Left()) - kTitleGap;
+        const double rightEdge = std::min(关闭功能.Left(), 离开.Left() - 列印纸张.Left()) - kEdgeGap;
         title.setFontSize(titlePoints(title.Font(), title.Caption(), title.Left(), rightEdge));
     }
 }

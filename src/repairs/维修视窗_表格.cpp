@@ -53,27 +53,37 @@ void 维修视窗::fillRowA(int row, int slot) {
     确定取走[row].setVisible(true);
 }
 
-// A long phone number or fee is shown smaller in its column rather than cut.
-// A fee too wide for its column even so shares the room from the phone's
-// left to the collect button with the phone, both at one size, the fee
+// A long phone number or fee is shown smaller in its column rather than cut,
+// a digit's width kept between them so that they never read as one figure.
+// When either is too wide for its column even so, the two share the room
+// from the end of the name to the collect button, both at one size, the fee
 // against the button.
 void 维修视窗::fitPhoneAndFee(int row) {
     forms::Label& phone = 兑换字C[row];
     forms::Label& fee = 兑换字D[row];
+    const double gap = forms::textWidth({"宋体", kBoardTextSize}, "0");
+    const double right = kFeeColumn.left + kFeeColumn.width;
     phone.Move(kPhoneColumn.left, phone.Top(), kPhoneColumn.width, phone.Height());
     fee.Move(kFeeColumn.left, fee.Top(), kFeeColumn.width, fee.Height());
-    fitCaptionSize(phone, kBoardTextSize, kPhoneColumn.width);
+    const double phoneRoom = kFeeColumn.left - gap - kPhoneColumn.left;
+    fitCaptionSize(phone, kBoardTextSize, phoneRoom);
     fitCaptionSize(fee, kBoardTextSize, kFeeColumn.width);
-    if (forms::textWidth(fee.Font(), fee.Caption()) <= kFeeColumn.width) return;
-    const double right = kFeeColumn.left + kFeeColumn.width;
-    forms::Font design = fee.Font();
-    design.size = kBoardTextSize;
-    const double shared = forms::fittingFontSize(design, phone.Caption() + " " + fee.Caption(), right - kPhoneColumn.left);
-    phone.setFontSize(std::min(phone.FontSize(), shared));
-    fee.setFontSize(shared);
-    const double feeWidth = forms::textWidth(fee.Font(), fee.Caption());
-    fee.Move(right - feeWidth, fee.Top(), feeWidth, fee.Height());
-    phone.setWidth(fee.Left() - kPhoneColumn.left);
+    if (forms::textWidth(phone.Font(), phone.Caption()) > phoneRoom ||
+        forms::textWidth(fee.Font(), fee.Caption()) > kFeeColumn.width) {
+        // The phone may then start where the name ends, a digit's width after it.
+        const forms::Label& name = 兑换字B[row];
+        const double nameEnd = name.Left() + forms::textWidth(name.Font(), name.Caption());
+        phone.setLeft(std::min(kPhoneColumn.left, nameEnd + gap));
+        forms::Font design = fee.Font();
+        design.size = kBoardTextSize;
+        const double shared =
+            forms::fittingFontSize(design, phone.Caption() + fee.Caption(), right - gap - phone.Left());
+        phone.setFontSize(std::min(phone.FontSize(), shared));
+        fee.setFontSize(shared);
+        const double feeWidth = forms::textWidth(fee.Font(), fee.Caption());
+        fee.Move(right - feeWidth, fee.Top(), feeWidth, fee.Height());
+    }
+    phone.setWidth(fee.Left() - gap - phone.Left());
 }
 
 void 维修视窗::fillRowB(int row, int slot) {

@@ -30,12 +30,15 @@ void 库存管理::openKeypadBeside(int target, const forms::TextBox& field) {
                  entryBoxesAndButtons(增加, field)});
 }
 
-// The price bounds share one place; this opener hides nothing, moves no
-// focus and writes no hint, and brings the panel to the front last.
+// The price bounds share one place, unless it would cover another box or
+// button of the query panel; this opener hides nothing, moves no focus and
+// writes no hint, and brings the panel to the front last.
 void 库存管理::上下金额_Click(int index) {
     keypadCalculator.clear();
-    数字框.setTop(4200);
-    数字框.setLeft(1920);
+    const forms::TextBox& bound = 上下金额[index];
+    placeKeypad(数字框, 1920, 4200,
+                {areaOnWindow(bound), areaOnWindow(查询视窗), {0, 0, Width(), Height()},
+                 entryBoxesAndButtons(查询视窗, bound)});
     数字框.setVisible(true);
     keypadTarget = index + 4;
     数字框.ZOrder(0);

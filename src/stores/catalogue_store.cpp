@@ -34,12 +34,14 @@ auto rowFields(Row& row) {
                       &row.saleDeadline, &row.remark,        &row.pictureFile};
 }
 
-// Decodes the items (code-page bytes) into the row's strings, which keep
-// their buffers from the last load.
-void fillRow(const std::vector<std::string_view>& items, CatalogueRow& row, CatalogueLinks& links) {
+// Reads a record's items decoded straight into the row's strings, which
+// keep their buffers from the last load.
+void readRow(RecordReader& in, CatalogueRow& row, CatalogueLinks& links) {
+    std::array<std::string*, kCatalogueFieldCount> texts;
     const auto fields = rowFields(row);
-    for (std::size_t i = 0; i < fields.size(); ++i) assignFromCodePage(items[i], *fields[i]);
-    for (int i = 0; i < kCatalogueLinkCount; ++i) assignFromCodePage(items[15 + i], links[i]);
+    std::copy(fields.begin(), fields.end(), texts.begin());
+    for (int i = 0; i < kCatalogueLinkCount; ++i) texts[fields.size() + i] = &links[i];
+    in.readDecodedItems(texts);
 }
 
 bool hasLink(CatalogueLinks& links) {
@@ -74,12 +76,10 @@ RepairSpec catalogueRepairSpec() {
 
 // Reads records until the end or the limit; a read error propagates.
 void loadRecords(RecordReader& in) {
-    std::vector<std::string_view> items;
     while (!in.atEnd()) {
-        in.readItemViews(kCatalogueFieldCount, items);
         CatalogueRow& row = catalogueTable[catalogueCount];
         CatalogueLinks& links = catalogueLinks[catalogueCount];
-        fillRow(items, row, links);
+        readRow(in, row, links);
         copyKey(row, catalogueKeys[catalogueCount]);
         if (hasLink(links)) ++catalogueCount;
         if (catalogueCount >= kCatalogueLimit) {
@@ -88,6 +88,19 @@ void loadRecords(RecordReader& in) {
             return;
         }
     }
+}
+
+// The lines of the last rewrite, for the rows that have not changed since,
+// and the bytes of the last save.
+RecordLineCache savedLines;
+std::string savedFile;
+
+// The 30 texts of a line in file order.
+std::array<const std::string*, kCatalogueFieldCount> lineTexts(const CatalogueRow& row, const CatalogueLinks& links) {
+    std::array<const std::string*, kCatalogueFieldCount> texts;
+    std::ranges::copy(rowFields(row), texts.begin());
+    for (int i = 0; i < kCatalogueLinkCount; ++i) texts[static_cast<std::size_t>(15 + i)] = &links[i];
+    return texts;
 }
 
 std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
@@ -111,10 +124,12 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
 // Built item by item straight into the bytes: a rewrite writes tens of
 // thousands of lines.
 void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const CatalogueLinks& links) {
-    std::array<const std::string*, kCatalogueFieldCount> texts;
-    std::ranges::copy(rowFields(row), texts.begin());
-    for (int i = 0; i < kCatalogueLinkCount; ++i) texts[static_cast<std::size_t>(15 + i)] = &links[i];
-    appendQuotedLine(bytes, texts, "\r\n");
+    appendQuotedLine(bytes, lineTexts(row, links), "\r\n");
+}
+
+void appendCatalogueRow(std::string& bytes, int row) {
+    const auto r = static_cast<std::size_t>(row);
+    savedLines.appendLine(bytes, r, lineTexts(catalogueTable[r], catalogueLinks[r]), "\r\n");
 }
 
 void 读取出售设定() {
@@ -126,19 +141,19 @@ void 读取出售设定() {
 bool 储存出售设定() {
     if (!catalogueSaveGuard.allowSave("出售资料")) return false;
     // Record lines of 30 text items, put together in code-page bytes in one
-    // buffer (room for about their size: the UTF-8 size, which Chinese text
-    // shrinks) and
-    // written through the atomic replace: the catalogue runs to tens of
-    // thousands of rows.
-    std::size_t size = 0;
-    for (int i = 0; i < catalogueCount; ++i) size += lineSize(catalogueTable[i], catalogueLinks[i]);
-    std::string bytes;
-    bytes.reserve(size);
-    for (int i = 0; i < catalogueCount; ++i) {
-        const CatalogueRow& row = catalogueTable[i];
-        if (!isRemoved(row)) appendCatalogueLine(bytes, row, catalogueLinks[i]);
+    // buffer and written through the atomic replace: the catalogue runs to
+    // tens of thousands of rows.  The buffer is kept for the next save, so
+    // its room is ready; the first gets room for about their size (the UTF-8
+    // size, which Chinese text shrinks).
+    if (savedFile.empty()) {
+        std::size_t size = 0;
+        for (int i = 0; i < catalogueCount; ++i) size += lineSize(catalogueTable[i], catalogueLinks[i]);
+        savedFile.reserve(size);
     }
-    return replaceFileContent(kCatalogueFile, bytes);
+    savedFile.clear();
+    for (int i = 0; i < catalogueCount; ++i)
+        if (!isRemoved(catalogueTable[i])) appendCatalogueRow(savedFile, i);
+    return replaceFileContent(kCatalogueFile, savedFile);
 }
 
 void resetCatalogueStore() {
@@ -147,6 +162,8 @@ void resetCatalogueStore() {
     std::fill(catalogueKeys.begin(), catalogueKeys.end(), ItemKey{});
     catalogueCount = 0;
     catalogueSaveGuard.reset();
+    savedLines.clear();
+    std::string().swap(savedFile);
 }
 
 }  // namespace tallyro

@@ -378,6 +378,84 @@ void appendQuotedLine(std::string& bytes, std::span<const std::string* const> te
     bytes.resize(static_cast<std::size_t>(p - bytes.data()));
 }
 
+namespace {
+
+// A text's size before its bytes: one byte below 0xFF, else 0xFF and the
+// size's own bytes.
+std::size_t sizedLength(std::size_t size) { return (size < 0xFF ? 1 : 1 + sizeof size) + size; }
+
+char* writeSized(std::string_view text, char* out) {
+    const std::size_t size = text.size();
+    if (size < 0xFF) {
+        *out++ = static_cast<char>(size);
+    } else {
+        *out++ = '\xFF';
+        std::memcpy(out, &size, sizeof size);
+        out += sizeof size;
+    }
+    std::memcpy(out, text.data(), size);
+    return out + size;
+}
+
+// Most texts of a row are short: they are compared a word at a time
+// without a call.
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    const auto same = [a, b]<typename Word>(Word, std::size_t at) {
+        Word x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (n > 64) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8)
+            if (!same(std::uint64_t{}, at)) return false;
+        return same(std::uint64_t{}, n - 8);
+    }
+    if (n >= 4) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, n - 4);
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
+bool sameSizedTexts(std::string_view kept, std::span<const std::string* const> texts) {
+    for (const std::string* text : texts) {
+        if (kept.empty()) return false;
+        std::size_t size = static_cast<unsigned char>(kept[0]);
+        kept.remove_prefix(1);
+        if (size == 0xFF) {
+            if (kept.size() < sizeof size) return false;
+            std::memcpy(&size, kept.data(), sizeof size);
+            kept.remove_prefix(sizeof size);
+        }
+        if (size != text->size() || kept.size() < size || !sameBytes(kept.data(), text->data(), size))
+            return false;
+        kept.remove_prefix(size);
+    }
+    return kept.empty();
+}
+
+}  // namespace
+
+void RecordLineCache::appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
+                                 std::string_view tail) {
+    if (row >= lines_.size()) lines_.resize(row + 1);
+    Line& line = lines_[row];
+    const std::string_view kept = line.kept;
+    if (sameSizedTexts(kept.substr(0, line.textsSize), texts)) {
+        bytes += kept.substr(line.textsSize);
+    } else {
+        const std::size_t start = bytes.size();
+        appendQuotedLine(bytes, texts, "");
+        const std::string_view written = std::string_view(bytes).substr(start);
+        line.textsSize = 0;
+        for (const std::string* text : texts) line.textsSize += sizedLength(text->size());
+        line.kept.resize(line.textsSize + written.size());
+        char* out = line.kept.data();
+        for (const std::string* text : texts) out = writeSized(*text, out);
+        std::memcpy(out, written.data(), written.size());
+    }
+    bytes += tail;
+}
+
 // ---- Reading ---------------------------------------------------------------
 
 RecordReader::~RecordReader() { closeFile(); }
@@ -395,14 +473,20 @@ bool RecordReader::openBytesForInput(std::string_view path) {
     closeFile();
     std::string bytes;
     if (!readFileBytes(path, bytes)) return false;
+    openCodePage(std::move(bytes));
+    return true;
+}
+
+void RecordReader::openCodePage(std::string bytes) {
     while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
     openText(std::move(bytes));
-    return true;
+    held_ = Held::Bytes;
 }
 
 void RecordReader::openText(std::string text) {
     closeFile();
     text_ = std::move(text);
+    held_ = Held::Text;
     pos_ = 0;
     end_ = text_.size();
     open_ = true;
@@ -413,6 +497,7 @@ void RecordReader::closeFile() {
     if (!open_) return;
     open_ = false;
     text_.clear();
+    held_ = Held::Text;
     pos_ = end_ = 0;
     openReaders().erase(this);
 }
@@ -457,29 +542,11 @@ inline const char* closingQuote(const char* p, const char* e) {
     return p;
 }
 
-// Reads the item that starts at p (blanks first skipped) and returns where
-// the next one starts: past its comma or its one line end.  Nullptr when
-// only blanks remain.  Inlined in the record loop, as it runs for every item.
-[[gnu::always_inline]] inline const char* scanItem(const char* p, const char* e, std::string_view& out) {
-    while (p < e && (*p == ' ' || *p == '\t')) ++p;
-    if (p >= e) return nullptr;
-    const char* itemStart;
-    const char* itemEnd;
-    if (*p == '"') {
-        itemStart = p + 1;
-        itemEnd = closingQuote(itemStart, e);
-        p = itemEnd < e ? itemEnd + 1 : e;
-        if (p < e && *p == ',') {
-            out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
-            return p + 1;
-        }
-        while (p < e && !isSeparator(*p)) ++p;
-    } else {
-        itemStart = p;
-        while (p < e && !isSeparator(*p)) ++p;
-        itemEnd = p;
-    }
-    out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
+// Where the next item starts once an item's own bytes end at p: past the
+// separator that follows (anything before it is no part of the item), a
+// comma or one line end.
+[[gnu::always_inline]] inline const char* pastSeparator(const char* p, const char* e) {
+    while (p < e && !isSeparator(*p)) ++p;
     if (p < e) {
         if (*p == ',') return p + 1;
         if (*p == '\r') ++p;
@@ -487,6 +554,46 @@ inline const char* closingQuote(const char* p, const char* e) {
         if (p < e && *p == '\n') ++p;
     }
     return p;
+}
+
+// Reads the item that starts at p (blanks first skipped) and returns where
+// the next one starts: past its comma or its one line end.  Nullptr when
+// only blanks remain.  Inlined in the record loop, as it runs for every item.
+[[gnu::always_inline]] inline const char* scanItem(const char* p, const char* e, std::string_view& out) {
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;
+    if (p >= e) return nullptr;
+    if (*p == '"') {
+        const char* itemStart = p + 1;
+        const char* itemEnd = closingQuote(itemStart, e);
+        out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
+        p = itemEnd < e ? itemEnd + 1 : e;
+        return p < e && *p == ',' ? p + 1 : pastSeparator(p, e);
+    }
+    const char* itemStart = p;
+    while (p < e && !isSeparator(*p)) ++p;
+    out = std::string_view(itemStart, static_cast<std::size_t>(p - itemStart));
+    return pastSeparator(p, e);
+}
+
+// The same item decoded from the code page into `out`; a text item is cut
+// and decoded in one pass.
+[[gnu::always_inline]] inline const char* decodeItem(const char* p, const char* e, std::string& out) {
+    if (e - p >= 3 && p[0] == '"' && p[1] == '"' && p[2] == ',') {  // an empty text, a third of a catalogue
+        out.clear();
+        return p + 3;
+    }
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;
+    if (p >= e) return nullptr;
+    if (*p == '"') {
+        ++p;
+        p += assignFromCodePageUntil(std::string_view(p, static_cast<std::size_t>(e - p)), '"', out);
+        p = p < e ? p + 1 : e;
+        return p < e && *p == ',' ? p + 1 : pastSeparator(p, e);
+    }
+    std::string_view item;
+    const char* next = scanItem(p, e, item);
+    assignFromCodePage(item, out);
+    return next;
 }
 
 }  // namespace
@@ -519,6 +626,26 @@ void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
     const char* const e = text_.data() + end_;
     for (std::string_view& item : out) {
         const char* next = scanItem(p, e, item);
+        if (!next) {
+            pos_ = static_cast<std::size_t>(p - text_.data());
+            throw RecordReadError("read past the end of the file");
+        }
+        p = next;
+    }
+    pos_ = static_cast<std::size_t>(p - text_.data());
+}
+
+void RecordReader::readDecodedItems(std::span<std::string* const> texts) {
+    if (!texts.empty() && !open_) throw RecordReadError("read past the end of the file");
+    if (held_ == Held::Text) {
+        for (std::string* text : texts)
+            if (!readItem(*text)) throw RecordReadError("read past the end of the file");
+        return;
+    }
+    const char* p = text_.data() + pos_;
+    const char* const e = text_.data() + end_;
+    for (std::string* text : texts) {
+        const char* next = decodeItem(p, e, *text);
         if (!next) {
             pos_ = static_cast<std::size_t>(p - text_.data());
             throw RecordReadError("read past the end of the file");

@@ -121,6 +121,28 @@ char* writeQuotedCodePage(std::string_view text, char* out);
 // line's last items and its line end).  The bytes grow once for the line.
 void appendQuotedLine(std::string& bytes, std::span<const std::string* const> texts, std::string_view tail);
 
+// The lines a store last wrote, row by row, each kept beside the texts it
+// was made from: a row whose texts are all the same again is written by
+// copying its line instead of encoding it anew (every sale rewrites tens of
+// thousands of rows and changes a few).  The texts are compared whole, so
+// no edit of a row needs to tell the cache.
+class RecordLineCache {
+public:
+    // Appends the line of `row` as appendQuotedLine() writes it.
+    void appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
+                    std::string_view tail);
+    void clear() { lines_.clear(); }
+
+private:
+    // Each text's size and bytes one after another, then the line's
+    // code-page bytes without its tail: one allocation a row.
+    struct Line {
+        std::string kept;
+        std::size_t textsSize = 0;
+    };
+    std::vector<Line> lines_;
+};
+
 // A read past the end of the file, or a value a reader converts strictly and
 // cannot convert.
 class RecordReadError : public std::runtime_error {
@@ -148,6 +170,8 @@ public:
     // the items split as in the decoded text; a reader that needs only the
     // numbers of a file spares the decoding.
     bool openBytesForInput(std::string_view path);
+    // Reads code-page bytes already in memory as openBytesForInput reads a file.
+    void openCodePage(std::string bytes);
     bool isOpen() const { return open_; }
 
     // Reads the next n items; a line end separates items like a comma, so a
@@ -158,6 +182,11 @@ public:
     // The same items as views into the reader's text, valid until the
     // reader is opened again or closed.
     void readItemViews(int n, std::vector<std::string_view>& out);
+    // The next texts.size() items as text into the strings given (which keep
+    // their buffers): a file opened with openBytesForInput too is decoded
+    // from the code page, each item cut as readItemViews cuts it.  Throws
+    // RecordReadError when the file ends first.
+    void readDecodedItems(std::span<std::string* const> texts);
     // The rest of the current line without its line end.
     std::string readLine();
     // True when nothing but line ends (and a trailing Ctrl-Z) remains.
@@ -169,7 +198,11 @@ private:
     bool nextItem(std::string_view& item);
     void consumeLineEnd();
 
-    std::string text_;  // the whole file, decoded
+    // What text_ holds: the text, or the file's code-page bytes.
+    enum class Held { Text, Bytes };
+
+    std::string text_;  // the whole file
+    Held held_ = Held::Text;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool open_ = false;

@@ -39,17 +39,28 @@ auto rowFields(Row& row) {
 constexpr int kRemarkItem = 14;
 constexpr int kMarkItem = 15;
 
-// Decodes the items (code-page bytes) into the row's strings, which keep
-// their buffers from the last load.
-void fillRow(const std::vector<std::string_view>& items, StockRow& row) {
+// The items of a record beside the row's own: two unused and the format mark.
+struct OtherItems {
+    std::string unused[2];
+    std::string formatMark;
+};
+
+// Reads a record's items decoded straight into the row's strings, which
+// keep their buffers from the last load.
+void readRow(RecordReader& in, StockRow& row, OtherItems& other) {
+    std::array<std::string*, kStockFieldCount> texts;
     const auto fields = rowFields(row);
-    for (std::size_t i = 0; i < 12; ++i) assignFromCodePage(items[i], *fields[i]);
-    assignFromCodePage(items[kRemarkItem], row.remark);
+    std::copy(fields.begin(), fields.begin() + 12, texts.begin());
+    texts[12] = &other.unused[0];
+    texts[13] = &other.unused[1];
+    texts[kRemarkItem] = &row.remark;
+    texts[kMarkItem] = &other.formatMark;
+    in.readDecodedItems(texts);
 }
 
-double formatMarkOf(std::string_view text) {
+double formatMarkOf(const std::string& text) {
     std::optional<double> mark = strictNumber(text);
-    if (!mark) throw RecordReadError("the stock format mark is not a number: " + fromCodePage(text));
+    if (!mark) throw RecordReadError("the stock format mark is not a number: " + text);
     return *mark;
 }
 
@@ -78,12 +89,11 @@ RepairSpec stockRepairSpec() {
 }
 
 void loadRecords(RecordReader& in) {
-    std::vector<std::string_view> items;
+    OtherItems other;
     while (!in.atEnd()) {
-        in.readItemViews(kStockFieldCount, items);
         StockRow& row = stockTable[stockCount];
-        fillRow(items, row);
-        if (formatMarkOf(items[kMarkItem]) < kStockCurrentFormat) stockNeedsUpgrade = true;
+        readRow(in, row, other);
+        if (formatMarkOf(other.formatMark) < kStockCurrentFormat) stockNeedsUpgrade = true;
         copyKey(row, stockKeys[stockCount]);
         if (!(dropSoldOut && isSoldOut(row))) ++stockCount;
         if (stockCount >= kStockLimit) {
@@ -100,28 +110,37 @@ std::size_t lineSize(const StockRow& row) {
     return size;
 }
 
+// The lines of the last rewrite, for the rows that have not changed since,
+// and the bytes of the last rewrite.
+RecordLineCache savedLines;
+std::string savedFile;
+
 // Appends the code-page bytes of a line of fields 1-12, two empty fields, the remark and the mark 42.
-void appendLine(std::string& lines, const StockRow& row) {
+void appendLine(std::string& lines, int index) {
     static const std::string empty;
     static const std::string markAndLineEnd = "," + std::to_string(kStockFormatMark) + "\r\n";
+    const auto row = static_cast<std::size_t>(index);
     std::array<const std::string*, kMarkItem> texts;
-    std::ranges::copy(rowFields(row), texts.begin());
+    std::ranges::copy(rowFields(stockTable[row]), texts.begin());
     texts[kRemarkItem] = texts[12];  // the remark, after the two empty fields
     texts[12] = texts[13] = &empty;
-    appendQuotedLine(lines, texts, markAndLineEnd);
+    savedLines.appendLine(lines, row, texts, markAndLineEnd);
 }
 
 bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) {
     if (!stockSaveGuard.allowSave("库存资料")) return false;
-    // Record lines put together in code-page bytes in one buffer (room for
-    // about their size: the UTF-8 size, which Chinese text shrinks).
-    std::size_t size = 0;
-    for (int i = 0; i < stockCount; ++i) size += lineSize(stockTable[i]);
-    std::string lines;
-    lines.reserve(size);
+    // Record lines put together in code-page bytes in one buffer, kept for
+    // the next save so that its room is ready; the first gets room for about
+    // their size (the UTF-8 size, which Chinese text shrinks).
+    if (savedFile.empty()) {
+        std::size_t size = 0;
+        for (int i = 0; i < stockCount; ++i) size += lineSize(stockTable[i]);
+        savedFile.reserve(size);
+    }
+    savedFile.clear();
     for (int i = 0; i < stockCount; ++i)
-        if (keep(i, stockTable[i])) appendLine(lines, stockTable[i]);
-    return replaceFileContent(kStockFile, lines);
+        if (keep(i, stockTable[i])) appendLine(savedFile, i);
+    return replaceFileContent(kStockFile, savedFile);
 }
 
 }  // namespace
@@ -148,6 +167,8 @@ void resetStockStore() {
     stockCount = 0;
     stockNeedsUpgrade = false;
     stockSaveGuard.reset();
+    savedLines.clear();
+    std::string().swap(savedFile);
 }
 
 }  // namespace tallyro

@@ -32,6 +32,12 @@ protected:
         return w.keypadCalculator.state == 0 && w.keypadCalculator.accumulator == Currency{} &&
                w.keypadCalculator.pendingOperator.empty();
     }
+    // The entry form's boxes and buttons.
+    static std::vector<const forms::Control*> entryForm(出售设定& w) {
+        return {&w.条码编号, &w.物品类别, &w.商品名称, &w.规格名称, &w.定价, &w.会员价, &w.优惠价,
+                &w.税金,     &w.多件数,   &w.多件价,   &w.出售期限, &w.备注, &w.图档名称, &w.卖出数量,
+                &w.商品修改, &w.商品储存, &w.预设清除, &w.商品取消, &w.读档};
+    }
     static TextBox& fieldOf(出售设定& w, int target) {
         switch (target) {
             case 3: return w.定价;
@@ -104,25 +110,54 @@ TEST_F(CatalogueKeypadTest, TheSoldQuantityAddsItsPanelButNotItsOwnLeft) {
 TEST_F(CatalogueKeypadTest, OnEveryFieldTheKeypadCoversNoBoxOrButtonOfTheEntryForm) {
     出售设定& w = openForKeys();
     w.多件数.setText("3");  // so that the multi-piece price opens on itself
-    const std::vector<forms::Control*> form = {
-        &w.条码编号, &w.物品类别, &w.商品名称, &w.规格名称, &w.定价, &w.会员价, &w.优惠价,
-        &w.税金, &w.多件数, &w.多件价, &w.出售期限, &w.备注, &w.图档名称, &w.卖出数量,
-        &w.商品修改, &w.商品储存, &w.预设清除, &w.商品取消, &w.读档};
     for (int target : {3, 5, 6, 7, 8, 9, 10}) {
         SCOPED_TRACE(target);
         w.数字框.setVisible(false);
         click(fieldOf(w, target));
         ASSERT_EQ(w.keypadTarget, target);
-        const forms::testing::WindowRect pad = forms::testing::rectOnWindow(w.数字框);
-        for (std::size_t k = 0; k < form.size(); ++k)
-            if (form[k]->isShowing()) {
-                EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(*form[k]))) << "control " << k;
-            }
-        EXPECT_GE(pad.left, 0);
-        EXPECT_GE(pad.top, 0);
-        EXPECT_LE(pad.left + pad.width, w.Width());
-        EXPECT_LE(pad.top + pad.height, w.Height());
+        test::expectKeypadCoversNone(w, w.数字框, entryForm(w));
     }
+}
+
+// On an 800 x 600 screen no place beside the sold quantity is wholly free:
+// the keypad takes the one that covers the fewest, above the form, where it
+// leaves every box and button of the form free and the entry panel's close
+// button still reachable at its right end.
+TEST_F(CatalogueKeypadTest, OnASmallScreenTheKeypadCoversNoBoxOrButtonOfTheEntryForm) {
+    struct SmallScreen {
+        SmallScreen() { forms::setScreenPixels(800, 600); }
+        ~SmallScreen() { forms::resetScreenPixels(); }
+    } screen;
+    出售设定& w = openForKeys();
+    if (w.最大化设定.Enabled()) w.最大化设定.fire();
+    w.多件数.setText("3");
+    for (int target : {3, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(target);
+        w.数字框.setVisible(false);
+        click(fieldOf(w, target));
+        ASSERT_EQ(w.keypadTarget, target);
+        test::expectKeypadCoversNone(w, w.数字框, entryForm(w));
+        const forms::testing::WindowRect pad = forms::testing::rectOnWindow(w.数字框);
+        const forms::testing::WindowRect close = forms::testing::rectOnWindow(w.关闭视窗[1]);
+        EXPECT_LT(pad.left + pad.width, close.left + close.width) << "the close button's right end is free";
+    }
+}
+
+// Closing the entry panel takes its keypad and date box with it, as a tab
+// change does: they are not left over nothing they could type into.
+TEST_F(CatalogueKeypadTest, ThePanelsCloseButtonHidesTheKeypadAndTheDateBox) {
+    出售设定& w = openForKeys();
+    click(w.定价);
+    ASSERT_TRUE(w.数字框.Visible());
+    click(w.关闭视窗[1]);
+    EXPECT_FALSE(w.增加.Visible());
+    EXPECT_FALSE(w.数字框.Visible());
+    click(w.功能选项[1]);
+    w.恢复预设.fire();
+    click(w.出售期限);
+    ASSERT_TRUE(w.日期选项[1].isShowing());
+    click(w.关闭视窗[1]);
+    EXPECT_FALSE(w.日期选项[1].Visible());
 }
 
 struct EqualsCase {

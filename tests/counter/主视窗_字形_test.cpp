@@ -274,12 +274,25 @@ TEST_P(CounterStatesFitTest, TheSettlement) {
     EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "on account\n" << describe(fitFindings(w, underPopUp(w)));
 }
 
-TEST_P(CounterStatesFitTest, TheReturnsPanel) {
+TEST_P(CounterStatesFitTest, TheReturnsPanelAndItsConfirmation) {
     writeLongestSales();
     主视窗& w = longestSale(2);
     click(w.退换货钮[1]);
     clickItem(w.历史清单, 1);
-    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << describe(fitFindings(w, underPopUp(w)));
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "picked\n" << describe(fitFindings(w, underPopUp(w)));
+    w.退货数量.setText("");
+    typeInto(w.退货数量, "1");
+    w.换货数量.setText("");
+    typeInto(w.换货数量, "8");
+    ASSERT_TRUE(w.收补金额.Visible());
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "to collect\n" << describe(fitFindings(w, underPopUp(w)));
+
+    messages.expect("确定将【", MsgAnswer::Yes);
+    messages.expect("完成 换货记录");
+    click(w.确定换货);
+    w.读取档案.fire();
+    EXPECT_FALSE(w.退换货窗.Visible());
+    EXPECT_TRUE(fitFindings(w).empty()) << "confirmed\n" << describe(fitFindings(w));
 }
 
 TEST_P(CounterStatesFitTest, TheKeypad) {

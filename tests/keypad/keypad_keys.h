@@ -36,6 +36,20 @@ inline void pressKeypad(KeypadPanel& panel, const std::string& sequence,
     for (int key : keypadKeysOf(sequence)) forms::testing::click(panel.数字按钮(key), 60, 60, button);
 }
 
+// The keypad meets none of the shown controls and lies inside its window.
+inline void expectKeypadCoversNone(const forms::Form& window, const forms::Control& keypad,
+                                   const std::vector<const forms::Control*>& controls) {
+    const forms::testing::WindowRect pad = forms::testing::rectOnWindow(keypad);
+    for (std::size_t k = 0; k < controls.size(); ++k)
+        if (controls[k]->isShowing()) {
+            EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(*controls[k]))) << "control " << k;
+        }
+    EXPECT_GE(pad.left, 0);
+    EXPECT_GE(pad.top, 0);
+    EXPECT_LE(pad.left + pad.width, window.Width());
+    EXPECT_LE(pad.top + pad.height, window.Height());
+}
+
 // The marks of every key, in index order.
 inline std::string keypadMarks(KeypadPanel& panel) {
     std::string all;

@@ -38,6 +38,9 @@ TEST(KeypadPlaceTest, TheFirstPlaceThatCoversNothingInsideTheWindowIsTaken) {
         {"covering the box itself counts", keypadAt(4800, 3900), {}, kWindow, keypadAt(4800, 4000 - 60 - kTall)},
         {"nowhere free: the design's place", keypadAt(4640, 4360), {{0, 0, 12000, 9000}}, kWindow,
          keypadAt(4640, 4360)},
+        {"nowhere free: the place that covers the fewest", keypadAt(4640, 4360),
+         {{4700, 5000, 600, 300}, {5400, 5000, 600, 300}, {4700, 3100, 600, 300}, {4700, 2000, 600, 300}},
+         {0, 0, 10000, 7000}, keypadAt(4640, 3000 - 60 - kTall)},
     };
     for (const Case& c : cases) {
         const WindowArea place = keypadPlace(c.design, {box, form, c.window, c.keepClear});

@@ -12,40 +12,39 @@ using forms::testing::click;
 using forms::testing::describe;
 using forms::testing::fitFindings;
 
-class StockKeypadFitTest : public test::StockEntryTest {};
+class StockKeypadFitTest : public test::AtEachScreen<test::StockEntryTest> {};
 
-TEST_F(StockKeypadFitTest, EveryFieldHoldsItsLargestValue) {
-    struct Case {
-        forms::TextBox 库存管理::*field;
-        const char* keys;
-    };
-    const Case cases[] = {
-        {&库存管理::进货价, "12345678.9"}, {&库存管理::库存数量, "99999"},   {&库存管理::不足提示量, "99999"},
-        {&库存管理::定价, "12345678.9"},   {&库存管理::会员价, "12345678.9"}, {&库存管理::优惠价, "12345678.9"},
-        {&库存管理::税金, "1234567.89"},   {&库存管理::多件数, "32767"},      {&库存管理::多件价, "12345678.9"},
-    };
+TEST_P(StockKeypadFitTest, EveryFieldHoldsItsLargestValue) {
     库存管理& w = openAdding();
     w.出售资料窗.setVisible(true);
-    for (const Case& c : cases) {
-        const auto findings = test::typedBesideKeypad(w, w.stockKeypad->panel, w.*c.field, c.keys);
-        EXPECT_TRUE(findings.empty()) << c.keys << " typed\n" << describe(findings);
-    }
+    const auto findings = test::typedBesideKeypad(
+        w, w.stockKeypad->panel,
+        {{&w.进货价, "12345678.9"}, {&w.库存数量, "99999"}, {&w.不足提示量, "99999"}, {&w.定价, "12345678.9"},
+         {&w.会员价, "12345678.9"}, {&w.优惠价, "12345678.9"}, {&w.税金, "1234567.89"}, {&w.多件数, "32767"},
+         {&w.多件价, "12345678.9"}});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
     w.数字框.setVisible(false);
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
 
-TEST_F(StockKeypadFitTest, ThePriceBoundsHoldTheirLargestValue) {
+TEST_P(StockKeypadFitTest, ThePriceBoundsHoldTheirLargestValue) {
     writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .date = "2024年3月5日", .price = "2",
                  .quantity = "10"}});
     库存管理& w = openList();
     click(w.详细查询);
-    for (int side : {0, 1}) {
-        const auto findings = test::typedBesideKeypad(w, w.stockKeypad->panel, w.上下金额[side], "12345678.9");
-        EXPECT_TRUE(findings.empty()) << side << "\n" << describe(findings);
-    }
+    // The list lies over the column boxes in this state, so the last box,
+    // which the narrow pane of a small screen cuts, is not seen.
+    ASSERT_EQ(w.查询清单.Top(), w.显示选项[10].Top());
+    const std::vector<forms::testing::FitAllowance> underTheList = {
+        {&w.显示选项[10], "under the stock list", "is cut by the edge of its container"}};
+    const auto findings = test::typedBesideKeypad(
+        w, w.stockKeypad->panel, {{&w.上下金额[0], "12345678.9"}, {&w.上下金额[1], "12345678.9"}}, underTheList);
+    EXPECT_TRUE(findings.empty()) << describe(findings);
     test::pressKeypad(w.stockKeypad->panel, "=");
-    EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
+    EXPECT_TRUE(fitFindings(w, underTheList).empty()) << "closed\n" << describe(fitFindings(w, underTheList));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, StockKeypadFitTest, test::bothScreens(), test::screenName);
 
 }  // namespace
 }  // namespace tallyro

@@ -214,6 +214,17 @@ TEST(CodePage, EveryTwoByteCharacterDecodesAsTheSystemConverterDoes) {
     iconv_close(converter);
 }
 
+// A lead byte with a digit after it looks like the start of a four-byte
+// character; when the four bytes are none, only the lead byte is broken and
+// the bytes after it decode as they would anywhere else, so an item cut
+// from a line decodes as it does within the line.
+TEST(CodePage, ABrokenFourByteStartSpoilsOnlyItsLeadByte) {
+    EXPECT_EQ(fromCodePage("\xD6\x32,\xC9\xC0\xD6\""), "\uFFFD" "2,衫\uFFFD\"");
+    EXPECT_EQ(fromCodePage("\x81\x30,\x95\x32\x82\x36"), "\uFFFD" "0,𠀀");
+    EXPECT_EQ(fromCodePage("\x81\x30\x81\x22"), "\uFFFD" "0\uFFFD\"");
+    EXPECT_EQ(fromCodePage("\x84\x31\xA4\x37"), "\uFFFD");  // the four bytes of U+FFFD itself
+}
+
 TEST(CodePage, WidthsCountChineseAsTwo) {
     struct Case { const char* text; std::size_t width; };
     const Case cases[] = {{"", 0}, {"abc", 3}, {"品名", 4}, {"A品", 3}, {"\u3000", 2}};

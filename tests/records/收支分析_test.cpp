@@ -183,7 +183,15 @@ TEST_F(ExpenseAnalysisTest, ABigShopsMonthsStandApartAndItsExpensesAndTotalsAreW
     const auto findings = forms::testing::fitFindingsOf(
         *w, elementsOf({&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额, &w->剩余共计A}));
     EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
-    // The boxes' width (their height is the line metrics' own matter).
+    // The grid's boxes, 195 twips high, hold a line of their 9.75-point text.
+    std::vector<const forms::Control*> boxes;
+    for (forms::ControlArray<forms::TextBox>* row : w->expenseRows())
+        for (int m = 1; m <= 12; ++m) boxes.push_back(&(*row)[m]);
+    const auto boxFindings = forms::testing::fitFindingsOf(*w, boxes);
+    EXPECT_TRUE(boxFindings.empty()) << forms::testing::describe(boxFindings);
+    EXPECT_EQ(w->月薪资[1].Height(), 195);
+    EXPECT_EQ(forms::textHeight(w->月进额[1].Font(), "0"), 195) << "one em a line, as the layout assumes";
+    // The boxes' width.
     for (int m = 1; m <= 12; ++m) {
         const forms::TextBox& box = w->月薪资[m];
         const double room = box.Width() - 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel;

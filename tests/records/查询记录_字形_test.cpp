@@ -24,14 +24,21 @@ std::vector<FitFinding> without(std::vector<FitFinding> findings, const forms::C
 
 const std::string kLongName = "特级冷榨山茶花籽食用油瓶";   // 12 characters
 const std::string kLongCategory = "进口高级调味油脂食品礼盒";  // 12 characters
-// Eighteen lines a month: a month of 1234568.28, a year of 14814819.36.
+// Eighteen lines a month: a month of 1234574.28, a year of 14814891.36.
 const std::string kAmount = "68587.46";
 const std::string kCost = "54321.09";
 
-class RecordQueryFitTest : public test::RecordBrowserTest {
+struct ScreenPixels {
+    int width, height;
+};
+
+// On the largest screens and on the smallest, where the window is as high
+// as the screen.
+class RecordQueryFitTest : public test::RecordBrowserTest, public ::testing::WithParamInterface<ScreenPixels> {
 protected:
     void SetUp() override {
         RecordBrowserTest::SetUp();
+        forms::setScreenPixels(GetParam().width, GetParam().height);
         test::setFixedClock(2026, 12, 31);
         Sale goods{.barcode = "6901234567890", .category = kLongCategory, .name = kLongName, .spec = "1800毫升装"};
         writeCatalogueGoods({{goods.category, goods.name, goods.spec}});
@@ -99,7 +106,15 @@ protected:
     }
 };
 
-TEST_F(RecordQueryFitTest, TheTopStripAndEveryModesSelectors) {
+TEST_P(RecordQueryFitTest, TheWindowLiesWhollyOnTheScreen) {
+    w = &open();
+    EXPECT_GE(w->Top(), 0) << "the top strip at the screen's edge";
+    EXPECT_GE(w->Left(), 0);
+    EXPECT_LE(w->Top() + w->Height(), forms::Screen::Height());
+    EXPECT_LE(w->Left() + w->Width(), forms::Screen::Width());
+}
+
+TEST_P(RecordQueryFitTest, TheTopStripAndEveryModesSelectors) {
     w = &open();
     expectWhole("opened");
     for (const char* mode : {"每日交易记录", "每笔交易查询", "商品出售统计", "每月收入统计"}) {
@@ -108,14 +123,14 @@ TEST_F(RecordQueryFitTest, TheTopStripAndEveryModesSelectors) {
     }
 }
 
-TEST_F(RecordQueryFitTest, TheDailyListOfABusyMonthAndDay) {
+TEST_P(RecordQueryFitTest, TheDailyListOfABusyMonthAndDay) {
     openMode("每日交易记录");
     expectWhole("this month");
     click(w->显示日期[31]);
     expectWhole("the last day");
 }
 
-TEST_F(RecordQueryFitTest, ABusyReceiptAndItsDeleteBox) {
+TEST_P(RecordQueryFitTest, ABusyReceiptAndItsDeleteBox) {
     openMode("每笔交易查询");
     chooseText(w->每笔年份, "2026年");
     chooseText(w->每笔月份, "12月");
@@ -125,9 +140,13 @@ TEST_F(RecordQueryFitTest, ABusyReceiptAndItsDeleteBox) {
     click(w->移除商品[1]);
     ASSERT_TRUE(w->删除或退货.Visible());
     expectWhole("the delete box");
+    forms::testing::mouseMove(w->确定删除);
+    expectWhole("the delete box's hint on deleting");
+    forms::testing::mouseMove(w->确定退货);
+    expectWhole("the delete box's hint on returning");
 }
 
-TEST_F(RecordQueryFitTest, TheProductStatisticsByMonthByDayAndOfOneProduct) {
+TEST_P(RecordQueryFitTest, TheProductStatisticsByMonthByDayAndOfOneProduct) {
     openMode("商品出售统计");
     chooseText(w->查询年份, "2026年");
     chooseText(w->分类清单, kLongCategory);
@@ -138,22 +157,46 @@ TEST_F(RecordQueryFitTest, TheProductStatisticsByMonthByDayAndOfOneProduct) {
     expectWholeAtEverySize("December day by day", [this](const std::string& state) { expectWholeScrolled(state); });
     chooseText(w->商品清单, w->商品清单.List(w->商品清单.ListCount() - 1));
     clock.advance(150);
-    expectWhole("one product");
+    expectWholeScrolled("one product");
 }
 
-TEST_F(RecordQueryFitTest, TheMonthlyIncomeInBothArrangements) {
+TEST_P(RecordQueryFitTest, AChartOfTenCharacterProfitsKeepsItsScaleWhole) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, test::goodsSaleLine({kLongCategory, kLongName, "1800毫升装"}, "0", "9876543.21", "1",
+                                                "2026年" + std::to_string(m) + "月28日"));
+    openMode("商品出售统计");
+    chooseText(w->查询年份, "2026年");
+    chooseText(w->分类清单, kLongCategory);
+    clock.advance(150);
+    ASSERT_TRUE(w->走势金额[4].Visible());
+    expectWholeAtEverySize("the chart", [this](const std::string& state) { expectWholeScrolled(state); });
+}
+
+TEST_P(RecordQueryFitTest, AChartTooSmallToDrawSaysSoWhole) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, test::goodsSaleLine({kLongCategory, kLongName, "1800毫升装"}, "1", "2", "1",
+                                                "2026年" + std::to_string(m) + "月28日"));
+    openMode("商品出售统计");
+    chooseText(w->查询年份, "2026年");
+    chooseText(w->分类清单, kLongCategory);
+    clock.advance(150);
+    ASSERT_TRUE(w->无法统计.Visible());
+    expectWhole("too small a profit");
+}
+
+TEST_P(RecordQueryFitTest, TheMonthlyIncomeInBothArrangements) {
     openMode("每月收入统计");
     chooseText(w->每天年份, "2026年");
     clock.advance(50);
     expectWholeAtEverySize("the year", [this](const std::string& state) { expectWholeScrolled(state); });
     chooseText(w->每天月份, w->每天月份.List(w->每天月份.ListCount() - 1));
     clock.advance(50);
-    expectWhole("the last month");
+    expectWholeScrolled("the last month");
     click(w->每月直表);
-    expectWhole("transposed");
+    expectWholeScrolled("transposed");
 }
 
-TEST_F(RecordQueryFitTest, ThePrintPageAndItsSettings) {
+TEST_P(RecordQueryFitTest, ThePrintPageAndItsSettings) {
     openMode("每月收入统计");
     chooseText(w->每天年份, "2026年");
     clock.advance(50);
@@ -165,17 +208,21 @@ TEST_F(RecordQueryFitTest, ThePrintPageAndItsSettings) {
     expectWhole("the settings", without(pageFindings(), w->Picture2, "is partly covered by a picture box"));
 }
 
-TEST_F(RecordQueryFitTest, TheBrowserWithAMonthAYearAndAPickedLine) {
+TEST_P(RecordQueryFitTest, TheBrowserWithAMonthAYearAndAPickedLine) {
     openBrowser();
     chooseMonth(2026, 12);
     expectWhole("December");
     clickLine(1);
     expectWhole("a picked line");
+    ASSERT_TRUE(w->查询日.Visible());
+    chooseText(w->查询日, "31日");
+    clock.advance(100);
+    expectWhole("the last day's lines");
     chooseYear("2026年");
     expectWhole("the year");
 }
 
-TEST_F(RecordQueryFitTest, TheIncomeAndExpensePanelOfABusyYear) {
+TEST_P(RecordQueryFitTest, TheIncomeAndExpensePanelOfABusyYear) {
     w = &open();
     click(w->统计分析);
     for (int r = 1; r <= 8; ++r)
@@ -186,7 +233,7 @@ TEST_F(RecordQueryFitTest, TheIncomeAndExpensePanelOfABusyYear) {
     expectWhole("every box filled");
 }
 
-TEST_F(RecordQueryFitTest, ExpenseRowNamesOfUpToTwelveCharactersAreShownWhole) {
+TEST_P(RecordQueryFitTest, ExpenseRowNamesOfUpToTwelveCharactersAreShownWhole) {
     w = &open();
     click(w->统计分析);
     const char* names[] = {"水电煤气", "员工薪资奖金", "店面装修及设备维修", "广告宣传及印刷费用支出"};
@@ -207,6 +254,11 @@ TEST_F(RecordQueryFitTest, ExpenseRowNamesOfUpToTwelveCharactersAreShownWhole) {
         EXPECT_LE(label.Top() + label.Height(), 2100 + 300.0 * k + 240) << k << ": across the row's rule";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RecordQueryFitTest, ::testing::Values(ScreenPixels{1280, 1024}, ScreenPixels{800, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace tallyro

@@ -83,12 +83,38 @@ TEST_F(RepairFitTest, TheOpenedWindowShowsEveryTextWhole) {
     EXPECT_TRUE(forms::testing::fitFindings(w).empty()) << forms::testing::describe(forms::testing::fitFindings(w));
 }
 
-TEST_F(RepairFitTest, TheRepairedPanelShowsALongPhoneAndAFeeOfEightCharactersWhole) {
+TEST_F(RepairFitTest, TheRepairedPanelShowsALongPhoneAndFeeWhole) {
     writeOrders({rewrittenLine(longestOrder("1"))});
     auto& w = open();
     ASSERT_EQ(w.兑换字D[0].Caption(), "13579.75");
     auto findings = fitFindingsOf(w, {&w.兑换字B[0], &w.兑换字C[0], &w.兑换字D[0], &w.确定取走[0]});
     EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+// A phone number and the fee beside it never read as one figure, nor the
+// phone as part of the name: a digit's width at least lies between them,
+// whatever their lengths.
+TEST_F(RepairFitTest, ThePhoneAndTheFeeKeepADigitsWidthApart) {
+    const std::pair<const char*, const char*> cases[] = {{"13812345678", "1250"},      {"13812345678", "13579.75"},
+                                                         {"(02)2345-6789", "13579.75"}, {"02-2345-6789#123", "35"},
+                                                         {"02-2345-6789#123", "1357.75"}, {"02-2345-6789#123", "13579.75"}};
+    for (const auto& [phone, fee] : cases) {
+        Order o = longestOrder("1");
+        o.phone = phone;
+        o.repairFee = fee;
+        o.handlingFee = "0";
+        writeOrders({rewrittenLine(o)});
+        auto& w = open();
+        const forms::Label& shownPhone = w.兑换字C[0];
+        const forms::Label& shownFee = w.兑换字D[0];
+        const double phoneEnd = shownPhone.Left() + forms::textWidth(shownPhone.Font(), shownPhone.Caption());
+        EXPECT_GE(shownFee.Left() - phoneEnd, forms::textWidth({"宋体", 9}, "0")) << phone << " " << fee;
+        const double nameEnd = w.兑换字B[0].Left() + forms::textWidth(w.兑换字B[0].Font(), w.兑换字B[0].Caption());
+        EXPECT_GE(shownPhone.Left() - nameEnd, forms::textWidth({"宋体", 9}, "0")) << phone << " " << fee;
+        auto findings = fitFindingsOf(w, {&w.兑换字B[0], &shownPhone, &shownFee});
+        EXPECT_TRUE(findings.empty()) << describe(findings);
+        closeWindow();
+    }
 }
 
 TEST_F(RepairFitTest, TheOrderPanelShowsALongPhoneAndGoodsValueWhole) {
@@ -98,6 +124,16 @@ TEST_F(RepairFitTest, TheOrderPanelShowsALongPhoneAndGoodsValueWhole) {
     ASSERT_EQ(w.商品金额.Text(), "12345678.90");
     auto findings = fitFindingsOf(w, {&w.电话, &w.商品金额, &w.维修费, &w.手续费, &w.维修总额});
     EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+TEST_F(RepairFitTest, TheTicketOfTheLongestOrderShowsEveryTextWhole) {
+    writeOrders({rewrittenLine(longestOrder("1"))});
+    auto& w = open();
+    click(w.兑换字A[0]);
+    mouseUp(w.列印钮);
+    ASSERT_TRUE(w.列印纸张.Visible());
+    const std::vector<FitAllowance> underSheet{{&w.标题栏, "the ticket sheet lies over it until it closes"}};
+    EXPECT_TRUE(fitFindings(w, underSheet).empty()) << describe(fitFindings(w, underSheet));
 }
 
 TEST_F(RepairFitTest, EveryStateShowsEveryTextWholeAtBothSizes) {

@@ -107,7 +107,7 @@ TEST_F(StockKeypadTest, TheMultiPiecePriceOpensOnTheCountUntilACountIsThere) {
 TEST_F(StockKeypadTest, OnEveryFieldTheKeypadCoversNoBoxOrButtonOfTheEntryForm) {
     库存管理& w = openForKeys();
     w.多件数.setText("3");  // so that the multi-piece price opens on itself
-    const std::vector<forms::Control*> form = {
+    const std::vector<const forms::Control*> form = {
         &w.条码编号, &w.物品类别, &w.商品名称, &w.规格名称, &w.进货日期, &w.进货价, &w.库存数量,
         &w.不足提示量, &w.生产日期, &w.保质期, &w.备注, &w.进货厂商, &w.商品储存, &w.商品修改,
         &w.清除表格, &w.定价, &w.会员价, &w.优惠价, &w.税金, &w.多件数, &w.多件价, &w.直接出售};
@@ -119,15 +119,7 @@ TEST_F(StockKeypadTest, OnEveryFieldTheKeypadCoversNoBoxOrButtonOfTheEntryForm) 
         w.数字框.setVisible(false);
         click(*field);
         ASSERT_EQ(w.keypadTarget, target);
-        const forms::testing::WindowRect pad = forms::testing::rectOnWindow(w.数字框);
-        for (std::size_t k = 0; k < form.size(); ++k)
-            if (form[k]->isShowing()) {
-                EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(*form[k]))) << "control " << k;
-            }
-        EXPECT_GE(pad.left, 0);
-        EXPECT_GE(pad.top, 0);
-        EXPECT_LE(pad.left + pad.width, w.Width());
-        EXPECT_LE(pad.top + pad.height, w.Height());
+        test::expectKeypadCoversNone(w, w.数字框, form);
     }
 }
 
@@ -267,7 +259,7 @@ TEST_F(StockKeypadTest, AfterEqualsTheFirstEmptyOfDatePriceAndQuantityOpens) {
     EXPECT_EQ(test::keypadMarks(w.stockKeypad->panel), std::string(18, '0'));
 }
 
-TEST_F(StockKeypadTest, APriceBoundOpensAtOnePlaceAndItsEqualsGoesOnLikeAnEntryField) {
+TEST_F(StockKeypadTest, APriceBoundOpensBesideTheQueryPanelAndItsEqualsGoesOnLikeAnEntryField) {
     writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .date = "2024年3月5日", .price = "2",
                  .quantity = "10"}});
     库存管理& w = openList();
@@ -276,8 +268,11 @@ TEST_F(StockKeypadTest, APriceBoundOpensAtOnePlaceAndItsEqualsGoesOnLikeAnEntryF
     dirtyCalculator(w);
     click(w.上下金额[1]);
     EXPECT_EQ(w.keypadTarget, 5);
-    EXPECT_EQ(w.数字框.Left(), 1920);
-    EXPECT_EQ(w.数字框.Top(), 4200);
+    // The design's place would cover the query panel's supplier and date
+    // boxes: it opens right of the panel, level with the bound.
+    const forms::testing::WindowRect panel = forms::testing::rectOnWindow(w.查询视窗);
+    EXPECT_EQ(w.数字框.Left(), panel.left + panel.width + 60);
+    EXPECT_EQ(w.数字框.Top(), forms::testing::rectOnWindow(w.上下金额[1]).top);
     EXPECT_TRUE(w.数字框.Visible());
     EXPECT_TRUE(calculatorCleared(w));
     EXPECT_EQ(w.操纵说明1.Caption(), hint);
@@ -289,6 +284,28 @@ TEST_F(StockKeypadTest, APriceBoundOpensAtOnePlaceAndItsEqualsGoesOnLikeAnEntryF
     EXPECT_EQ(w.上下金额[1].Text(), "12.5679");
     EXPECT_EQ(w.keypadTarget, 0);
     EXPECT_FALSE(w.数字框.Visible());
+}
+
+// Opened on a price bound of the detailed query, the keypad leaves the
+// query panel's other boxes and buttons free.
+TEST_F(StockKeypadTest, OnAPriceBoundTheKeypadCoversNoBoxOrButtonOfTheQueryPanel) {
+    writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .date = "2024年3月5日", .price = "2",
+                 .quantity = "10"}});
+    库存管理& w = openList();
+    click(w.详细查询);
+    for (int bound : {0, 1}) {
+        SCOPED_TRACE(bound);
+        w.数字框.setVisible(false);
+        click(w.上下金额[bound]);
+        ASSERT_EQ(w.keypadTarget, bound + 4);
+        std::vector<const forms::Control*> panel;
+        for (const forms::Control* control : w.查询视窗.Controls())
+            if (dynamic_cast<const forms::TextBox*>(control) || dynamic_cast<const forms::ComboBox*>(control) ||
+                dynamic_cast<const forms::OptionButton*>(control) ||
+                dynamic_cast<const forms::CommandButton*>(control))
+                panel.push_back(control);
+        test::expectKeypadCoversNone(w, w.数字框, panel);
+    }
 }
 
 }  // namespace

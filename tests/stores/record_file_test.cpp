@@ -78,6 +78,53 @@ TEST_F(RecordFileTest, ALineOfQuotedItemsIsWrittenAsItemByItem) {
     }
 }
 
+// Rows written again and again through the cache, their texts changed in
+// every way between writes (a byte, a size, a byte moved from one item to
+// the next, a text past 255 bytes, an item more): each write is the line the
+// texts make now, whatever was written for the row before.
+TEST_F(RecordFileTest, ACachedLineIsTheLineOfTheTextsAsTheyAreNow) {
+    const std::string longText = std::string(300, 'x') + "出";
+    const std::vector<std::vector<std::string>> rounds = {
+        {"ab", "c", "饮料"},    {"ab", "c", "饮料"},    {"ab", "d", "饮料"},  {"a", "bc", "饮料"},
+        {"ab", "c", "饮料类"},  {"ab", "c", ""},        {"ab", "c", "", ""},  {"ab", "c"},
+        {longText, "c", "x"},   {longText, "c", "x"},   {longText + "y", "c", "x"},
+        {std::string(300, 'x') + "入", "c", "x"},       {"\"ab\"", "c", "饮料"}, {"ab", "c", "饮料"},
+    };
+    RecordLineCache cache;
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        for (std::size_t row : {0, 5}) {
+            std::vector<std::string> texts = rounds[round];
+            if (row == 5) texts.insert(texts.begin(), "五");
+            std::vector<const std::string*> pointers;
+            for (const std::string& text : texts) pointers.push_back(&text);
+            std::string expected = "kept", cached = "kept";
+            appendQuotedLine(expected, pointers, ",42\r\n");
+            cache.appendLine(cached, row, pointers, ",42\r\n");
+            EXPECT_EQ(cached, expected) << "round " << round << " row " << row;
+        }
+    }
+}
+
+// A text of the size the row had, one byte changed wherever it lies.
+TEST_F(RecordFileTest, ACachedLineChangesWithAnyByteOfItsTexts) {
+    RecordLineCache cache;
+    for (std::size_t size = 1; size <= 80; ++size) {
+        for (std::size_t changed = 0; changed < size; ++changed) {
+            const std::string before(size, 'a');
+            std::string after = before;
+            after[changed] = 'b';
+            for (const std::string* text : {&before, static_cast<const std::string*>(&after)}) {
+                const std::string other = "x";
+                const std::vector<const std::string*> texts = {&other, text, &other};
+                std::string expected, cached;
+                appendQuotedLine(expected, texts, "\r\n");
+                cache.appendLine(cached, 3, texts, "\r\n");
+                ASSERT_EQ(cached, expected) << size << " " << changed;
+            }
+        }
+    }
+}
+
 TEST_F(RecordFileTest, ReadsItemsAsText) {
     folder.writeBytes("\\a.txt", "\"A1\",12.5,42\r\n\"\",  7 ,\"\xB3\xF6\xCA\xDB\"\r\n");
     RecordReader in;
@@ -139,6 +186,38 @@ TEST_F(RecordFileTest, ItemsAsViewsReadAsItemsAsText) {
     EXPECT_EQ(records, 22);
     EXPECT_EQ(texts, (std::vector<std::string>{"last", "9", "open"}));
     EXPECT_THROW(asViews.readItemViews(1, views), RecordReadError);
+}
+
+// Items cut and decoded in one pass from the code-page bytes are the items
+// of the decoded file: texts of every length around the words, Chinese and
+// four-byte characters, broken bytes next to the closing quote (where a
+// decode of the whole file reads across it), blanks, bare numbers, text
+// after a quote, every line end and a quote never closed.
+TEST_F(RecordFileTest, ItemsDecodedStraightFromTheBytesReadAsTheDecodedFile) {
+    std::string bytes;
+    for (int n = 0; n < 20; ++n)
+        bytes += "\"" + std::string(n, 'x') + "\xB3\xF6\"," + std::to_string(n) + ",\"" + std::string(n, 'y') + "\"\r\n";
+    bytes += "\"\x81\",\"a\x81\x30\",\"\x95\x32\x82\x36\"\n";
+    bytes += "\"\x81\x30\"\x30, 7 ,\"\xFF\xFF\"\r";
+    bytes += "\"a,b\"tail,\"\",\"\"\r\n\"last\",9,\"open\xB3";
+    folder.writeBytes("\\a.txt", bytes);
+    RecordReader decoded, raw;
+    ASSERT_TRUE(decoded.openForInput("\\a.txt"));
+    ASSERT_TRUE(raw.openBytesForInput("\\a.txt"));
+    std::vector<std::string> expected;
+    std::string texts[3] = {"held", "held", "held"};
+    const std::array<std::string*, 3> into = {&texts[0], &texts[1], &texts[2]};
+    int records = 0;
+    while (!decoded.atEnd()) {
+        decoded.readItems(3, expected);
+        raw.readDecodedItems(into);
+        ASSERT_EQ(std::vector<std::string>(std::begin(texts), std::end(texts)), expected) << "record " << records;
+        ++records;
+    }
+    EXPECT_TRUE(raw.atEnd());
+    EXPECT_EQ(records, 24);
+    EXPECT_EQ(expected, (std::vector<std::string>{"last", "9", "open\uFFFD"}));
+    EXPECT_THROW(raw.readDecodedItems(std::span(into).first(1)), RecordReadError);
 }
 
 TEST_F(RecordFileTest, LastRecordWithoutLineEndReadsAndThenEnds) {

@@ -202,6 +202,58 @@ TEST_F(StoreRoundTripTest, RandomStockIsWrittenLineByLineAndReadBack) {
     EXPECT_EQ(folder.readBytes(kStockFile), gbk(expected));
 }
 
+// ---- Saves after edits ---------------------------------------------------------
+
+// A window edits the tables in place between two saves: a field for another
+// of its size, a text moved from one field to the next, a row emptied.  Each
+// save writes the tables as they are then, line by line.
+TEST_F(StoreRoundTripTest, EveryEditBetweenSavesIsWritten) {
+    RandomTexts random(5);
+    for (int r = 0; r < kRows; ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        for (std::string* field : catalogueFields(catalogueTable[row], catalogueLinks[row])) *field = random.text();
+        catalogueTable[row].barcode = random.nonEmptyText();
+        catalogueLinks[row][0] = random.nonEmptyText();
+        for (std::string* field : stockFields(stockTable[row])) *field = random.text();
+    }
+    catalogueCount = stockCount = kRows;
+    for (int save = 0; save < 6; ++save) {
+        SCOPED_TRACE(save);
+        for (int edit = 0; edit < 40; ++edit) {
+            const auto row = static_cast<std::size_t>(random.pick(kRows));
+            std::vector<std::string*> fields = catalogueFields(catalogueTable[row], catalogueLinks[row]);
+            std::vector<std::string*> stock = stockFields(stockTable[row]);
+            std::string& field = *fields[static_cast<std::size_t>(random.pick(30))];
+            std::string& next = *fields[static_cast<std::size_t>(random.pick(29) + 1)];
+            switch (edit % 4) {
+            case 0:  // the same size, other bytes
+                for (char& c : field) c = c == 'z' ? 'y' : 'z';
+                break;
+            case 1:  // the last byte moved into the next field
+                if (&next != &field && !field.empty() && static_cast<unsigned char>(field.back()) < 0x80) {
+                    next.insert(next.begin(), field.back());
+                    field.pop_back();
+                }
+                break;
+            case 2: field = random.text(); break;
+            default: *stock[static_cast<std::size_t>(random.pick(13))] = random.text();
+            }
+        }
+        std::string expectedCatalogue, expectedStock;
+        for (int r = 0; r < kRows; ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            if (!catalogueTable[row].barcode.empty() || !catalogueTable[row].category.empty() ||
+                !catalogueTable[row].productName.empty() || !catalogueTable[row].spec.empty())
+                expectedCatalogue += quotedLine(catalogueItemsOf(r));
+            expectedStock += stockLineOf(stockTable[row]);
+        }
+        ASSERT_TRUE(储存出售设定());
+        ASSERT_TRUE(储存库存商品());
+        EXPECT_EQ(folder.readBytes(kCatalogueFile), gbk(expectedCatalogue));
+        EXPECT_EQ(folder.readBytes(kStockFile), gbk(expectedStock));
+    }
+}
+
 // ---- Records of every item kind ------------------------------------------------
 
 TEST_F(StoreRoundTripTest, RandomRecordsOfEveryItemKindAreWrittenAsTheirLinesAndReadBack) {

@@ -94,7 +94,7 @@ void paintPicture(QPainter& painter, const Picture& picture, QRect target, bool 
     const QImage* image = imageOf(picture);
     if (!image) return;
     if (stretch)
-        painter.drawImage(target, *image);
+        painter.drawImage(target, imageAt(*picture.data(), target.size()));
     else
         painter.drawImage(target.topLeft(), *image);
 }

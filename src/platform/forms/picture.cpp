@@ -56,6 +56,8 @@ Picture Picture::scaled(int widthPixels, int heightPixels) const {
     if (isEmpty() || widthPixels < 1 || heightPixels < 1) return *this;
     const QImage& image = data_->image;
     if (image.width() == widthPixels && image.height() == heightPixels) return *this;
+    if (data_->redraw)
+        return detail::makeRedrawablePicture(data_->redraw(QSize(widthPixels, heightPixels)), data_->redraw);
     // Enlarged as the screen stretches a picture (pixel by pixel); shrunk
     // smoothly, on 32-bit pixels, where smooth scaling is quick.
     if (image.width() <= widthPixels && image.height() <= heightPixels)
@@ -84,6 +86,19 @@ Picture makePicture(QImage image) {
     auto data = std::make_shared<PictureData>();
     data->image = std::move(image);
     return Picture(std::move(data));
+}
+
+Picture makeRedrawablePicture(QImage image, std::function<QImage(QSize)> redraw) {
+    auto data = std::make_shared<PictureData>();
+    data->image = std::move(image);
+    data->redraw = std::move(redraw);
+    return Picture(std::move(data));
+}
+
+const QImage& imageAt(const PictureData& data, QSize size) {
+    if (!data.redraw || data.image.size() == size || size.isEmpty()) return data.image;
+    if (data.redrawn.size() != size) data.redrawn = data.redraw(size);
+    return data.redrawn;
 }
 
 const QImage* imageOf(const Picture& picture) {

@@ -147,9 +147,12 @@ Picture 图库::keypadFace(int keys) {
     return detail::makePicture(std::move(image));
 }
 
-Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height,
-                         double captionHeight) {
-    int w = std::max(1, detail::px(width)), h = std::max(1, detail::px(height));
+namespace {
+
+// The face at a pixel size; a caption height (in twips, 0 for the whole
+// face) keeps the caption in the face's upper part.
+QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, double captionHeight) {
+    const double width = w * kTwipsPerPixel, height = h * kTwipsPerPixel;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -163,7 +166,7 @@ Picture 图库::drawButton(std::string_view caption, ButtonFace face, double wid
     painter.setBrush(gradient);
     painter.setPen(QPen(colors.border, 1));
     painter.drawRoundedRect(body, radius, radius);
-    std::string text = glyphOf(std::string(caption));
+    std::string text = glyphOf(caption);
     if (!text.empty()) {
         // The largest 宋体 size up to 12 points that fits the face.
         const double room = captionHeight > 0 ? std::min(captionHeight, height) : height;
@@ -178,7 +181,21 @@ Picture 图库::drawButton(std::string_view caption, ButtonFace face, double wid
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qs(text));
     }
     painter.end();
-    return detail::makePicture(std::move(image));
+    return image;
+}
+
+}  // namespace
+
+// Shown stretched in a button of another size, the face is drawn anew for
+// that size rather than squashed, its caption's part of it kept in scale.
+Picture 图库::drawButton(std::string_view caption, ButtonFace face, double width, double height,
+                         double captionHeight) {
+    std::string text(caption);
+    const int w = std::max(1, detail::px(width)), h = std::max(1, detail::px(height));
+    auto redraw = [text, face, h, captionHeight](QSize size) {
+        return buttonImage(text, face, size.width(), size.height(), captionHeight * size.height() / h);
+    };
+    return detail::makeRedrawablePicture(buttonImage(text, face, w, h, captionHeight), redraw);
 }
 
 ButtonFace 图库::faceOf(std::string_view name) {

@@ -266,5 +266,31 @@ TEST_F(DrawingTest, KeypadFaceIsThePanelSizeWithASymbolOnEveryKey) {
     EXPECT_EQ(图库::picture("数字图").height(), 1725);
 }
 
+// A button face of the picture store shown stretched in a picture button of
+// another size is drawn for that size, its caption whole and upright, not
+// squashed from the face's own size.
+TEST_F(DrawingTest, AStoreFaceShownStretchedIsDrawnForTheButtonsSize) {
+    Form form;
+    form.Move(0, 0, 3000, 2000);
+    Image button{&form};
+    button.Move(120, 120, 570, 300);
+    button.setStretch(true);
+    button.setPicture(图库::picture("取消图"));
+    form.Show();
+    const Picture shown = testing::shownPicture(button);
+    const Picture drawn = 图库::drawButton("取消", ButtonFace::Normal, 570, 300);
+    ASSERT_EQ(shown.widthPixels(), drawn.widthPixels());
+    ASSERT_EQ(shown.heightPixels(), drawn.heightPixels());
+    // The rounded corners are see-through: the window shows there.
+    const int w = drawn.widthPixels(), h = drawn.heightPixels(), corner = 5;
+    auto inCorner = [&](int x, int y) { return (x < corner || x >= w - corner) && (y < corner || y >= h - corner); };
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!inCorner(x, y) && shown.pixel(x * kTwipsPerPixel, y * kTwipsPerPixel) != drawn.pixel(x * kTwipsPerPixel, y * kTwipsPerPixel))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace tallyro::forms

@@ -281,6 +281,8 @@ bool captionShownWhole(Label& label) {
     return true;
 }
 
+Picture shownPicture(Control& control) { return detail::makePicture(Access::widget(control)->grab().toImage()); }
+
 void doubleClickItem(ListBox& list, int index) {
     EventScope scope;
     clickItem(list, index);

@@ -96,6 +96,8 @@ void pressEscape();
 void activateWindow(Form& form);
 // Whether the label's caption, as drawn on screen, lies whole inside it.
 bool captionShownWhole(Label& label);
+// The control as the screen shows it now.
+Picture shownPicture(Control& control);
 // Whether the control's widget is visible on screen right now.
 bool widgetShown(const Control& control);
 // Whether a click at the control's centre reaches it (shown, and no other

@@ -2,6 +2,8 @@
 // windows or their tests.
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -54,8 +56,18 @@ int fromQtPosition(const QString& text, int position);
 
 struct PictureData {
     QImage image;
+    // Draws the picture anew at another pixel size (a button face of the
+    // picture store), so that stretching it does not squash its caption;
+    // empty for a picture that is only ever scaled.
+    std::function<QImage(QSize)> redraw;
+    // The last size drawn anew, kept for the next paint.
+    mutable QImage redrawn;
 };
 Picture makePicture(QImage image);
+Picture makeRedrawablePicture(QImage image, std::function<QImage(QSize)> redraw);
+// The picture's image at `size`: drawn anew where it can be, else the image
+// itself, for the caller to stretch.
+const QImage& imageAt(const PictureData& data, QSize size);
 const QImage* imageOf(const Picture& picture);
 
 // A painter for a control's face; the control's pixel size is `size`.
