@@ -242,7 +242,7 @@ private:
     void 列印纸张_MouseMove(int button, int shift, double x, double y);
     void 列印纸张_MouseDown(int button, int shift, double x, double y);
     void sizeSheet();
-    bool placeVerticalBar();
+    void placeVerticalBar();
     // The printer's paper and orientation for the paper chosen.
     int printerPaper() const;
     int printerOrientation() const;

@@ -90,22 +90,23 @@ void LayoutDesigner::placeBottomMarks() {
 
 // Beside the viewport, so that it leaves the host's title buttons free;
 // under the settings bar where the window is too narrow for the bar beside
-// it, so that it covers none of the bar's tools.  True when under the bar.
-bool LayoutDesigner::placeVerticalBar() {
+// it, so that it covers none of the bar's tools.  A viewport the bar
+// narrows then reaches under the bar, so that it shows the settings bar whole.
+void LayoutDesigner::placeVerticalBar() {
     const bool underTheBar =
         纸张设定窗.Visible() && 列印范围.Left() + 纸张设定窗.Left() + 纸张设定窗.Width() > 卷轴上下.Left();
     const double top = 列印范围.Top() + (underTheBar ? 纸张设定窗.Top() + 纸张设定窗.Height() : 0);
     卷轴上下.setTop(top);
     卷轴上下.setHeight(hintBox_->Top() - kRoomBelowWindow - top);
-    return underTheBar;
+    if (policy_.barsNarrowViewport)
+        列印范围.setWidth(卷轴上下.Left() - 列印范围.Left() + (underTheBar ? 卷轴上下.Width() : 0));
 }
 
 void LayoutDesigner::卷轴状态() {
     const double hintTop = hintBox_->Top();
     if (列印纸张.Top() + 列印纸张.Height() > 列印范围.Height()) {
         卷轴上下.setLeft(host_.Width() - 卷轴上下.Width() - kRoomBelowWindow);
-        const bool underTheBar = placeVerticalBar();
-        if (policy_.barsNarrowViewport && !underTheBar) 列印范围.setWidth(卷轴上下.Left() - 列印范围.Left());
+        placeVerticalBar();
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);
         卷轴上下.setMax(paperScrollMaximum(列印纸张.Height() + kVerticalMargin - 列印范围.Height()));

@@ -76,7 +76,7 @@ void LayoutDesigner::showSettingsBar() {
     纸张设定窗.setVisible(true);
     纸张设定窗.ZOrder(0);
     指标.setTop(指标.Top() + 纸张设定窗.Height());
-    placeVerticalBar();
+    if (卷轴上下.Visible()) placeVerticalBar();
 }
 
 void LayoutDesigner::hideSettingsBar() {
@@ -85,7 +85,7 @@ void LayoutDesigner::hideSettingsBar() {
     纸张设定窗.setVisible(false);
     列印纸张.setTop(列印纸张.Top() - 纸张设定窗.Height());
     指标.setTop(指标.Top() - 纸张设定窗.Height());
-    placeVerticalBar();
+    if (卷轴上下.Visible()) placeVerticalBar();
 }
 
 }  // namespace tallyro

@@ -160,6 +160,8 @@ TEST_P(DesignerFitTest, OnTheNarrowestScreenTheScrollBarLeavesTheSettingsBarFree
         EXPECT_EQ(d.列印范围.Width(), width);
         EXPECT_EQ(d.列印范围.Height(), height);
         EXPECT_GE(d.卷轴上下.Top(), barBottom);
+        const forms::Image& close = d.关列印窗[1];
+        EXPECT_LE(d.纸张设定窗.Left() + close.Left() + close.Width(), d.列印范围.Width()) << "the bar's close button shows";
     }
     forms::resetScreenPixels();
 }
