@@ -384,6 +384,7 @@ constexpr std::size_t utf8RoomForAnyBytes(std::size_t size) { return 3 * size + 
 // digits), so the bytes before it decode as they would on their own.
 struct NoStop {
     static constexpr bool kActive = false;
+    static constexpr char byte = 0;
     static bool at(char) { return false; }
 };
 struct StopAt {
@@ -399,36 +400,17 @@ struct StopAt {
 template <typename Stop>
 [[gnu::always_inline]] inline std::size_t copyAscii(const char* s, std::size_t pos, std::size_t limit, Stop stop,
                                                     char*& p) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    constexpr bool kLittle = std::endian::native == std::endian::little;
     // The high bit of each byte that ends the copy; below the first such
     // byte the marks are exact (a stop's borrow only runs upwards).
-    auto marks = [stop](std::uint64_t word) {
-        std::uint64_t marked = word & kHighBits;
-        if constexpr (Stop::kActive) {
-            const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(stop.byte));  // a stop becomes zero
-            marked |= (x - kOnes) & ~x & kHighBits;
-        }
-        return marked;
-    };
-    auto plainBytes = [stop](std::uint64_t word, std::uint64_t marked) {
-        if constexpr (kLittle) {
-            return static_cast<std::size_t>(std::countr_zero(marked) >> 3);
-        } else {
-            char bytes[8];
-            std::memcpy(bytes, &word, 8);
-            std::size_t k = 0;
-            while (static_cast<unsigned char>(bytes[k]) < 0x80 && !stop.at(bytes[k])) ++k;
-            return k;
-        }
-    };
+    const std::uint64_t stops = kOnes * static_cast<unsigned char>(stop.byte);
+    auto marks = [stops](std::uint64_t word) { return stopBytes<Stop::kActive>(word, stops); };
+    auto plainBytes = [](std::uint64_t marked) { return static_cast<std::size_t>(std::countr_zero(marked) >> 3); };
     for (; pos + 8 <= limit; pos += 8, p += 8) {
         std::uint64_t word;
         std::memcpy(&word, s + pos, 8);
         std::memcpy(p, &word, 8);
         if (const std::uint64_t marked = marks(word)) {
-            const std::size_t plain = plainBytes(word, marked);
+            const std::size_t plain = plainBytes(marked);
             p += plain;
             return pos + plain;
         }
@@ -437,10 +419,10 @@ template <typename Stop>
         const std::size_t left = limit - pos;
         std::uint64_t word;
         std::memcpy(&word, s + limit - 8, 8);
-        word = kLittle ? word >> (8 * (8 - left)) : word << (8 * (8 - left));  // the bytes shifted in are zeros
+        word >>= 8 * (8 - left);  // the bytes shifted in are zeros
         std::memcpy(p, &word, 8);
         const std::uint64_t marked = marks(word);
-        const std::size_t plain = marked ? plainBytes(word, marked) : left;
+        const std::size_t plain = marked ? plainBytes(marked) : left;
         p += plain;
         return pos + plain;
     }

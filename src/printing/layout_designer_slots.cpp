@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "frame/window_frame.h"
 #include "platform/dates.h"
-#include "platform/forms/control_metrics.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "printing/paper_sheet.h"
@@ -193,8 +193,7 @@ void LayoutDesigner::createCopies() {
         button.setCaption(arrows[k]);
         button.Move(105 + 225.0 * k, 420, 210, 240);
         // A full-width arrow steps its size down to the narrow button's room.
-        const double room = button.Width() - 2 * forms::metrics::kButtonEdge * forms::kTwipsPerPixel;
-        button.setFontSize(forms::fittingFontSize(button.Font(), arrows[k], room));
+        fitButtonCaption(button, button.Font().size);
     }
     份数按钮[1].setEnabled(false);
 }

@@ -104,6 +104,17 @@ protected:
         w = &open();
         chooseMode(*w, mode);
     }
+    // A year of one long-named product sold once a month at `cost` and
+    // `price`, shown in the product statistics with its trend chart.
+    void showChartOfAYear(const std::string& cost, const std::string& price) {
+        for (int m = 1; m <= 12; ++m)
+            writeMonth(2026, m, test::goodsSaleLine({kLongCategory, kLongName, "1800毫升装"}, cost, price, "1",
+                                                    "2026年" + std::to_string(m) + "月28日"));
+        openMode("商品出售统计");
+        chooseText(w->查询年份, "2026年");
+        chooseText(w->分类清单, kLongCategory);
+        clock.advance(150);
+    }
 };
 
 TEST_P(RecordQueryFitTest, TheWindowLiesWhollyOnTheScreen) {
@@ -161,25 +172,13 @@ TEST_P(RecordQueryFitTest, TheProductStatisticsByMonthByDayAndOfOneProduct) {
 }
 
 TEST_P(RecordQueryFitTest, AChartOfTenCharacterProfitsKeepsItsScaleWhole) {
-    for (int m = 1; m <= 12; ++m)
-        writeMonth(2026, m, test::goodsSaleLine({kLongCategory, kLongName, "1800毫升装"}, "0", "9876543.21", "1",
-                                                "2026年" + std::to_string(m) + "月28日"));
-    openMode("商品出售统计");
-    chooseText(w->查询年份, "2026年");
-    chooseText(w->分类清单, kLongCategory);
-    clock.advance(150);
+    showChartOfAYear("0", "9876543.21");
     ASSERT_TRUE(w->走势金额[4].Visible());
     expectWholeAtEverySize("the chart", [this](const std::string& state) { expectWholeScrolled(state); });
 }
 
 TEST_P(RecordQueryFitTest, AChartTooSmallToDrawSaysSoWhole) {
-    for (int m = 1; m <= 12; ++m)
-        writeMonth(2026, m, test::goodsSaleLine({kLongCategory, kLongName, "1800毫升装"}, "1", "2", "1",
-                                                "2026年" + std::to_string(m) + "月28日"));
-    openMode("商品出售统计");
-    chooseText(w->查询年份, "2026年");
-    chooseText(w->分类清单, kLongCategory);
-    clock.advance(150);
+    showChartOfAYear("1", "2");
     ASSERT_TRUE(w->无法统计.Visible());
     expectWhole("too small a profit");
 }

@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <string>
-#include <vector>
 #include <string_view>
 #include <vector>
 
