@@ -475,6 +475,8 @@ private:
     void 清除表格_MouseUp(int button, int shift, double x, double y);
     void 卷轴上下_Change();
     void saleTable_MouseDown(int button);
+    // Where keys go while the counter waits for a product.
+    void focusInputMode();
     void saleTable_MouseMove();
     void Form_KeyDown(int& keyCode, int shift);
 
