@@ -130,7 +130,7 @@ void 主视窗::hideLineControls() {
 
 // Line `index` goes; the lines after it move up with their typed-price flags.
 void 主视窗::移除商品_Click(int index) {
-    if (saleClosed || index < 0 || index >= saleLineCount) return;
+    if (saleClosed || index < 0 || index >= saleLineCount) return focusInputMode();
     结算框.setVisible(false);
     查询窗.setVisible(false);
     hideLineControls();
@@ -148,6 +148,7 @@ void 主视窗::移除商品_Click(int index) {
         greyButtonsForOpenSale(false);
         清除表格.setVisible(false);
         closeReprintPanel();
+        focusInputMode();
     }
 }
 
@@ -180,6 +181,7 @@ void 主视窗::清除表格_Click() {
     resetPricingChoices();
     greyButtonsForOpenSale(false);
     清除表格.setVisible(false);
+    focusInputMode();
 }
 
 // ---- The clear button's pictures: 0 normal, 1 hover, 2 pressed ----

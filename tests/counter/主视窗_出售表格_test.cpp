@@ -292,6 +292,13 @@ TEST_F(SaleTableTest, WhileTheReprintPanelShowsAClickOnTheTableLeavesTheNextScan
     click(w.出售表格, 600, 600, forms::kRightButton);
     click(w.限制范围, 600, 4000, forms::kLeftButton);
     EXPECT_TRUE(w.条码编号.hasFocus());
+    ASSERT_TRUE(w.清除表格.Visible());
+    for (forms::Control* mark : std::initializer_list<forms::Control*>{&w.清除表格, &w.移除商品[0]}) {
+        w.出售表格.SetFocus();  // as a press on a mark of the table does on a desktop
+        click(*mark);
+        EXPECT_EQ(w.saleLineCount, 1) << "the saved sale stays for its reprints";
+        EXPECT_TRUE(w.条码编号.hasFocus());
+    }
     forms::testing::typeText(w, "3\r");
     EXPECT_EQ(saleNames(w), (std::vector<std::string>{"薯片 原味"}));
     EXPECT_FALSE(w.重新列印窗.Visible());
@@ -311,6 +318,23 @@ TEST_F(SaleTableTest, AClickThatOpensNothingGivesTheKeysBackToTheListOrTheWindow
         EXPECT_EQ(w.settlementRequests, 1) << mode;
         forms::testing::settle();
         test::resetSharedTables();
+    }
+}
+
+// On a desktop a press on the table's remove mark or clear button gives the
+// table itself the focus first (the marks take none); the test does the same.
+TEST_F(SaleTableTest, TheLastRemoveMarkOrTheClearButtonLeavesTheNextScanToTheBarcodeBox) {
+    主视窗& w = openInMode("0");
+    for (bool clearButton : {false, true}) {
+        scan(w, "1");
+        forms::Control& pressed = clearButton ? static_cast<forms::Control&>(w.清除表格) : w.移除商品[0];
+        w.出售表格.SetFocus();
+        click(pressed);
+        ASSERT_EQ(w.saleLineCount, 0);
+        EXPECT_TRUE(w.条码编号.hasFocus());
+        forms::testing::typeText(w, "2\r");
+        EXPECT_EQ(saleNames(w), (std::vector<std::string>{"绿茶 500ml"}));
+        click(w.清除表格);
     }
 }
 
