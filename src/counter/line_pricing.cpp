@@ -25,9 +25,10 @@ std::optional<Currency> fixedPriceAmount(const LinePrices& prices, double quanti
 
 }  // namespace
 
+// A count without a group price is no offer: the pieces would go for nothing.
 bool multiBuyApplies(const LinePrices& prices, double quantity) {
     const double count = price(prices, salePrice::multiBuyCount);
-    return count > 1 && count <= quantity;
+    return count > 1 && prices[salePrice::multiBuyPrice] > Currency{} && count <= quantity;
 }
 
 std::optional<Currency> multiBuyAmount(const LinePrices& prices, double quantity) {

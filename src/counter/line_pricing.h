@@ -18,8 +18,8 @@ enum class PriceMode { Fixed, Member };
 // The most pieces a line holds; a larger quantity is never priced.
 inline constexpr double kLargestQuantity = 32767;
 
-// The multi-piece offer applies when its count is above 1 and the
-// quantity reaches it.
+// The multi-piece offer applies when its count is above 1, its group price
+// above 0 and the quantity reaches the count.
 bool multiBuyApplies(const LinePrices& prices, double quantity);
 
 // The multi-piece amount: the quantity, rounded half to even, is sold in

@@ -137,7 +137,8 @@ void 主视窗::wireCounterEvents() {
     // A saved sale is not cleared by the button but by closing its reprint
     // panel; a return or an exchange still clears it.
     清除表格.Click = [this] {
-        if (!saleClosed) 清除表格_Click();
+        if (saleClosed) focusInputMode();
+        else 清除表格_Click();
     };
     清除表格.MouseMove = [this](int b, int s, double x, double y) { 清除表格_MouseMove(b, s, x, y); };
     清除表格.MouseDown = [this](int b, int s, double x, double y) { 清除表格_MouseDown(b, s, x, y); };

@@ -130,7 +130,7 @@ void 主视窗::hideLineControls() {
 
 // Line `index` goes; the lines after it move up with their typed-price flags.
 void 主视窗::移除商品_Click(int index) {
-    if (saleClosed || index < 0 || index >= saleLineCount) return;
+    if (saleClosed || index < 0 || index >= saleLineCount) return focusInputMode();
     结算框.setVisible(false);
     查询窗.setVisible(false);
     hideLineControls();
@@ -148,6 +148,7 @@ void 主视窗::移除商品_Click(int index) {
         greyButtonsForOpenSale(false);
         清除表格.setVisible(false);
         closeReprintPanel();
+        focusInputMode();
     }
 }
 
@@ -180,6 +181,7 @@ void 主视窗::清除表格_Click() {
     resetPricingChoices();
     greyButtonsForOpenSale(false);
     清除表格.setVisible(false);
+    focusInputMode();
 }
 
 // ---- The clear button's pictures: 0 normal, 1 hover, 2 pressed ----
@@ -197,13 +199,28 @@ void 主视窗::清除表格_MouseUp(int, int, double, double) { 清除表格.se
 
 void 主视窗::卷轴上下_Change() { 出售表格.setTop(saleTableTopAt(卷轴上下.Value())); }
 
+// The press has given the table the focus; when it opens nothing the keys go
+// back where the input mode takes them, so the next scan is not lost.
 void 主视窗::saleTable_MouseDown(int button) {
-    if (saleLineCount == 0) return;
-    if (button == forms::kLeftButton) {
+    if (saleLineCount > 0 && button == forms::kLeftButton) {
         for (forms::PictureBox* panel : {&商品清单框, &规格清单框, &出售清单框, &结算框, &查询窗})
             panel->setVisible(false);
-    } else if (button == forms::kRightButton && !数字框.Visible()) {
+    } else if (saleLineCount > 0 && button == forms::kRightButton && !数字框.Visible() && !saleClosed) {
         结算方式();
+        return;
+    }
+    focusInputMode();
+}
+
+// The barcode box, the category list, or in picture mode the window itself,
+// whose Enter settles.
+void 主视窗::focusInputMode() {
+    if (商品输入方式[0].Value()) {
+        条码编号.SetFocus();
+    } else if (商品输入方式[1].Value() && 分类清单.canTakeFocus()) {
+        分类清单.SetFocus();
+    } else if (商品输入方式[2].Value()) {
+        focusItself();
     }
 }
 

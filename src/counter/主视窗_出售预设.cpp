@@ -4,8 +4,12 @@
 
 namespace tallyro {
 
+// The customer list is cleared for the next sale at once; the note and its
+// reprints keep the customer this one was booked to.
 void 主视窗::closeSavedSale() {
     saleClosed = true;
+    savedSaleCustomer = 月结客户.Text();
+    月结客户.setListIndex(-1);
     结算框.setVisible(false);
     查询窗.setVisible(false);
     数字框.setVisible(false);
@@ -22,8 +26,13 @@ void 主视窗::closeReprintPanel() {
     重新列印窗.setVisible(false);
 }
 
+std::string 主视窗::noteCustomer() const { return saleClosed ? savedSaleCustomer : 月结客户.Text(); }
+
+// No customer stays chosen: the next sale is booked on account only to a
+// customer chosen for it.
 void 主视窗::恢复出售预设() {
     resetSaleLines();
+    月结客户.setListIndex(-1);
     for (int p : 购买量.indices()) 购买量[p].setText("");
     退换货钮[0].setVisible(false);
     退换货钮[1].setVisible(false);

@@ -114,7 +114,7 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     }
     DeliveryNoteTable note(charMid(settings[settingsElement::deliveryNoteItems], 2, 8), setup.remarkColumn,
                            std::move(lines));
-    const NoteContext context{收费方式[1].Value(), 月结客户.Text(), dateText(today()), 会员卡号.Text(),
+    const NoteContext context{收费方式[1].Value(), noteCustomer(), dateText(today()), 会员卡号.Text(),
                               会员姓名.Text()};
 
     出货测试单.Move(45, 45, Width(), Height());

@@ -207,6 +207,12 @@ void 主视窗::实收金额_KeyPress(int& keyAscii) {
         return;
     }
     if (keyAscii != 13) return;
+    // On account the sale is booked to the customer chosen in the list, never
+    // to none.
+    if (收费方式[1].Value() && 月结客户.ListIndex() < 0) {
+        操纵说明1.setCaption(kCreditHint);
+        return;
+    }
     switch (checkReceived(实收金额.Text(), 累积金额.Text())) {
     case ReceivedCheck::Short:
         操纵说明1.setCaption("实收金额 不足无法结算");

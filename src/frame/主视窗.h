@@ -240,6 +240,8 @@ public:
     // A saved sale stays in the counter for its delivery note and reprints;
     // nothing may settle, save or change it until the counter is cleared.
     bool saleClosed = false;
+    // The credit customer the saved sale was booked to ("" for cash).
+    std::string savedSaleCustomer;
     std::array<std::array<std::string, 2>, 17> discountTiers{};  // threshold, figure
     int discountTierCount = 0;
 
@@ -463,6 +465,8 @@ private:
     void resetSaleLines();
     // The saved sale kept for its delivery note, its boxes read-only.
     void closeSavedSale();
+    // The credit customer the delivery note names.
+    std::string noteCustomer() const;
     // The reprint panel hidden with its page buttons, no page chosen.
     void closeReprintPanel();
     void 移除商品_Click(int index);
@@ -471,6 +475,8 @@ private:
     void 清除表格_MouseUp(int button, int shift, double x, double y);
     void 卷轴上下_Change();
     void saleTable_MouseDown(int button);
+    // Where keys go while the counter waits for a product.
+    void focusInputMode();
     void saleTable_MouseMove();
     void Form_KeyDown(int& keyCode, int shift);
 

@@ -77,6 +77,36 @@ TEST(LinePricing, TheMultiPieceAmountAppliesOnlyFromItsCount) {
     EXPECT_EQ(multiBuyAmount(pricesOf("40", "", "", "3", "100"), 32767)->text(), "1092240");
 }
 
+// An offer without a group price, or without a count, is no offer: the line
+// is priced as if there were none, never at nothing.
+TEST(LinePricing, AMultiPieceOfferWithoutCountOrPriceIsNoOffer) {
+    struct Case {
+        const char* name;
+        LinePrices prices;
+        PriceMode mode;
+        bool taxOn;
+        const char* amount;  // of 5 pieces
+    };
+    const Case cases[] = {
+        {"count 3, no group price", pricesOf("40", "", "", "3", ""), PriceMode::Fixed, false, "200"},
+        {"count 3, group price 0", pricesOf("40", "", "", "3", "0"), PriceMode::Fixed, false, "200"},
+        {"count 3, group price below 0", pricesOf("40", "", "", "3", "-100"), PriceMode::Fixed, false, "200"},
+        {"count 0, group price 100", pricesOf("40", "", "", "0", "100"), PriceMode::Fixed, false, "200"},
+        {"no count, group price 100", pricesOf("40", "", "", "", "100"), PriceMode::Fixed, false, "200"},
+        {"count 3, no group price, offer 35", pricesOf("40", "", "35", "3", ""), PriceMode::Fixed, false, "175"},
+        {"count 3, no group price, the tax on", pricesOf("40", "", "", "3", "", "2"), PriceMode::Fixed, true, "210"},
+        {"count 3, no group price, member price 0", pricesOf("40", "0", "", "3", "0"), PriceMode::Member, false,
+         "200"},
+        {"count 3, group price 100: the offer", pricesOf("40", "", "", "3", "100"), PriceMode::Fixed, false, "180"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Currency> amount = ruleAmount(c.prices, 5, c.mode, c.taxOn);
+        ASSERT_TRUE(amount.has_value()) << c.name;
+        EXPECT_EQ(amount->text(), c.amount) << c.name;
+        EXPECT_EQ(multiBuyAmount(c.prices, 5).has_value(), std::string_view(c.amount) == "180") << c.name;
+    }
+}
+
 // ---- Points discount ----
 
 TEST(PointsDiscount, PointsAreTheSpendingOverTheMoneyPerPointTruncated) {

@@ -150,6 +150,70 @@ TEST_F(SavingTest, ASaleOnAccountBookedUnsettledOrSettled) {
               std::string::npos);
 }
 
+// The payment choice stays on account after such a sale, but the customer
+// does not: an amount typed for the next sale books nothing until a customer
+// is chosen again or cash is chosen.
+TEST_F(SavingTest, AfterASaleOnAccountAnAmountTypedForTheNextSaleBooksNothingToThatCustomer) {
+    writeCustomers();
+    主视窗& w = sale({"1"});
+    click(w.收费选择[1]);
+    clickItem(w.月结客户, 1);
+    messages.expect("完成交易资料记录");
+    pressKey(w, forms::key::Return);
+    const std::string booked = test::gbk(line("\"1\",\"c\",\"可乐\",\"s\"", "5,20,1", "\"小李\",\"未结帐\",\"\",\"L1\""));
+    ASSERT_EQ(folder.readBytes(kDecember), booked);
+    EXPECT_EQ(w.月结客户.ListIndex(), -1);
+
+    scan(w, "2");
+    mouseDown(w.出售表格, forms::kRightButton, 0, 600, 600);
+    ASSERT_TRUE(w.收费方式[1].Value()) << "the payment choice is kept";
+    ASSERT_TRUE(w.实收金额.hasFocus());
+    forms::testing::typeText(w, "100\r");
+    EXPECT_EQ(folder.readBytes(kDecember), booked) << "no customer chosen: nothing is saved";
+    EXPECT_EQ(w.saleLineCount, 1);
+    EXPECT_EQ(w.操纵说明1.Caption(), "清单中选择，月结客户 后，按下键盘 [Enter]，或，[点击清单二下]，完成交易记录");
+    forms::testing::doubleClickItem(w.月结客户, -1);
+    w.月结客户.SetFocus();
+    pressKey(w, forms::key::Return);
+    EXPECT_EQ(folder.readBytes(kDecember), booked) << "nor by the list without a choice";
+
+    click(w.收费选择[0]);
+    payCash(w, "100");
+    EXPECT_EQ(folder.readBytes(kDecember),
+              booked + test::gbk(line("\"2\",\"c\",\"绿茶\",\"s\"", "5,100,1", "\"\",\"\",\"\",\"L2\"")));
+    EXPECT_EQ(w.月结客户.ListIndex(), -1);
+}
+
+// With the note printed the list is cleared at once; the note and its
+// reprints still name the customer the sale was booked to.
+TEST_F(SavingTest, ASaleOnAccountWithItsNoteLeavesNoCustomerChosen) {
+    writeCustomers();
+    writeOptions(true, false);
+    folder.writeBytes("\\月结资料\\列印记录.zip",
+                      test::gbk("7,\"宋体\",12,\"000\",\"A4\",0,\"0\",\"客户标签\",300,300,900,300,0,0,0,\"111\",10\r\n"));
+    主视窗& w = sale({"1"}, {{2, "0"}, {17, "7 1 0 0 0 0"}});
+    click(w.收费选择[1]);
+    clickItem(w.月结客户, 0);
+    messages.expect("是否列印出货单?", MsgAnswer::Yes);
+    pressKey(w, forms::key::Return);
+    ASSERT_TRUE(w.重新列印窗.Visible());
+    EXPECT_EQ(w.月结客户.ListIndex(), -1);
+    auto namesCustomer = [this] {
+        for (const forms::DrawOp& op : forms::testing::printedTexts(printer.documents().back()))
+            if (op.text == "大华") return true;
+        return false;
+    };
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_TRUE(namesCustomer());
+    click(w.重新列印[1]);
+    ASSERT_EQ(printer.documents().size(), 2u);
+    EXPECT_TRUE(namesCustomer()) << "the reprint too";
+
+    scan(w, "2");
+    EXPECT_FALSE(w.重新列印窗.Visible());
+    EXPECT_EQ(w.月结客户.ListIndex(), -1);
+}
+
 // ---- The transaction number ----
 
 TEST_F(SavingTest, TheFirstSaleEverIsTheMonthLetterAndOne) {

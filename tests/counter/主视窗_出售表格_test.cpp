@@ -257,6 +257,87 @@ TEST_F(SaleTableTest, ClicksOnTheTableClosePopUpsOrSettle) {
     EXPECT_EQ(w.settlementRequests, 1);
 }
 
+// A click on the table or its area that opens nothing leaves the keys where
+// the input mode takes them: a scan right after it is not lost.
+TEST_F(SaleTableTest, AClickThatOpensNothingGivesTheFocusBackToTheBarcodeBox) {
+    主视窗& w = openInMode("0");
+    click(w.出售表格, 600, 600, forms::kRightButton);
+    click(w.限制范围, 600, 4000, forms::kLeftButton);
+    EXPECT_TRUE(w.条码编号.hasFocus());
+    forms::testing::typeText(w, "1\r");
+    EXPECT_EQ(w.saleLineCount, 1);
+
+    click(w.出售表格, 600, 600, forms::kLeftButton);
+    click(w.限制范围, 600, 4000, forms::kRightButton);
+    ASSERT_TRUE(w.结算框.Visible()) << "a right click on a sale opens the settlement";
+    EXPECT_TRUE(w.实收金额.hasFocus());
+    click(w.限制范围, 600, 4000, forms::kLeftButton);
+    forms::testing::typeText(w, "2\r");
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"可乐 600ml", "绿茶 500ml"}));
+    w.数字框.setVisible(true);
+    click(w.出售表格, 600, 600, forms::kRightButton);
+    EXPECT_TRUE(w.条码编号.hasFocus()) << "the keypad keeps the settlement shut";
+}
+
+TEST_F(SaleTableTest, WhileTheReprintPanelShowsAClickOnTheTableLeavesTheNextScanToTheBarcodeBox) {
+    folder.writeBytes("\\出售资料\\toop.zip", test::gbk("\"售完列印\",\"1\"\r\n"));
+    folder.writeBytes("\\月结资料\\列印记录.zip",
+                      test::gbk("7,\"宋体\",12,\"000\",\"A4\",0,\"0\",\"出货单\",300,300,900,300,0,0,0,\"111\",10\r\n"));
+    主视窗& w = open({{2, "0"}, {17, "7 1 0 0 0 0"}});
+    scan(w, "1");
+    click(w.出售表格, 600, 600, forms::kRightButton);
+    messages.expect("是否列印出货单?", MsgAnswer::Yes);
+    forms::testing::typeText(w, "20\r");
+    ASSERT_TRUE(w.重新列印窗.Visible());
+    click(w.出售表格, 600, 600, forms::kRightButton);
+    click(w.限制范围, 600, 4000, forms::kLeftButton);
+    EXPECT_TRUE(w.条码编号.hasFocus());
+    ASSERT_TRUE(w.清除表格.Visible());
+    for (forms::Control* mark : std::initializer_list<forms::Control*>{&w.清除表格, &w.移除商品[0]}) {
+        w.出售表格.SetFocus();  // as a press on a mark of the table does on a desktop
+        click(*mark);
+        EXPECT_EQ(w.saleLineCount, 1) << "the saved sale stays for its reprints";
+        EXPECT_TRUE(w.条码编号.hasFocus());
+    }
+    forms::testing::typeText(w, "3\r");
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"薯片 原味"}));
+    EXPECT_FALSE(w.重新列印窗.Visible());
+}
+
+// In list mode the keys go back to the category list, in picture mode to the
+// window itself: either way Enter settles the sale.
+TEST_F(SaleTableTest, AClickThatOpensNothingGivesTheKeysBackToTheListOrTheWindow) {
+    for (const char* mode : {"1", "2"}) {
+        主视窗& w = openInMode(mode);
+        w.增加出售商品(0);
+        w.今天出售记录();
+        click(w.出售表格, 600, 600, forms::kLeftButton);
+        if (std::string(mode) == "1") EXPECT_TRUE(w.分类清单.hasFocus());
+        else EXPECT_EQ(w.ActiveControl(), nullptr);
+        forms::testing::pressKey(w, forms::key::Return);
+        EXPECT_EQ(w.settlementRequests, 1) << mode;
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
+// On a desktop a press on the table's remove mark or clear button gives the
+// table itself the focus first (the marks take none); the test does the same.
+TEST_F(SaleTableTest, TheLastRemoveMarkOrTheClearButtonLeavesTheNextScanToTheBarcodeBox) {
+    主视窗& w = openInMode("0");
+    for (bool clearButton : {false, true}) {
+        scan(w, "1");
+        forms::Control& pressed = clearButton ? static_cast<forms::Control&>(w.清除表格) : w.移除商品[0];
+        w.出售表格.SetFocus();
+        click(pressed);
+        ASSERT_EQ(w.saleLineCount, 0);
+        EXPECT_TRUE(w.条码编号.hasFocus());
+        forms::testing::typeText(w, "2\r");
+        EXPECT_EQ(saleNames(w), (std::vector<std::string>{"绿茶 500ml"}));
+        click(w.清除表格);
+    }
+}
+
 TEST_F(SaleTableTest, HintsOverTheTable) {
     主视窗& w = openInMode("0");
     scan(w, "1");

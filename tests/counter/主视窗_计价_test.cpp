@@ -59,6 +59,22 @@ TEST_F(PricingTest, TheMultiPieceAmountSetsTheLineOnlyFromItsCount) {
     EXPECT_EQ(w.成交价[0].Text(), "40") << "the box is left to the pricing";
 }
 
+// A count without a group price: 150 pieces once went for nothing.
+TEST_F(PricingTest, ACountWithoutAGroupPriceSellsAtTheListPrice) {
+    writeCatalogue({{.barcode = "5", .category = "c", .name = "no price", .list = "40", .multiCount = "3"},
+                    {.barcode = "6", .category = "c", .name = "price 0", .list = "40", .multiCount = "3",
+                     .multiPrice = "0"}});
+    主视窗& w = openInMode("0");
+    scan(w, "5");
+    scan(w, "6");
+    enterQuantity(w, 0, "5");
+    enterQuantity(w, 1, "150");
+    EXPECT_EQ(w.成交价[0].Text(), "200");
+    EXPECT_EQ(w.成交价[1].Text(), "6000");
+    settle(w);
+    EXPECT_EQ(w.累积金额.Text(), "6200");
+}
+
 TEST_F(PricingTest, AnEmptyOrZeroQuantityBecomesOne) {
     主视窗& w = openInMode("0");
     scan(w, "4");

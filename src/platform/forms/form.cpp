@@ -133,6 +133,11 @@ void Form::moveFocusTo(Control* control) {
     if (control && activeControl_ == control) raise(control->GotFocus);
 }
 
+void Form::focusItself() {
+    moveFocusTo(nullptr);
+    if (QWidget* widget = impl().widget) widget->setFocus(Qt::OtherFocusReason);
+}
+
 void Form::geometryChanged() { raise(Resize); }
 
 void Form::paint(detail::Painter& painter) const {

@@ -52,6 +52,9 @@ public:
 
     // The control that has the focus (nullptr: the window itself).
     Control* ActiveControl() const { return activeControl_; }
+    // The window itself takes the focus from its controls: keys then reach
+    // its own key handlers.
+    void focusItself();
 
     std::function<void()> Resize;
 

@@ -408,6 +408,21 @@ TEST_F(EventsTest, KeysGoOnlyToTheFocusedControl) {
     EXPECT_EQ(focus, (std::vector<std::string>{"text got", "text lost", "second got"}));
 }
 
+TEST_F(EventsTest, TheWindowTakesTheFocusFromItsControls) {
+    int formKeys = 0;
+    form.KeyDown = [&](int&, int) { ++formKeys; };
+    int lost = 0;
+    form.text.LostFocus = [&] { ++lost; };
+    form.text.SetFocus();
+    form.focusItself();
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    testing::typeText(form, "x");
+    testing::pressKey(form, key::F1);
+    EXPECT_EQ(form.text.Text(), "");
+    EXPECT_EQ(formKeys, 2);
+}
+
 TEST_F(EventsTest, KeyDownGivesWindowsKeyCodes) {
     std::vector<int> codes;
     form.text.KeyDown = [&](int& keyCode, int) { codes.push_back(keyCode); };
