@@ -64,7 +64,7 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
 void showSelectionWhileFocused(QWidget& editor, bool focused) {
     const QPalette defaults = QApplication::palette(&editor);
     QPalette palette = editor.palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const QBrush text = palette.brush(group, QPalette::Text);
         palette.setBrush(group, QPalette::Highlight,
                          focused ? defaults.brush(group, QPalette::Highlight) : QBrush(Qt::transparent));

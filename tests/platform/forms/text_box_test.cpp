@@ -159,6 +159,11 @@ TEST_F(TextBoxTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
         EXPECT_TRUE(samePixels(left, plain)) << "nothing shows in a box the focus has left";
         box->setTextSelected("8888");
         EXPECT_TRUE(samePixels(testing::shownPicture(*box), plain)) << "nor a selection made there by code";
+        box->setEnabled(false);
+        box->setSelLength(0);
+        const Picture disabled = testing::shownPicture(*box);
+        box->selectAll();
+        EXPECT_TRUE(samePixels(testing::shownPicture(*box), disabled)) << "nor one in a disabled box";
         EXPECT_FALSE(samePixels(focused, plain)) << "the focused box shows its selection";
     }
 }
