@@ -642,10 +642,7 @@ void 出售设定::wireEntryKeys() {
     for (forms::TextBox* field : {&条码编号, &物品类别, &商品名称, &规格名称, &定价, &会员价, &优惠价, &税金,
                                   &多件数, &多件价, &卖出数量, &出售期限, &备注}) {
         field->KeyDown = [this, field](int& keyCode, int) { moveByArrow(*field, keyCode); };
-        field->GotFocus = [field] {
-            field->setSelStart(0);
-            field->setSelLength(static_cast<int>(charCount(field->Text())));
-        };
+        field->GotFocus = [field] { field->selectAll(); };
     }
     // The stock category and the deadline lists are chosen with the mouse only.
     auto swallowKeyCode = [](int& keyCode, int) { keyCode = 0; };

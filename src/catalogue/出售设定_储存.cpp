@@ -173,7 +173,7 @@ void 出售设定::写入修改资料() {
 
     const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(r)];
     出售期限.setText(row.saleDeadline);
-    条码编号.setText(row.barcode);
+    条码编号.setTextSelected(row.barcode);  // the modify tab focuses it first: a scan replaces it
     物品类别.setText(row.category);
     商品名称.setText(row.productName);
     规格名称.setText(row.spec);

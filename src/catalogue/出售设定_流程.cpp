@@ -23,11 +23,11 @@ void 出售设定::建档流程() {
     if (功能选项[2].Value()) 商品修改.setVisible(true);
 
     // Writing the list price runs its change, and so this pass once more,
-    // nested, before this one goes on.
+    // nested, before this one goes on.  Typing goes on behind a tidied number.
     for (forms::TextBox* field : {&定价, &会员价, &优惠价, &多件数, &多件价, &税金}) {
         if (field->Text().empty()) continue;
         const std::string tidied = tidiedNumber(field->Text());
-        if (tidied != field->Text()) field->setText(tidied);
+        if (tidied != field->Text()) field->setTextCaretAtEnd(tidied);
     }
 
     auto hideButtons = [this] {

@@ -11,6 +11,7 @@
 #include "frame/window_frame.h"
 #include "platform/number.h"
 #include "repairs/goods_picker.h"
+#include "stock/stock_entry.h"
 #include "stores/catalogue_store.h"
 
 namespace tallyro {
@@ -225,11 +226,11 @@ void 出售设定::商品名称_Change() {
 
 void 出售设定::规格名称_Change() { 历史清单框.setVisible(false); }
 
-// A price typed as 12 and a point waits for its decimals before the
-// guidance tidies the number.
+// A price typed as 12 and a point, or 1.0, waits for its decimals before
+// the guidance tidies the number, or 1.05 could never be typed.
 void 出售设定::定价_Change() {
     单件价格.setCaption("单件" + 定价.Text() + "元");
-    if (定价.Text().empty() || 定价.Text().back() != '.') 建档流程();
+    if (!isUnfinishedDecimal(定价.Text())) 建档流程();
 }
 
 // The offer row follows the per-unit label, which sizes itself to its text.

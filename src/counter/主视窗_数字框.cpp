@@ -6,7 +6,6 @@
 #include "frame/主视窗.h"
 #include "keypad/counter_keypad.h"
 #include "keypad/keypad_place.h"
-#include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
 
@@ -15,18 +14,6 @@ namespace tallyro {
 namespace {
 
 constexpr int kMostQuantity = 32767;
-
-void selectWholeText(forms::TextBox& box) {
-    box.setSelStart(0);
-    box.setSelLength(static_cast<int>(charCount(box.Text())));
-}
-
-// A refused entry: the box shows the line's value again, selected whole as
-// when it was opened, so the next key replaces it.
-void putBack(forms::TextBox& box, const std::string& value) {
-    box.setText(value);
-    selectWholeText(box);
-}
 
 // The deal price a box shows; an empty box, a text that is no number as a
 // whole or one beyond the currency range reads as 0.
@@ -56,8 +43,8 @@ void 主视窗::成交价_Click(int index) {
     openKeypadOn(2, index, 成交价[index]);
 }
 
-void 主视窗::购买量_GotFocus(int index) { selectWholeText(购买量[index]); }
-void 主视窗::成交价_GotFocus(int index) { selectWholeText(成交价[index]); }
+void 主视窗::购买量_GotFocus(int index) { 购买量[index].selectAll(); }
+void 主视窗::成交价_GotFocus(int index) { 成交价[index].selectAll(); }
 
 // The panel stands 120 twips left of the box, 800 twips above it, and never
 // below the window's bottom edge, unless it would cover the line's other
@@ -99,7 +86,7 @@ bool 主视窗::confirmQuantity(int row) {
     const auto slot = static_cast<std::size_t>(row);
     if (quantity > kMostQuantity) {
         showCritical("购买数量不能大于 32767", "错误提示");
-        putBack(box, numberText(saleLineQuantities[slot]));
+        box.setTextSelected(numberText(saleLineQuantities[slot]));  // refused: the line's value again
         return false;
     }
     currentLine = row;
@@ -116,7 +103,7 @@ bool 主视窗::confirmDealPrice(int row) {
     const auto slot = static_cast<std::size_t>(row);
     if (!amount) {
         showCritical("成交金额超出范围", "错误提示");
-        putBack(box, saleLineAmounts[slot].text());
+        box.setTextSelected(saleLineAmounts[slot].text());
         return false;
     }
     box.setText(amount->text());

@@ -2,7 +2,6 @@
 // appending a catalogue product to the sale as a new line.
 #include "frame/主视窗.h"
 
-#include "platform/codepage.h"
 #include "platform/dates.h"
 #include "stores/catalogue_store.h"
 #include "stores/record_file.h"
@@ -110,10 +109,7 @@ void 主视窗::lookUpBarcode() {
     }
 }
 
-void 主视窗::条码编号_GotFocus() {
-    条码编号.setSelStart(0);
-    条码编号.setSelLength(static_cast<int>(charCount(条码编号.Text())));
-}
+void 主视窗::条码编号_GotFocus() { 条码编号.selectAll(); }
 
 void 主视窗::条码编号_Change() {
     stopLowStockNotice();

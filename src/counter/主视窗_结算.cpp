@@ -195,7 +195,8 @@ void 主视窗::banknote_MouseUp(BanknoteSet set, int index) {
     const bool taiwan = set == BanknoteSet::Taiwan;
     forms::ControlArray<forms::Image>& buttons = taiwan ? 金额选择TW : 金额选择CN;
     buttons[index].setPicture((taiwan ? 台币图凸 : 草币图凸)[index].Picture());
-    实收金额.setText(receivedAfterBanknote(实收金额.Text(), set, index));
+    // The amount the notes make is selected: an amount typed next replaces it.
+    实收金额.setTextSelected(receivedAfterBanknote(实收金额.Text(), set, index));
     computeChange();
     实收金额.SetFocus();
 }

@@ -4,7 +4,6 @@
 #include "frame/主视窗.h"
 
 #include "frame/window_frame.h"
-#include "platform/codepage.h"
 
 namespace tallyro {
 
@@ -242,10 +241,7 @@ void 主视窗::wireSettlementEvents() {
     实收金额.Change = [this] { computeChange(); };
     // The amount typed replaces what the box holds ("0" after a sale), as in
     // the other boxes of the counter.
-    实收金额.GotFocus = [this] {
-        实收金额.setSelStart(0);
-        实收金额.setSelLength(static_cast<int>(charCount(实收金额.Text())));
-    };
+    实收金额.GotFocus = [this] { 实收金额.selectAll(); };
     实收金额.KeyPress = [this](int& k) { 实收金额_KeyPress(k); };
     交易数量.Change = [this] { 交易数量2.setCaption(交易数量.Caption()); };
     月结客户.DblClick = [this] { 月结客户_DblClick(); };
@@ -261,10 +257,7 @@ void 主视窗::wireMemberEvents() {
     struct Search { forms::TextBox* box; forms::ListBox* list; };
     for (Search s : {Search{&会员卡号, &会卡清单}, Search{&会员姓名, &姓名清单}, Search{&会员电话, &电话清单}}) {
         s.box->Click = [s] { s.list->ZOrder(0); };
-        s.box->GotFocus = [s] {
-            s.box->setSelStart(0);
-            s.box->setSelLength(static_cast<int>(charCount(s.box->Text())));
-        };
+        s.box->GotFocus = [s] { s.box->selectAll(); };
         s.box->KeyUp = [this, s](int&, int) { memberBox_KeyUp(*s.box, *s.list); };
         s.list->Click = [this, s] { chooseMember(*s.list); };
     }

@@ -216,6 +216,7 @@ void 主视窗::退货数量_KeyUp(int&, int) {
         numberOf(salesHistory.rows()[static_cast<std::size_t>(selectedHistoryRow)].quantity) < quantity) {
         操纵说明1.setCaption(kTooManyReturned);
         msgBox(kTooManyReturned, MsgButtons::Ok, MsgIcon::Information, "错误提示");
+        退货数量.selectAll();  // refused: the next key replaces it
     } else if (const std::optional<Currency> price = chosenPrice(退选价格)) {
         退款金额.setText((*price * quantity).text());
     }
@@ -228,6 +229,7 @@ void 主视窗::退款金额_KeyUp(int&, int) {
     if (Currency::fromText(row.lineAmount) < Currency::fromText(退款金额.Text())) {
         操纵说明1.setCaption(kRefundTooLargeHint);
         msgBox(kRefundTooLarge, MsgButtons::Ok, MsgIcon::Information, "错误提示");
+        退款金额.selectAll();
     }
     showKeptAmounts();
 }

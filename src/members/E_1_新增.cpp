@@ -5,7 +5,6 @@
 #include "members/E_1.h"
 
 #include "catalogue/entry_rules.h"
-#include "platform/codepage.h"
 #include "platform/services.h"
 #include "stores/text_routines.h"
 
@@ -25,10 +24,7 @@ void E_1::wireEntryPanel() {
     关闭新增窗.Click = [this] { 关闭新增窗_Click(); };
     for (forms::TextBox* box : entryBoxes()) {
         box->KeyPress = [](int& keyAscii) { filterEntryKey(EntryKeys::Text, keyAscii); };
-        box->GotFocus = [box] {
-            box->setSelStart(0);
-            box->setSelLength(static_cast<int>(charCount(box->Text())));
-        };
+        box->GotFocus = [box] { box->selectAll(); };
     }
 }
 

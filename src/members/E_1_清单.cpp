@@ -4,7 +4,6 @@
 #include "members/E_1.h"
 
 #include "frame/function_window.h"
-#include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stock/stock_entry.h"
@@ -123,11 +122,7 @@ void E_1::查询B_Change(int index) {
 
 void E_1::查询B_Click(int) { emptySearchBoxes(); }
 
-void E_1::查询B_GotFocus(int index) {
-    forms::TextBox& box = 查询B[index];
-    box.setSelStart(0);
-    box.setSelLength(static_cast<int>(charCount(box.Text())));
-}
+void E_1::查询B_GotFocus(int index) { 查询B[index].selectAll(); }
 
 void E_1::forgetChosenRow() {
     listLinesMatchRows = false;

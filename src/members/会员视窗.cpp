@@ -3,7 +3,6 @@
 
 #include "frame/function_window.h"
 #include "keypad/member_keypad.h"
-#include "platform/codepage.h"
 
 namespace tallyro {
 
@@ -257,10 +256,7 @@ void 会员视窗::wireEntryPanel() {
     功能选项.Click = [this](int i) { 功能选项_Click(i); };
     // Every box but the two dates takes the focus with its whole text chosen.
     for (forms::TextBox* box : {&会员卡号, &会员姓名, &电话, &地址, &备注, &消费金额, &已兑点数})
-        box->GotFocus = [box] {
-            box->setSelStart(0);
-            box->setSelLength(static_cast<int>(charCount(box->Text())));
-        };
+        box->GotFocus = [box] { box->selectAll(); };
     会员卡号.Click = [this] { 会员卡号_Click(); };
     会员卡号.KeyPress = [this](int& k) { 会员卡号_KeyPress(k); };
     会员姓名.Change = [this] { 会员姓名_Change(); };

@@ -8,7 +8,6 @@
 #include "counter/counter_keys.h"
 #include "frame/主视窗.h"
 #include "members/reward_rules.h"
-#include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
 
@@ -46,11 +45,6 @@ void placeBox(forms::TextBox& box, const GridColumn& column, int row) {
     box.setPasteAccepted(false);
     box.setFontName("宋体");
     box.setFontSize(9);
-}
-
-void selectAll(forms::TextBox& box) {
-    box.setSelStart(0);
-    box.setSelLength(static_cast<int>(charCount(box.Text())));
 }
 
 void numberKeysOnly(int& keyAscii) {
@@ -172,11 +166,11 @@ void 会员视窗::wirePointsPanels() {
     兑换窗A.MouseMove = [this](int b, int s, double x, double y) { 兑换窗A_MouseMove(b, s, x, y); };
     兑点金额.Click = [this] { 兑点金额_Click(); };
     兑点金额.KeyPress = [](int& k) { numberKeysOnly(k); };
-    兑点金额.GotFocus = [this] { selectAll(兑点金额); };
+    兑点金额.GotFocus = [this] { 兑点金额.selectAll(); };
 
     兑点数.Change = [this](int i) { 兑点数_Change(i); };
     兑点数.KeyPress = [](int, int& k) { numberKeysOnly(k); };
-    兑点数.GotFocus = [this](int i) { selectAll(兑点数[i]); };
+    兑点数.GotFocus = [this](int i) { 兑点数[i].selectAll(); };
     兑点数.MouseMove = [this](int i, int b, int s, double x, double y) { 兑点数_MouseMove(i, b, s, x, y); };
     优惠方式.Change = [this](int i) { 优惠方式_Change(i); };
     优惠方式.Click = [this](int i) { 优惠方式_Click(i); };
@@ -185,14 +179,14 @@ void 会员视窗::wirePointsPanels() {
     兑商品.Change = [this](int i) { 兑商品_Change(i); };
     兑商品.Click = [this](int i) { 兑商品_Click(i); };
     兑商品.KeyPress = [this](int i, int& k) { 兑商品_KeyPress(i, k); };
-    兑商品.GotFocus = [this](int i) { selectAll(兑商品[i]); };
+    兑商品.GotFocus = [this](int i) { 兑商品[i].selectAll(); };
     兑商品.MouseMove = [this](int i, int b, int s, double x, double y) { 兑商品_MouseMove(i, b, s, x, y); };
     兑存量.KeyPress = [](int, int& k) { numberKeysOnly(k); };
-    兑存量.GotFocus = [this](int i) { selectAll(兑存量[i]); };
+    兑存量.GotFocus = [this](int i) { 兑存量[i].selectAll(); };
     兑存量.MouseMove = [this](int i, int b, int s, double x, double y) { 兑存量_MouseMove(i, b, s, x, y); };
     兑备注.Click = [this](int i) { 兑备注_Click(i); };
     兑备注.KeyPress = [](int, int& k) { noQuoteOrPaste(k); };
-    兑备注.GotFocus = [this](int i) { selectAll(兑备注[i]); };
+    兑备注.GotFocus = [this](int i) { 兑备注[i].selectAll(); };
     兑备注.MouseMove = [this](int i, int b, int s, double x, double y) { 兑备注_MouseMove(i, b, s, x, y); };
     兑换窗B.MouseMove = [this](int b, int s, double x, double y) { 兑换窗B_MouseMove(b, s, x, y); };
     柱子.MouseMove = [this](int, int, int, double, double) { releaseHoverFrame(); };

@@ -4,7 +4,6 @@
 
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
-#include "platform/codepage.h"
 
 namespace tallyro {
 
@@ -346,11 +345,7 @@ void 月结视窗::wireSettlement() {
     已收表.Change = [this](int index) { 已收表_Change(index); };
     已收表.KeyPress = [this](int index, int& keyAscii) { 已收表_KeyPress(index, keyAscii); };
     // A received cell is typed over whole, so "0" never prefixes the amount.
-    已收表.GotFocus = [this](int index) {
-        forms::TextBox& cell = 已收表[index];
-        cell.setSelStart(0);
-        cell.setSelLength(static_cast<int>(charCount(cell.Text())));
-    };
+    已收表.GotFocus = [this](int index) { 已收表[index].selectAll(); };
     已收选.Click = [this](int index) { 已收选_Click(index); };
     未收选.Click = [this](int index) { 未收选_Click(index); };
     储存结帐.Click = [this] { 储存结帐_Click(); };

@@ -166,7 +166,9 @@ void 月结视窗::已收表_Change(int index) {
     if (index < 1 || index > 12 || !settlementGridReady) return;
     forms::TextBox& cell = 已收表[index];
     const double total = numberOf(未结表[index].Tag());
-    if (valueOf(cell) > total) cell.setText(numberText(total));  // handled again for the new text
+    // Cut back, selected whole so that the amount typed next replaces it;
+    // the new text is handled again.
+    if (valueOf(cell) > total) cell.setTextSelected(numberText(total));
     if (valueOf(cell) > 0) 已收选[index].setValue(1);
     else 未收选[index].setValue(1);
     储存结帐.setEnabled(true);
@@ -195,7 +197,7 @@ void 月结视窗::未收选_Click(int index) {
     if (未收选[index].Value() != 1) return;
     已收选[index].setValue(0);
     未结表[index].setCaption(numberText(numberOf(未结表[index].Tag())));
-    已收表[index].setText("0");
+    已收表[index].setTextSelected("0");  // an emptied cell too: typed over next
     储存结帐.setEnabled(true);
 }
 

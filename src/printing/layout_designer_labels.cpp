@@ -4,7 +4,6 @@
 // colour.
 #include "printing/layout_designer.h"
 
-#include "platform/codepage.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -89,10 +88,7 @@ void LayoutDesigner::文字输入区_Change() {
     label->setCaption(labelCaptionOf(text));
 }
 
-void LayoutDesigner::文字输入区_GotFocus() {
-    文字输入区.setSelStart(0);
-    文字输入区.setSelLength(static_cast<int>(charCount(文字输入区.Text())));
-}
+void LayoutDesigner::文字输入区_GotFocus() { 文字输入区.selectAll(); }
 
 void LayoutDesigner::文字输入区_KeyPress(int& keyAscii) {
     if (keyAscii == '"') keyAscii = 0;

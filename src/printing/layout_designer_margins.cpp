@@ -31,10 +31,7 @@ void LayoutDesigner::wireMargins() {
         box->setMaxLength(3);
         box->setBackColor(kGapBack);
         box->MouseMove = [this, box](int, int, double, double) { gapBox_MouseMove(*box); };
-        box->GotFocus = [box] {
-            box->setSelStart(0);
-            box->setSelLength(static_cast<int>(box->Text().size()));
-        };
+        box->GotFocus = [box] { box->selectAll(); };
         box->KeyDown = [box](int&, int) { box->setTag(box->Text()); };
         box->KeyPress = [this, box](int& keyAscii) { gapBox_KeyPress(*box, keyAscii); };
         box->KeyUp = [this, box](int&, int) { gapBox_KeyUp(*box); };
@@ -61,15 +58,12 @@ void LayoutDesigner::gapBox_KeyPress(forms::TextBox& box, int& keyAscii) {
         keyAscii = 0;
         return;
     }
-    if (&box != &上下距离 && box.Text().empty()) {
-        box.setText("0");
-        box.setSelStart(0);
-        box.setSelLength(1);
-    }
+    if (&box != &上下距离 && box.Text().empty()) box.setTextSelected("0");
 }
 
+// An emptied box is put back to "0", selected: the digit typed next replaces it.
 void LayoutDesigner::gapBox_KeyUp(forms::TextBox& box) {
-    if (box.Text().empty()) box.setText("0");
+    if (box.Text().empty()) box.setTextSelected("0");
     if (box.Text() != box.Tag()) 列印预览();
 }
 

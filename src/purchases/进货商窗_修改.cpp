@@ -30,11 +30,6 @@ std::string productKey(const PurchaseRecord& record) {
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 bool passesAlways(int key) { return key == 8 || key == 9 || key == 13 || key == 27; }
 
-void selectAll(forms::TextBox& box) {
-    box.setSelStart(0);
-    box.setSelLength(static_cast<int>(box.Text().size()));
-}
-
 }  // namespace
 
 void 进货商窗::createEditDialog() {
@@ -207,8 +202,8 @@ void 进货商窗::改数量_KeyPress(int& keyAscii) {
     if (!isDigit(keyAscii) && !passesAlways(keyAscii)) keyAscii = 0;
 }
 
-void 进货商窗::改进价_GotFocus() { selectAll(改进价); }
-void 进货商窗::改数量_GotFocus() { selectAll(改数量); }
+void 进货商窗::改进价_GotFocus() { 改进价.selectAll(); }
+void 进货商窗::改数量_GotFocus() { 改数量.selectAll(); }
 
 // The button shows its pressed face while held rather than hiding: a
 // control hidden under the pointer would lose the release.
@@ -222,12 +217,12 @@ void 进货商窗::修改确定_MouseUp(int, int, double, double) {
 void 进货商窗::confirmEdit() {
     if (numberOf(改进价.Text()) == 0) {
         showInformation("进价金额 不能等于 0", "提示");
-        改进价.setText("0");
+        改进价.setTextSelected("0");
         return;
     }
     if (numberOf(改数量.Text()) == 0) {
         showInformation("进货数量 不能等于 0", "提示");
-        改数量.setText("0");
+        改数量.setTextSelected("0");
         return;
     }
     改进价.setText(Currency::fromDouble(numberOf(改进价.Text())).text());

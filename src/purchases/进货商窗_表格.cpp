@@ -4,7 +4,6 @@
 // clear button, and its cell editor's keys.
 #include "purchases/进货商窗.h"
 
-#include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/settings_store.h"
 #include "stores/text_routines.h"
@@ -142,10 +141,7 @@ void 进货商窗::清除表格_MouseMove(int, int, double, double) {
 
 // ---- The cell editor ----
 
-void 进货商窗::修改区_GotFocus() {
-    修改区.setSelStart(0);
-    修改区.setSelLength(static_cast<int>(charCount(修改区.Text())));
-}
+void 进货商窗::修改区_GotFocus() { 修改区.selectAll(); }
 
 // Price and quantity take no key: they are entered on the keypad.  Enter
 // stores the cleaned text as typed, an empty one emptying the cell.

@@ -19,13 +19,6 @@ namespace {
 constexpr forms::Color kBoxBack = rgb(212, 255, 212);
 constexpr forms::Color kBoxHover = rgb(255, 255, 192);
 
-int characterCount(const std::string& utf8) {
-    int count = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 }  // namespace
 
 // ---- The grid: the handlers of 月进额 and its seven twins ----------------------
@@ -46,11 +39,7 @@ void 查询记录::扣支格_KeyPress(int& keyAscii) {
     if (!passes) keyAscii = 0;
 }
 
-void 查询记录::扣支格_GotFocus(int row, int index) {
-    forms::TextBox& box = expenseBox(row, index);
-    box.setSelStart(0);
-    box.setSelLength(characterCount(box.Text()));
-}
+void 查询记录::扣支格_GotFocus(int row, int index) { expenseBox(row, index).selectAll(); }
 
 void 查询记录::扣支区_MouseMove(int, int, double, double) {
     for (int r = 1; r <= kExpenseRows; ++r)

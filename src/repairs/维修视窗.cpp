@@ -3,7 +3,6 @@
 
 #include "frame/function_window.h"
 #include "keypad/repair_keypad.h"
-#include "platform/codepage.h"
 #include "repairs/repair_board.h"
 
 namespace tallyro {
@@ -427,10 +426,7 @@ void 维修视窗::wireOrderPanel() {
     故障现象.KeyPress = [this](int& k) { 故障现象_KeyPress(k); };
     备注.KeyPress = [this](int& k) { 备注_KeyPress(k); };
     for (forms::TextBox* box : {&送修人, &电话, &送修商品, &故障现象, &商品金额, &备注}) {
-        box->GotFocus = [box] {
-            box->setSelStart(0);
-            box->setSelLength(static_cast<int>(charCount(box->Text())));
-        };
+        box->GotFocus = [box] { box->selectAll(); };
     }
     for (forms::TextBox* required : {&送修人, &电话, &送修商品, &故障现象})
         required->Change = [this] { 可否储存(); };

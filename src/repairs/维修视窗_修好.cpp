@@ -5,7 +5,6 @@
 #include "repairs/维修视窗.h"
 
 #include "frame/window_frame.h"
-#include "platform/codepage.h"
 #include "repairs/repair_board.h"
 
 namespace tallyro {
@@ -37,10 +36,7 @@ void 维修视窗::wireOpening() {
     修理位置.Click = [this] { 修理位置_Click(); };
     维修费.Click = [this] { 维修费_Click(); };
     手续费.Click = [this] { 手续费_Click(); };
-    维修费.GotFocus = [this] {
-        维修费.setSelStart(0);
-        维修费.setSelLength(static_cast<int>(charCount(维修费.Text())));
-    };
+    维修费.GotFocus = [this] { 维修费.selectAll(); };
     维修费.KeyPress = [this](int& k) { 维修费_KeyPress(k); };
     手续费.KeyPress = [this](int& k) { 手续费_KeyPress(k); };
     修理位置.KeyPress = [this](int& k) { 修理位置_KeyPress(k); };

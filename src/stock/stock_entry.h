@@ -33,9 +33,9 @@ std::optional<std::string_view> missingEntryHint(const RequiredEntries& entries)
 // date ("2008年12月" is refused).
 bool isEntryDate(std::string_view text);
 
-// A purchase price being typed whose last character may still change its
-// value: it ends in the point or, after the point, in a zero ("12.", "1.0",
-// "1.50"), so tidying it now would lose what is typed next.
+// A price being typed whose last character may still change its value: it
+// ends in the point or, after the point, in a zero ("12.", "1.0", "1.50"),
+// so tidying it now would lose what is typed next.
 bool isUnfinishedDecimal(std::string_view text);
 
 // Whether `joined` is `first`, `second` and `third` one after another: a

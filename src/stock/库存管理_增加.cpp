@@ -7,7 +7,6 @@
 
 #include "catalogue/entry_rules.h"
 #include "frame/window_frame.h"
-#include "platform/codepage.h"
 #include "platform/dates.h"
 #include "stock/stock_design.h"
 #include "stock/stock_entry.h"
@@ -278,10 +277,7 @@ void 库存管理::wireEntryKeys() {
 
     for (forms::TextBox* field : {&条码编号, &物品类别, &商品名称, &规格名称, &进货日期, &进货价, &库存数量,
                                   &不足提示量, &生产日期, &保质期, &备注}) {
-        field->GotFocus = [field] {
-            field->setSelStart(0);
-            field->setSelLength(static_cast<int>(charCount(field->Text())));
-        };
+        field->GotFocus = [field] { field->selectAll(); };
     }
 
     // Left, Up, Right and Down from each field; nullptr: the key stays put.

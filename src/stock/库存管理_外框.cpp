@@ -217,7 +217,8 @@ void 库存管理::copyChosenRecordIntoEntry(bool asTemplate) {
     const StockRow* chosen = chosenRecord();
     if (!chosen) return;
     const StockRow record = *chosen;  // the change handling may reload the tables
-    条码编号.setText(record.barcode);
+    // The barcode box has the focus already: a scan replaces the barcode.
+    条码编号.setTextSelected(record.barcode);
     物品类别.setText(record.category);
     商品名称.setText(record.productName);
     规格名称.setText(record.spec);

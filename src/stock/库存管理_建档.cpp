@@ -4,7 +4,6 @@
 #include "stock/库存管理.h"
 
 #include "catalogue/entry_rules.h"
-#include "platform/codepage.h"
 #include "stock/stock_entry.h"
 #include "stores/stock_store.h"
 
@@ -32,10 +31,7 @@ void 库存管理::closeEntryPopups() {
 void 库存管理::rewriteAsNumber(forms::TextBox& field) {
     if (field.Text().empty()) return;
     std::string tidied = tidiedNumber(field.Text());
-    if (tidied == field.Text()) return;
-    const int end = static_cast<int>(charCount(tidied));
-    field.setText(std::move(tidied));
-    field.setSelStart(end);
+    if (tidied != field.Text()) field.setTextCaretAtEnd(std::move(tidied));
 }
 
 void 库存管理::建档流程() {

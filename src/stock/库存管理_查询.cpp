@@ -6,7 +6,6 @@
 #include "stock/库存管理.h"
 
 #include "members/address_book_file.h"
-#include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/stock_store.h"
 
@@ -219,11 +218,7 @@ void 库存管理::上下金额_Change(int) {
     });
 }
 
-void 库存管理::上下金额_GotFocus(int index) {
-    forms::TextBox& bound = 上下金额[index];
-    bound.setSelStart(0);
-    bound.setSelLength(static_cast<int>(charCount(bound.Text())));
-}
+void 库存管理::上下金额_GotFocus(int index) { 上下金额[index].selectAll(); }
 
 void 库存管理::上下金额_KeyPress(int, int& keyAscii) {
     if (!boundKeyAccepted(keyAscii)) keyAscii = 0;

@@ -79,7 +79,7 @@ void 库存管理::startNewBatch(int record) {
     库存数量.setText("");
     生产日期.setText("");
     过期提醒.setValue(0);
-    条码编号.setText(item.barcode);
+    条码编号.setTextSelected(item.barcode);  // it has the focus: a scan replaces it
     物品类别.setText(item.category);
     商品名称.setText(item.productName);
     规格名称.setText(item.spec);

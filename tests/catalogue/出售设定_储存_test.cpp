@@ -205,6 +205,16 @@ TEST_F(ChangeTest, AChangeStoresTheFormsDeadlineAndLinksButKeepsTheStoredCost) {
     EXPECT_TRUE(w.读取档案.Enabled());  // the emptied list loads afresh
 }
 
+// The barcode box of the product opened for a change has the focus with its
+// whole text selected: a scan replaces the barcode, not joins it.
+TEST_F(ChangeTest, AScanReplacesTheBarcodeOfTheProductBeingChanged) {
+    出售设定& w = openModifyTab();
+    ASSERT_EQ(w.条码编号.Text(), "2");
+    ASSERT_EQ(w.ActiveControl(), &w.条码编号);
+    forms::testing::typeText(w, "6900075561182");
+    EXPECT_EQ(w.条码编号.Text(), "6900075561182");
+}
+
 TEST_F(ChangeTest, AFailedChangePutsTheRowBackAndAnnouncesNothing) {
     出售设定& w = openModifyTab();
     const std::string before = catalogueBytes();

@@ -52,6 +52,20 @@ protected:
     }
 };
 
+// The list price is tidied while it is typed: typing goes on behind the
+// tidied number, and a price with a zero after its point waits for its next
+// digit, so that 1.05 can be typed.
+TEST_F(GuidanceTest, TypingAListPriceGoesOnBehindTheTidiedNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"075", "75"}, {"1.05", "1.05"}, {"10.5", "10.5"}, {"2.50", "2.50"}, {"3.2.1", "3.2"}};
+    出售设定& w = openAddTab();
+    for (const auto& [typed, shown] : cases) {
+        w.定价.setText("");
+        typeInto(w.定价, typed);
+        EXPECT_EQ(w.定价.Text(), shown) << typed;
+    }
+}
+
 TEST_F(GuidanceTest, TheNumericFieldsAreTidiedAndWrittenOnlyWhenTheyChange) {
     const std::pair<const char*, const char*> cases[] = {
         {"012", "12"}, {"1.50", "1.5"}, {"5.", "5"}, {".", "0"}, {"3.2.1", "3.2"}, {" ", "0"}};

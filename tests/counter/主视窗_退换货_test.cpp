@@ -13,7 +13,10 @@ namespace {
 
 using forms::testing::click;
 using forms::testing::clickItem;
+using forms::testing::enterOnMessageBox;
+using forms::testing::pressKey;
 using forms::testing::typeInto;
+using forms::testing::typeText;
 
 const char* kDecember = "\\出售资料\\2026年12月出售记录.bat";
 
@@ -281,6 +284,40 @@ TEST_F(ReturnsTest, ReturningMoreThanWasSoldIsRefused) {
     messages.expect("错误提示! 退货数量 大于 购买数量");
     click(w.确定退货);
     EXPECT_EQ(december(), test::gbk(kSales)) << "refused again at confirmation";
+}
+
+// Enter on the refusal closes it for good: the Enter let go over the box was
+// pressed on the message, so the box does not check again.  The box keeps
+// the focus with its quantity selected, and the next key replaces it.
+TEST_F(ReturnsTest, EnterOnTheRefusalClosesItAndTheQuantityStaysSelected) {
+    主视窗& w = openReturn();
+    pick(w, 2);
+    messages.expect("错误提示! 退货数量 大于 购买数量");  // on the "4"
+    retype(w.退货数量, "4");
+    enterOnMessageBox(w);
+    messages.expect("错误提示! 退货数量 大于 购买数量");  // on Enter in the box
+    pressKey(w, forms::key::Return);
+    enterOnMessageBox(w);
+    EXPECT_EQ(messages.shown().size(), 2u) << "no message raised by the Enter that closed one";
+    EXPECT_EQ(w.ActiveControl(), &w.退货数量);
+    EXPECT_EQ(w.退货数量.SelStart(), 0);
+    EXPECT_EQ(w.退货数量.SelLength(), 1);
+    typeText(w, "2");
+    EXPECT_EQ(w.退货数量.Text(), "2");
+    EXPECT_EQ(w.退款金额.Text(), "16");
+}
+
+TEST_F(ReturnsTest, ARefusedRefundStaysSelectedForTheNextKey) {
+    主视窗& w = openReturn();
+    pick(w, 2);
+    messages.expect("错误提示! 退款金额 大于 收款金额");
+    retype(w.退款金额, "31");
+    enterOnMessageBox(w);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(w.退款金额.SelLength(), 2);
+    typeText(w, "25");
+    EXPECT_EQ(w.退款金额.Text(), "25");
+    EXPECT_EQ(w.退换标签[0].Caption(), "剩余金额：5");
 }
 
 TEST_F(ReturnsTest, ARefundAboveThePaidAmountIsRefused) {

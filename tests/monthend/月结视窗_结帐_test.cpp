@@ -205,6 +205,23 @@ TEST_F(SettlementGridTest, AnAmountAboveTheTotalIsCutBackAndClearingMakesItUnpai
     EXPECT_EQ(w.已收次数.Caption(), "0");
 }
 
+// The cut-back puts the total back selected whole: the amount typed next
+// replaces it, in the cell and in the receipts file, instead of joining it.
+TEST_F(SettlementGridTest, AnAmountTypedAfterACutBackReplacesIt) {
+    writeMonth(2026, 3, creditSaleLine("大华", "未结帐", "600") + creditSaleLine("大华", "未结帐", "295.84"));
+    月结视窗& w = openYear();
+    typeInto(w.已收表[3], "1000");
+    EXPECT_EQ(w.已收表[3].Text(), "895.84");
+    forms::testing::typeText(w, "300");
+    EXPECT_EQ(w.已收表[3].Text(), "300");
+    EXPECT_EQ(w.未结表[3].Caption(), "595.84");
+    messages.expect("完成 结算表格储存");
+    click(w.储存结帐);
+    std::string expected;
+    for (int m = 1; m <= 12; ++m) expected += receiptLine("2026年", m, m == 3 ? "1" : "0", m == 3 ? "300" : "0");
+    EXPECT_EQ(folder.readBytes("\\月结资料\\大华.zip"), test::gbk(expected));
+}
+
 TEST_F(SettlementGridTest, OnlyNumberKeysReachAReceivedCell) {
     writeSales();
     月结视窗& w = openYear();

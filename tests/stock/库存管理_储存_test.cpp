@@ -214,6 +214,26 @@ TEST_F(StoringTest, AModifyRenamesEveryBatchAndOnlyTheLinksOfTheOldKey) {
     EXPECT_TRUE(w.查询清单.Visible());
 }
 
+// The barcode box of an item opened for a change has the focus with its
+// whole text selected: a scan replaces the barcode, not joins it, and 修改
+// stores the scanned one.
+TEST_F(StoringTest, AScanReplacesTheBarcodeOfAnItemBeingModified) {
+    Stock cola = kCola;
+    cola.barcode = "6900075561175";
+    writeStock({cola});
+    库存管理& w = openModifying(1);
+    ASSERT_EQ(w.ActiveControl(), &w.条码编号);
+    forms::testing::typeText(w, "6900075561182\r");
+    EXPECT_EQ(w.条码编号.Text(), "6900075561182");
+    ASSERT_TRUE(w.商品修改.Visible());
+    messages.expect("完成资料修改");
+    click(w.商品修改);
+    Stock scanned = cola;
+    scanned.barcode = "6900075561182";
+    scanned.reminder = "0";
+    EXPECT_EQ(folder.readBytes(kStockFile), gbk(stockLine(scanned)));
+}
+
 // The modify button goes with the entry form: the hint no longer offers a
 // save once the change is stored.
 TEST_F(StoringTest, AfterAModifyTheHintNoLongerOffersASave) {

@@ -166,6 +166,19 @@ TEST_F(RestockTest, ANewBatchPrefillsTheEntryPanelAndCancelsItsReset) {
     EXPECT_EQ(w.商品名称.Text(), "可乐") << "no reset empties it";
 }
 
+// The prefilled barcode box has the focus with its whole text selected: a
+// scan of the new batch's barcode replaces it.
+TEST_F(RestockTest, AScanReplacesThePrefilledBarcodeOfANewBatch) {
+    std::vector<Stock> stock = kStock;
+    stock[0].barcode = "6900075561175";
+    writeStock(stock);
+    库存管理& w = openFromDashboard(0);
+    click(w.捕货方式[2]);
+    ASSERT_EQ(w.ActiveControl(), &w.条码编号);
+    forms::testing::typeText(w, "6900075561182");
+    EXPECT_EQ(w.条码编号.Text(), "6900075561182");
+}
+
 TEST_F(RestockTest, ModifyOpensTheSameItemInModifyMode) {
     writeStock(kStock);
     库存管理& w = openFromDashboard(1);

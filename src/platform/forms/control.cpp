@@ -4,6 +4,7 @@
 #include <QCursor>
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
 #include "platform/forms/detail/qt_bridge.h"
@@ -42,6 +43,15 @@ Qt::CursorShape cursorOf(int pointer) {
 
 bool alive(const Control* control) { return control && liveControls().count(control) != 0; }
 
+// The control that took the press of each key still down (Qt key codes).
+// A release is the KeyUp of that control only: a key pressed elsewhere (on
+// a message box that the press closed, in another window) and let go over
+// the box that has the focus again is not the box's key.
+std::map<int, const Control*>& keyTakers() {
+    static std::map<int, const Control*> takers;
+    return takers;
+}
+
 }  // namespace
 
 // ---- Control ------------------------------------------------------------------
@@ -58,6 +68,7 @@ Control::Control(Container* parent) : impl_(std::make_unique<detail::ControlImpl
 
 Control::~Control() {
     liveControls().erase(this);
+    std::erase_if(keyTakers(), [this](const auto& taker) { return taker.second == this; });
     if (Form* form = ParentForm(); form && form != this && form->ActiveControl() == this)
         detail::Access::clearFocus(*form);
     if (impl_->parent) {
@@ -501,6 +512,8 @@ int keyAsciiOf(const QKeyEvent* event) {
     return static_cast<int>(text.front());
 }
 
+void keyPressArriving(int qtKey) { keyTakers().erase(qtKey); }
+
 int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped) {
     EventScope scope;
     dropped = false;
@@ -508,6 +521,7 @@ int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped) {
         dropped = true;
         return 0;
     }
+    keyTakers()[event->key()] = &control;
     int shift = shiftMaskOf(event->modifiers());
     if (int code = windowsKeyCode(event); code != 0) {
         raise(control.KeyDown, code, shift);
@@ -526,6 +540,9 @@ int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped) {
 void deliverKeyRelease(Control& control, QKeyEvent* event) {
     EventScope scope;
     if (!alive(&control)) return;
+    const auto taker = keyTakers().find(event->key());
+    if (taker == keyTakers().end() || taker->second != &control) return;
+    keyTakers().erase(taker);
     int code = windowsKeyCode(event);
     if (code != 0) raise(control.KeyUp, code, shiftMaskOf(event->modifiers()));
 }

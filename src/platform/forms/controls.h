@@ -73,6 +73,16 @@ public:
     std::string SelText() const;
     // Replaces the selection; the caret ends behind the inserted text.
     void setSelText(std::string_view text);
+    // Selects the whole text, so that the next key typed replaces it.
+    void selectAll();
+    // Sets the text (raising Change as setText does) and selects it whole: a
+    // value the program puts back into a box being typed in (a cut-back, a
+    // refusal, a limit) or fills in for the person to correct is replaced by
+    // the next key, not joined to it.
+    void setTextSelected(std::string text);
+    // Sets the text (raising Change) with the caret behind it: a number the
+    // program tidies while it is typed goes on being typed where it was.
+    void setTextCaretAtEnd(std::string text);
 
     // Most characters the user can enter; 0 = no limit.  Text set by code is
     // not cut.  With maxLengthInBytes the limit counts code-page bytes.

@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -56,6 +58,44 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
     event->accept();  // a box's key never reaches its window
 }
 
+// Where a box's selection is drawn with its highlight: only in the box that
+// has the focus.  Elsewhere the selection stays (SelStart and SelLength, the
+// keypad typing over it) but is drawn as plain text.
+void showSelectionWhileFocused(QWidget& editor, bool focused) {
+    const QPalette defaults = QApplication::palette(&editor);
+    QPalette palette = editor.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QBrush text = palette.brush(group, QPalette::Text);
+        palette.setBrush(group, QPalette::Highlight,
+                         focused ? defaults.brush(group, QPalette::Highlight) : QBrush(Qt::transparent));
+        palette.setBrush(group, QPalette::HighlightedText,
+                         focused ? defaults.brush(group, QPalette::HighlightedText) : text);
+    }
+    if (palette != editor.palette()) editor.setPalette(palette);
+}
+
+// The line editors' style: no caret over a selection.  A selection made
+// while the box has no focus (kept when the focus left it, or set by code)
+// would otherwise show a caret in a box that is not being typed in.
+class LineEditStyle : public QProxyStyle {
+public:
+    explicit LineEditStyle(const QString& base) : QProxyStyle(base) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_BlinkCursorWhenTextSelected) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QStyle* lineEditStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new LineEditStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 QString singleLine(QString text) {
     text.remove('\r');
     text.remove('\n');
@@ -69,6 +109,8 @@ QString singleLine(QString text) {
 FilteredLineEdit::FilteredLineEdit(Control* owner, EditRules rules)
     : QLineEdit(nullptr), owner(owner), rules(std::move(rules)) {
     setAcceptDrops(true);
+    setStyle(lineEditStyle());
+    showSelectionWhileFocused(*this, false);
 }
 
 void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered) {
@@ -134,7 +176,13 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     insertFiltered(clipboard->text(QClipboard::Selection), false);
 }
 
+void FilteredLineEdit::focusInEvent(QFocusEvent* event) {
+    showSelectionWhileFocused(*this, true);
+    QLineEdit::focusInEvent(event);
+}
+
 void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
+    showSelectionWhileFocused(*this, false);
     int start = selectionStart(), length = static_cast<int>(selectionLength());
     bool caretAtStart = cursorPosition() == start;
     QLineEdit::focusOutEvent(event);
@@ -143,6 +191,11 @@ void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
         setSelection(start + length, -length);
     else
         setSelection(start, length);
+}
+
+void FilteredLineEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) showSelectionWhileFocused(*this, hasFocus());
 }
 
 void FilteredLineEdit::dragEnterEvent(QDragEnterEvent* event) {
@@ -195,7 +248,24 @@ bool TextBoxBridge::eventFilter(QObject* watched, QEvent* event) {
 // ---- Multi-line editor ----
 
 FilteredPlainEdit::FilteredPlainEdit(Control* owner, EditRules rules)
-    : QPlainTextEdit(nullptr), owner(owner), rules(std::move(rules)) {}
+    : QPlainTextEdit(nullptr), owner(owner), rules(std::move(rules)) {
+    showSelectionWhileFocused(*this, false);
+}
+
+void FilteredPlainEdit::focusInEvent(QFocusEvent* event) {
+    showSelectionWhileFocused(*this, true);
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void FilteredPlainEdit::focusOutEvent(QFocusEvent* event) {
+    showSelectionWhileFocused(*this, false);
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void FilteredPlainEdit::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) showSelectionWhileFocused(*this, hasFocus());
+}
 
 void FilteredPlainEdit::insertFiltered(const QString& text, bool alreadyFiltered) {
     if (!isAlive(owner) || (rules.locked && rules.locked())) return;
@@ -486,6 +556,22 @@ void TextBox::setSelText(std::string_view text) {
     int caret = current.start + static_cast<int>(inserted.size());
     Access::setText(*this, boxText(updated, multiLine_), false);
     select(Access::widget(*this), caret, 0);
+}
+
+void TextBox::selectAll() {
+    QWidget* widget = Access::widget(*this);
+    select(widget, 0, static_cast<int>(selectionOf(widget).text.size()));
+}
+
+void TextBox::setTextSelected(std::string text) {
+    setText(std::move(text));
+    selectAll();
+}
+
+void TextBox::setTextCaretAtEnd(std::string text) {
+    setText(std::move(text));
+    QWidget* widget = Access::widget(*this);
+    select(widget, static_cast<int>(selectionOf(widget).text.size()), 0);
 }
 
 void TextBox::setLocked(bool on) { locked_ = on; applyToWidget(); }

@@ -139,7 +139,7 @@ bool openWebAddress(std::string_view address) {
 
 void setWebAddressHandler(std::function<bool(std::string_view)> handler) { webHandler = std::move(handler); }
 
-// ---- The Esc key -----------------------------------------------------------------------
+// ---- The Esc key, and where each key was pressed ----------------------------------------
 
 namespace {
 
@@ -152,6 +152,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // A press reaching any widget, a message box's too, takes the key
+            // from the control that had its press before.
+            if (event->type() == QEvent::KeyPress && watched->isWidgetType()) detail::keyPressArriving(key->key());
             // Each key event reaches the filter once per receiver; only widgets count.
             if (key->key() == Qt::Key_Escape && watched->isWidgetType()) {
                 if (event->type() == QEvent::KeyPress) {

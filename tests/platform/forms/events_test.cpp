@@ -423,6 +423,20 @@ TEST_F(EventsTest, TheWindowTakesTheFocusFromItsControls) {
     EXPECT_EQ(formKeys, 2);
 }
 
+// A release is the KeyUp of the control that took the key's press only: an
+// Enter that closed a message box, let go over the box that has the focus
+// again, is not that box's key (its KeyUp would raise the message anew).
+TEST_F(EventsTest, KeyUpGoesOnlyToTheControlThatTookThePress) {
+    std::vector<int> ups;
+    form.text.KeyUp = [&](int& keyCode, int) { ups.push_back(keyCode); };
+    form.text.SetFocus();
+    testing::pressKey(form, key::Return);
+    testing::enterOnMessageBox(form);
+    testing::typeText(form, "x");
+    EXPECT_EQ(ups, (std::vector<int>{key::Return, key::A + ('X' - 'A')}));
+    EXPECT_EQ(form.text.Text(), "x");
+}
+
 TEST_F(EventsTest, KeyDownGivesWindowsKeyCodes) {
     std::vector<int> codes;
     form.text.KeyDown = [&](int& keyCode, int) { codes.push_back(keyCode); };

@@ -1,6 +1,7 @@
 // Text boxes as the windows assume them: text set by code leaves the caret at
 // the start, a press that gives a box the focus keeps the selection its
-// GotFocus made, and a box keeps its selection when it loses the focus.
+// GotFocus made, and a box keeps its selection when it loses the focus but
+// shows it only while it has the focus.
 #include <ostream>
 #include <string>
 
@@ -47,6 +48,15 @@ struct Selection {
     friend void PrintTo(const Selection& s, std::ostream* out) { *out << "{" << s.start << ", " << s.length << "}"; }
 };
 Selection selectionOf(const TextBox& box) { return {box.SelStart(), box.SelLength()}; }
+
+bool samePixels(const Picture& a, const Picture& b) {
+    if (a.widthPixels() != b.widthPixels() || a.heightPixels() != b.heightPixels()) return false;
+    for (int y = 0; y < a.heightPixels(); ++y)
+        for (int x = 0; x < a.widthPixels(); ++x)
+            if (a.pixel(x * kTwipsPerPixel, y * kTwipsPerPixel) != b.pixel(x * kTwipsPerPixel, y * kTwipsPerPixel))
+                return false;
+    return true;
+}
 
 TEST_F(TextBoxTest, TextSetByCodeLeavesTheCaretAtTheStart) {
     struct Case {
@@ -119,6 +129,43 @@ TEST_P(PressTest, ABoxKeepsItsSelectionWhenATouchOnThePanelTakesTheFocus) {
     // Back in the box by a press, GotFocus selects the whole text again.
     click(form.selecting, 300, 150);
     EXPECT_EQ(selectionOf(form.selecting), (Selection{0, 3}));
+}
+
+}  // namespace
+}  // namespace tallyro::forms
+
+namespace tallyro::forms {
+namespace {
+
+// A box keeps its selection when the focus leaves it, but only the box that
+// has the focus shows one: no box the person has left keeps a highlight or
+// a caret.
+TEST_F(TextBoxTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
+    TextBox lines(&form);
+    lines.setMultiLine(true);
+    lines.Move(120, 1080, 2400, 600);
+    testing::activateWindow(form);
+    for (TextBox* box : {&form.plain, &lines}) {
+        box->setText("8888");
+        box->SetFocus();
+        box->setSelStart(0);
+        box->setSelLength(4);
+        const Picture focused = testing::shownPicture(*box);
+        form.selecting.SetFocus();
+        EXPECT_EQ(selectionOf(*box), (Selection{0, 4})) << "the selection stays";
+        const Picture left = testing::shownPicture(*box);
+        box->setSelLength(0);
+        const Picture plain = testing::shownPicture(*box);
+        EXPECT_TRUE(samePixels(left, plain)) << "nothing shows in a box the focus has left";
+        box->setTextSelected("8888");
+        EXPECT_TRUE(samePixels(testing::shownPicture(*box), plain)) << "nor a selection made there by code";
+        box->setEnabled(false);
+        box->setSelLength(0);
+        const Picture disabled = testing::shownPicture(*box);
+        box->selectAll();
+        EXPECT_TRUE(samePixels(testing::shownPicture(*box), disabled)) << "nor one in a disabled box";
+        EXPECT_FALSE(samePixels(focused, plain)) << "the focused box shows its selection";
+    }
 }
 
 }  // namespace

@@ -379,6 +379,15 @@ void typeInto(Control& control, std::string_view text) {
     if (Form* form = control.ParentForm()) typeText(*form, text);
 }
 
+void enterOnMessageBox(Form& form) {
+    EventScope scope;
+    QWidget messageBox;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(&messageBox, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(focusTarget(form), &release);
+}
+
 // ---- Other ways text gets in ----
 
 void pasteWithKeys(Form& form, std::string_view clipboardText) {

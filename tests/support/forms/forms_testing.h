@@ -76,6 +76,10 @@ void typeText(Form& form, std::string_view text);
 void pressKey(Form& form, int keyCode, int shift = 0);
 // Focuses the control, then types.
 void typeInto(Control& control, std::string_view text);
+// Enter pressed on a message box, which the press closes (call it after the
+// scripted answer): the press goes to the message box, a window of its own;
+// the release, the message box gone, to the control that has the focus.
+void enterOnMessageBox(Form& form);
 
 // ---- Other ways text gets in ----
 // Puts the text on the clipboard and presses Ctrl+V in the focused control.

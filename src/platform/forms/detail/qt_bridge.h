@@ -179,7 +179,11 @@ void deliverMouseMove(Control& control, QMouseEvent* event);
 // KeyDown then KeyPress.  Returns the character to enter (0: none, or the key
 // was dropped); `dropped` tells whether the widget must ignore the key.
 int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped);
+// KeyUp, only for the control that took the key's press.
 void deliverKeyRelease(Control& control, QKeyEvent* event);
+// A key press reaches a widget (a control's or any other, a message box's):
+// the key is no control's until a control takes the press.
+void keyPressArriving(int qtKey);
 
 int windowsKeyCode(const QKeyEvent* event);
 int keyAsciiOf(const QKeyEvent* event);

@@ -45,8 +45,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // The middle button pastes the selection where the system has one.
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // The box keeps its selection when another control takes the focus.
+    // The box keeps its selection when another control takes the focus,
+    // but shows its highlight only while it has the focus.
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 class FilteredPlainEdit : public QPlainTextEdit {
@@ -66,6 +69,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The highlight of the selection shows only while the box has the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 // The event bridge of a text box.  A press that gives the box the focus
