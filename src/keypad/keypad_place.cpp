@@ -215,29 +215,35 @@ std::vector<WindowArea> nextInRow(const forms::Container& form, const forms::Con
     return next;
 }
 
-}  // namespace
-
-std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box) {
+// The controls of the keypad's window that a click reaches and `wanted`
+// picks, the keypad's own left out.
+template <class Wanted>
+std::vector<WindowArea> reachedOnWindow(const forms::PictureBox& keypad, const forms::Control& box,
+                                        const Wanted& wanted) {
     std::vector<WindowArea> found;
     const forms::Form* window = box.ParentForm();
     if (!window) return found;
-    const WindowArea boxArea = areaOnWindow(box);
     forEachShownControl(*window, [&](const forms::Control& control) {
-        if (!insideOf(control, keypad) && isButton(control, boxArea) && !hiddenByAPanel(control, *window, keypad))
+        if (&control != &box && !insideOf(control, keypad) && wanted(control) &&
+            !hiddenByAPanel(control, *window, keypad))
             found.push_back(areaOnWindow(control));
     });
     return found;
+}
+
+}  // namespace
+
+std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box) {
+    const WindowArea boxArea = areaOnWindow(box);
+    return reachedOnWindow(keypad, box, [&](const forms::Control& control) { return isButton(control, boxArea); });
 }
 
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
                                       const forms::Container& form) {
     const forms::Form* window = box.ParentForm();
     KeypadSurroundings around{areaOnWindow(box), areaOnWindow(form),
-                              {0, 0, window ? window->Width() : 0, window ? window->Height() : 0}, {}, {}};
-    forEachShownControl(form, [&](const forms::Control& control) {
-        if (&control != &box && isEntryBox(control)) around.keepClear.push_back(areaOnWindow(control));
-    });
-    around.neverCover = nextInRow(form, box);
+                              {0, 0, window ? window->Width() : 0, window ? window->Height() : 0},
+                              reachedOnWindow(keypad, box, isEntryBox), nextInRow(form, box)};
     const std::vector<WindowArea> buttons = buttonsReached(keypad, box);
     around.neverCover.insert(around.neverCover.end(), buttons.begin(), buttons.end());
     return around;

@@ -51,10 +51,10 @@ WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& 
 // The control's place on its window: its own place and its containers' added.
 WindowArea areaOnWindow(const forms::Control& control);
 
-// Around `box` of `form` on its window, for `keypad`: the entry boxes shown
-// in `form` to keep clear; never to cover, the next control of the box's
-// row in `form` and every button of the window that a click reaches (the
-// keypad's own keys left out).
+// Around `box` of `form` on its window, for `keypad`: the entry boxes of
+// the window that a click reaches to keep clear; never to cover, the next
+// control of the box's row in `form` and every button of the window that a
+// click reaches (the keypad's own keys left out).
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
                                       const forms::Container& form);
 

@@ -30,7 +30,8 @@ TEST_P(MemberKeypadClearTest, OnThePointsPanelAndTheRewardTable) {
     会员视窗& w = open();
     click(w.积分);
     for (const KeypadBox& opened : std::vector<KeypadBox>{
-             {"spending per point", &w.兑点金额, &w.储存累点, "200"},
+             {"spending per point", &w.兑点金额, &w.储存累点, "200",
+              {&w.兑点数[0], &w.优惠方式[0], &w.兑点数[1], &w.优惠方式[1]}},
              {"points of a goods row", &w.兑点数[0], &w.优惠方式[0], "200"},
              {"stock of a goods row", &w.兑存量[0], &w.兑备注[0], "99"},
              {"points of a discount row", &w.兑点数[1], &w.优惠方式[1], "200"},

@@ -73,18 +73,20 @@ inline std::vector<const forms::Control*> buttonsReachable(const forms::Containe
 }
 
 // A box the keypad types into, the control the person needs next on its
-// row (none: nullptr), and the keys typed.
+// row (none: nullptr), the keys typed, and other controls the person needs
+// there.
 struct KeypadBox {
     const char* name;
     forms::TextBox* box;
     const forms::Control* next;
     std::string keys;
+    std::vector<const forms::Control*> alsoFree{};
 };
 
 // Opens the keypad on the box with a click and types its keys: the keypad
-// leaves free the box, the next control of its row (the box itself, the
-// control it names first, then each button a click reached before it
-// opened), the hint line, and lies inside the window.
+// leaves free the box, the next control of its row, the hint line, the
+// other controls named and each button that a click reached before it
+// opened, and lies inside the window.
 inline void expectKeypadLeavesFree(const forms::Form& window, KeypadPanel& keypad, const KeypadBox& opened,
                                    const forms::Control* hintLine) {
     SCOPED_TRACE(opened.name);
@@ -94,6 +96,7 @@ inline void expectKeypadLeavesFree(const forms::Form& window, KeypadPanel& keypa
     ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
     pressKeypad(keypad, "C " + opened.keys);
     free.insert(free.begin(), {opened.box, opened.next, hintLine});
+    free.insert(free.end(), opened.alsoFree.begin(), opened.alsoFree.end());
     std::erase(free, nullptr);
     expectKeypadCoversNone(window, keypad.数字框, free);
     if (opened.next) {
