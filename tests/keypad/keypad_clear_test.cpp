@@ -21,6 +21,8 @@ namespace tallyro {
 namespace {
 
 using forms::testing::click;
+using forms::testing::rectOnWindow;
+using forms::testing::WindowRect;
 using test::KeypadBox;
 
 class MemberKeypadClearTest : public test::AtEachScreen<test::RewardWindowTest> {};
@@ -49,7 +51,7 @@ TEST_P(MemberKeypadClearTest, OnTheMemberForm) {
     click(w.修改会员);
     for (const KeypadBox& opened : std::vector<KeypadBox>{
              {"spending", &w.消费金额, &w.已兑点数, "12345678.9"},
-             {"points redeemed", &w.已兑点数, nullptr, "1234567890"},
+             {"points redeemed", &w.已兑点数, nullptr, "1234567890", {&w.地址, &w.备注}},
          })
         test::expectKeypadLeavesFree(w, w.memberKeypad->panel, opened, &w.说明框);
 }
@@ -77,7 +79,8 @@ protected:
 TEST_P(RepairKeypadClearTest, OnTheNewOrderAndTheOrderOpened) {
     维修视窗& w = openWithAnOrder();
     forms::testing::mouseUp(w.新增维修);
-    test::expectKeypadLeavesFree(w, w.repairKeypad->panel, {"goods value", &w.商品金额, nullptr, "12345678.9"},
+    test::expectKeypadLeavesFree(w, w.repairKeypad->panel,
+                                 {"goods value", &w.商品金额, nullptr, "12345678.9", {&w.故障现象, &w.备注}},
                                  &w.说明框);
 
     维修视窗& again = openWithAnOrder();
@@ -180,6 +183,44 @@ TEST_P(PurchaseKeypadClearTest, AfterAKeyTheKeyboardTypesOn) {
     forms::testing::clickItem(w.进货清单, w.进货清单.ListCount() - 1);
     press(w.修改钮);
     test::expectTypingGoesOnAfterAKey(w, w.purchaseKeypad->panel, w.改进价);
+}
+
+// A cell's editor on a row of the entry grid, near its top and far down.
+TEST_P(PurchaseKeypadClearTest, OnTheEntryGrid) {
+    for (int row : {1, 2, 300}) {
+        for (int column : {entryColumn::purchasePrice, entryColumn::quantity}) {
+            SCOPED_TRACE(std::to_string(row) + "/" + std::to_string(column));
+            进货商窗& w = openEntry();
+            test::PurchaseWindowTest::fillGrid(w, 300);
+            const test::KeypadClearance clearance(w, w.数字框);
+            clickCell(w, row, column);
+            ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+            test::pressKeypad(w.purchaseKeypad->panel, "C 1234567");
+            // The row's other cells, the next among them, are drawn on the
+            // grid: the row is kept free across the grid's width.
+            clearance.expectFree(w.修改框, {});
+            const WindowRect editor = rectOnWindow(w.修改框), grid = rectOnWindow(w.限制范围);
+            EXPECT_FALSE(rectOnWindow(w.数字框).meets({grid.left, editor.top, grid.width, editor.height}))
+                << "the row";
+            reopen();
+        }
+    }
+}
+
+// A price or quantity cell takes its figures from the keypad only: after a
+// click on a key the editor keeps the focus, and a key typed on the
+// keyboard is refused there as before.
+TEST_P(PurchaseKeypadClearTest, AfterAKeyOnAGridCellTheEditorKeepsTheFocus) {
+    进货商窗& w = openEntry();
+    test::PurchaseWindowTest::fillGrid(w, 3);
+    forms::testing::activateWindow(w);
+    clickCell(w, 2, entryColumn::purchasePrice);
+    ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+    test::pressKeypad(w.purchaseKeypad->panel, "C");
+    forms::testing::systemClick(w.purchaseKeypad->panel.数字按钮(5), 60, 60);
+    forms::testing::typeText(w, "7");
+    EXPECT_EQ(w.修改区.Text(), "5");
+    EXPECT_TRUE(w.修改区.hasFocus());
 }
 
 class CounterKeypadClearTest : public test::AtEachScreen<test::CounterTest> {};

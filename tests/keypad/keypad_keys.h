@@ -72,6 +72,35 @@ inline std::vector<const forms::Control*> buttonsReachable(const forms::Containe
     return buttons;
 }
 
+// The buttons that a click reaches before a keypad opens, sought with the
+// keypad set aside (an open keypad hides what lies under it).  Once it
+// opens, the keypad is to leave them free, with the box it types into, the
+// next control of the box's row and the hint line, and to lie inside the
+// window.
+class KeypadClearance {
+public:
+    KeypadClearance(const forms::Form& window, forms::Control& keypad) : window_(window), keypad_(keypad) {
+        const bool shown = keypad.Visible();
+        keypad.setVisible(false);
+        buttons_ = buttonsReachable(window);
+        keypad.setVisible(shown);
+    }
+
+    // `alsoFree`: the next control of the box's row, the hint line and
+    // whatever else the person needs there (nullptr: none).
+    void expectFree(const forms::Control& box, std::vector<const forms::Control*> alsoFree) const {
+        alsoFree.insert(alsoFree.begin(), &box);
+        alsoFree.insert(alsoFree.end(), buttons_.begin(), buttons_.end());
+        std::erase(alsoFree, nullptr);
+        expectKeypadCoversNone(window_, keypad_, alsoFree);
+    }
+
+private:
+    const forms::Form& window_;
+    const forms::Control& keypad_;
+    std::vector<const forms::Control*> buttons_;
+};
+
 // A box the keypad types into, the control the person needs next on its
 // row (none: nullptr), the keys typed, and other controls the person needs
 // there.
@@ -91,14 +120,13 @@ inline void expectKeypadLeavesFree(const forms::Form& window, KeypadPanel& keypa
                                    const forms::Control* hintLine) {
     SCOPED_TRACE(opened.name);
     keypad.数字框.setVisible(false);
-    std::vector<const forms::Control*> free = buttonsReachable(window);
+    const KeypadClearance clearance(window, keypad.数字框);
     forms::testing::click(*opened.box);
     ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
     pressKeypad(keypad, "C " + opened.keys);
-    free.insert(free.begin(), {opened.box, opened.next, hintLine});
+    std::vector<const forms::Control*> free = {opened.next, hintLine};
     free.insert(free.end(), opened.alsoFree.begin(), opened.alsoFree.end());
-    std::erase(free, nullptr);
-    expectKeypadCoversNone(window, keypad.数字框, free);
+    clearance.expectFree(*opened.box, free);
     if (opened.next) {
         EXPECT_TRUE(opened.next->isShowing()) << "the next control shows";
     }
