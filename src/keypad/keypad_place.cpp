@@ -238,12 +238,16 @@ std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const fo
     return reachedOnWindow(keypad, box, [&](const forms::Control& control) { return isButton(control, boxArea); });
 }
 
+std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const forms::Control& box) {
+    return reachedOnWindow(keypad, box, isEntryBox);
+}
+
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
                                       const forms::Container& form) {
     const forms::Form* window = box.ParentForm();
     KeypadSurroundings around{areaOnWindow(box), areaOnWindow(form),
                               {0, 0, window ? window->Width() : 0, window ? window->Height() : 0},
-                              reachedOnWindow(keypad, box, isEntryBox), nextInRow(form, box)};
+                              entryBoxesReached(keypad, box), nextInRow(form, box)};
     const std::vector<WindowArea> buttons = buttonsReached(keypad, box);
     around.neverCover.insert(around.neverCover.end(), buttons.begin(), buttons.end());
     return around;

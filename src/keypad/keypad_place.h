@@ -58,6 +58,10 @@ WindowArea areaOnWindow(const forms::Control& control);
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
                                       const forms::Container& form);
 
+// Every entry box of the keypad's window that a click reaches, `box` and
+// the keypad's own left out.
+std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const forms::Control& box);
+
 // Every button of the keypad's window that a click reaches, the keypad's
 // own keys and a picture under `box` (a background that takes clicks) left
 // out.

@@ -226,15 +226,20 @@ TEST_P(PurchaseKeypadClearTest, AfterAKeyOnAGridCellTheEditorKeepsTheFocus) {
 class CounterKeypadClearTest : public test::AtEachScreen<test::CounterTest> {};
 
 TEST_P(CounterKeypadClearTest, OnTheLinesOfASale) {
-    writeCatalogue({{"1", "饮料", "可乐", "600ml", "20"}, {"2", "饮料", "绿茶", "500ml", "15"}});
+    writeCatalogue({{"6902541331848", "饮料", "青禾低脂果酒", "750ml", "10.5"},
+                    {"6900007331036", "日用品", "丰收特惠剃须刀", "盒装", "6.2"}});
     主视窗& w = openInMode("0");
-    scan(w, "1");
-    scan(w, "2");
+    scan(w, "6902541331848");
+    scan(w, "6900007331036");
+    // The other line's boxes and the barcode box stay free too: the empty
+    // part of the sale table leaves room enough.
+    const std::vector<const forms::Control*> besideFirst = {&w.购买量[1], &w.成交价[1], &w.条码编号};
+    const std::vector<const forms::Control*> besideSecond = {&w.购买量[0], &w.成交价[0], &w.条码编号};
     for (const KeypadBox& opened : std::vector<KeypadBox>{
-             {"first quantity", &w.购买量[0], &w.成交价[0], "99"},
-             {"first deal price", &w.成交价[0], nullptr, "12345.6"},
-             {"second quantity", &w.购买量[1], &w.成交价[1], "99"},
-             {"second deal price", &w.成交价[1], nullptr, "12345.6"},
+             {"first quantity", &w.购买量[0], &w.成交价[0], "99", besideFirst},
+             {"first deal price", &w.成交价[0], nullptr, "12345.6", besideFirst},
+             {"second quantity", &w.购买量[1], &w.成交价[1], "99", besideSecond},
+             {"second deal price", &w.成交价[1], nullptr, "12345.6", besideSecond},
          })
         test::expectKeypadLeavesFree(w, w.counterKeypad->panel, opened, &w.说明框);
 }
