@@ -30,8 +30,8 @@ struct KeypadSurroundings {
     WindowArea box;     // the box the keypad types into
     WindowArea form;    // the entry form or grid row the box belongs to
     WindowArea window;  // the window's inner area, from (0, 0)
-    // The other entry boxes of the form or row that are shown: covered only
-    // where no place is free, as few as can be.
+    // The other entry boxes of the window that a click reaches: covered
+    // only where no place is free, as few as can be.
     std::vector<WindowArea> keepClear;
     // What is never covered: the next control of the box's row, the
     // buttons, the hint line.
