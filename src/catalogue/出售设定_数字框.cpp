@@ -3,9 +3,6 @@
 // catalogue_keypad.*).
 #include "catalogue/出售设定.h"
 
-#include <utility>
-#include <vector>
-
 #include "keypad/catalogue_keypad.h"
 #include "keypad/keypad_place.h"
 
@@ -17,14 +14,14 @@ void 出售设定::createCatalogueKeypad() {
 }
 
 // The keypad opens below and left of the field's corner, unless it would
-// cover the field, another box or button of the entry form or the entry
-// panel's close button there.
+// cover the field, another box of the entry form, a button (the entry
+// panel's close button among them) or the hint line there.
 void 出售设定::openKeypad(int target, double left, double top, const forms::TextBox& field) {
     keypadCalculator.clear();
-    std::vector<WindowArea> keepClear = entryBoxesAndButtons(建立表, field);
-    keepClear.push_back(areaOnWindow(关闭视窗[1]));
-    placeKeypad(数字框, left - 360, top + 360,
-                {areaOnWindow(field), areaOnWindow(建立表), {0, 0, Width(), Height()}, std::move(keepClear)});
+    KeypadSurroundings around = keypadSurroundings(数字框, field, 建立表);
+    around.neverCover.push_back(areaOnWindow(关闭视窗[1]));
+    around.neverCover.push_back(areaOnWindow(说明框));
+    placeKeypad(数字框, left - 360, top + 360, around);
     数字框.setVisible(true);
     数字框.ZOrder(0);
     keypadTarget = target;

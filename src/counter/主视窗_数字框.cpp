@@ -1,8 +1,10 @@
 // The counter's keypad on the sale table: opening it on a line's quantity or
 // deal-price box, the boxes' focus selection, and confirming a typed quantity
 // or deal price on its line (the keypad's OK and the Enter key share these).
+#include <algorithm>
 #include <optional>
 
+#include "counter/sale_table.h"
 #include "frame/主视窗.h"
 #include "keypad/counter_keypad.h"
 #include "keypad/keypad_place.h"
@@ -14,6 +16,8 @@ namespace tallyro {
 namespace {
 
 constexpr int kMostQuantity = 32767;
+// The widest amount the currency range holds.
+constexpr const char* kWidestAmount = "-922337203685477.5807";
 
 // The deal price a box shows; an empty box, a text that is no number as a
 // whole or one beyond the currency range reads as 0.
@@ -48,8 +52,9 @@ void 主视窗::成交价_GotFocus(int index) { 成交价[index].selectAll(); }
 
 // The panel stands 120 twips left of the box, 800 twips above it, and never
 // below the window's bottom edge, unless it would cover the line's other
-// box or its remove mark there.  The box lies in the sale table, which
-// scrolls inside its area.
+// box or its remove mark, another line's box, the barcode box, a button or
+// the hint line there.  The box lies in the sale table, which scrolls
+// inside its area.
 void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
     for (forms::PictureBox* panel : {&商品清单框, &规格清单框, &出售清单框, &结算框, &查询窗})
         panel->setVisible(false);
@@ -64,17 +69,24 @@ void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
     数字框.setVisible(true);
 }
 
-// The line's boxes and remove mark that show, the box typed into left out;
-// the line is the sale table's width at the box's height.
+// The line is the sale table's width at the box's height; kept clear are
+// the other lines' boxes and the barcode box, never covered the line's
+// boxes and remove mark that show, the buttons and the hint line.  A
+// deal-price box widens to the amount typed into it: the keypad keeps
+// clear of it as wide as the widest amount.
 KeypadSurroundings 主视窗::keypadSurroundings(int row, const forms::TextBox& box) const {
-    const WindowArea boxArea = areaOnWindow(box);
+    WindowArea boxArea = areaOnWindow(box);
+    if (&box == &成交价[row])
+        boxArea.width = std::max(boxArea.width, salePriceBoxWidth(forms::textWidth(出售长度.Font(), kWidestAmount)));
     const WindowArea table = areaOnWindow(限制范围);
     KeypadSurroundings around{boxArea, {table.left, boxArea.top, table.width, boxArea.height},
-                              {0, 0, Width(), Height()}, {}};
+                              {0, 0, Width(), Height()}, entryBoxesReached(数字框, box),
+                              buttonsReached(数字框, box)};
     for (const forms::Control* control : {static_cast<const forms::Control*>(&移除商品[row]),
                                           static_cast<const forms::Control*>(&购买量[row]),
                                           static_cast<const forms::Control*>(&成交价[row])})
-        if (control != &box && control->Visible()) around.keepClear.push_back(areaOnWindow(*control));
+        if (control != &box && control->Visible()) around.neverCover.push_back(areaOnWindow(*control));
+    around.neverCover.push_back(areaOnWindow(说明框));
     return around;
 }
 

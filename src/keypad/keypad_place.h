@@ -1,6 +1,9 @@
 // Where a keypad opens: at the place its window's design gives it, unless
-// that would cover the box it types into or another entry box or button of
-// the same entry form or grid row; then at the nearest place beside them.
+// that would cover the box it types into or another control the person may
+// need there; then at the nearest place that covers none of them.  Where no
+// place is wholly free it covers the fewest entry boxes, and never the box
+// it types into, the next control of the box's row, a button or the hint
+// line.
 #pragma once
 
 #include <vector>
@@ -27,24 +30,42 @@ struct KeypadSurroundings {
     WindowArea box;     // the box the keypad types into
     WindowArea form;    // the entry form or grid row the box belongs to
     WindowArea window;  // the window's inner area, from (0, 0)
-    // The other entry boxes and buttons of the form or row that are shown.
+    // The other entry boxes of the window that a click reaches: covered
+    // only where no place is free, as few as can be.
     std::vector<WindowArea> keepClear;
+    // What is never covered: the next control of the box's row, the
+    // buttons, the hint line.
+    std::vector<WindowArea> neverCover;
 };
 
-// The first of these that covers neither the box nor anything of
-// `keepClear` and lies inside the window: the design's place; the same
-// place mirrored to the other side of the box; below the form; then the
-// nearest of above, right of and left of the form.  When none does, the one
-// of them inside the window that covers the fewest; the design's place when
-// none lies inside.
+// The first of these that lies inside the window and covers neither the
+// box nor anything of `keepClear` and `neverCover`: the design's place;
+// the same place mirrored to the other side of the box; below the form;
+// the nearest of above, right of and left of the form; the nearest place
+// anywhere in the window.  When none is free, the one of them that covers
+// the fewest of `keepClear` while it covers neither the box nor anything of
+// `neverCover` (of equals, the first); the design's place when there is
+// none.
 WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& around);
 
 // The control's place on its window: its own place and its containers' added.
 WindowArea areaOnWindow(const forms::Control& control);
 
-// The entry boxes and buttons (picture buttons too) shown in `form` and in
-// the panels inside it, `box` left out.
-std::vector<WindowArea> entryBoxesAndButtons(const forms::Container& form, const forms::Control& box);
+// Around `box` of `form` on its window, for `keypad`: the entry boxes of
+// the window that a click reaches to keep clear; never to cover, the next
+// control of the box's row in `form` and every button of the window that a
+// click reaches (the keypad's own keys left out).
+KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
+                                      const forms::Container& form);
+
+// Every entry box of the keypad's window that a click reaches, `box` and
+// the keypad's own left out.
+std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const forms::Control& box);
+
+// Every button of the keypad's window that a click reaches, the keypad's
+// own keys and a picture under `box` (a background that takes clicks) left
+// out.
+std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box);
 
 // Moves the keypad from its design place (left, top) to keypadPlace's
 // place beside `box` in the window.

@@ -156,11 +156,16 @@ protected:
 private:
     // The keypad (会员视窗_数字框)
     void createMemberKeypad();
-    // The keypad's steps of an opener: the target, the panel at (left,
-    // top), in front and shown.
-    void openKeypad(std::string target, double left, double top);
-    // Beside row `row` of a reward column: 600 above it, 120 right of it.
-    void openKeypadBesideRow(std::string target, const forms::TextBox& box);
+    // The keypad's steps of an opener: the target, the panel at its design
+    // place (left, top) beside the box of `form` or, where that would cover
+    // the box or what the person needs next, at the nearest free place;
+    // `alsoNeeded` is never covered either.  In front and shown.
+    void openKeypad(std::string target, const forms::TextBox& box, const forms::Container& form, double left,
+                    double top, const forms::Control* alsoNeeded = nullptr);
+    // Beside row `row` of a reward column: 600 above it, 120 right of it;
+    // the row's kind of reward, which shows once the row has its points,
+    // stays free.
+    void openKeypadBesideRow(std::string target, int row, const forms::TextBox& box);
     void 兑点数_Click(int row);
     void 兑存量_Click(int row);
 

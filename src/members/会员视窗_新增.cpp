@@ -152,7 +152,7 @@ void 会员视窗::已兑点数_Click() {
     hideDateLists();
     setHint("客人，已经兑换点数，若无错误不需要修改");
     // Both boxes stand on one row of the panel: the top is the spending's.
-    openKeypad("3", 已兑点数.Left() + 新增客户窗.Left() - 360,
+    openKeypad("3", 已兑点数, 新增客户窗, 已兑点数.Left() + 新增客户窗.Left() - 360,
                消费金额.Top() + 新增客户窗.Top() + 已兑点数.Height() + 120);
 }
 
@@ -163,7 +163,7 @@ void 会员视窗::已兑点数_KeyPress(int& keyAscii) {
 void 会员视窗::消费金额_Click() {
     hideDateLists();
     setHint("客人，所有消费金额都会在此累积，若无错误不需要修改");
-    openKeypad("2", 消费金额.Left() + 新增客户窗.Left() - 360,
+    openKeypad("2", 消费金额, 新增客户窗, 消费金额.Left() + 新增客户窗.Left() - 360,
                消费金额.Top() + 新增客户窗.Top() + 消费金额.Height() + 120);
 }
 

@@ -304,7 +304,8 @@ void 会员视窗::关闭兑换_MouseMove(int, int, double, double) { 关闭兑�
 
 void 会员视窗::兑点金额_Click() {
     setHint("注意! 输入好的、换点金额请勿随意改变");
-    openKeypad("1", 兑点金额.Left() + 兑换窗A.Left() - 360, 兑点金额.Top() + 兑换窗A.Top() + 兑点金额.Height() + 120);
+    openKeypad("1", 兑点金额, 兑换窗A, 兑点金额.Left() + 兑换窗A.Left() - 360,
+               兑点金额.Top() + 兑换窗A.Top() + 兑点金额.Height() + 120);
 }
 
 // ---- The grid's rows ----
@@ -360,7 +361,7 @@ void 会员视窗::兑商品_Change(int row) {
 // Only a discount figure is typed on the keypad; a goods row's name is not.
 void 会员视窗::兑商品_Click(int row) {
     数字框.setVisible(false);
-    if (discountRow(row)) openKeypadBesideRow(std::to_string(row) + "B", 兑商品[row]);
+    if (discountRow(row)) openKeypadBesideRow(std::to_string(row) + "B", row, 兑商品[row]);
 }
 
 void 会员视窗::兑商品_KeyPress(int row, int& keyAscii) {

@@ -15,7 +15,7 @@ void 进货商窗::createPurchaseKeypad() {
 // The editor lies in the grid, which lies in the scrolled canvas of the
 // entry panel: their places add up.
 // It opens right of the editor unless it would cover the row's other
-// cells there.
+// cells or a button there.
 void 进货商窗::openGridKeypad() {
     const double left = 限制范围.Left() + 新进货窗.Left() + 出售表格.Left() + 修改框.Left() + 修改框.Width() + 60;
     double top = 限制范围.Top() + 新进货窗.Top() + 出售表格.Top() + 修改框.Top() - 800;
@@ -23,7 +23,9 @@ void 进货商窗::openGridKeypad() {
     const WindowArea editor = areaOnWindow(修改框);
     const WindowArea grid = areaOnWindow(限制范围);
     const WindowArea row{grid.left, editor.top, grid.width, editor.height};
-    placeKeypad(数字框, left, top, {editor, row, {0, 0, Width(), Height()}, {row}});
+    KeypadSurroundings around{editor, row, {0, 0, Width(), Height()}, {}, buttonsReached(数字框, 修改框)};
+    around.neverCover.push_back(row);
+    placeKeypad(数字框, left, top, around);
     keypadCalculator.clear();
     keypadTarget = 1;
     数字框.setVisible(true);
@@ -33,9 +35,7 @@ void 进货商窗::openGridKeypad() {
 void 进货商窗::openDialogKeypad(int target, const forms::TextBox& box) {
     keypadCalculator.clear();
     keypadTarget = target;
-    placeKeypad(数字框, 修改窗.Left() + box.Left() + 查档案区.Left() - 480, 6120,
-                {areaOnWindow(box), areaOnWindow(修改窗), {0, 0, Width(), Height()},
-                 entryBoxesAndButtons(修改窗, box)});
+    placeKeypad(数字框, 修改窗.Left() + box.Left() + 查档案区.Left() - 480, 6120, keypadSurroundings(数字框, box, 修改窗));
     数字框.setVisible(true);
     数字框.ZOrder(0);
 }

@@ -293,7 +293,9 @@ private:
     void 新增维修窗_MouseMove(int button, int shift, double x, double y);
     void hidePopups(bool keypad, bool calendar, bool picker);
     // The keypad on `box` of the order panel: the target, then the panel
-    // 120 twips below the box and 360 left of it, in front and shown.
+    // 120 twips below the box and 360 left of it unless it would cover the
+    // box or another box, a button or the hint line there, in front and
+    // shown.
     void openKeypadBelow(const char* target, const forms::TextBox& box);
     void createRepairKeypad();
     void placeBelow(forms::Control& popup, const forms::TextBox& field, double leftShift);

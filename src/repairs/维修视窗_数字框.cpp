@@ -1,6 +1,7 @@
 // The repairs window's keypad: created with the window, its target emptied
-// at every load, and opened below the order panel's money boxes (the keys
-// are in repair_keypad.*).
+// at every load, and opened below the order panel's money boxes or beside
+// them (the keys are in repair_keypad.*).
+#include "keypad/keypad_place.h"
 #include "keypad/repair_keypad.h"
 #include "repairs/维修视窗.h"
 
@@ -13,8 +14,10 @@ void 维修视窗::createRepairKeypad() {
 
 void 维修视窗::openKeypadBelow(const char* target, const forms::TextBox& box) {
     keypadTarget = target;
-    数字框.setTop(box.Top() + 新增维修窗.Top() + box.Height() + 120);
-    数字框.setLeft(box.Left() + 新增维修窗.Left() - 360);
+    KeypadSurroundings around = keypadSurroundings(数字框, box, 新增维修窗);
+    around.neverCover.push_back(areaOnWindow(说明框));
+    placeKeypad(数字框, box.Left() + 新增维修窗.Left() - 360, box.Top() + 新增维修窗.Top() + box.Height() + 120,
+                around);
     数字框.ZOrder(0);
     数字框.setVisible(true);
 }

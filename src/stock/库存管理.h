@@ -25,6 +25,7 @@
 namespace tallyro {
 
 struct SalePrices;
+struct KeypadSurroundings;
 class StockKeypad;
 enum class DirectSaleWrite;
 
@@ -336,8 +337,11 @@ private:  // the keypad
     friend class StockKeypad;
     void createStockKeypad();
     // The keypad's steps of an opener: a fresh calculator, the panel at
-    // (left, top), shown and in front, then the field it serves.
-    void openKeypad(int target, double left, double top);
+    // its design place (left, top) or beside it, shown and in front, then
+    // the field it serves.
+    void openKeypad(int target, double left, double top, const forms::TextBox& field);
+    // What the keypad keeps clear of beside a field of `form`.
+    KeypadSurroundings keypadSurroundingsOf(const forms::TextBox& field, const forms::Container& form) const;
     // The same with the panel 360 twips left of and below the entry form's
     // field.
     void openKeypadBeside(int target, const forms::TextBox& field);

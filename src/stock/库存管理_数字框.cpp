@@ -12,33 +12,32 @@ void 库存管理::createStockKeypad() {
     上下金额.Click = [this](int index) { 上下金额_Click(index); };
 }
 
-void 库存管理::openKeypad(int target, double left, double top) {
+// At the design's place unless it would cover the field or another box,
+// a button or the hint line there.
+KeypadSurroundings 库存管理::keypadSurroundingsOf(const forms::TextBox& field, const forms::Container& form) const {
+    KeypadSurroundings around = keypadSurroundings(数字框, field, form);
+    around.neverCover.push_back(areaOnWindow(说明框));
+    return around;
+}
+
+void 库存管理::openKeypad(int target, double left, double top, const forms::TextBox& field) {
     keypadCalculator.clear();
-    数字框.setTop(top);
-    数字框.setLeft(left);
+    placeKeypad(数字框, left, top, keypadSurroundingsOf(field, 增加));
     数字框.setVisible(true);
     数字框.ZOrder(0);
     keypadTarget = target;
 }
 
-// Below and left of the field's corner, unless it would cover the field or
-// another box or button of the entry form there.
+// Below and left of the field's corner.
 void 库存管理::openKeypadBeside(int target, const forms::TextBox& field) {
-    openKeypad(target, field.Left() + 增加.Left() - 360, field.Top() + 增加.Top() + 360);
-    placeKeypad(数字框, 数字框.Left(), 数字框.Top(),
-                {areaOnWindow(field), areaOnWindow(增加), {0, 0, Width(), Height()},
-                 entryBoxesAndButtons(增加, field)});
+    openKeypad(target, field.Left() + 增加.Left() - 360, field.Top() + 增加.Top() + 360, field);
 }
 
-// The price bounds share one place, unless it would cover another box or
-// button of the query panel; this opener hides nothing, moves no focus and
-// writes no hint, and brings the panel to the front last.
+// The price bounds share one place; this opener hides nothing, moves no
+// focus and writes no hint, and brings the panel to the front last.
 void 库存管理::上下金额_Click(int index) {
     keypadCalculator.clear();
-    const forms::TextBox& bound = 上下金额[index];
-    placeKeypad(数字框, 1920, 4200,
-                {areaOnWindow(bound), areaOnWindow(查询视窗), {0, 0, Width(), Height()},
-                 entryBoxesAndButtons(查询视窗, bound)});
+    placeKeypad(数字框, 1920, 4200, keypadSurroundingsOf(上下金额[index], 查询视窗));
     数字框.setVisible(true);
     keypadTarget = index + 4;
     数字框.ZOrder(0);

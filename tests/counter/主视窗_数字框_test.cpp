@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../keypad/keypad_keys.h"
 #include "counter_fixture.h"
 #include "keypad/counter_keypad.h"
 
@@ -239,7 +240,10 @@ struct PlaceCase {
     bool clamped;
 };
 
-TEST_F(CounterKeypadTest, ThePanelStandsLeftOfTheBoxWithinTheWindow) {
+// Where the design's place, lifted to the window's bottom edge, would
+// cover the hint line, the keypad opens where it covers nothing the person
+// needs.
+TEST_F(CounterKeypadTest, ThePanelStandsLeftOfTheBoxWithinTheWindowOrWhereItLeavesTheLineFree) {
     const std::vector<PlaceCase> cases = {
         {"line 0", 2, 0, false, false},
         {"the lowest line is lifted", 14, 13, false, true},
@@ -253,11 +257,16 @@ TEST_F(CounterKeypadTest, ThePanelStandsLeftOfTheBoxWithinTheWindow) {
         if (c.scrolled) forms::testing::dragThumb(w.卷轴上下, w.卷轴上下.Max());
         forms::TextBox& box = w.购买量[c.line];
         const double below = w.限制范围.Top() + w.出售表格.Top() + box.Top() - 800;
+        const test::KeypadClearance clearance(w, w.数字框);
         click(box, 150, 150);
-        const double bottom = w.Height() - 1725 - 120;
-        EXPECT_EQ(w.数字框.Top(), c.clamped ? bottom : below) << c.name;
         EXPECT_EQ(below + 1725 > w.Height(), c.clamped) << c.name;
-        EXPECT_EQ(w.数字框.Left(), w.限制范围.Left() + box.Left() - 1860 - 120) << c.name;
+        if (c.clamped) {
+            SCOPED_TRACE(c.name);
+            clearance.expectFree(box, {&w.成交价[c.line], &w.移除商品[c.line], &w.说明框});
+        } else {
+            EXPECT_EQ(w.数字框.Top(), below) << c.name;
+            EXPECT_EQ(w.数字框.Left(), w.限制范围.Left() + box.Left() - 1860 - 120) << c.name;
+        }
         if (c.scrolled) {
             EXPECT_LT(w.出售表格.Top(), 0) << c.name;
         }

@@ -42,12 +42,107 @@ inline void expectKeypadCoversNone(const forms::Form& window, const forms::Contr
     const forms::testing::WindowRect pad = forms::testing::rectOnWindow(keypad);
     for (std::size_t k = 0; k < controls.size(); ++k)
         if (controls[k]->isShowing()) {
-            EXPECT_FALSE(pad.meets(forms::testing::rectOnWindow(*controls[k]))) << "control " << k;
+            const forms::testing::WindowRect area = forms::testing::rectOnWindow(*controls[k]);
+            EXPECT_FALSE(pad.meets(area)) << "control " << k << " at " << area.left << ", " << area.top << " under "
+                                          << pad.left << ", " << pad.top;
         }
     EXPECT_GE(pad.left, 0);
     EXPECT_GE(pad.top, 0);
     EXPECT_LE(pad.left + pad.width, window.Width());
     EXPECT_LE(pad.top + pad.height, window.Height());
+}
+
+// What a person takes for a button on the window and reaches with a click
+// now: command, option and check buttons and whatever shows the hand
+// pointer, where a click at their middle reaches them.
+inline std::vector<const forms::Control*> buttonsReachable(const forms::Container& container) {
+    std::vector<const forms::Control*> buttons;
+    for (const forms::Control* control : container.Controls()) {
+        if (!control->isShowing()) continue;
+        const bool button = dynamic_cast<const forms::CommandButton*>(control) ||
+                            dynamic_cast<const forms::OptionButton*>(control) ||
+                            dynamic_cast<const forms::CheckBox*>(control) ||
+                            control->MousePointer() == forms::pointer::Hand;
+        if (button && forms::testing::frontmostAtCentre(*control)) buttons.push_back(control);
+        if (auto* inner = dynamic_cast<const forms::Container*>(control)) {
+            const std::vector<const forms::Control*> within = buttonsReachable(*inner);
+            buttons.insert(buttons.end(), within.begin(), within.end());
+        }
+    }
+    return buttons;
+}
+
+// The buttons that a click reaches before a keypad opens, sought with the
+// keypad set aside (an open keypad hides what lies under it).  Once it
+// opens, the keypad is to leave them free, with the box it types into, the
+// next control of the box's row and the hint line, and to lie inside the
+// window.
+class KeypadClearance {
+public:
+    KeypadClearance(const forms::Form& window, forms::Control& keypad) : window_(window), keypad_(keypad) {
+        const bool shown = keypad.Visible();
+        keypad.setVisible(false);
+        buttons_ = buttonsReachable(window);
+        keypad.setVisible(shown);
+    }
+
+    // `alsoFree`: the next control of the box's row, the hint line and
+    // whatever else the person needs there (nullptr: none).
+    void expectFree(const forms::Control& box, std::vector<const forms::Control*> alsoFree) const {
+        alsoFree.insert(alsoFree.begin(), &box);
+        alsoFree.insert(alsoFree.end(), buttons_.begin(), buttons_.end());
+        std::erase(alsoFree, nullptr);
+        expectKeypadCoversNone(window_, keypad_, alsoFree);
+    }
+
+private:
+    const forms::Form& window_;
+    const forms::Control& keypad_;
+    std::vector<const forms::Control*> buttons_;
+};
+
+// A box the keypad types into, the control the person needs next on its
+// row (none: nullptr), the keys typed, and other controls the person needs
+// there.
+struct KeypadBox {
+    const char* name;
+    forms::TextBox* box;
+    const forms::Control* next;
+    std::string keys;
+    std::vector<const forms::Control*> alsoFree{};
+};
+
+// Opens the keypad on the box with a click and types its keys: the keypad
+// leaves free the box, the next control of its row, the hint line, the
+// other controls named and each button that a click reached before it
+// opened, and lies inside the window.
+inline void expectKeypadLeavesFree(const forms::Form& window, KeypadPanel& keypad, const KeypadBox& opened,
+                                   const forms::Control* hintLine) {
+    SCOPED_TRACE(opened.name);
+    keypad.数字框.setVisible(false);
+    const KeypadClearance clearance(window, keypad.数字框);
+    forms::testing::click(*opened.box);
+    ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
+    pressKeypad(keypad, "C " + opened.keys);
+    std::vector<const forms::Control*> free = {opened.next, hintLine};
+    free.insert(free.end(), opened.alsoFree.begin(), opened.alsoFree.end());
+    clearance.expectFree(*opened.box, free);
+    if (opened.next) {
+        EXPECT_TRUE(opened.next->isShowing()) << "the next control shows";
+    }
+}
+
+// With the keypad opened on the box, a click on its 5 as the system
+// delivers it, then 7 typed on the keyboard: both go into the box.
+inline void expectTypingGoesOnAfterAKey(forms::Form& window, KeypadPanel& keypad, forms::TextBox& box) {
+    forms::testing::activateWindow(window);
+    forms::testing::click(box);
+    ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
+    pressKeypad(keypad, "C");
+    forms::testing::systemClick(keypad.数字按钮(5), 60, 60);
+    forms::testing::typeText(window, "7");
+    EXPECT_EQ(box.Text(), "57");
+    EXPECT_TRUE(box.hasFocus());
 }
 
 // The marks of every key, in index order.

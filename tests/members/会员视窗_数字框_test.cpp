@@ -48,27 +48,25 @@ protected:
         return w;
     }
     static void press(会员视窗& w, const std::string& keys) { test::pressKeypad(w.memberKeypad->panel, keys); }
-    static double besideRowLeft(会员视窗& w, const forms::TextBox& box) {
-        return box.Left() + w.兑换窗B.Left() + box.Width() + 120;
-    }
 };
 
-TEST_F(MemberKeypadTest, TheRewardTableOpensItBesideTheRowAndTypesByColumn) {
+TEST_F(MemberKeypadTest, TheRewardTableOpensItClearOfTheRowAndTypesByColumn) {
     会员视窗& w = openPoints();
+    const test::KeypadClearance pointsClearance(w, w.数字框);
     click(w.兑点数[3]);
     EXPECT_EQ(w.keypadTarget, "3A");
     EXPECT_TRUE(w.数字框.Visible());
-    EXPECT_EQ(w.数字框.Top(), w.兑点数[3].Top() + w.兑换窗B.Top() - 600);
-    EXPECT_EQ(w.数字框.Left(), besideRowLeft(w, w.兑点数[3]));
     press(w, "2 . 5");
     EXPECT_EQ(w.兑点数[3].Text(), "2.5");
     EXPECT_TRUE(w.优惠方式[3].Visible()) << "the row's change handler ran";
+    pointsClearance.expectFree(w.兑点数[3], {&w.优惠方式[3], &w.说明框});
     press(w, ". .");
     EXPECT_EQ(w.兑点数[3].Text(), "2.5..");
 
+    const test::KeypadClearance stockClearance(w, w.数字框);
     click(w.兑存量[0]);
     EXPECT_EQ(w.keypadTarget, "0C");
-    EXPECT_EQ(w.数字框.Left(), besideRowLeft(w, w.兑存量[0]));
+    stockClearance.expectFree(w.兑存量[0], {&w.兑备注[0], &w.说明框});
     press(w, "C 5 .");
     EXPECT_EQ(w.兑存量[0].Text(), "5") << "no point in a stock";
 
@@ -125,11 +123,13 @@ TEST_F(MemberKeypadTest, CloseReleasesTheHoverFrameAndTidiesNothing) {
 
 TEST_F(MemberKeypadTest, TheAmountPerPointTakesNoPoint) {
     会员视窗& w = openPoints();
+    const test::KeypadClearance clearance(w, w.数字框);
     click(w.兑点金额);
     EXPECT_EQ(w.keypadTarget, "1");
     EXPECT_EQ(w.操纵说明1.Caption(), "注意! 输入好的、换点金额请勿随意改变");
-    EXPECT_EQ(w.数字框.Top(), w.兑点金额.Top() + w.兑换窗A.Top() + w.兑点金额.Height() + 120);
-    EXPECT_EQ(w.数字框.Left(), w.兑点金额.Left() + w.兑换窗A.Left() - 360);
+    // The reward rows and their kinds, which the person needs next, stay free too.
+    clearance.expectFree(w.兑点金额,
+                         {&w.储存累点, &w.说明框, &w.兑点数[0], &w.优惠方式[0], &w.兑点数[1], &w.优惠方式[1]});
     press(w, "C 1 . 5");
     EXPECT_EQ(w.兑点金额.Text(), "15");
 }
@@ -139,21 +139,20 @@ TEST_F(MemberKeypadTest, TheEntryPanelsSpendingAndRedeemedPoints) {
     activateWindow(w);
     click(w.新增会员);
     w.消费金额.setText("1200");
+    const test::KeypadClearance spendingClearance(w, w.数字框);
     click(w.消费金额);
     EXPECT_EQ(w.keypadTarget, "2");
-    EXPECT_EQ(w.数字框.Top(), w.消费金额.Top() + w.新增客户窗.Top() + w.消费金额.Height() + 120);
-    EXPECT_EQ(w.数字框.Left(), w.消费金额.Left() + w.新增客户窗.Left() - 360);
+    spendingClearance.expectFree(w.消费金额, {&w.已兑点数, &w.说明框});
     w.消费金额.setSelStart(0);
     w.消费金额.setSelLength(4);
     press(w, "3 5 0 . 5");
     EXPECT_EQ(w.消费金额.Text(), "350.5");
 
     w.已兑点数.setText("");
+    const test::KeypadClearance pointsClearance(w, w.数字框);
     click(w.已兑点数);
     EXPECT_EQ(w.keypadTarget, "3");
-    EXPECT_EQ(w.数字框.Top(), w.消费金额.Top() + w.新增客户窗.Top() + w.已兑点数.Height() + 120)
-        << "on the spending's row";
-    EXPECT_EQ(w.数字框.Left(), w.已兑点数.Left() + w.新增客户窗.Left() - 360);
+    pointsClearance.expectFree(w.已兑点数, {&w.地址, &w.备注, &w.说明框});
     press(w, "7 . 0");
     EXPECT_EQ(w.已兑点数.Text(), "70");
 }

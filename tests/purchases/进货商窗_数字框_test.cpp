@@ -165,13 +165,10 @@ TEST_F(PurchaseKeypadTest, TheEditDialogsBoxesAreNormalisedAndTheDialogStaysOpen
     进货商窗& w = openEditDialog();
     ASSERT_TRUE(w.修改窗.Visible());
 
+    const KeypadClearance clearance(w, w.数字框);
     forms::testing::click(w.改数量);
     EXPECT_EQ(w.keypadTarget, 3);
-    // At 6120 it would cover the box, mirrored above it the price: it opens
-    // below the dialog.
-    const WindowRect dialog = rectOnWindow(w.修改窗);
-    EXPECT_EQ(w.数字框.Top(), dialog.top + dialog.height + 60);
-    EXPECT_EQ(w.数字框.Left(), w.修改窗.Left() + w.改数量.Left() + w.查档案区.Left() - 480);
+    clearance.expectFree(w.改数量, {&w.改进价});
     keys(w, "C 7 除 2 . =");
     EXPECT_EQ(w.改数量.Text(), "4") << "3.5 to the even neighbour, no point taken";
     EXPECT_TRUE(w.修改窗.Visible());

@@ -38,26 +38,19 @@ protected:
         return w;
     }
     static void press(维修视窗& w, const std::string& keys) { test::pressKeypad(w.repairKeypad->panel, keys); }
-    static double expectedTop(维修视窗& w, const forms::TextBox& box) {
-        return box.Top() + w.新增维修窗.Top() + box.Height() + 120;
-    }
-    static double expectedLeft(维修视窗& w, const forms::TextBox& box) {
-        return box.Left() + w.新增维修窗.Left() - 360;
-    }
 };
 
-TEST_F(RepairKeypadTest, TheGoodsValueOpensTheKeypadBelowItAndTakesThePoint) {
+TEST_F(RepairKeypadTest, TheGoodsValueOpensTheKeypadClearOfTheOrderAndTakesThePoint) {
     维修视窗& w = openNewOrder();
     w.日期框.setVisible(true);
+    const test::KeypadClearance clearance(w, w.数字框);
     click(w.商品金额);
     EXPECT_EQ(w.keypadTarget, "2");
     EXPECT_TRUE(w.数字框.Visible());
     EXPECT_FALSE(w.日期框.Visible());
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入: 商品金额 (不需要可不输入)");
-    EXPECT_EQ(w.数字框.Top(), expectedTop(w, w.商品金额));
-    EXPECT_EQ(w.数字框.Left(), expectedLeft(w, w.商品金额));
-    EXPECT_EQ(w.数字框.Top(), 3240);
-    EXPECT_EQ(w.数字框.Left(), 5040);
+    // The fault and the remark, which the person types next, stay free too.
+    clearance.expectFree(w.商品金额, {&w.说明框, &w.故障现象, &w.备注});
     press(w, "1 2 . 5 . <");
     EXPECT_EQ(w.商品金额.Text(), "12.5");
     press(w, ". =");
@@ -70,11 +63,11 @@ TEST_F(RepairKeypadTest, TheFeesFollowTheKeysIntoTheTotal) {
     维修视窗& w = openForCompletion();
     w.维修费.setText("");
     w.手续费.setText("");
+    const test::KeypadClearance clearance(w, w.数字框);
     click(w.维修费);
     EXPECT_EQ(w.keypadTarget, "3");
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入维修金额费用");
-    EXPECT_EQ(w.数字框.Top(), expectedTop(w, w.维修费));
-    EXPECT_EQ(w.数字框.Left(), expectedLeft(w, w.维修费));
+    clearance.expectFree(w.维修费, {&w.手续费, &w.说明框});
     press(w, "8 . 5");
     EXPECT_EQ(w.维修费.Text(), "85") << "no point in the repair fee";
     click(w.手续费);

@@ -43,28 +43,33 @@ struct OpenerCase {
     const char* name;
     std::function<TextBox&(库存管理&)> field;
     int target;
-    // The panel's place; with `besideField` it is the field's left in the
-    // entry form less 360, below the form.
-    bool besideField;
-    double left, top;
+    // The control the person needs next on the field's row (none: nullptr).
+    std::function<const forms::Control*(库存管理&)> next;
     const char* hint;
 };
 
-TEST_F(StockKeypadTest, EachFieldOpensTheKeypadInItsPlaceWithAFreshCalculator) {
+TEST_F(StockKeypadTest, EachFieldOpensTheKeypadClearOfItsRowWithAFreshCalculator) {
     const std::vector<OpenerCase> cases = {
-        {"purchase price", [](库存管理& w) -> TextBox& { return w.进货价; }, 1, true, 0, 0, kPurchasePriceHint},
-        {"quantity", [](库存管理& w) -> TextBox& { return w.库存数量; }, 2, true, 0, 0, "请输入 库存数量"},
-        {"low-stock level", [](库存管理& w) -> TextBox& { return w.不足提示量; }, 3, true, 0, 0,
+        {"purchase price", [](库存管理& w) -> TextBox& { return w.进货价; }, 1,
+         [](库存管理& w) -> const forms::Control* { return &w.库存数量; }, kPurchasePriceHint},
+        {"quantity", [](库存管理& w) -> TextBox& { return w.库存数量; }, 2,
+         [](库存管理& w) -> const forms::Control* { return &w.不足提示量; }, "请输入 库存数量"},
+        {"low-stock level", [](库存管理& w) -> TextBox& { return w.不足提示量; }, 3,
+         [](库存管理&) -> const forms::Control* { return nullptr; },
          "请输入 安全提示数量 (当库存数量少于 此设定 将会自动出现提示) 没输入表示不提醒"},
-        {"list price", [](库存管理& w) -> TextBox& { return w.定价; }, 6, false, 360, 6840, "请输入 出售价"},
-        {"member price", [](库存管理& w) -> TextBox& { return w.会员价; }, 7, false, 1560, 6840,
+        {"list price", [](库存管理& w) -> TextBox& { return w.定价; }, 6,
+         [](库存管理& w) -> const forms::Control* { return &w.会员价; }, "请输入 出售价"},
+        {"member price", [](库存管理& w) -> TextBox& { return w.会员价; }, 7,
+         [](库存管理& w) -> const forms::Control* { return &w.优惠价; },
          "注意! 会员价需要比，定价，优惠价，多件优待价，还要便宜，若无不需要输入"},
-        {"offer price", [](库存管理& w) -> TextBox& { return w.优惠价; }, 8, false, 2760, 6840,
+        {"offer price", [](库存管理& w) -> TextBox& { return w.优惠价; }, 8,
+         [](库存管理& w) -> const forms::Control* { return &w.税金; },
          "注意! 商品没有优惠活动时请勿输入，若输入优惠价，结算时将会依照此金额结算"},
-        {"tax", [](库存管理& w) -> TextBox& { return w.税金; }, 9, false, 3960, 6840,
+        {"tax", [](库存管理& w) -> TextBox& { return w.税金; }, 9,
+         [](库存管理&) -> const forms::Control* { return nullptr; },
          "若出售商品需要加入税金计算，请单独输入，税金金额，以便结帐时，选择加入或不加入，税金计算"},
-        {"multi-piece count", [](库存管理& w) -> TextBox& { return w.多件数; }, 10, false, 2280, 6720,
-         "请输入 须购买多少数量才有优惠"},
+        {"multi-piece count", [](库存管理& w) -> TextBox& { return w.多件数; }, 10,
+         [](库存管理& w) -> const forms::Control* { return &w.多件价; }, "请输入 须购买多少数量才有优惠"},
     };
     库存管理& w = openForKeys();
     for (const OpenerCase& c : cases) {
@@ -73,6 +78,7 @@ TEST_F(StockKeypadTest, EachFieldOpensTheKeypadInItsPlaceWithAFreshCalculator) {
         w.历史清单框.setVisible(true);
         dirtyCalculator(w);
         TextBox& field = c.field(w);
+        const test::KeypadClearance clearance(w, w.数字框);
         click(field);
         EXPECT_EQ(w.keypadTarget, c.target);
         EXPECT_TRUE(w.数字框.Visible());
@@ -80,12 +86,7 @@ TEST_F(StockKeypadTest, EachFieldOpensTheKeypadInItsPlaceWithAFreshCalculator) {
         EXPECT_FALSE(w.历史清单框.Visible());
         EXPECT_EQ(w.操纵说明1.Caption(), c.hint);
         EXPECT_TRUE(field.hasFocus());
-        // Below and left of an entry field it would cover the next row of
-        // boxes: it opens below the form instead.
-        const double left = c.besideField ? field.Left() + w.增加.Left() - 360 : c.left;
-        const double top = c.besideField ? w.增加.Top() + w.增加.Height() + 60 : c.top;
-        EXPECT_EQ(w.数字框.Left(), left);
-        EXPECT_EQ(w.数字框.Top(), top);
+        clearance.expectFree(field, {c.next(w), &w.说明框});
     }
 }
 
@@ -247,10 +248,11 @@ TEST_F(StockKeypadTest, AfterEqualsTheFirstEmptyOfDatePriceAndQuantityOpens) {
     EXPECT_EQ(w.操纵说明1.Caption(), kPurchasePriceHint);
     EXPECT_TRUE(w.进货价.hasFocus());
 
+    const test::KeypadClearance clearance(w, w.数字框);
     press(w, "1 0 除 3 =");
     EXPECT_EQ(w.进货价.Text(), "3.3333");
     EXPECT_EQ(w.keypadTarget, 2) << "then the quantity";
-    EXPECT_EQ(w.数字框.Left(), w.库存数量.Left() + w.增加.Left() - 360);
+    clearance.expectFree(w.库存数量, {&w.不足提示量, &w.说明框});
 
     press(w, "5 =");
     EXPECT_EQ(w.库存数量.Text(), "5");

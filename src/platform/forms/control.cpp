@@ -308,12 +308,25 @@ QWidget* childParentWidget(Container* container) {
     return container ? Access::widget(*container) : nullptr;
 }
 
+namespace {
+
+// A container takes the focus by a press on itself only, as the press's
+// delivery gives it; Qt would also give it the focus for a press on a
+// label or picture lying on it, which take none (a keypad's keys would take
+// the focus from the box they type into).
+Qt::FocusPolicy focusPolicyOf(const Control& control) {
+    if (!Access::focusable(control)) return Qt::NoFocus;
+    return dynamic_cast<const Container*>(&control) ? Qt::TabFocus : Qt::StrongFocus;
+}
+
+}  // namespace
+
 void Access::attach(Control& control, QWidget* widget) {
     ControlImpl& im = impl(control);
     im.widget = widget;
     if (im.parent) widget->setParent(childParentWidget(im.parent));
     widget->setMouseTracking(true);
-    widget->setFocusPolicy(control.focusable() ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setFocusPolicy(focusPolicyOf(control));
     applyGeometry(control);
     applyAppearance(control);
     widget->setVisible(im.visible);

@@ -7,8 +7,10 @@
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/detail/text_widgets.h"
@@ -201,6 +203,19 @@ void click(Control& control, double x, double y, int button, int shift) {
     EventScope scope;
     mouseDown(control, button, shift, x, y);
     if (detail::isAlive(&control)) mouseUp(control, button, shift, x, y);
+}
+
+void systemClick(Control& control, double x, double y) {
+    EventScope scope;
+    QPointer<QWidget> widget(mouseWidgetOf(control));
+    const QPointF at = pixelsOf(control, x, y);
+    for (auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                 std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        if (!widget) return;
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(widget, &event);
+    }
 }
 
 void clickAt(Form& form, double x, double y) {

@@ -43,6 +43,10 @@ void mouseMove(Control& control, int buttons = 0, int shift = 0, double x = 15, 
 // A left press at a pixel counted from the control's outer corner (its border included).
 void mouseDownAtOuterPixel(Control& control, int x, int y);
 void click(Control& control, double x = 15, double y = 15, int button = kLeftButton, int shift = 0);
+// A left click delivered as the system delivers a user's, so that Qt gives
+// the focus by its own rules before the press arrives (activate the window
+// first).
+void systemClick(Control& control, double x = 15, double y = 15);
 // A left click at a point of the window (twips from its top left corner),
 // taken by whatever control is shown there, as the system routes a click.
 void clickAt(Form& form, double x, double y);
