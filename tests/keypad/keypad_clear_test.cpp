@@ -66,15 +66,7 @@ TEST_P(MemberKeypadClearTest, AfterAKeyTheKeyboardTypesOn) {
     test::expectTypingGoesOnAfterAKey(w, w.memberKeypad->panel, w.消费金额);
 }
 
-class RepairKeypadClearTest : public test::AtEachScreen<test::RepairWindowTest> {
-protected:
-    维修视窗& openWithAnOrder() {
-        test::Order inRepair;
-        inRepair.goods = "收音机";
-        writeOrders({test::rewrittenLine(inRepair)});
-        return open();
-    }
-};
+using RepairKeypadClearTest = test::AtEachScreen<test::RepairWindowTest>;
 
 TEST_P(RepairKeypadClearTest, OnTheNewOrderAndTheOrderOpened) {
     维修视窗& w = openWithAnOrder();

@@ -12,15 +12,7 @@ using forms::testing::click;
 using forms::testing::describe;
 using forms::testing::fitFindings;
 
-class RepairKeypadFitTest : public test::AtEachScreen<test::RepairWindowTest> {
-protected:
-    维修视窗& openWithAnOrder() {
-        test::Order inRepair;
-        inRepair.goods = "收音机";
-        writeOrders({test::rewrittenLine(inRepair)});
-        return open();
-    }
-};
+using RepairKeypadFitTest = test::AtEachScreen<test::RepairWindowTest>;
 
 TEST_P(RepairKeypadFitTest, TheGoodsValueAndTheFeesHoldTheirLargestValues) {
     维修视窗& w = openWithAnOrder();

@@ -34,6 +34,13 @@ protected:
         runLoader(w);
         return w;
     }
+    // Opened with one order in repair, for the board.
+    维修视窗& openWithAnOrder() {
+        Order inRepair;
+        inRepair.goods = "收音机";
+        writeOrders({rewrittenLine(inRepair)});
+        return open();
+    }
     static void runLoader(维修视窗& w) {
         if (w.读取会员资料.Enabled()) w.读取会员资料.fire();
     }

@@ -13,18 +13,9 @@ namespace {
 using forms::testing::click;
 using forms::testing::mouseMove;
 using forms::testing::mouseUp;
-using test::Order;
-using test::rewrittenLine;
 
 class RepairKeypadTest : public test::RepairWindowTest {
 protected:
-    // One order in repair, for the board.
-    维修视窗& openWithAnOrder() {
-        Order inRepair;
-        inRepair.goods = "收音机";
-        writeOrders({rewrittenLine(inRepair)});
-        return open();
-    }
     // The new-order panel open.
     维修视窗& openNewOrder() {
         维修视窗& w = openWithAnOrder();
