@@ -437,7 +437,9 @@ private:
 
     // Splitters
     StockPanes currentPanes() const;
+    PaneRoom paneRoom() const;
     void showPanes(const StockPanes& panes);
+    void placeListHeadingButtons(double listWidth);
     void splitterMouseDown(Splitter handle, double x, double y);
     void splitterMouseMove(Splitter handle, int button, double x, double y);
     void splitterMouseUp(Splitter handle);
