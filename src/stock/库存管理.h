@@ -475,6 +475,7 @@ private:
     // Dashboard
     void 自动计算_Timer();
     void widenLowStockTable(double widestName);
+    void layOutExpiryColumns();
     void 补货按钮_Click(int index);
     void 补货按钮_MouseMove(int index, int button, int shift, double x, double y);
     void 数量表窗_MouseMove(int button, int shift, double x, double y);
