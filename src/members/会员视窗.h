@@ -94,7 +94,6 @@ public:
     forms::PictureBox 兑换窗A{this};
     forms::TextBox 兑点金额{&兑换窗A};  // the spending that earns one point
     forms::PictureBox 兑换窗B{this};
-    forms::ControlArray<forms::Image> 柱子{this};
     forms::PictureBox 兑换商品窗{this};
     forms::Image 消费历史资料{this};
     forms::ListBox 消费清单{this};
@@ -198,6 +197,9 @@ private:
     void 消费清单_MouseDown(int button, int shift, double x, double y);
     // Frames the pressed list and hands its print code to the list-print
     // dialog when the list holds more than its header line.
+    // Hides the purchase history, and the frame when it marks the history
+    // as the list to print.
+    void hidePurchaseHistory();
     void choosePrintSubject(const forms::ListBox& pressed, const char* code);
     void 列印_Click();
     void 关闭窗_MouseMove(int button, int shift, double x, double y);
