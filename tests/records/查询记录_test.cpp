@@ -278,6 +278,30 @@ TEST_F(RecordQueryFrameTest, ClosingShowsTheMainWindowWithoutAReload) {
     EXPECT_FALSE(main.读取档案.Enabled());
 }
 
+// Each face of the switch holds its whole caption: every pixel the caption
+// paints lies clear of the face's rounded edge (the pressed face draws its
+// caption a pixel to the right and lower).
+TEST_F(RecordQueryFrameTest, TheExcludeSwitchsFacesHoldTheirWholeCaptions) {
+    查询记录& w = open();
+    const forms::ButtonFace faces[2] = {forms::ButtonFace::Normal, forms::ButtonFace::Pressed};
+    for (int i : {0, 1}) {
+        const forms::Picture face = w.不列入图[i].Picture();
+        const double width = face.width(), height = face.height();
+        const forms::Picture blank = forms::图库::drawButton("", faces[i], width, height);
+        double first = width, last = -1;
+        for (double y = 0; y < height; y += 15) {
+            for (double x = 0; x < width; x += 15) {
+                if (face.pixel(x, y) == blank.pixel(x, y)) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        ASSERT_GE(last, 0) << "a caption is drawn";
+        EXPECT_GE(first, 3 * 15) << i;
+        EXPECT_LE(last, width - 4 * 15) << i;
+    }
+}
+
 TEST_F(RecordQueryFrameTest, TheExcludeSwitchShowsThePictureOfItsState) {
     查询记录& w = open();
     auto shows = [&](int picture) {
