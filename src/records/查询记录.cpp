@@ -325,6 +325,7 @@ void 查询记录::视窗调整_Timer() {
     日交易窗.Move(0, 0, Width(), Height());
     交易清单.setHeight(日交易窗.Height() - (交易清单.Top() + 240));
     交易清单.setWidth(日交易窗.Width() - (交易清单.Left() + 240));
+    placeDayButtons(交易清单.Top() + 交易清单.Height());
     视窗调整.setEnabled(false);
 }
 
