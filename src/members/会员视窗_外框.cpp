@@ -19,7 +19,7 @@ constexpr const char* kPurchasesPrintCode = "7";
 
 void 会员视窗::Form_Load() {
     keypadTarget.clear();
-    删除或退货.setPicture(forms::图库::picture("删退图"));
+    showPlainFace(删除或退货);
     列印.setPicture(forms::图库::picture("列印图"));
     关闭新增.setPicture(forms::图库::picture("关闭暗"));
     确定删除.setPicture(forms::图库::picture("删退货图", 0));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/function_window.h"
+#include "frame/window_frame.h"
 #include "monthend/settlement_grid.h"
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
@@ -35,7 +36,6 @@ constexpr double kBoxGap = 30;
 // ---- The panel ----
 
 void 月结视窗::createTransactionPanel() {
-    forms::图库::define("删退图", "", forms::ButtonFace::Normal, 3600, 1320);
     取或资料窗.setBorderStyle(forms::BorderStyle::None);
     取货清单.Move(120, kListTop, 11280, 取或资料窗.Height() - kListTop - 120);
     取货清单.setFontName("宋体");
@@ -198,7 +198,7 @@ void 月结视窗::取货清单_Click() {
     selectedRecordIndex = static_cast<int>(numberOf(transactionRows[static_cast<std::size_t>(row)].lineIndex));
     确定删除.setPicture(forms::图库::picture("删退货图", 0));
     确定退货.setPicture(forms::图库::picture("删退货图", 1));
-    删除或退货.setPicture(forms::图库::picture("删退图"));
+    showPlainFace(删除或退货);
     placeDeleteReturnBox();
     删除或退货.setVisible(true);
     删除或退货.ZOrder(0);

@@ -261,6 +261,24 @@ TEST_F(PurchaseWindowTest, NoFrameStaysWhereTheHistoryWasAfterADeleteOrAReturn) 
     }
 }
 
+// The box's background is a plain face of the box's own size: no caption
+// of the picture's name drawn on it, whichever other window drew a face of
+// that name before.
+TEST_F(PurchaseWindowTest, TheDeleteBoxLiesOnAPlainFaceOfItsOwnSize) {
+    会员视窗& w = openOnMember();
+    chooseSale(w, 1);
+    ASSERT_TRUE(w.删除或退货.Visible());
+    const forms::Picture face = w.删除或退货.Picture();
+    ASSERT_EQ(face.width(), w.删除或退货.Width());
+    ASSERT_EQ(face.height(), w.删除或退货.Height());
+    const forms::Picture plain = forms::图库::drawButton("", forms::ButtonFace::Normal, face.width(), face.height());
+    int differing = 0;
+    for (double y = 0; y < face.height(); y += 15)
+        for (double x = 0; x < face.width(); x += 15)
+            if (face.pixel(x, y) != plain.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(PurchaseWindowTest, ANameBoxHoldingAnotherNameChangesNeitherTheKeyNorTheName) {
     会员视窗& w = openOnMember();
     chooseSale(w, 1);  // the tea
