@@ -197,10 +197,10 @@ private:
     void 消费清单_MouseDown(int button, int shift, double x, double y);
     // Frames the pressed list and hands its print code to the list-print
     // dialog when the list holds more than its header line.
+    void choosePrintSubject(const forms::ListBox& pressed, const char* code);
     // Hides the purchase history, and the frame when it marks the history
     // as the list to print.
     void hidePurchaseHistory();
-    void choosePrintSubject(const forms::ListBox& pressed, const char* code);
     void 列印_Click();
     void 关闭窗_MouseMove(int button, int shift, double x, double y);
     void showDeleteEnabled(bool enabled);
