@@ -102,6 +102,9 @@ void 主视窗::lookUpBarcode() {
         break;
     case BarcodeOutcome::Several:
         takeBackLines(before);
+        // No product was entered: no picture beside the list.
+        产品图形.setPicture(forms::Picture());
+        产品图形.setVisible(false);
         出售清单.setTag("4");
         出售排列();
         显示出售清单();

@@ -87,12 +87,14 @@ void 主视窗::出售排列() {
     if (出售清单.ListCount() == 2) 出售清单.setListIndex(1);
 }
 
-// The pick-list panel as wide as its lines (its design width at least), but
-// not into the product picture's place, which lies before the window
-// buttons; framed again at that width.
+// The pick-list panel as wide as its lines (its design width at least), up
+// to the window buttons, or to the product picture or the tax switch while
+// one shows before them; framed again at that width.
 void 主视窗::fitPickListPanel() {
     const double lines = forms::textWidth(出售清单.Font(), 出售清单.List(0)) + 480;
-    const double room = 产品图形.Left() - 120 - 出售清单框.Left();
+    double end = 产品图形.Visible() ? 产品图形.Left() : 关闭区域.Left();
+    if (含税选择.Visible()) end = std::min(end, 含税选择.Left());
+    const double room = end - 120 - 出售清单框.Left();
     const double width = std::max(kPickListLeastWidth, std::min(lines, room));
     出售清单框.setWidth(width);
     出售清单.setWidth(width - 出售清单.Left() - 120);

@@ -91,9 +91,15 @@ void 主视窗::清单阴影_MouseMove(int, int button, int, double, double y) {
                        : height <= kTableAreaLeast ? y < dragStartY
                                                    : true;
     if (moves) 清单阴影[0].setTop(清单阴影[0].Top() + y - dragStartY);
+    // However far one move goes, the handle stops where the area is at its
+    // largest or smallest: the area always ends above the hint line, and
+    // the handle and the table stay in the window.
+    const double areaBottom = 说明框.Top() - 240, handleHeight = 清单阴影[0].Height();
+    清单阴影[0].setTop(std::clamp(清单阴影[0].Top(), areaBottom - kTableAreaMost - handleHeight,
+                                  areaBottom - kTableAreaLeast - handleHeight));
 
-    限制范围.setTop(清单阴影[0].Top() + 清单阴影[0].Height());
-    限制范围.setHeight(std::clamp(说明框.Top() - 限制范围.Top() - 240, kTableAreaLeast, kTableAreaMost));
+    限制范围.setTop(清单阴影[0].Top() + handleHeight);
+    限制范围.setHeight(areaBottom - 限制范围.Top());
     const double top = 限制范围.Top(), left = 限制范围.Left();
     const double width = 限制范围.Width(), areaHeight = 限制范围.Height();
     清单阴影[2].Move(left - 清单阴影[2].Width(), top - 15, 清单阴影[2].Width(), areaHeight + 15);

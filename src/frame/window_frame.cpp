@@ -147,6 +147,10 @@ forms::Label& placeCaption(forms::Label& label, std::string caption, double left
     return label;
 }
 
+void showPlainFace(forms::PictureBox& box) {
+    box.setPicture(forms::图库::drawButton("", forms::ButtonFace::Normal, box.Width(), box.Height()));
+}
+
 void showFace(forms::Image& button, std::string_view picture) {
     button.setPicture(forms::图库::picture(picture));
 }

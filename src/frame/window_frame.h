@@ -37,6 +37,10 @@ forms::Label& placeCaption(forms::Label& label, std::string caption, double left
 // Shows picture `picture` of the picture store on a picture button.
 void showFace(forms::Image& button, std::string_view picture);
 
+// A picture box's background: a plain button face as large as the box (the
+// delete/return boxes of the windows that list sale lines).
+void showPlainFace(forms::PictureBox& box);
+
 // The three title buttons at rest, as the pointer leaves them.
 void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image& minimise);
 

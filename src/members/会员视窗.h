@@ -94,7 +94,6 @@ public:
     forms::PictureBox 兑换窗A{this};
     forms::TextBox 兑点金额{&兑换窗A};  // the spending that earns one point
     forms::PictureBox 兑换窗B{this};
-    forms::ControlArray<forms::Image> 柱子{this};
     forms::PictureBox 兑换商品窗{this};
     forms::Image 消费历史资料{this};
     forms::ListBox 消费清单{this};
@@ -204,6 +203,9 @@ private:
     // Frames the pressed list and hands its print code to the list-print
     // dialog when the list holds more than its header line.
     void choosePrintSubject(const forms::ListBox& pressed, const char* code);
+    // Hides the purchase history, and the frame when it marks the history
+    // as the list to print.
+    void hidePurchaseHistory();
     void 列印_Click();
     void 关闭窗_MouseMove(int button, int shift, double x, double y);
     void showDeleteEnabled(bool enabled);

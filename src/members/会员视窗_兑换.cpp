@@ -106,8 +106,7 @@ void 会员视窗::可兑换商品() {
         if (used) listedRewardRows.push_back(shown.rewardRow);
     }
     if (listed.empty()) return;
-    消费历史资料.setVisible(false);
-    消费清单.setVisible(false);
+    hidePurchaseHistory();
     新增客户窗.setVisible(false);
     drawPanelOutline(兑换商品窗);
     兑换商品窗.ZOrder(0);

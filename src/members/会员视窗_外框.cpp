@@ -10,9 +10,16 @@
 
 namespace tallyro {
 
+namespace {
+
+// The list print's subject for a member's purchases.
+constexpr const char* kPurchasesPrintCode = "7";
+
+}  // namespace
+
 void 会员视窗::Form_Load() {
     keypadTarget.clear();
-    删除或退货.setPicture(forms::图库::picture("删退图"));
+    showPlainFace(删除或退货);
     列印.setPicture(forms::图库::picture("列印图"));
     关闭新增.setPicture(forms::图库::picture("关闭暗"));
     确定删除.setPicture(forms::图库::picture("删退货图", 0));
@@ -146,10 +153,11 @@ void 会员视窗::转至Excel_MouseMove(int, int, double, double) { 转至Excel
 
 void 会员视窗::现有客户清单_MouseDown(int, int, double, double) { choosePrintSubject(现有客户清单, "6"); }
 
-void 会员视窗::消费清单_MouseDown(int, int, double, double) { choosePrintSubject(消费清单, "7"); }
+void 会员视窗::消费清单_MouseDown(int, int, double, double) { choosePrintSubject(消费清单, kPurchasesPrintCode); }
 
 void 会员视窗::choosePrintSubject(const forms::ListBox& pressed, const char* code) {
     选择范围.Move(pressed.Left() - 15, pressed.Top() - 15, pressed.Width() + 30, pressed.Height() + 30);
+    选择范围.setTag(code);
     选择范围.setVisible(true);
     const bool printable = pressed.ListCount() >= 2;
     writeListPrintCode(printable ? code : "0");
@@ -157,6 +165,12 @@ void 会员视窗::choosePrintSubject(const forms::ListBox& pressed, const char*
 }
 
 void 会员视窗::列印_Click() { showListPrintDialog(); }
+
+void 会员视窗::hidePurchaseHistory() {
+    消费清单.setVisible(false);
+    消费历史资料.setVisible(false);
+    if (选择范围.Tag() == kPurchasesPrintCode) 选择范围.setVisible(false);
+}
 
 void 会员视窗::关闭窗_MouseMove(int, int, double, double) { 删除或退货.setVisible(false); }
 

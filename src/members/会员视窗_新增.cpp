@@ -40,9 +40,10 @@ void 会员视窗::hideDateLists() {
 
 void 会员视窗::功能选项_Click(int index) {
     for (forms::Control* control : std::initializer_list<forms::Control*>{
-             &快速查询窗, &数字框, &兑换商品窗, &兑换窗A, &兑换窗B, &柱子[0], &柱子[1], &消费清单, &消费历史资料,
-             &删除或退货, &新增客户窗, &客户储存, &客户修改})
+             &快速查询窗, &数字框, &兑换商品窗, &兑换窗A, &兑换窗B, &删除或退货, &新增客户窗,
+             &客户储存, &客户修改})
         control->setVisible(false);
+    hidePurchaseHistory();
     showSpendingFields(false);
     if (index == 0) {
         新增会员.setPicture(forms::图库::picture("新增图2"));

@@ -24,8 +24,7 @@ constexpr const char* kFullMessage = "非常抱歉! 本软体最多只能读取 
 void 会员视窗::读取会员资料_Timer() {
     读取会员资料.setEnabled(false);
     清单宽度.setTag("0");
-    消费清单.setVisible(false);
-    消费历史资料.setVisible(false);
+    hidePurchaseHistory();
     现有客户清单.Clear();
     memberCount = 0;
 
@@ -100,8 +99,8 @@ void 会员视窗::查询资料_Change(int index) {
 }
 
 void 会员视窗::hidePointsAndPurchasePanels() {
-    for (forms::Control* panel : std::initializer_list<forms::Control*>{&数字框, &兑换商品窗, &兑换窗A, &兑换窗B, &柱子[0],
-                                                                         &柱子[1], &删除或退货})
+    for (forms::Control* panel :
+         std::initializer_list<forms::Control*>{&数字框, &兑换商品窗, &兑换窗A, &兑换窗B, &删除或退货})
         panel->setVisible(false);
 }
 
@@ -121,8 +120,7 @@ void 会员视窗::现有客户清单_Click() {
         showDeleteEnabled(true);
         读取购买史();
     } else {
-        消费历史资料.setVisible(false);
-        消费清单.setVisible(false);
+        hidePurchaseHistory();
         showModifyEnabled(false);
         showDeleteEnabled(false);
     }

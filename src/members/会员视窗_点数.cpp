@@ -101,13 +101,6 @@ void 会员视窗::createPointsPanels() {
     兑换窗B.setBackColor(rgb(222, 230, 255));
     兑换窗B.setVisible(false);
     createRewardGrid();
-    for (int i : {0, 1}) {
-        forms::Image& pillar = 柱子.add(i);
-        pillar.Move(9960 + 600.0 * i, 1920, 480, 6660);
-        pillar.setStretch(true);
-        pillar.setPicture(forms::Picture::filled(32, 444, i == 0 ? rgb(128, 128, 255) : rgb(192, 192, 255)));
-        pillar.setVisible(false);
-    }
     // The save button's hover face; its other faces are the panel's own.
     forms::图库::define("磁片图", "储存", forms::ButtonFace::Hover, 1155, 435);
 }
@@ -189,7 +182,6 @@ void 会员视窗::wirePointsPanels() {
     兑备注.GotFocus = [this](int i) { 兑备注[i].selectAll(); };
     兑备注.MouseMove = [this](int i, int b, int s, double x, double y) { 兑备注_MouseMove(i, b, s, x, y); };
     兑换窗B.MouseMove = [this](int b, int s, double x, double y) { 兑换窗B_MouseMove(b, s, x, y); };
-    柱子.MouseMove = [this](int, int, int, double, double) { releaseHoverFrame(); };
     总项数.Change = [this] { 总项数_Change(); };
 }
 
@@ -269,7 +261,7 @@ void 会员视窗::积分_Click() {
         hidden->setVisible(false);
     hideDateLists();
     const bool open = !兑换窗A.Visible();
-    for (forms::Control* panel : std::initializer_list<forms::Control*>{&兑换窗A, &兑换窗B, &柱子[0], &柱子[1]})
+    for (forms::Control* panel : std::initializer_list<forms::Control*>{&兑换窗A, &兑换窗B})
         panel->setVisible(open);
     if (open) {
         兑换窗B.ZOrder(0);
@@ -287,8 +279,7 @@ void 会员视窗::drawPanelOutline(forms::PictureBox& panel) {
 }
 
 void 会员视窗::关闭兑换_Click() {
-    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&数字框, &兑换商品窗, &兑换窗A, &兑换窗B,
-                                                                          &柱子[0], &柱子[1]})
+    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&数字框, &兑换商品窗, &兑换窗A, &兑换窗B})
         hidden->setVisible(false);
     快速查询窗.setVisible(true);
 }

@@ -300,6 +300,7 @@ private:
     void 交易方式_Click(int index);
     void 交易方式_MouseMove(int index, int button, int shift, double x, double y);
     void 取货清单_Click();
+    void placeDeleteReturnBox();
     void 取货清单_MouseMove(int button, int shift, double x, double y);
     void 取或资料窗_MouseMove(int button, int shift, double x, double y);
     int chosenPaymentFilter() const;

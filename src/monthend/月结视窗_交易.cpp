@@ -3,9 +3,13 @@
 // list, picking a line, the hints, and the two spreadsheet exports.
 #include "monthend/月结视窗.h"
 
+#include <algorithm>
+
 #include "frame/function_window.h"
+#include "frame/window_frame.h"
 #include "monthend/settlement_grid.h"
 #include "platform/codepage.h"
+#include "platform/forms/control_metrics.h"
 #include "platform/forms/desktop.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -21,13 +25,17 @@ constexpr const char* kFilterCaptions[] = {"全部", "月结", "现金"};
 constexpr double kNarrowWindow = 12000;
 constexpr int kListExtent = 1300;
 constexpr double kSwitchTop = 60, kFilterTop = 420, kListTop = 780;
+// The room the list's edge and a scroll bar take, and the gap the box keeps
+// from them and from the controls above the list.
+constexpr double kListBorder = forms::metrics::kSunkenBorder * forms::kTwipsPerPixel;
+constexpr double kScrollBarRoom = kListBorder + forms::metrics::kScrollBar * forms::kTwipsPerPixel;
+constexpr double kBoxGap = 30;
 
 }  // namespace
 
 // ---- The panel ----
 
 void 月结视窗::createTransactionPanel() {
-    forms::图库::define("删退图", "", forms::ButtonFace::Normal, 3600, 1320);
     取或资料窗.setBorderStyle(forms::BorderStyle::None);
     取货清单.Move(120, kListTop, 11280, 取或资料窗.Height() - kListTop - 120);
     取货清单.setFontName("宋体");
@@ -190,9 +198,23 @@ void 月结视窗::取货清单_Click() {
     selectedRecordIndex = static_cast<int>(numberOf(transactionRows[static_cast<std::size_t>(row)].lineIndex));
     确定删除.setPicture(forms::图库::picture("删退货图", 0));
     确定退货.setPicture(forms::图库::picture("删退货图", 1));
-    删除或退货.setPicture(forms::图库::picture("删退图"));
+    showPlainFace(删除或退货);
+    placeDeleteReturnBox();
     删除或退货.setVisible(true);
     删除或退货.ZOrder(0);
+}
+
+// The box lies over the lines at the list's right, left of its vertical
+// scroll bar and above the sideways one.  A list too low for it (a small
+// window) lets it rise beside the filter options, below the column
+// switches and left of the print button.
+void 月结视窗::placeDeleteReturnBox() {
+    const double bottom = 取货清单.Top() + 取货清单.Height() - kScrollBarRoom - kBoxGap;
+    const double highest = 显示选项[0].Top() + 显示选项[0].Height() + kBoxGap;
+    const double top = std::max(highest, std::min(取货清单.Top() + kListBorder, bottom - 删除或退货.Height()));
+    double right = 取货清单.Left() + 取货清单.Width() - kScrollBarRoom - kBoxGap;
+    if (列印钮.exists(1) && top < 列印钮[1].Top() + 列印钮[1].Height()) right = std::min(right, 列印钮[1].Left() - kBoxGap);
+    删除或退货.Move(right - 删除或退货.Width(), top);
 }
 
 // ---- Hints ----

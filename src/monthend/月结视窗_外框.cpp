@@ -82,7 +82,7 @@ void 月结视窗::排列功能位置() {
     取货清单.setWidth(取或资料窗.Width() - 240);
     取货清单.setHeight(取或资料窗.Height() - 900);
     转至Excel[1].setLeft(取或资料窗.Width() - 转至Excel[1].Width() - 120);
-    删除或退货.setLeft(取或资料窗.Width() - 删除或退货.Width() - 240);
+    placeDeleteReturnBox();
     未结帐窗.setWidth(W - 480);
     未结帐窗.setHeight(说明框.Top() - 未结帐窗.Top() - 90);
     未结客户清单.setWidth(未结帐窗.Width() - 240);

@@ -1,5 +1,6 @@
 #include "purchases/panel_splitters.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -55,6 +56,16 @@ float clampHeightBarTop(float top, float barHeight, float windowHeight) {
     if (top < kHeightBarDesignTop) top = kHeightBarDesignTop;
     if (top + barHeight > windowHeight) top = windowHeight - barHeight;
     return top;
+}
+
+std::array<float, 4> barsInsideWindow(std::array<float, 4> positions, float barWidth, float barHeight,
+                                      float windowWidth, float windowHeight) {
+    auto& [monthlyTop, recordsTop, middleLeft, rightLeft] = positions;
+    monthlyTop = std::min(monthlyTop, windowHeight - barHeight);
+    recordsTop = std::min(recordsTop, windowHeight - barHeight);
+    rightLeft = std::min(rightLeft, windowWidth - barWidth);
+    middleLeft = std::min(middleLeft, windowWidth - (kRecordsPanelDesignWidth + barWidth + kRightBarRoom));
+    return positions;
 }
 
 }  // namespace tallyro

@@ -49,4 +49,11 @@ float clampMiddleBarLeft(float left, float barWidth, float recordsWidth, float w
 // not past the window's bottom.
 float clampHeightBarTop(float top, float barHeight, float windowHeight);
 
+// The four positions, in the order of the layout text, kept inside a window
+// of that size: every bar whole inside it, and the bar between the panels
+// no further right than a records panel of its design width and the bar at
+// its right edge allow.  The bars are `barWidth` wide and `barHeight` high.
+std::array<float, 4> barsInsideWindow(std::array<float, 4> positions, float barWidth, float barHeight,
+                                      float windowWidth, float windowHeight);
+
 }  // namespace tallyro

@@ -402,6 +402,7 @@ private:
     void 高调整A_MouseUp(int button, int shift, double x, double y);
     void 高调整B_MouseUp(int button, int shift, double x, double y);
     void saveSplitterPositions();
+    void keepBarsInside();
     void followMonthlyWidth();
     void followRecordsLeft();
     void followRecordsWidth();

@@ -71,6 +71,7 @@ void 进货商窗::最大化设定_Timer() {
     }
     setWindowState(forms::WindowState::Maximized);
     排列功能位置();
+    restoreSplitterPositions();
     最大化设定.setEnabled(false);
 }
 
@@ -130,6 +131,7 @@ void 进货商窗::放大视窗_MouseUp(int, int, double, double) {
     else restoreFromMaximised();
     storeWindowState(kPurchaseWindowCharacter, maximise);
     排列功能位置();
+    if (maximise) restoreSplitterPositions();
 }
 
 // Back to normal, the window is as large as the splitter bars reach: to

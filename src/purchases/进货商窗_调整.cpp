@@ -92,8 +92,10 @@ void 进货商窗::followRecordsHeight() {
 
 // ---- Restore at load ----
 
-// Each stored position is applied only beyond its bar's design place; the
-// window's size is not looked at (the next drag of a bar clamps it).
+// Each stored position is applied only beyond its bar's design place, and
+// the bars are then kept inside the window: a layout dragged out on a larger
+// window is fitted into this one.  Run again once the window is maximised,
+// it brings back what the smaller window had to leave out.
 void 进货商窗::restoreSplitterPositions() {
     const auto positions = parseSplitterLayout(settings[settingsElement::purchaseWindowLayout]);
     if (!positions) return;
@@ -116,7 +118,26 @@ void 进货商窗::restoreSplitterPositions() {
         宽调整B.setLeft(rightLeft);
         followRecordsWidth();
     }
+    keepBarsInside();
     refitMonthlyTable();
+}
+
+void 进货商窗::keepBarsInside() {
+    const std::array<float, 4> now{f(高调整A.Top()), f(高调整B.Top()), f(宽调整A.Left()), f(宽调整B.Left())};
+    const std::array<float, 4> inside =
+        barsInsideWindow(now, f(宽调整B.Width()), f(高调整A.Height()), f(Width()), f(Height()));
+    if (inside == now) return;
+    const auto [monthlyTop, recordsTop, middleLeft, rightLeft] = inside;
+    高调整A.setTop(monthlyTop);
+    followMonthlyHeight();
+    高调整B.setTop(recordsTop);
+    followRecordsHeight();
+    进货清单.setHeight(查档案区.Height() - kClipTopRoom);
+    宽调整A.setLeft(middleLeft);
+    followMonthlyWidth();
+    followRecordsLeft();
+    宽调整B.setLeft(rightLeft);
+    followRecordsWidth();
 }
 
 // The monthly table was drawn for the panel's size before: its scroll bars

@@ -35,7 +35,6 @@ void definePictures() {
     图库::define("直排图(1)", "直排表格", ButtonFace::Pressed, 1155, 375);
     图库::define("横排图(0)", "横排表格", ButtonFace::Normal, 1155, 375);
     图库::define("横排图(1)", "横排表格", ButtonFace::Pressed, 1155, 375);
-    图库::define("删退图", "", ButtonFace::Normal, 5940, 1635);
 }
 
 void selector(forms::ComboBox& combo, double left, double width, std::string text) {
@@ -302,7 +301,7 @@ void 查询记录::wireEvents() {
 
 void 查询记录::Form_Load() {
     drawWindowFrame(*this, Width(), Height());
-    删除或退货.setPicture(图库::picture("删退图"));
+    showPlainFace(删除或退货);
     确定删除.setPicture(图库::picture("删退货图", 0));
     确定退货.setPicture(图库::picture("删退货图", 1));
     fillYearLists();
@@ -325,6 +324,7 @@ void 查询记录::视窗调整_Timer() {
     日交易窗.Move(0, 0, Width(), Height());
     交易清单.setHeight(日交易窗.Height() - (交易清单.Top() + 240));
     交易清单.setWidth(日交易窗.Width() - (交易清单.Left() + 240));
+    placeDayButtons(交易清单.Top() + 交易清单.Height());
     视窗调整.setEnabled(false);
 }
 

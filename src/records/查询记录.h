@@ -465,6 +465,7 @@ private:
     // The daily transactions (查询记录_日交易.cpp)
     void createDailyWindow();
     void wireDailyWindow();
+    void placeDayButtons(double bottom);
     void 遮盖月份_Click();
     void readChosenDailyMonth();
     void 日交易窗_MouseMove(int button, int shift, double x, double y);

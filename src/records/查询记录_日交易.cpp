@@ -2,6 +2,8 @@
 // kind, cash only or on account only, listed newest first in the ticked
 // columns with a running total, and copied to the clipboard for a
 // spreadsheet.
+#include <algorithm>
+
 #include "platform/number.h"
 #include "platform/services.h"
 #include "records/查询记录.h"
@@ -79,6 +81,17 @@ void 查询记录::createDailyWindow() {
     buttonImage(转至Excel, 图库::picture("Excel_凸"), 10680, 120, 315, 315);
     转至Excel.setToolTipText("资料转入Excel");
     buttonImage(关闭日窗, 图库::drawButton("关闭", ButtonFace::Normal, 615, 315), 11160, 120, 615, 315);
+}
+
+// The day column ends where the list does: on a low window its buttons
+// move closer, each still sharing only its edge line with the next.
+void 查询记录::placeDayButtons(double bottom) {
+    const double step = std::min(kDayStep, (bottom - kDayTop - kDayHeight) / 30);
+    const double height = std::min(kDayHeight, step + kDayHeight - kDayStep);
+    for (int d = 1; d <= 31; ++d) 显示日期[d].Move(kDayLeft, kDayTop + step * (d - 1), kDayWidth, height);
+    遮盖日期.setHeight(height);
+    const int chosen = static_cast<int>(numberOf(遮盖日期.Tag()));
+    if (显示日期.exists(chosen)) 遮盖日期.setTop(显示日期[chosen].Top());
 }
 
 void 查询记录::wireDailyWindow() {

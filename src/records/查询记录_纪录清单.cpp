@@ -67,13 +67,14 @@ void 查询记录::createBrowserList() {
     花费共计2.setTag("0");
     for (forms::Timer* timer : {&整年读取, &读取查询档案, &自动并排, &阵列自动排列}) timer->setTag("0");
 
+    // Dark on the box's pale face.
     按钮说明.Move(240, 180, 3840, 1275);
     按钮说明.setBackStyle(0);
     按钮说明.setWordWrap(true);
-    按钮说明.setForeColor(rgb(255, 255, 255));
+    按钮说明.setForeColor(rgb(0, 0, 128));
     关闭窗.Move(5940 - 300, 45, 240, 240);
     关闭窗.setBackStyle(0);
-    关闭窗.setForeColor(rgb(255, 255, 255));
+    关闭窗.setForeColor(rgb(0, 0, 128));
 }
 
 void 查询记录::wireBrowser() {

@@ -1,5 +1,6 @@
 #include "stock/stock_panes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/number.h"
@@ -71,6 +72,26 @@ void followHeightB(StockPanes& p) {
     p.widthB.height = p.heightB.top - p.widthB.top;
 }
 
+void placeWidthA(StockPanes& p, double left) {
+    p.widthA.left = left;
+    followWidthA(p);
+}
+
+void placeWidthB(StockPanes& p, double left) {
+    p.widthB.left = left;
+    followWidthB(p);
+}
+
+void placeHeightA(StockPanes& p, double top) {
+    p.heightA.top = top;
+    followHeightA(p);
+}
+
+void placeHeightB(StockPanes& p, double top) {
+    p.heightB.top = top;
+    followHeightB(p);
+}
+
 }  // namespace
 
 StockPanes designPanes() {
@@ -98,23 +119,15 @@ void applyStoredPositions(StockPanes& p, std::string_view stored) {
     const double a = numberOf(parts[0]), b = numberOf(parts[1]), c = numberOf(parts[2]),
                  d = numberOf(parts[3]);
     if (a > kDesignHeightA) {
-        p.heightA.top = a;
-        followHeightA(p);
+        placeHeightA(p, a);
         releaseSplitter(p, Splitter::HeightA);
     }
     if (b > kDesignHeightB) {
-        p.heightB.top = b;
-        followHeightB(p);
+        placeHeightB(p, b);
         releaseSplitter(p, Splitter::HeightB);
     }
-    if (c > kDesignWidthA) {
-        p.widthA.left = c;
-        followWidthA(p);
-    }
-    if (d > kDesignWidthB) {
-        p.widthB.left = d;
-        followWidthB(p);
-    }
+    if (c > kDesignWidthA) placeWidthA(p, c);
+    if (d > kDesignWidthB) placeWidthB(p, d);
 }
 
 std::string storedPositions(const StockPanes& p) {
@@ -151,9 +164,8 @@ int dragLock(const StockPanes& p, Splitter handle, double frameWidth, double fra
     return 0;
 }
 
-void dragSplitter(StockPanes& p, Splitter handle, double delta, double frameWidth,
-                  double frameHeight) {
-    const int lock = dragLock(p, handle, frameWidth, frameHeight);
+void dragSplitter(StockPanes& p, Splitter handle, double delta, const PaneRoom& room) {
+    const int lock = dragLock(p, handle, room.width, room.height);
     const bool moves = lock == 0 || (lock == 1 && delta > 0) || (lock == 2 && delta < 0);
     const bool horizontal = handle == Splitter::WidthA || handle == Splitter::WidthB;
     PaneBox& moved = handle == Splitter::WidthA   ? p.widthA
@@ -162,16 +174,18 @@ void dragSplitter(StockPanes& p, Splitter handle, double delta, double frameWidt
                                                    : p.heightB;
     if (moves) (horizontal ? moved.left : moved.top) += delta;
 
+    // The handle before a pane that keeps its size stops where that pane
+    // and the handle after it reach the frame's edge.
     switch (handle) {
         case Splitter::WidthA:
-            if (p.widthA.left + p.widthA.width + p.namePane.width > frameWidth)
-                p.widthA.left = frameWidth - (p.namePane.width + p.widthA.width);
+            if (p.widthA.left + p.widthA.width + p.namePane.width + p.widthB.width > room.width)
+                p.widthA.left = room.width - (p.namePane.width + p.widthA.width + p.widthB.width);
             if (p.widthA.left < kMinCategoryWidth) p.widthA.left = kMinCategoryWidth;
             followWidthA(p);
             break;
         case Splitter::HeightA:
-            if (p.heightA.top + p.heightA.height + p.listPane.height > frameHeight)
-                p.heightA.top = frameHeight - (p.listPane.height + p.heightA.height);
+            if (p.heightA.top + p.heightA.height + p.listPane.height + p.heightB.height > room.height)
+                p.heightA.top = room.height - (p.listPane.height + p.heightA.height + p.heightB.height);
             if (p.heightA.top < kMinHeightATop) p.heightA.top = kMinHeightATop;
             followHeightA(p);
             break;
@@ -186,6 +200,30 @@ void dragSplitter(StockPanes& p, Splitter handle, double delta, double frameWidt
             followHeightB(p);
             break;
     }
+    keepInside(p, room);
+}
+
+void keepInside(StockPanes& p, const PaneRoom& room) {
+    const double right = std::min(std::max(p.widthB.left, room.narrowestList), room.width - p.widthB.width);
+    const double middle =
+        std::max(kMinCategoryWidth, std::min(p.widthA.left, right - kMinNameWidth - p.widthA.width));
+    if (middle != p.widthA.left) placeWidthA(p, middle);
+    if (right != p.widthB.left) placeWidthB(p, right);
+
+    const double bottom = std::min(p.heightB.top, room.height - p.heightB.height);
+    const double upper =
+        std::max(kMinHeightATop, std::min(p.heightA.top, bottom - kMinListHeight - p.heightA.height));
+    if (upper != p.heightA.top) placeHeightA(p, upper);
+    if (bottom != p.heightB.top) placeHeightB(p, bottom);
+    // Moved right with the name pane, the lower handle ends at the frame.
+    p.heightB.width = std::min(p.heightB.width, room.width - p.heightB.left);
+}
+
+void fitPanes(StockPanes& p, const PaneRoom& room) {
+    const double upperHeight = p.categoryPane.height, listHeight = p.listPane.height;
+    keepInside(p, room);
+    if (p.categoryPane.height != upperHeight) releaseSplitter(p, Splitter::HeightA);
+    if (p.listPane.height != listHeight) releaseSplitter(p, Splitter::HeightB);
 }
 
 void releaseSplitter(StockPanes& p, Splitter handle) {

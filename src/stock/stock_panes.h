@@ -29,6 +29,14 @@ struct StockPanes {
 
 enum class Splitter { WidthA, WidthB, HeightA, HeightB };
 
+// The room the panes have: the stock list frame's size, and the narrowest
+// the stock list may be (its heading row with the print and export buttons
+// at its right end).
+struct PaneRoom {
+    double width = 0, height = 0;
+    double narrowestList = 0;
+};
+
 // The places the window is designed with.
 StockPanes designPanes();
 
@@ -45,10 +53,22 @@ std::string storedPositions(const StockPanes& panes);
 int dragLock(const StockPanes& panes, Splitter handle, double frameWidth, double frameHeight);
 
 // One move of a drag with the left button: the handle moves by `delta`
-// (as far as the lock allows), is kept within its bounds, and the panes
-// follow it.  The list heights wait for the release.
-void dragSplitter(StockPanes& panes, Splitter handle, double delta, double frameWidth,
-                  double frameHeight);
+// (as far as the lock allows), is kept within its bounds and inside the
+// room (keepInside), and the panes follow it.  The list heights wait for
+// the release.
+void dragSplitter(StockPanes& panes, Splitter handle, double delta, const PaneRoom& room);
+
+// Every handle whole inside the frame, and with it every pane and what its
+// heading row holds: the right and lower handles go no further than the
+// frame's edges, the stock list no narrower than its heading row (the name
+// pane widens), and where the name pane or the stock list would fall below
+// its narrowest the handle before it gives way.
+void keepInside(StockPanes& panes, const PaneRoom& room);
+
+// The panes placed for the room (keepInside), the lists of a pane that
+// changed its height at the pane's height: after the stored positions are
+// put back, and when the frame changes its size.
+void fitPanes(StockPanes& panes, const PaneRoom& room);
 
 // The release: the lists take the new pane heights.
 void releaseSplitter(StockPanes& panes, Splitter handle);

@@ -441,7 +441,9 @@ private:
 
     // Splitters
     StockPanes currentPanes() const;
+    PaneRoom paneRoom() const;
     void showPanes(const StockPanes& panes);
+    void placeListHeadingButtons(double listWidth);
     void splitterMouseDown(Splitter handle, double x, double y);
     void splitterMouseMove(Splitter handle, int button, double x, double y);
     void splitterMouseUp(Splitter handle);
@@ -477,6 +479,7 @@ private:
     // Dashboard
     void 自动计算_Timer();
     void widenLowStockTable(double widestName);
+    void layOutExpiryColumns();
     void 补货按钮_Click(int index);
     void 补货按钮_MouseMove(int index, int button, int shift, double x, double y);
     void 数量表窗_MouseMove(int button, int shift, double x, double y);

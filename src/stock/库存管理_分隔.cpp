@@ -1,12 +1,20 @@
 // The stock window's pane splitters: placing the panes from the stored
 // positions, dragging the four handles and storing where they were let go.
+// Wherever they are put, the handles stay inside the stock list frame and
+// the stock list keeps room for its heading row.
 #include "stock/库存管理.h"
+
+#include <algorithm>
 
 #include "stores/settings_store.h"
 
 namespace tallyro {
 
 namespace {
+
+// The print and export buttons keep to the stock list's right end: the
+// export button this far from it, the print button this far before it.
+constexpr double kHeadingRightMargin = 60, kHeadingButtonGap = 45;
 
 PaneBox placeOf(const forms::Control& control) {
     return {control.Left(), control.Top(), control.Width(), control.Height()};
@@ -36,6 +44,25 @@ StockPanes 库存管理::currentPanes() const {
     return panes;
 }
 
+// The stock list is no narrower than its heading row: the sort buttons, then
+// the print and the export button.
+PaneRoom 库存管理::paneRoom() const {
+    double sortButtonsRight = 0;
+    for (int i : 排列方式.indices()) sortButtonsRight = std::max(sortButtonsRight, 排列方式[i].Left() + 排列方式[i].Width());
+    const double heading = sortButtonsRight + kHeadingButtonGap + 列印.Width() + kHeadingButtonGap +
+                           转至Excel.Width() + kHeadingRightMargin;
+    return {选项框.Width(), 选项框.Height(), heading};
+}
+
+// Never left of the sort buttons: a list narrower than its heading row (the
+// detailed query's on a small screen) cuts the buttons rather than lay them
+// over the sort buttons.
+void 库存管理::placeListHeadingButtons(double listWidth) {
+    const double right = std::max(listWidth, paneRoom().narrowestList);
+    转至Excel.setLeft(right - kHeadingRightMargin - 转至Excel.Width());
+    列印.setLeft(转至Excel.Left() - kHeadingButtonGap - 列印.Width());
+}
+
 // The lists keep their tops (the stock list's moves with the column boxes,
 // and it is that much shorter than the panes make it).
 void 库存管理::showPanes(const StockPanes& panes) {
@@ -49,11 +76,16 @@ void 库存管理::showPanes(const StockPanes& panes) {
     快选种类.Move(0, 360, panes.categoryListWidth, panes.categoryListHeight);
     快选名称.Move(0, 360, panes.nameListWidth, panes.nameListHeight);
     查询清单.Move(0, 查询清单.Top(), panes.stockListWidth, panes.stockListHeight - stockListShortening());
+    placeListHeadingButtons(panes.listPane.width);
 }
 
+// Also when the frame changes its size: a layout larger than the frame, put
+// back or left by a larger window, is fitted into it, and one that was
+// fitted to a smaller frame comes back as it was dragged.
 void 库存管理::调整清单窗() {
     StockPanes panes = currentPanes();
     applyStoredPositions(panes, settings[settingsElement::stockWindowLayout]);
+    fitPanes(panes, paneRoom());
     showPanes(panes);
 }
 
@@ -67,7 +99,7 @@ void 库存管理::splitterMouseMove(Splitter handle, int button, double x, doub
     StockPanes panes = currentPanes();
     const bool horizontal = handle == Splitter::WidthA || handle == Splitter::WidthB;
     const double delta = horizontal ? x - dragStartX : y - dragStartY;
-    dragSplitter(panes, handle, delta, 选项框.Width(), 选项框.Height());
+    dragSplitter(panes, handle, delta, paneRoom());
     showPanes(panes);
 }
 

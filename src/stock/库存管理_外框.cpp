@@ -51,7 +51,6 @@ void 库存管理::Form_Load() {
     } else {
         操纵说明1.setCaption("请选择 [增加库存] 建立库存资料");
     }
-    调整清单窗();
 }
 
 void 库存管理::最大化设定_Timer() {
@@ -84,6 +83,9 @@ void 库存管理::排列功能位置() {
     卷轴左右.setWidth(卷轴上下.Left() - 45);
     Cls();
     drawWindowFrame(*this, W, H);
+    // The panes as the stored positions put them, fitted into the frame's
+    // new size (the detailed query mode keeps its own places).
+    if (numberOf(详细查询.Tag()) != 1) 调整清单窗();
 }
 
 // ---- Window buttons ----

@@ -15,6 +15,12 @@ namespace {
 
 // The name column's design width: a wider name widens the table.
 constexpr double kNameColumnWidth = 2640;
+// The expiry table's columns at their design places, the room its days
+// column keeps right of its left edge, and the least gap after the widest
+// text of a column (a screen may draw a text a few pixels wider than it
+// measures).
+constexpr double kExpiryNameLeft = 2160, kExpiryDaysLeft = 5220, kExpiryDaysRoom = 1125;
+constexpr double kColumnGap = 240;
 constexpr forms::Color kNameRed = rgb(192, 0, 0);
 constexpr forms::Color kNameBlue = rgb(0, 0, 255);
 
@@ -45,6 +51,7 @@ void 库存管理::自动计算_Timer() {
         widestName = std::max(widestName, 排名库存[i].Width());
     }
     if (widestName > kNameColumnWidth) widenLowStockTable(widestName);
+    layOutExpiryColumns();
 
     总数量.setCaption("库存总数量 : " + 总数量.Tag());
     总进货.setCaption("全部进价金额 : " + 总进货.Tag());
@@ -73,6 +80,29 @@ void 库存管理::widenLowStockTable(double widestName) {
     说明文字[22].setLeft((数量表窗.Width() - 说明文字[22].Width()) / 2);
     说明文字[0].setLeft((nameEdge - 说明文字[0].Width()) / 2);
     保质表窗.setLeft(数量表窗.Left() + 数量表窗.Width() + 120);
+}
+
+// Each column of the expiry table starts a gap after the widest text of the
+// one before it, at its design place at least; the table is as wide as its
+// columns need.
+void 库存管理::layOutExpiryColumns() {
+    double categoryRight = 0, nameRight = 0;
+    for (int i = 0; i < kDashboardRows; ++i) {
+        categoryRight = std::max(categoryRight, 排名种类[i].Left() + 排名种类[i].Width());
+        nameRight = std::max(nameRight, 排名名称[i].Width());
+    }
+    const double nameLeft = std::max(kExpiryNameLeft, categoryRight + kColumnGap);
+    const double daysLeft = std::max(kExpiryDaysLeft, nameLeft + nameRight + kColumnGap);
+    for (int i = 0; i < kDashboardRows; ++i) {
+        排名名称[i].setLeft(nameLeft);
+        排名期限[i].setLeft(daysLeft);
+    }
+    说明文字[3].setLeft(nameLeft);
+    说明文字[2].setLeft(daysLeft);
+    const double width = daysLeft + kExpiryDaysRoom;
+    for (int k = 0; k <= 17; ++k) 线框[k].setWidth(width);
+    保质表窗.setWidth(width + 30);
+    说明文字[4].setLeft((width - 说明文字[4].Width()) / 2);
 }
 
 void 库存管理::补货按钮_Click(int index) {

@@ -77,9 +77,45 @@ TEST_F(BarcodeTest, ASharedBarcodesPickListAndThePictureLeaveTheWindowButtonsFre
         ASSERT_TRUE(w.出售清单框.Visible());
         EXPECT_TRUE(apart(w.出售清单框, w.关闭区域));
         EXPECT_TRUE(apart(w.产品图形, w.关闭区域));
-        EXPECT_TRUE(apart(w.出售清单框, w.产品图形));
+        EXPECT_TRUE(!w.产品图形.Visible() || apart(w.出售清单框, w.产品图形));
         EXPECT_LE(w.出售清单框.Left() + w.出售清单框.Width(), w.Width());
         EXPECT_GE(w.产品图形.Left(), 0);
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
+}
+
+// Several products share a barcode: none is entered, so no picture shows
+// beside their pick list, which takes the room up to the window buttons
+// (or the tax switch, while it shows): at 1280 x 1024 lines of a shop's
+// everyday products show whole, multi-buy column and all.
+TEST_F(BarcodeTest, ASharedBarcodesPickListTakesTheRoomUpToTheWindowButtons) {
+    copyFixtures();
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        writeCatalogue({{.barcode = "S1", .category = "冲调饮品", .name = "雪峰柠檬味八宝罐头", .spec = "500g",
+                         .list = "12.5", .offer = "11.5", .member = "11.9", .tax = "2", .multiCount = "3",
+                         .multiPrice = "33.5", .picture = "biscuit.png"},
+                        {.barcode = "S1", .category = "冲调饮品", .name = "雪峰原味八宝罐头", .spec = "500g",
+                         .list = "11", .picture = "cola.png"}});
+        主视窗& w = openInMode("0");
+        scan(w, "S1");
+        ASSERT_TRUE(w.出售清单框.Visible());
+        EXPECT_FALSE(w.产品图形.Visible()) << "no product was entered";
+        const double right = w.出售清单框.Left() + w.出售清单框.Width();
+        if (w.含税选择.Visible()) {
+            EXPECT_LE(right, w.含税选择.Left() - 120) << "the tax switch stays free";
+        }
+        if (width == 1280) {
+            const double line = forms::textWidth(w.出售清单.Font(), w.出售清单.List(0));
+            EXPECT_GE(w.出售清单.Width(), line + 240) << "every column whole, with room for a scroll bar";
+            EXPECT_LT(right, w.关闭区域.Left() - 120);
+        } else {
+            EXPECT_EQ(right, std::min(w.关闭区域.Left(), w.含税选择.Visible() ? w.含税选择.Left() : w.关闭区域.Left()) - 120)
+                << "as wide as the window allows";
+        }
         forms::unloadAllForms();
         forms::testing::settle();
     }

@@ -1,6 +1,7 @@
 // The counter's data load with the stored input mode, the mode switch, the
 // splitter above the sale table and the hints over the entry panel.
 #include "counter_fixture.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 using forms::testing::click;
 using forms::testing::mouseDown;
 using forms::testing::mouseMove;
+using forms::testing::mouseUp;
 
 class InputModeTest : public test::CounterTest {
 protected:
@@ -161,11 +163,10 @@ TEST_F(InputModeTest, TheSplitterKeepsTheTableAreaBetween1500And5295) {
         mouseDown(handle, forms::kLeftButton, 0, 600, 30);
         mouseMove(handle, forms::kLeftButton, 0, 600, 30 + dy);
     };
-    const double startTop = handle.Top();
-    drag(-600);  // up: the area grows to its largest
+    drag(-600);  // up: the area grows to its largest, where the handle stops
     EXPECT_EQ(w.限制范围.Height(), 5295);
     const double largestTop = handle.Top();
-    EXPECT_EQ(largestTop, startTop - 600);
+    EXPECT_EQ(largestTop, w.说明框.Top() - 240 - 5295 - handle.Height());
     drag(-300);  // at 5295 a drag upwards moves nothing
     EXPECT_EQ(handle.Top(), largestTop);
     EXPECT_EQ(w.限制范围.Height(), 5295);
@@ -191,6 +192,36 @@ TEST_F(InputModeTest, TheSplitterKeepsTheTableAreaBetween1500And5295) {
     EXPECT_EQ(w.清单阴影[3].Height(), height);
     EXPECT_EQ(w.清单阴影[6].Top(), top - w.清单阴影[6].Height());
     EXPECT_EQ(w.清单阴影[6].Left(), left + width);
+}
+
+// Dragged as far as a hand goes, up or down, on either screen, the handle
+// and the sale table stay whole in the window, above the hint line.
+TEST_F(InputModeTest, TheSplitterDraggedToEitherEndKeepsTheHandleAndTheTableInTheWindow) {
+    struct Screen { int width, height; };
+    for (const Screen screen : {Screen{800, 600}, Screen{1280, 1024}}) {
+        for (double far : {-20000.0, 20000.0}) {
+            forms::setScreenPixels(screen.width, screen.height);
+            主视窗& w = openInMode("1");
+            forms::Image& handle = w.清单阴影[0];
+            const double top = handle.Top();
+            mouseDown(handle, forms::kLeftButton, 0, 600, 30);
+            double y = 30;
+            for (int k = 1; k <= 8; ++k) {
+                y = 30 + far * k / 8 - (handle.Top() - top);
+                mouseMove(handle, forms::kLeftButton, 0, 600, y);
+            }
+            mouseUp(handle, forms::kLeftButton, 0, 600, y);
+            const std::string state = std::to_string(screen.width) + " dragged by " + std::to_string(far);
+            EXPECT_TRUE(forms::testing::shownWhole(handle)) << state << " " << forms::testing::placeOf(handle);
+            EXPECT_TRUE(forms::testing::frontmostAtCentre(handle)) << state;
+            EXPECT_TRUE(forms::testing::shownWhole(w.限制范围)) << state << " " << forms::testing::placeOf(w.限制范围);
+            EXPECT_EQ(w.限制范围.Top(), handle.Top() + handle.Height()) << state;
+            EXPECT_EQ(w.限制范围.Top() + w.限制范围.Height(), w.说明框.Top() - 240) << state;
+            w.Unload();
+            forms::testing::settle();
+        }
+    }
+    forms::resetScreenPixels();
 }
 
 TEST_F(InputModeTest, InPictureModeThePictureAreaFollowsTheSplitter) {

@@ -1,4 +1,5 @@
 #include "frame/SETUP.h"
+#include "platform/forms/control_metrics.h"
 #include "frame/web_links.h"
 #include "main_window_fixture.h"
 #include "stores/text_routines.h"
@@ -30,6 +31,26 @@ protected:
         return onDisk;
     }
 };
+
+// The password's first letter lies clear of the box's frame (and of the
+// focus ring drawn inside it), where a classic text box puts its text: a
+// sunken border and a margin in from the edge.
+TEST_F(SettingsWindowTest, ThePasswordsFirstLetterLiesClearOfTheFrame) {
+    SETUP& s = open();
+    forms::testing::activateWindow(s);
+    const double textStart = forms::metrics::kSunkenBorder + forms::metrics::kEditMargin;
+    for (forms::TextBox* box : {&s.密码, &s.限制密码}) {
+        typeInto(*box, "W1");
+        const forms::Picture shown = forms::testing::shownPicture(*box);
+        double firstInk = -1;
+        for (double x = 15; x < box->Width() && firstInk < 0; x += 15)  // past the frame line
+            for (double y = 90; y < box->Height() - 90 && firstInk < 0; y += 15) {
+                const forms::Color c = static_cast<forms::Color>(shown.pixel(x, y));
+                if (forms::redOf(c) + forms::greenOf(c) + forms::blueOf(c) < 3 * 200) firstInk = x;
+            }
+        EXPECT_GE(firstInk, textStart * 15) << box->Text();
+    }
+}
 
 TEST_F(SettingsWindowTest, StoringAnEmptyPasswordRemovesItAndEndsTheProgram) {
     writeSettings({{1, 加密密码("Ab1")}, {3, "2"}});

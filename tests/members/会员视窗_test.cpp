@@ -67,7 +67,7 @@ TEST_F(MemberWindowTest, AtStartTheListIsLoadedNewestFirstAndTheMembersCounted) 
     EXPECT_TRUE(w.修改会员.Picture().sameAs(forms::图库::picture("修改灰")));
     EXPECT_TRUE(w.数字框.Picture().sameAs(forms::图库::picture("数字图")));
     for (forms::Control* hidden : std::initializer_list<forms::Control*>{
-             &w.兑换窗A, &w.兑换窗B, &w.柱子[0], &w.柱子[1], &w.兑换商品窗, &w.消费历史资料, &w.消费清单, &w.删除或退货,
+             &w.兑换窗A, &w.兑换窗B, &w.兑换商品窗, &w.消费历史资料, &w.消费清单, &w.删除或退货,
              &w.数字框, &w.年, &w.月, &w.日})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name();
 }

@@ -122,7 +122,7 @@ TEST_F(PointsSetupTest, ThePointsButtonTogglesThePanelAndItsCloseButtonBringsBac
     EXPECT_TRUE(w.积分.Picture().sameAs(forms::图库::picture("积分图", 1)));
     mouseUp(w.积分);
     EXPECT_TRUE(w.积分.Picture().sameAs(forms::图库::picture("积分图", 0)));
-    for (forms::Control* shown : std::initializer_list<forms::Control*>{&w.兑换窗A, &w.兑换窗B, &w.柱子[0], &w.柱子[1]})
+    for (forms::Control* shown : std::initializer_list<forms::Control*>{&w.兑换窗A, &w.兑换窗B})
         EXPECT_TRUE(shown->Visible()) << shown->Name();
     for (forms::Control* hidden : std::initializer_list<forms::Control*>{&w.快速查询窗, &w.数字框, &w.新增客户窗})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name();
@@ -132,13 +132,13 @@ TEST_F(PointsSetupTest, ThePointsButtonTogglesThePanelAndItsCloseButtonBringsBac
 
     click(w.积分);
     for (forms::Control* hidden :
-         std::initializer_list<forms::Control*>{&w.兑换窗A, &w.兑换窗B, &w.柱子[0], &w.柱子[1], &w.快速查询窗})
+         std::initializer_list<forms::Control*>{&w.兑换窗A, &w.兑换窗B, &w.快速查询窗})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name();
 
     click(w.积分);
     w.数字框.setVisible(true);
     click(w.关闭兑换);
-    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&w.兑换窗A, &w.兑换窗B, &w.柱子[0], &w.柱子[1], &w.数字框})
+    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&w.兑换窗A, &w.兑换窗B, &w.数字框})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name();
     EXPECT_TRUE(w.快速查询窗.Visible());
 }
@@ -491,8 +491,25 @@ TEST_F(PointsSetupTest, TheHoverFrameFollowsThePointerAndTakesTheFocusWithIt) {
     mouseMove(w.兑点数[5]);
     mouseMove(w.兑换窗B, 0, 0, 3000, 1000);  // over the grid: the frame stays
     EXPECT_EQ(w.位置框.Tag(), "5A");
-    mouseMove(w.柱子[0]);
+    mouseMove(w.兑换窗B, 0, 0, 9550, 1000);  // between the remarks column and the panel's edge
     EXPECT_EQ(w.位置框.Tag(), "N");
+}
+
+// The panel lies over the member list; right of it the list shows as it
+// was, with nothing painted over it.
+TEST_F(PointsSetupTest, OpeningThePanelPaintsNothingOverTheMemberListBesideIt) {
+    writeMembers({{.card = "A1", .name = "甲"}, {.card = "B2", .name = "乙"}});
+    会员视窗& w = open();
+    const forms::testing::WindowRect list = forms::testing::rectOnWindow(w.现有客户清单);
+    const double from = w.兑换窗B.Left() + w.兑换窗B.Width(), to = list.left + list.width;
+    const forms::Picture before = forms::testing::shownPicture(w);
+    click(w.积分);
+    const forms::Picture after = forms::testing::shownPicture(w);
+    int changed = 0;
+    for (double y = w.兑换窗B.Top(); y < w.兑换窗B.Top() + w.兑换窗B.Height(); y += 15)
+        for (double x = from; x < to; x += 15)
+            if (after.pixel(x, y) != before.pixel(x, y)) ++changed;
+    EXPECT_EQ(changed, 0) << "pixels painted over the member list";
 }
 
 TEST_F(PointsSetupTest, TheMemberCountsShadowFollowsIt) {

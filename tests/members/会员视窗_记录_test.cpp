@@ -235,6 +235,50 @@ TEST_F(PurchaseWindowTest, DeletingRemovesTheLineAndLowersTheMembersOwnSpending)
     EXPECT_NE(w.现有客户清单.List(2).find("89.95"), std::string::npos);
 }
 
+// A press in the history framed it in red as the list to print; once a
+// delete or a return has taken the history away, no frame stays behind.
+TEST_F(PurchaseWindowTest, NoFrameStaysWhereTheHistoryWasAfterADeleteOrAReturn) {
+    for (bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "return" : "delete");
+        会员视窗& w = openOnMember();
+        chooseSale(w, 1);
+        ASSERT_TRUE(w.选择范围.Visible()) << "the history is the list to print";
+        const forms::testing::WindowRect history = forms::testing::rectOnWindow(w.消费清单);
+        messages.expect("确定要将", MsgAnswer::Yes).expect(returning ? kReturned : kDeleted);
+        if (!returning) messages.expect(kModified);
+        click(returning ? w.确定退货 : w.确定删除);
+        runTimers(w);
+        ASSERT_FALSE(w.消费清单.Visible());
+        const forms::Picture shown = forms::testing::shownPicture(w);
+        int red = 0;
+        for (double x = history.left - 15; x < history.left + history.width + 15; x += 15)
+            if (shown.pixel(x, history.top - 15) == forms::rgb(255, 0, 0)) ++red;
+        EXPECT_EQ(red, 0) << "red frame pixels along the history's upper edge";
+        closeWindow();
+        test::writeSales(folder, 2014, 3, marchSales());
+        writeMembers({{.card = "A1", .date = "2014年1月2日", .spent = "100", .name = "甲"},
+                      {.card = "B2", .date = "2014年1月2日", .spent = "7", .name = "乙"}});
+    }
+}
+
+// The box's background is a plain face of the box's own size: no caption
+// of the picture's name drawn on it, whichever other window drew a face of
+// that name before.
+TEST_F(PurchaseWindowTest, TheDeleteBoxLiesOnAPlainFaceOfItsOwnSize) {
+    会员视窗& w = openOnMember();
+    chooseSale(w, 1);
+    ASSERT_TRUE(w.删除或退货.Visible());
+    const forms::Picture face = w.删除或退货.Picture();
+    ASSERT_EQ(face.width(), w.删除或退货.Width());
+    ASSERT_EQ(face.height(), w.删除或退货.Height());
+    const forms::Picture plain = forms::图库::drawButton("", forms::ButtonFace::Normal, face.width(), face.height());
+    int differing = 0;
+    for (double y = 0; y < face.height(); y += 15)
+        for (double x = 0; x < face.width(); x += 15)
+            if (face.pixel(x, y) != plain.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(PurchaseWindowTest, ANameBoxHoldingAnotherNameChangesNeitherTheKeyNorTheName) {
     会员视窗& w = openOnMember();
     chooseSale(w, 1);  // the tea

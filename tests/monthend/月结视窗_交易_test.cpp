@@ -9,7 +9,9 @@
 #include "platform/forms/desktop.h"
 #include "stores/record_file.h"
 #include "stores/shared_state.h"
+#include "platform/forms/control_metrics.h"
 #include "support/forms/fit_check.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro {
 namespace {
@@ -280,6 +282,41 @@ TEST_F(MonthTransactionsWindowTest, TheYearAMonthsLinesAndTheDeleteBoxShowEveryT
     // again when it closes.
     const std::vector<forms::testing::FitAllowance> overTheLines = {{&w.取货清单, "under the delete box"}};
     EXPECT_TRUE(fitFindings(w, overTheLines).empty()) << "the delete box\n" << describe(fitFindings(w, overTheLines));
+}
+
+// On either screen the box lies over the lines, clear of the list's scroll
+// bars (the sideways one of a narrow window too) and of the panel's other
+// controls, so that the list still scrolls while a line is picked.
+TEST_F(MonthTransactionsWindowTest, TheDeleteBoxLeavesTheListsScrollBarsAndThePanelsButtonsFree) {
+    using forms::testing::rectOnWindow;
+    using forms::testing::WindowRect;
+    std::string month;
+    for (int day = 1; day <= 28; ++day) month += saleLine({.day = std::to_string(day)});
+    writeMonth(2026, 3, month);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        月结视窗& w = openYear();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        pressMonth(w, 3);
+        pickRow(w, 0);
+        ASSERT_TRUE(w.删除或退货.Visible());
+        EXPECT_TRUE(forms::testing::shownWhole(w.删除或退货)) << forms::testing::placeOf(w.删除或退货);
+        const WindowRect box = rectOnWindow(w.删除或退货), list = rectOnWindow(w.取货清单);
+        const double bar = (forms::metrics::kScrollBar + forms::metrics::kSunkenBorder) * 15.0;
+        const WindowRect upright{list.left + list.width - bar, list.top, bar, list.height};
+        EXPECT_FALSE(box.meets(upright)) << "the box covers the list's vertical scroll bar";
+        if (w.取货清单.horizontalExtent() > 0) {
+            const WindowRect sideways{list.left, list.top + list.height - bar, list.width, bar};
+            EXPECT_FALSE(box.meets(sideways)) << "the box covers the list's sideways scroll bar";
+        }
+        std::vector<const forms::Control*> others = {&w.列印钮[1], &w.转至Excel[1]};
+        for (int k : w.交易方式.indices()) others.push_back(&w.交易方式[k]);
+        for (int k : w.显示选项.indices()) others.push_back(&w.显示选项[k]);
+        for (const forms::Control* other : others) EXPECT_FALSE(box.meets(rectOnWindow(*other)));
+        reopen();
+    }
+    forms::resetScreenPixels();
 }
 
 TEST_F(MonthTransactionsWindowTest, ALineChangedOnDiskIsRefused) {

@@ -50,5 +50,23 @@ TEST(PanelSplitters, Clamps) {
     EXPECT_EQ(clampHeightBarTop(9000, 240, 10500), 9000);
 }
 
+TEST(PanelSplitters, BarsKeptInsideTheWindow) {
+    struct Case {
+        std::array<float, 4> positions, inside;
+        float width, height;
+    };
+    const Case cases[] = {
+        // The design layout fits both window sizes.
+        {{8400, 8400, 5640, 11640}, {8400, 8400, 5640, 11640}, 12000, 9000},
+        {{8400, 8400, 5640, 11640}, {8400, 8400, 5640, 11640}, 15000, 10500},
+        // Dragged out on a maximised 1280 x 1024 window.
+        {{13500, 14000, 9000, 18600}, {8760, 8760, 12000 - 6285, 12000 - 255}, 12000, 9000},
+        {{13500, 14000, 9000, 18600}, {10260, 10260, 15000 - 6285, 15000 - 255}, 15000, 10500},
+        {{9000, 8400, 6000, 12270}, {9000, 8400, 6000, 12270}, 15000, 10500},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(barsInsideWindow(c.positions, 255, 240, c.width, c.height), c.inside) << c.width << " " << c.positions[3];
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -1,6 +1,7 @@
 // The splitter bars: the layout put back at load, dragging with its limits,
 // and the layout kept in the settings at every release.
 #include "purchase_views_fixture.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro::test {
 namespace {
@@ -10,6 +11,9 @@ using forms::kRightButton;
 using forms::testing::mouseDown;
 using forms::testing::mouseMove;
 using forms::testing::mouseUp;
+using forms::testing::frontmostAtCentre;
+using forms::testing::placeOf;
+using forms::testing::shownWhole;
 
 class SplitterTest : public PurchaseViewsTest {
 protected:
@@ -147,6 +151,101 @@ TEST_F(SplitterTest, AReleaseKeepsTheFourPositionsInTheSettings) {
     EXPECT_EQ(again.宽调整A.Left(), 6240);
     EXPECT_EQ(again.高调整B.Top(), 9000);
     EXPECT_EQ(again.宽调整B.Left(), 12270);
+}
+
+// ---- Every bar and every control of the two panels inside the window ----
+
+struct Screen {
+    int width, height;
+};
+// 800 x 600 opens the window maximised at 12000 x 9000; 1280 x 1024 at
+// 15000 x 10500.
+constexpr Screen kScreens[] = {{800, 600}, {1280, 1024}};
+
+class SplitterReachTest : public SplitterTest {
+protected:
+    void TearDown() override {
+        forms::resetScreenPixels();
+        SplitterTest::TearDown();
+    }
+    WatchedPurchaseWindow& openOn(const Screen& screen) {
+        forms::setScreenPixels(screen.width, screen.height);
+        WatchedPurchaseWindow& w = open();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        return w;
+    }
+    // Presses on the bar, moves the pointer by (dx, dy) in `steps` moves as a
+    // hand does (each position relative to the bar where it is then) and
+    // lets go.
+    static void dragBy(forms::Image& bar, double dx, double dy, int steps = 8) {
+        const double x = 30, y = 30, left = bar.Left(), top = bar.Top();
+        mouseDown(bar, kLeftButton, 0, x, y);
+        double px = x, py = y;
+        for (int k = 1; k <= steps; ++k) {
+            px = x + dx * k / steps - (bar.Left() - left);
+            py = y + dy * k / steps - (bar.Top() - top);
+            mouseMove(bar, kLeftButton, 0, px, py);
+        }
+        mouseUp(bar, kLeftButton, 0, px, py);
+    }
+    static void expectEverythingReachable(const 进货商窗& w, const std::string& state) {
+        for (const forms::Image* bar : {&w.宽调整A, &w.宽调整B, &w.高调整A, &w.高调整B}) {
+            EXPECT_TRUE(shownWhole(*bar)) << state << ": a bar " << placeOf(*bar);
+            EXPECT_TRUE(frontmostAtCentre(*bar)) << state << ": a bar is covered";
+        }
+        for (const forms::PictureBox* panel : {&w.每月货窗, &w.查档案区}) {
+            EXPECT_TRUE(shownWhole(*panel)) << state << ": a panel " << placeOf(*panel);
+            for (const forms::Control* control : panel->Controls()) {
+                if (control->isShowing())
+                    EXPECT_TRUE(shownWhole(*control)) << state << ": a control of a panel " << placeOf(*control);
+            }
+        }
+    }
+};
+
+TEST_F(SplitterReachTest, ABarDraggedToEitherEndLeavesEveryBarAndButtonInside) {
+    const std::pair<const char*, forms::Image 进货商窗::*> bars[] = {
+        {"宽调整A", &进货商窗::宽调整A}, {"宽调整B", &进货商窗::宽调整B},
+        {"高调整A", &进货商窗::高调整A}, {"高调整B", &进货商窗::高调整B}};
+    for (const Screen& screen : kScreens) {
+        for (const auto& [name, member] : bars) {
+            for (double far : {-20000.0, 20000.0}) {
+                进货商窗& w = openOn(screen);
+                forms::Image& bar = w.*member;
+                const bool across = bar.MousePointer() == forms::pointer::SizeWE;
+                dragBy(bar, across ? far : 0, across ? 0 : far);
+                expectEverythingReachable(w, std::to_string(screen.width) + ": " + name + " dragged by " +
+                                                 std::to_string(static_cast<int>(far)));
+                reopen();
+            }
+        }
+    }
+}
+
+// Dragged out on a maximised 1280 x 1024 window (19200 x 15360).
+TEST_F(SplitterReachTest, ALayoutStoredOnALargerScreenIsKeptInsideTheWindow) {
+    for (const Screen& screen : kScreens) {
+        settings[settingsElement::purchaseWindowLayout] = "13500 14000 9000 18600";
+        进货商窗& w = openOn(screen);
+        expectEverythingReachable(w, std::to_string(screen.width) + ": stored 13500 14000 9000 18600");
+        EXPECT_EQ(w.高调整A.Top() + w.高调整A.Height(), w.Height()) << screen.width;
+        EXPECT_EQ(w.宽调整B.Left() + w.宽调整B.Width(), w.Width()) << screen.width;
+        EXPECT_EQ(w.查档案区.Width(), 5775) << screen.width;
+        reopen();
+    }
+}
+
+// Opened maximised, the window puts back the layout it was dragged to there.
+TEST_F(SplitterReachTest, TheMaximisedWindowGetsItsLargerLayoutBack) {
+    settings[settingsElement::purchaseWindowLayout] = "13500 14000 9000 18600";
+    settings[settingsElement::windowStates] = "00000200000";
+    进货商窗& w = openOn(kScreens[1]);
+    ASSERT_EQ(w.WindowState(), forms::WindowState::Maximized);
+    EXPECT_EQ(w.高调整A.Top(), 13500);
+    EXPECT_EQ(w.高调整B.Top(), 14000);
+    EXPECT_EQ(w.宽调整A.Left(), 9000);
+    EXPECT_EQ(w.宽调整B.Left(), 18600);
+    expectEverythingReachable(w, "maximised");
 }
 
 }  // namespace

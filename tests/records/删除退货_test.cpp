@@ -2,6 +2,7 @@
 // file and the stock file byte for byte afterwards, the questions and
 // messages, the checks before anything is written, and what is read again.
 #include "record_browser_fixture.h"
+#include "support/forms/colour_check.h"
 
 namespace tallyro {
 namespace {
@@ -324,6 +325,15 @@ TEST_F(DeleteReturnTest, TheBoxsButtonsShowTheirHintsAndPressedLooksAndAct) {
     EXPECT_TRUE(w->确定退货.Picture().sameAs(forms::图库::picture("删退货图", 1)));
     EXPECT_FALSE(w->删除或退货.Visible());
     EXPECT_EQ(stockBytes(), materials("3", "1"));
+}
+
+// The hint and the close mark are read on the box's pale button face.
+TEST_F(DeleteReturnTest, TheBoxsHintCanBeReadOnItsFace) {
+    pick({{}, {}}, 0);
+    w->删除或退货.setVisible(true);
+    mouseMove(w->确定删除);
+    for (const forms::Label* text : {&w->按钮说明, &w->关闭窗})
+        EXPECT_GE(forms::testing::contrastOnPicture(*text, w->删除或退货.Picture()), 4.5) << text->Caption();
 }
 
 // ---- As the user does it ----------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "platform/forms/detail/qt_bridge.h"
 #include "receipt_fixture.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro {
 namespace {
@@ -45,6 +46,31 @@ protected:
                               .barcode = "B"}});
     }
 };
+
+// On either screen the column of day buttons ends where the list does,
+// off the window's edge, each button sharing no more than its edge line
+// with the next; the highlight lies on the day it marks.
+TEST_F(DailyWindowTest, TheDayButtonsEndWithTheListOnEitherScreen) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        openDaily();
+        for (int day = 1; day <= 31; ++day) {
+            const forms::Image& button = w->显示日期[day];
+            EXPECT_TRUE(forms::testing::shownWhole(button)) << day << "日 " << forms::testing::placeOf(button);
+            if (day > 1) {
+                EXPECT_LE(w->显示日期[day - 1].Top() + w->显示日期[day - 1].Height() - button.Top(), 15) << day;
+            }
+        }
+        EXPECT_LE(w->显示日期[31].Top() + w->显示日期[31].Height(), w->交易清单.Top() + w->交易清单.Height());
+        click(w->显示日期[31]);
+        EXPECT_EQ(w->遮盖日期.Top(), w->显示日期[31].Top());
+        EXPECT_EQ(w->遮盖日期.Height(), w->显示日期[31].Height());
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
+}
 
 TEST_F(DailyWindowTest, TheModeListsThisMonthNewestFirstUnderTheHeader) {
     writeCashThenOnAccount();

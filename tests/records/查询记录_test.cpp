@@ -66,7 +66,7 @@ TEST_F(RecordQueryFrameTest, EveryYearListRunsFrom2007ToThisYear) {
 
 TEST_F(RecordQueryFrameTest, TheDeleteBoxTakesItsPicturesFromThePictureStore) {
     查询记录& w = open();
-    EXPECT_TRUE(w.删除或退货.Picture().sameAs(forms::图库::picture("删退图")));
+    EXPECT_EQ(w.删除或退货.Picture().width(), w.删除或退货.Width()) << "a plain face of the box's size";
     EXPECT_TRUE(w.确定删除.Picture().sameAs(forms::图库::picture("删退货图", 0)));
     EXPECT_TRUE(w.确定退货.Picture().sameAs(forms::图库::picture("删退货图", 1)));
 }
@@ -276,6 +276,30 @@ TEST_F(RecordQueryFrameTest, ClosingShowsTheMainWindowWithoutAReload) {
     EXPECT_TRUE(main.Visible());
     EXPECT_FALSE(forms::isLoaded<查询记录>());
     EXPECT_FALSE(main.读取档案.Enabled());
+}
+
+// Each face of the switch holds its whole caption: every pixel the caption
+// paints lies clear of the face's rounded edge (the pressed face draws its
+// caption a pixel to the right and lower).
+TEST_F(RecordQueryFrameTest, TheExcludeSwitchsFacesHoldTheirWholeCaptions) {
+    查询记录& w = open();
+    const forms::ButtonFace faces[2] = {forms::ButtonFace::Normal, forms::ButtonFace::Pressed};
+    for (int i : {0, 1}) {
+        const forms::Picture face = w.不列入图[i].Picture();
+        const double width = face.width(), height = face.height();
+        const forms::Picture blank = forms::图库::drawButton("", faces[i], width, height);
+        double first = width, last = -1;
+        for (double y = 0; y < height; y += 15) {
+            for (double x = 0; x < width; x += 15) {
+                if (face.pixel(x, y) == blank.pixel(x, y)) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        ASSERT_GE(last, 0) << "a caption is drawn";
+        EXPECT_GE(first, 3 * 15) << i;
+        EXPECT_LE(last, width - 4 * 15) << i;
+    }
 }
 
 TEST_F(RecordQueryFrameTest, TheExcludeSwitchShowsThePictureOfItsState) {

@@ -418,7 +418,7 @@ TEST_F(StockFrameTest, FromTheMainWindowThroughTheListAndADragBackAgain) {
     mouseMove(w.宽调整A, forms::kLeftButton, 0, 60 - 600, 300);
     mouseUp(w.宽调整A, forms::kLeftButton, 0, 60 - 600, 300);
     EXPECT_EQ(w.宽调整A.Left(), 3960);
-    EXPECT_NE(settingsFile().find("\"3720 8160 3960 11190\""), std::string::npos);
+    EXPECT_NE(settingsFile().find("\"3720 8160 3960 11580\""), std::string::npos);
 
     main.读取档案.setEnabled(false);
     click(w.离开视窗);

@@ -28,10 +28,13 @@ protected:
     static std::vector<forms::Image*> handles(库存管理& w) {
         return {&w.高调整A, &w.宽调整A, &w.宽调整B, &w.高调整B};
     }
-    // The panes as the quick mode places them from the stored positions.
+    // The panes as the quick mode places them from the stored positions,
+    // fitted into the frame (the layouts below leave the stock list wider
+    // than its heading row).
     static void expectQuickPanes(库存管理& w, const std::string& stored) {
         StockPanes expected = designPanes();
         applyStoredPositions(expected, stored);
+        fitPanes(expected, {w.选项框.Width(), w.选项框.Height(), 0});
         EXPECT_EQ(placeOf(w.种类清单窗), expected.categoryPane);
         EXPECT_EQ(placeOf(w.名称清单窗), expected.namePane);
         EXPECT_EQ(placeOf(w.库存清单窗), expected.listPane);

@@ -4,6 +4,7 @@
 #include "stock/库存管理.h"
 
 #include "stock_window_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -71,6 +72,38 @@ TEST_F(DashboardTest, TheExpiryTableCountsTheDaysLeftFromToday) {
             rows.push_back(w.排名种类[i].Caption() + " " + w.排名名称[i].Caption() + " " + w.排名期限[i].Caption());
     EXPECT_EQ(rows, (std::vector<std::string>{"奶 过期 -3天", "奶 今天 0天", "饼 一年 184天", "糖 二月 212天"}));
     EXPECT_EQ(w.排名期限[4].Caption(), "");
+}
+
+// A category of ten characters and a name of twelve: each column starts a
+// gap of 240 after the widest text before it (the screen may draw a text a
+// few pixels wider than it measures), and the table grows with them.
+TEST_F(DashboardTest, TheExpiryColumnsMakeRoomForLongCategoriesAndNames) {
+    test::setFixedClock(2008, 7, 31);
+    writeStock({
+        {.category = "进口高端休闲食品礼盒", .name = "特级原味综合坚果精装礼盒", .quantity = "1",
+         .produced = "2008年7月21日", .shelfLife = "7天"},
+        {.category = "饼", .name = "一年", .quantity = "1", .produced = "2008年1月31日", .shelfLife = "1年"},
+    });
+    库存管理& w = openLoaded();
+    ASSERT_EQ(w.排名种类[0].Caption(), "进口高端休闲食品礼盒");
+    std::vector<const forms::Control*> table = {&w.保质表窗};
+    for (const forms::Control* child : w.保质表窗.Controls()) table.push_back(child);
+    const auto findings = forms::testing::fitFindingsOf(w, table);
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    EXPECT_GE(w.排名名称[0].Left(), w.排名种类[0].Left() + w.排名种类[0].Width() + 240);
+    EXPECT_GE(w.排名期限[0].Left(), w.排名名称[0].Left() + w.排名名称[0].Width() + 240);
+    EXPECT_EQ(w.说明文字[3].Left(), w.排名名称[0].Left()) << "the heading over its column";
+    EXPECT_EQ(w.说明文字[2].Left(), w.排名期限[0].Left());
+    EXPECT_LE(w.排名期限[0].Left() + w.排名期限[0].Width(), w.线框[2].Width());
+    EXPECT_EQ(w.保质表窗.Width(), w.线框[0].Width() + 30);
+
+    writeStock({{.category = "饼", .name = "一年", .quantity = "1", .produced = "2008年1月31日", .shelfLife = "1年"}});
+    w.读取档案.setEnabled(true);
+    w.读取档案.fire();
+    w.自动计算.fire();
+    EXPECT_EQ(w.排名名称[0].Left(), 2160) << "short texts: the design columns";
+    EXPECT_EQ(w.排名期限[0].Left(), 5220);
+    EXPECT_EQ(w.保质表窗.Width(), 6375);
 }
 
 TEST_F(DashboardTest, TheTotalsAndTheirShadows) {

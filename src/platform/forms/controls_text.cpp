@@ -477,10 +477,14 @@ void TextBox::applyToWidget() {
                                    : alignment_ == forms::Alignment::Center ? Qt::AlignHCenter
                                                                             : Qt::AlignLeft;
         line->setAlignment(horizontal | Qt::AlignVCenter);
-        line->setFrame(borderStyle_ != forms::BorderStyle::None);
-        // The classic box's margin instead of Qt's wider one.
-        const int trim = detail::kLineEditMargin - metrics::kEditMargin;
-        line->setTextMargins(-trim, 0, -trim, 0);
+        const bool framed = borderStyle_ != forms::BorderStyle::None;
+        line->setFrame(framed);
+        // The text where the classic box has it: inside its sunken border
+        // and margin, clear of Qt's thinner frame and of the focus ring
+        // drawn inside that, so that no first letter touches them.
+        const int classic = (framed ? metrics::kSunkenBorder : 0) + metrics::kEditMargin;
+        const int shift = classic - ((framed ? detail::kLineEditFrame : 0) + detail::kLineEditMargin);
+        line->setTextMargins(shift, 0, shift, 0);
     } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget)) {
         plain->setReadOnly(locked_);
         bool horizontal = scrollBars_ == forms::ScrollBars::Horizontal || scrollBars_ == forms::ScrollBars::Both;

@@ -149,6 +149,11 @@ Picture 图库::keypadFace(int keys) {
 
 namespace {
 
+// Twips: the face's edge line, the room a caption keeps from it, and how far
+// the pressed face moves its caption.
+constexpr double kFaceEdge = kTwipsPerPixel, kCaptionClearance = 3 * kTwipsPerPixel,
+                 kPressedShift = kTwipsPerPixel;
+
 // The face at a pixel size; a caption height (in twips, 0 for the whole
 // face) keeps the caption in the face's upper part.
 QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, double captionHeight) {
@@ -168,10 +173,13 @@ QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, do
     painter.drawRoundedRect(body, radius, radius);
     std::string text = glyphOf(caption);
     if (!text.empty()) {
-        // The largest 宋体 size up to 12 points that fits the face.
+        // The largest 宋体 size up to 12 points that fits the face: clear of
+        // its edge by three pixels on either side, also where the pressed
+        // face draws it a pixel to the right.
         const double room = captionHeight > 0 ? std::min(captionHeight, height) : height;
+        const double across = width - 2 * (kFaceEdge + kCaptionClearance) - kPressedShift;
         Font font{"宋体", 12, true};
-        while (font.size > 6 && (textWidth(font, text) > width - 60 || textHeight(font, text) > room - 30))
+        while (font.size > 6 && (textWidth(font, text) > across || textHeight(font, text) > room - 30))
             font.size -= 1;
         painter.setFont(detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel));
         painter.setPen(colors.text);

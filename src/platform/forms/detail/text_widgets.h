@@ -21,8 +21,10 @@ struct EditRules {
     std::function<bool()> pasteAccepted;
 };
 
-// The margin Qt's line editor keeps left and right of its text, in pixels.
+// The margin Qt's line editor keeps left and right of its text, and the
+// frame it draws round it, in pixels.
 inline constexpr int kLineEditMargin = 2;
+inline constexpr int kLineEditFrame = 1;
 
 class FilteredLineEdit : public QLineEdit {
 public:
