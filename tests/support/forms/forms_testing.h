@@ -43,9 +43,18 @@ void mouseMove(Control& control, int buttons = 0, int shift = 0, double x = 15, 
 // A left press at a pixel counted from the control's outer corner (its border included).
 void mouseDownAtOuterPixel(Control& control, int x, int y);
 void click(Control& control, double x = 15, double y = 15, int button = kLeftButton, int shift = 0);
-// A left click at a point of the window (twips from its top left corner),
-// taken by whatever control is shown there, as the system routes a click.
+// The mouse as the system hands it to a window (points in twips from the
+// window's top left corner): a press goes to the control shown in front at
+// that point, the moves and the release that follow to the control that took
+// the press, whatever happened to it meanwhile.
+void mouseDownAt(Form& form, double x, double y, int button = kLeftButton);
+void mouseMoveAt(Form& form, double x, double y, int buttons = 0);
+void mouseUpAt(Form& form, double x, double y, int button = kLeftButton);
+// A left click at a point of the window, taken by whatever control is shown there.
 void clickAt(Form& form, double x, double y);
+// A left click at the centre of the control's place on its window, taken by
+// whatever control is shown there (the control itself, unless covered).
+void clickWhereShown(Control& control);
 void doubleClick(Control& control, double x = 15, double y = 15);
 // Clicks item `index` of a list box as the user would.
 void clickItem(ListBox& list, int index);

@@ -168,11 +168,19 @@ struct Access {
 // Whether the control still exists (widgets outlive their controls briefly).
 bool isAlive(const Control* control);
 
+// The control, or a container it lies in, is being hidden: a control that
+// holds the mouse inside it gets the rest of the press from the forms layer.
+void noteHidden(const Control& control);
+// The control is going: it holds the mouse no longer.
+void noteGone(const Control& control);
+
 // The widget a container's children go into.
 QWidget* childParentWidget(Container* container);
 
-// Common event delivery for every control's widget.
-void deliverMousePress(Control& control, QMouseEvent* event);
+// Common event delivery for every control's widget.  The press gives the
+// control the mouse until its buttons are up (`receiver`: the widget that
+// took it).
+void deliverMousePress(Control& control, QMouseEvent* event, QWidget* receiver);
 void deliverMouseDoubleClick(Control& control, QMouseEvent* event);
 void deliverMouseRelease(Control& control, QMouseEvent* event);
 void deliverMouseMove(Control& control, QMouseEvent* event);
