@@ -103,6 +103,7 @@ void Control::Move(double left, double top, double width, double height) {
     impl_->width = std::max(0.0, width);
     impl_->height = std::max(0.0, height);
     Access::applyGeometry(*this);
+    Access::checkKeptInFrontLater(*this);
     geometryChanged();
 }
 
@@ -118,6 +119,7 @@ void Control::setVisible(bool visible) {
     impl_->visible = visible;
     if (!visible) detail::noteHidden(*this);
     if (QWidget* widget = impl_->widget) widget->setVisible(visible);
+    Access::checkKeptInFrontLater(*this);
     if (!visible) {
         Form* form = ParentForm();
         if (form && form != this && form->ActiveControl() && !form->ActiveControl()->isShowing())
@@ -171,6 +173,13 @@ void Control::keepInFront() {
     impl_->keptInFront = true;
     Access::raiseKeptInFront(impl_->parent);
 }
+
+void Control::keepInFrontOfAll() {
+    impl_->givesWayToPanels = false;
+    keepInFront();
+}
+
+bool Control::keptInFront() const { return impl_->keptInFront && impl_->givesWayToPanels; }
 
 int Control::zIndex() const {
     QWidget* widget = impl_->widget;
@@ -309,12 +318,69 @@ void Access::attach(Control& control, QWidget* widget) {
     applyAppearance(control);
     widget->setVisible(im.visible);
     raiseKeptInFront(im.parent);
+    checkKeptInFrontLater(control);
 }
+
+namespace {
+
+// A control of its own that a panel shows within `area` (pixels of `base`,
+// the widget of the container the panel lies in): a shown control, or one of
+// a shown container's; lines and shapes draw only and let the mouse through.
+bool showsControlWithin(const Container& panel, QRect area, QWidget* base) {
+    for (Control* child : panel.Controls()) {
+        QWidget* widget = Access::impl(*child).widget;
+        if (!widget || !Access::impl(*child).visible || dynamic_cast<Line*>(child) || dynamic_cast<Shape*>(child))
+            continue;
+        const QRect place = QRect(widget->mapTo(base, QPoint(0, 0)), widget->size()) & area;
+        if (place.isEmpty()) continue;
+        auto* container = dynamic_cast<Container*>(child);
+        if (!container || container->Controls().empty() || showsControlWithin(*container, place, base)) return true;
+    }
+    return false;
+}
+
+// Of the container's shown panels that have a control under `kept`, the
+// backmost; none when it covers only their bare parts.
+QWidget* backmostPanelUnder(Container& container, const Control& kept) {
+    QWidget* base = childParentWidget(&container);
+    const QRect area = Access::impl(kept).widget->geometry();
+    QWidget* backmost = nullptr;
+    for (Control* sibling : Access::children(container)) {
+        const ControlImpl& im = Access::impl(*sibling);
+        auto* panel = dynamic_cast<Container*>(sibling);
+        if (!panel || im.keptInFront || !im.visible || !im.widget) continue;
+        const QRect place = im.widget->geometry() & area;
+        if (place.isEmpty() || !showsControlWithin(*panel, place, base)) continue;
+        if (!backmost || base->children().indexOf(im.widget) < base->children().indexOf(backmost))
+            backmost = im.widget;
+    }
+    return backmost;
+}
+
+}  // namespace
 
 void Access::raiseKeptInFront(Container* container) {
     if (!container) return;
     for (Control* child : impl(*container).keptInFrontChildren)
         if (QWidget* widget = impl(*child).widget) widget->raise();
+    for (Control* child : impl(*container).keptInFrontChildren) {
+        const ControlImpl& im = impl(*child);
+        if (!im.widget || !im.givesWayToPanels || !im.visible) continue;
+        if (QWidget* panel = backmostPanelUnder(*container, *child)) im.widget->stackUnder(panel);
+    }
+}
+
+void Access::checkKeptInFrontLater(const Control& changed) {
+    for (Container* container = impl(changed).parent; container; container = impl(*container).parent) {
+        ControlImpl& im = impl(*container);
+        if (im.keptInFrontChildren.empty() || im.frontCheckPending) continue;
+        im.frontCheckPending = true;
+        whenEventsSettle([container] {
+            if (!alive(container)) return;
+            impl(*container).frontCheckPending = false;
+            raiseKeptInFront(container);
+        });
+    }
 }
 
 void Access::applyGeometry(Control& control) {
