@@ -423,6 +423,26 @@ TEST_F(DesignerTableTest, RealPressesTurnThePagesAndPrintThePageShown) {
     EXPECT_TRUE(holds(textsOf(sheetOps(d)), "B1"));
 }
 
+// The print button and the strip's buttons pressed where they show: each
+// looks pressed while held and acts on the release.
+TEST_F(DesignerTableTest, RealPressesOpenTheDesignerShowItsBarAndCloseIt) {
+    月结视窗& w = showTransactions(2);
+    w.transactionRows.assign(2, TransactionRow{});
+    w.transactionRowCount = 1;
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.列印钮[1]).changedWhileHeld);
+    ASSERT_TRUE(w.列印功能窗.Visible());
+    EXPECT_TRUE(w.列印范围.Visible());
+    click(w.关列印窗[1]);
+    ASSERT_FALSE(w.纸张设定窗.Visible());
+    const auto look = forms::testing::clickPictureButton(w.列印功能[2]);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    EXPECT_TRUE(w.纸张设定窗.Visible());
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.列印功能[3]).changedWhileHeld);
+    EXPECT_FALSE(w.列印范围.Visible());
+    EXPECT_FALSE(w.列印功能窗.Visible());
+}
+
 // Printing the whole statement leaves ▶ doing nothing until the next
 // preview, and it looks so.
 TEST_F(DesignerTableTest, AfterPrintingTheWholeStatementTheNextPageButtonLooksDisabled) {

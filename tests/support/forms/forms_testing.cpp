@@ -247,6 +247,23 @@ void clickWhereShown(Control& control) {
     clickAt(*form, place.left + place.width / 2, place.top + place.height / 2);
 }
 
+PressLook clickPictureButton(Image& button) {
+    Form* form = button.ParentForm();
+    if (!form) return {};
+    const Picture rest = button.Picture();
+    const auto looksAtRest = [&] {
+        return button.isShowing() && frontmostAtCentre(button) && button.Picture().sameAs(rest);
+    };
+    const WindowRect place = rectOnWindow(button);
+    const double x = place.left + place.width / 2, y = place.top + place.height / 2;
+    PressLook look;
+    mouseDownAt(*form, x, y);
+    look.changedWhileHeld = !looksAtRest();
+    mouseUpAt(*form, x, y);
+    look.backAfterRelease = looksAtRest();
+    return look;
+}
+
 void doubleClick(Control& control, double x, double y) {
     EventScope scope;
     QWidget* widget = mouseWidgetOf(control);

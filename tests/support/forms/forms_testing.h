@@ -55,6 +55,15 @@ void clickAt(Form& form, double x, double y);
 // A left click at the centre of the control's place on its window, taken by
 // whatever control is shown there (the control itself, unless covered).
 void clickWhereShown(Control& control);
+// A picture button clicked where it shows: whether the press changed it
+// (another picture, hidden or covered) and whether it shows as before once
+// released, its release having come.  Not for a button that closes its
+// window.
+struct PressLook {
+    bool changedWhileHeld = false;
+    bool backAfterRelease = false;
+};
+PressLook clickPictureButton(Image& button);
 void doubleClick(Control& control, double x = 15, double y = 15);
 // Clicks item `index` of a list box as the user would.
 void clickItem(ListBox& list, int index);
