@@ -254,6 +254,10 @@ PressLook clickPictureButton(Image& button) {
     const auto looksAtRest = [&] {
         return button.isShowing() && frontmostAtCentre(button) && button.Picture().sameAs(rest);
     };
+    if (!looksAtRest()) {
+        ADD_FAILURE() << button.Name() << " is not shown in front where it stands";
+        return {};
+    }
     const WindowRect place = rectOnWindow(button);
     const double x = place.left + place.width / 2, y = place.top + place.height / 2;
     PressLook look;
