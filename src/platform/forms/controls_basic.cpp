@@ -87,8 +87,10 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
     // Several lines stand one measured line height apart, the pitch the
     // control was sized by, not the taller one a line's fallback face would
     // give it: the last line stays inside.
-    int lines = 0;
-    const auto layouts = layCaptionLines(qs(caption), control.Font(), font, alignment, wrap, room.width(), lines);
+    int lines = 1;
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    if (wrap || caption.find('\n') != std::string::npos)
+        layouts = layCaptionLines(qs(caption), control.Font(), font, alignment, wrap, room.width(), lines);
     if (lines <= 1) {
         painter.drawText(room, flags, qs(caption));
     } else {
