@@ -138,7 +138,7 @@ void 出售设定::关闭所有视窗() {
              &年分析窗, &修改排列窗, &查询清单, &选项框, &增加, &外框})
         panel->setVisible(false);
     for (int k = 0; k <= 6; ++k) 清单阴影[k].setVisible(false);
-    列印范围.setVisible(false);
+    关列印窗_Click(0);  // the designer, with its bars and palette lying in the window
     出货设定窗.setVisible(false);
     hideDateBoxAndKeypad();  // they serve the entry form only
 }

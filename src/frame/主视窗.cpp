@@ -103,7 +103,7 @@ void 主视窗::createFrameControls() {
     // counter panel; only the lock panel, kept in front after them, lies
     // over them.
     关闭区域.keepInFront();
-    登入密码窗.keepInFront();
+    登入密码窗.keepInFrontOfAll();
     关闭视窗.add(0, &关闭区域).Move(0, 0, 315, 315);
     放大视窗.Move(0, 360, 315, 315);
     缩小视窗.Move(0, 720, 315, 315);

@@ -105,7 +105,7 @@ void 月结视窗::列印功能_MouseUp(int index, int, int, double, double) {
     showFace(列印功能[index], "列印功能图(" + std::to_string(index) + ")");
     switch (index) {
         case 1:
-            下一页.setEnabled(false);
+            offerNextPage(false);
             确定列印();
             break;
         case 2:

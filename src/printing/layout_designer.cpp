@@ -140,6 +140,9 @@ void LayoutDesigner::createCanvas() {
     fixedImage(列印位置, 240, 240, 240, 240);
     列印位置.setPicture(forms::Picture::cornerMark(16, 3, kHandleRed));
     列印位置.setMousePointer(forms::pointer::SizeAll);
+    // In front of the labels: a label left over it (a new one comes at 120,
+    // 120) does not take the handle's press.
+    列印位置.ZOrder(0);
     fixedImage(指标, 0, 0, 210, 420);
     指标.setPicture(图库::picture("指标图"));
     指标.setToolTipText("纸张无法列印处");
@@ -201,12 +204,14 @@ void LayoutDesigner::createTextPanel() {
     文字选窗.setVisible(false);
     选色.Move(1200, 330, 240, 60);
     选色.setBackColor(rgb(0, 0, 0));
-    字型.Move(1575, 120, 1575, 300);
+    // The font box takes the whole row right of the colour button, the
+    // size box the end of the text's row: a long font name shows whole.
+    字型.Move(1575, 120, 2175, 300);
     字型.setText("字型选择");
-    大小.Move(3135, 120, 615, 300);
+    大小.Move(3135, 510, 615, 300);
     for (const char* size : kLabelSizes) 大小.AddItem(size);
     大小.setText("10");
-    文字输入区.Move(1050, 570, 2835, 195);
+    文字输入区.Move(1050, 570, 2010, 195);
     文字输入区.setBackColor(kBarColour);
     文字输入区.setBorderStyle(forms::BorderStyle::None);
     fixedImage(关列印窗.add(0, &文字选窗), 3810, 60, 210, 210);

@@ -261,6 +261,7 @@ private:
     void 文字输入区_MouseMove(int button, int shift, double x, double y);
     void 文字选窗_MouseMove(int button, int shift, double x, double y);
     void 字型_Click();
+    void fitFontBox();
     void 大小_Change();
     void 大小_Click();
     void 粗体_Click();
@@ -281,6 +282,7 @@ private:
     void drawTextPanel();
     void openSlidingPanel(forms::PictureBox& panel, int tag);
     void openSlotPanel(forms::PictureBox& panel, forms::ControlArray<forms::OptionButton>& options, int tag);
+    void closeSlotPanel(forms::PictureBox& panel);
     void addLabel();
     void deleteLabel();
     void toggleStyle(forms::CheckBox& style);

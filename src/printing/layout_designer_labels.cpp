@@ -4,6 +4,7 @@
 // colour.
 #include "printing/layout_designer.h"
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -40,6 +41,7 @@ void LayoutDesigner::标签文字_MouseDown(int index, int, int, double x, doubl
     const forms::Label& label = 标签文字[index];
     文字输入区.setText(label.Caption());
     字型.setText(label.FontName());
+    fitFontBox();
     大小.setText(numberText(label.FontSize()));
     粗体.setValue(label.FontBold() ? 1 : 0);
     斜体.setValue(label.FontItalic() ? 1 : 0);
@@ -114,7 +116,11 @@ void LayoutDesigner::文字选窗_MouseMove(int, int, double, double) {
 
 // ---- Font, size, style ----
 
+// A long font name is shown smaller, never cut.
+void LayoutDesigner::fitFontBox() { fitComboText(字型, forms::Font{}.size); }
+
 void LayoutDesigner::字型_Click() {
+    fitFontBox();
     forms::Label* label = selectedSlot();
     if (!label) {
         色彩选项.setVisible(false);

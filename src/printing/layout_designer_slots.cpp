@@ -85,7 +85,13 @@ void LayoutDesigner::储存选项_Click(int slot) {
     markSlot(slot);
     rememberSlot(slot);
     showInformation("完成 列印标签记录", "完成提示");
-    储存选窗.setVisible(false);
+    closeSlotPanel(储存选窗);
+}
+
+// The cover laid over the strip with the panel goes with it.
+void LayoutDesigner::closeSlotPanel(forms::PictureBox& panel) {
+    panel.setVisible(false);
+    无效区.setVisible(false);
 }
 
 void LayoutDesigner::markSlot(int slot) {
@@ -131,7 +137,7 @@ void LayoutDesigner::读取选项_Click(int slot) {
     列印功能区[4].setEnabled(true);
     markSlot(slot);
     rememberSlot(slot);
-    读取选窗.setVisible(false);
+    closeSlotPanel(读取选窗);
 }
 
 void LayoutDesigner::applyLabelRecord(const PrintLayoutRecord& row, forms::Label& label) {

@@ -38,6 +38,22 @@ TEST_F(CatalogueFitTest, TheOpenedWindowTheListAndTheEntryFormShowEveryTextWhole
     EXPECT_TRUE(fitFindings(w).empty()) << "the entry form\n" << describe(fitFindings(w));
 }
 
+// The tax explanation shows every line whole, its last one included, on
+// the largest screens and on the smallest.
+TEST_F(CatalogueFitTest, TheTaxExplanationShowsEveryLineWhole) {
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        forms::setScreenPixels(width, height);
+        出售设定& w = openAddTab();
+        forms::testing::clickWhereShown(w.提醒说明[0]);
+        ASSERT_TRUE(w.税金说明.Visible()) << width;
+        std::vector<const forms::Control*> panel{&w.税金说明, &w.税金标题, &w.关闭说明窗};
+        for (int k : {0, 1}) panel.push_back(&w.详细说明[k]);
+        const auto findings = forms::testing::fitFindingsOf(w, panel);
+        EXPECT_TRUE(findings.empty()) << width << "\n" << describe(findings);
+        forms::testing::settle();
+    }
+}
+
 // The per-unit label repeats the price: at the longest price the offer row
 // it leads still ends before the sale limit's caption and box.
 TEST_F(CatalogueFitTest, TheOfferRowEndsBeforeTheSaleLimitAtTheLongestPrice) {

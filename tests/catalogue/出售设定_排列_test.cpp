@@ -48,6 +48,22 @@ protected:
                                            {.barcode = "5", .category = "B", .name = "b2"}};
 };
 
+// Opening the reorder panel closes the delivery-note designer whole: its
+// scroll bars and palette, which lie in the window, go with its viewport.
+TEST_F(ReorderTest, OpeningItClosesTheDeliveryNoteDesignerWithItsScrollBars) {
+    出售设定& w = openLoaded();
+    click(w.出货设定);
+    click(w.设定出货单);
+    ASSERT_TRUE(w.卷轴上下.Visible());
+    w.色彩选项.setVisible(true);
+    click(w.调整排列);
+    ASSERT_TRUE(w.修改排列窗.Visible());
+    EXPECT_FALSE(w.列印范围.Visible());
+    EXPECT_FALSE(w.卷轴上下.Visible());
+    EXPECT_FALSE(w.卷轴左右.Visible());
+    EXPECT_FALSE(w.色彩选项.Visible());
+}
+
 TEST_F(ReorderTest, EachCategoryIsOfferedOnceInOrderOfFirstAppearance) {
     writeCatalogue({{.barcode = "1", .category = "A", .name = "x"},
                     {.barcode = "2", .category = "B", .name = "x"},

@@ -235,6 +235,16 @@ TEST_F(SaleTableTest, TheClearButtonShowsItsHoverAndPressedPictures) {
     EXPECT_TRUE(w.清除表格.Picture().sameAs(forms::图库::picture("取消图", 0)));
 }
 
+// Pressed where it shows, as a person presses it: the pressed picture while
+// held, and the release clears the sale.
+TEST_F(SaleTableTest, ARealPressOnTheClearButtonClearsTheSale) {
+    主视窗& w = openInMode("0");
+    scan(w, "1");
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.清除表格).changedWhileHeld);
+    EXPECT_EQ(w.saleLineCount, 0);
+    EXPECT_FALSE(w.清除表格.Visible());
+}
+
 TEST_F(SaleTableTest, ClicksOnTheTableClosePopUpsOrSettle) {
     主视窗& w = openInMode("0");
     w.出售清单框.setVisible(true);

@@ -76,6 +76,15 @@ protected:
         click(w.退换货钮[1]);
         return w;
     }
+    // The return or exchange button pressed where it shows.
+    主视窗& openByRealPress(int button) {
+        主视窗& w = open({{2, "0"}});
+        scan(w, "1");
+        if (button == 1) scan(w, "2");
+        look = forms::testing::clickPictureButton(w.退换货钮[button]);
+        return w;
+    }
+    forms::testing::PressLook look;
     // Picks the line of the file line given (the list shows the newest first).
     void pick(主视窗& w, long fileLine) {
         for (int k = 1; k < w.历史清单.ListCount(); ++k)
@@ -113,6 +122,17 @@ protected:
 };
 
 // ---- Opening and the recent sales ----
+
+// Both buttons pressed where they show, as a person presses them: the
+// pressed picture while held, and the release opens the panel.
+TEST_F(ReturnsTest, RealPressesOpenTheReturnAndTheExchange) {
+    for (int button : {0, 1}) {
+        主视窗& w = openByRealPress(button);
+        EXPECT_TRUE(look.changedWhileHeld) << button;
+        EXPECT_TRUE(w.退换货窗.Visible()) << button;
+        forms::testing::settle();
+    }
+}
 
 TEST_F(ReturnsTest, OneLineOffersTheReturnTwoLinesTheExchange) {
     主视窗& w = open({{2, "0"}});

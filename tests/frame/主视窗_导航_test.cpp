@@ -69,6 +69,22 @@ TEST_F(NavigationTest, SuppliersWithoutStockFileAreAdvisedAndThenOpen) {
     EXPECT_TRUE(shownAndLoaded<进货商窗>());
 }
 
+// The function buttons pressed where they show, as a person presses them:
+// the pressed picture while held, and the release opens the window.
+TEST_F(NavigationTest, RealPressesOpenTheFunctionWindows) {
+    struct Case { int button; bool (*shown)(); };
+    const Case cases[] = {{0, shownAndLoaded<库存管理>}, {3, shownAndLoaded<维修视窗>}, {7, shownAndLoaded<查询记录>}};
+    for (const auto& c : cases) {
+        主视窗& w = start();
+        EXPECT_TRUE(forms::testing::clickPictureButton(*w.functionButtons()[c.button].button).changedWhileHeld)
+            << c.button;
+        EXPECT_FALSE(w.Visible()) << c.button;
+        EXPECT_TRUE(c.shown()) << c.button;
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+}
+
 TEST_F(NavigationTest, TheStockButtonEndsTheBeginnerHint) {
     主视窗& w = start();
     ASSERT_TRUE(w.新手提示.Enabled());

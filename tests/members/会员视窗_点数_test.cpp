@@ -143,6 +143,21 @@ TEST_F(PointsSetupTest, ThePointsButtonTogglesThePanelAndItsCloseButtonBringsBac
     EXPECT_TRUE(w.快速查询窗.Visible());
 }
 
+// The points button and the panel's close button pressed where they show,
+// as a person presses them: 积分 looks pressed while held, and each acts on
+// the release.
+TEST_F(PointsSetupTest, RealPressesOpenAndCloseThePointsPanel) {
+    writeMembers({{.name = "甲"}});
+    会员视窗& w = open();
+    const auto look = forms::testing::clickPictureButton(w.积分);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    ASSERT_TRUE(w.兑换窗A.Visible());
+    forms::testing::clickWhereShown(w.关闭兑换);
+    EXPECT_FALSE(w.兑换窗A.Visible());
+    EXPECT_TRUE(w.快速查询窗.Visible());
+}
+
 // After each save message the window gets the focus back (on a desktop it
 // may come only with the next click, after that click is taken), and the
 // list box it goes to must not choose its header line: that choice hides

@@ -422,6 +422,19 @@ TEST_F(MonthTransactionsWindowTest, TheRegisterExportNewestFirst) {
               "客户名称\t电话号码一\t电话号码二\t传真号码\t地址\t备注\r\n张 三\t\t\t\t\t\r\n大华\t\t\t\t\t\r\n");
 }
 
+// The customer button and the register's export pressed where they show,
+// as a person presses them: the export looks pressed while held and copies
+// on the release.
+TEST_F(MonthTransactionsWindowTest, ARealPressOnTheRegisterExportCopiesTheCustomers) {
+    月结视窗& w = openLoaded();
+    messages.expect("完成记忆载入");
+    forms::testing::clickWhereShown(w.客户功能);
+    ASSERT_TRUE(w.新增客户窗.Visible());
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.转至Excel[0]).changedWhileHeld);
+    EXPECT_TRUE(forms::Clipboard::GetText().starts_with("客户名称\t电话号码一\t"));
+    EXPECT_EQ(messages.shown().back().title, "载入完成 提示");
+}
+
 TEST_F(MonthTransactionsWindowTest, TheTransactionExportTakesEveryHeldLineWhateverTheFilter) {
     writeMarch();
     月结视窗& w = openMarch();

@@ -392,6 +392,70 @@ TEST_F(DesignerTableTest, PrintingThePageShownPrintsThePreviewsRowsAndStaysOnThe
     EXPECT_TRUE(w.下一页.Enabled());
 }
 
+// The page buttons and the print-this-page button pressed as a person
+// presses them: ▶ and 本页 hide on the press, and their release turns the
+// page or prints the page shown; ◀ shows its pressed face meanwhile.
+TEST_F(DesignerTableTest, RealPressesTurnThePagesAndPrintThePageShown) {
+    月结视窗& w = openStatementOf(30);
+    LayoutDesigner& d = w.designer;
+    fitRows(d, 10);
+    d.列印预览();
+    for (forms::Control* button : std::initializer_list<forms::Control*>{&w.下一页, &w.列印本页})
+        ASSERT_TRUE(forms::testing::frontmostAtCentre(*button));
+
+    forms::testing::clickWhereShown(w.下一页);
+    EXPECT_EQ(w.下一页.Tag(), "2");
+    EXPECT_TRUE(w.下一页.Visible());
+    EXPECT_TRUE(w.上一页.Enabled());
+    const auto shown = textsOf(sheetOps(d));
+    EXPECT_TRUE(holds(shown, "B11"));
+    EXPECT_FALSE(holds(shown, "B1"));
+
+    forms::testing::clickWhereShown(w.列印本页);
+    EXPECT_TRUE(w.列印本页.Visible());
+    ASSERT_EQ(printer.documents().size(), 1u);
+    ASSERT_EQ(printer.documents().back().pages.size(), 1u);
+    EXPECT_EQ(textsOf(printer.documents().back().pages[0].ops), shown) << "the page shown, and it only";
+    EXPECT_EQ(w.下一页.Tag(), "2");
+
+    forms::testing::clickWhereShown(w.上一页);
+    EXPECT_EQ(w.下一页.Tag(), "1");
+    EXPECT_TRUE(holds(textsOf(sheetOps(d)), "B1"));
+}
+
+// The print button and the strip's buttons pressed where they show: each
+// looks pressed while held and acts on the release.
+TEST_F(DesignerTableTest, RealPressesOpenTheDesignerShowItsBarAndCloseIt) {
+    月结视窗& w = showTransactions(2);
+    w.transactionRows.assign(2, TransactionRow{});
+    w.transactionRowCount = 1;
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.列印钮[1]).changedWhileHeld);
+    ASSERT_TRUE(w.列印功能窗.Visible());
+    EXPECT_TRUE(w.列印范围.Visible());
+    click(w.关列印窗[1]);
+    ASSERT_FALSE(w.纸张设定窗.Visible());
+    const auto look = forms::testing::clickPictureButton(w.列印功能[2]);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    EXPECT_TRUE(w.纸张设定窗.Visible());
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.列印功能[3]).changedWhileHeld);
+    EXPECT_FALSE(w.列印范围.Visible());
+    EXPECT_FALSE(w.列印功能窗.Visible());
+}
+
+// Printing the whole statement leaves ▶ doing nothing until the next
+// preview, and it looks so.
+TEST_F(DesignerTableTest, AfterPrintingTheWholeStatementTheNextPageButtonLooksDisabled) {
+    月结视窗& w = openStatementOf(30);
+    fitRows(w.designer, 10);
+    w.designer.列印预览();
+    ASSERT_TRUE(w.下一页.Enabled());
+    forms::testing::clickWhereShown(w.列印功能[1]);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_FALSE(w.下一页.Enabled());
+    EXPECT_TRUE(w.下一页.Picture().sameAs(forms::图库::picture("按钮6(1)")));
+}
+
 TEST_F(DesignerTableTest, AHeaderOnlyLastPageIsPreviewedButNotPrinted) {
     月结视窗& w = openStatementOf(10);
     LayoutDesigner& d = w.designer;

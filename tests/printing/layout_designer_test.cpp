@@ -528,6 +528,87 @@ TEST_P(BothHosts, ThePaletteColoursTheLabelWithThePointShown) {
     EXPECT_FALSE(d.色彩选项.Visible());
 }
 
+// A new label comes at (120, 120), over the table handle's corner: the
+// handle lies in front of the labels, so a press there drags the table.
+TEST_P(BothHosts, APressOnTheHandleUnderANewLabelDragsTheTable) {
+    LayoutDesigner& d = open();
+    forms::Label& label = addLabel(d);
+    const forms::testing::WindowRect handle = forms::testing::rectOnWindow(d.列印位置);
+    const forms::testing::WindowRect caption = forms::testing::rectOnWindow(label);
+    const double x = handle.left + 60, y = handle.top + 60;
+    ASSERT_TRUE(x < caption.left + caption.width && y < caption.top + caption.height) << "the label lies there too";
+    forms::Form& window = *d.列印位置.ParentForm();
+    forms::testing::mouseDownAt(window, x, y);
+    forms::testing::mouseMoveAt(window, x + 600, y + 900, forms::kLeftButton);
+    forms::testing::mouseUpAt(window, x + 600, y + 900);
+    EXPECT_EQ(d.列印位置.Left(), 240 + 600);
+    EXPECT_EQ(d.列印位置.Top(), 240 + 900);
+    EXPECT_EQ(label.Left(), 120);
+    EXPECT_EQ(label.Top(), 120);
+}
+
+// Saving or loading a layout closes its slot panel and the cover that lay
+// over the middle of the strip with it: the switches there take the next
+// click.
+TEST_P(BothHosts, AfterASaveOrALoadTheStripsSwitchesTakeTheirClicks) {
+    LayoutDesigner& d = open();
+    addLabel(d);
+    const int slot = d.policy().firstSlot + 1;
+    for (int tool : {4, 5}) {
+        d.列印功能区[tool].setEnabled(true);
+        forms::testing::clickWhereShown(d.列印功能区[tool]);
+        clock.advance(15 * 19);
+        forms::ControlArray<forms::OptionButton>& options = tool == 4 ? d.储存选项 : d.读取选项;
+        if (tool == 4) messages.expect("完成 列印标签记录");
+        forms::testing::clickWhereShown(options[slot]);
+        EXPECT_FALSE((tool == 4 ? d.储存选窗 : d.读取选窗).Visible()) << tool;
+        const int before = d.总计状态.Value();
+        forms::testing::clickWhereShown(d.总计状态);
+        EXPECT_NE(d.总计状态.Value(), before) << tool;
+    }
+}
+
+// The tools act on the press, the close buttons on the click, pressed where
+// they show.
+TEST_P(BothHosts, RealPressesAddALabelAndCloseTheBar) {
+    LayoutDesigner& d = open();
+    forms::testing::clickWhereShown(d.列印功能区[10]);
+    EXPECT_EQ(d.labelCount, 1);
+    EXPECT_TRUE(d.标签文字[0].Visible());
+    forms::testing::clickWhereShown(d.关列印窗[1]);
+    if (deliveryNote())
+        EXPECT_FALSE(d.列印范围.Visible());
+    else
+        EXPECT_FALSE(d.纸张设定窗.Visible());
+}
+
+// The font box shows the longest font name of the system whole, chosen from
+// its list or taken from a pressed label.
+TEST_P(BothHosts, TheFontBoxShowsTheLongestFontNameWhole) {
+    LayoutDesigner& d = open();
+    d.fillFontList();
+    int longest = 0;
+    for (int i = 1; i < d.字型.ListCount(); ++i)
+        if (d.字型.List(i).size() > d.字型.List(longest).size()) longest = i;
+    const std::string name = d.字型.List(longest);
+    forms::Form& window = *d.字型.ParentForm();
+    forms::Label& label = addLabel(d);
+    mouseDown(label);
+    mouseUp(label);
+    chooseItem(d.字型, longest);
+    EXPECT_EQ(label.FontName(), name);
+    auto findings = forms::testing::fitFindingsOf(window, {&d.字型});
+    EXPECT_TRUE(findings.empty()) << "chosen\n" << forms::testing::describe(findings);
+    forms::Label& other = addLabel(d);
+    mouseDown(other);
+    mouseUp(other);
+    mouseDown(label);
+    mouseUp(label);
+    EXPECT_EQ(d.字型.Text(), name);
+    findings = forms::testing::fitFindingsOf(window, {&d.字型});
+    EXPECT_TRUE(findings.empty()) << "taken from the label\n" << forms::testing::describe(findings);
+}
+
 // ---- Tool strip ----
 
 TEST_P(BothHosts, HoverHighlightsAToolAndGivesItsHint) {

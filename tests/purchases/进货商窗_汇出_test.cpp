@@ -35,6 +35,16 @@ TEST_F(PurchaseExportTest, TheYearlyAnalysisIsSevenLinesOfFourteenCells) {
     EXPECT_TRUE(w.转至Excel[0].Picture().sameAs(forms::图库::picture("Excel_凸")));
 }
 
+// The export button pressed where it shows, as a person presses it: it
+// looks pressed while held and copies on the release.
+TEST_F(PurchaseExportTest, ARealPressOnTheExportCopiesTheYearlyAnalysis) {
+    writeTwoMonths();
+    auto& w = open();
+    messages.expect(kDone);
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.转至Excel[0]).changedWhileHeld);
+    EXPECT_TRUE(forms::Clipboard::GetText().starts_with("年分析表\t1月份\t"));
+}
+
 TEST_F(PurchaseExportTest, TheMonthlyTableEndsEachSupplierWithItsSettlement) {
     writeMonth(2026, 3,
                purchaseLine("A", "2", "10", "月结") + purchaseLine("B", "3", "7", "月结") +

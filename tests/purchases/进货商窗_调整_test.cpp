@@ -196,8 +196,8 @@ protected:
         for (const forms::PictureBox* panel : {&w.每月货窗, &w.查档案区}) {
             EXPECT_TRUE(shownWhole(*panel)) << state << ": a panel " << placeOf(*panel);
             for (const forms::Control* control : panel->Controls()) {
-                if (control->isShowing())
-                    EXPECT_TRUE(shownWhole(*control)) << state << ": a control of a panel " << placeOf(*control);
+                if (!control->isShowing()) continue;
+                EXPECT_TRUE(shownWhole(*control)) << state << ": a control of a panel " << placeOf(*control);
             }
         }
     }

@@ -105,6 +105,27 @@ TEST_F(PrintPageTest, TheFunctionButtonsShowTheBarWhilePressedAndTheSettingsOnRe
     EXPECT_FALSE(w->选项栏[4].Visible()) << "the pointer over the page puts the settings away";
 }
 
+// The print button and the page's function buttons pressed where they
+// show: each looks pressed while held and acts on the release.
+TEST_F(PrintPageTest, RealPressesOpenThePageItsSettingsAndPrint) {
+    showSmallTable();
+    w->Show();
+    auto look = forms::testing::clickPictureButton(w->列印);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(w->Picture2.Visible());
+    look = forms::testing::clickPictureButton(w->列印功能[1]);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(w->选项栏[4].Visible());
+    mouseMove(w->Picture2);
+    look = forms::testing::clickPictureButton(w->列印功能[2]);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    EXPECT_EQ(printer.documents().size(), 1u);
+    look = forms::testing::clickPictureButton(w->列印功能[3]);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_FALSE(w->Picture2.Visible()) << "the page closed";
+}
+
 TEST_F(PrintPageTest, TheBarLaidOverTheTopStripCoversNoSwitchHalfway) {
     showSmallTable();
     ASSERT_TRUE(w->不列入功能.Visible());

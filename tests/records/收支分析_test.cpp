@@ -137,6 +137,17 @@ TEST_F(ExpenseAnalysisTest, WhileTheButtonIsHeldItsPressedPictureStandsInFront) 
     EXPECT_TRUE(w->统计分析窗.isShowing());
 }
 
+// Pressed where it shows, the button's pressed picture comes in front of it
+// and the release still reaches it.
+TEST_F(ExpenseAnalysisTest, ARealPressOpensTheAnalysis) {
+    open();
+    w = &forms::the<查询记录>();
+    const auto look = forms::testing::clickPictureButton(w->统计分析);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    EXPECT_TRUE(w->统计分析窗.isShowing());
+}
+
 TEST_F(ExpenseAnalysisTest, EveryLineCountsCreditSalesIncludedAndIncomeWithoutCostIsAllProfit) {
     writeMonth(2026, 3, sale("25.5") + sale("10", "0", "未结帐"));
     writeMonth(2026, 4, saleLine("饮料", "2.125", "30", "3", "2026年4月2日"));

@@ -187,6 +187,31 @@ TEST_F(DailyWindowTest, TheExportPutsTheListOnTheClipboard) {
     EXPECT_EQ(messages.shown().back().icon, MsgIcon::Exclamation);
 }
 
+// Clicked where it shows, as a person clicks it, at either screen size: the
+// export button and the panel's close button are the panel's own, not the
+// window's exit lying beside them.
+TEST_F(DailyWindowTest, ARealClickOnTheExportButtonExportsTheMonth) {
+    writeCashThenOnAccount();
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        forms::setScreenPixels(width, height);
+        openDaily();
+        messages.expect(kExported);
+        forms::testing::clickWhereShown(w->转至Excel);
+        ASSERT_TRUE(forms::isLoaded<查询记录>()) << width << ": the click went to the window's exit";
+        EXPECT_EQ(forms::Clipboard::GetText(),
+                  "条码\t分类\t名称\t规格\t进货价\t交易价\t数量\t出售日期\t累积金额\t\r\n"
+                  "B\t饮料\t月结货\t瓶\t2\t20 (月结)\t1\t2009年3月9日\t30\t\r\n"
+                  "A\t饮料\t现金货\t瓶\t2\t10\t1\t2009年3月8日\t10\t\r\n")
+            << width;
+        forms::testing::clickWhereShown(w->关闭日窗);
+        ASSERT_TRUE(forms::isLoaded<查询记录>()) << width;
+        EXPECT_FALSE(w->日交易窗.Visible()) << width;
+        forms::testing::clickWhereShown(w->取消);
+        EXPECT_FALSE(forms::isLoaded<查询记录>()) << width << ": the window's exit shows again";
+        forms::testing::settle();
+    }
+}
+
 TEST_F(DailyWindowTest, AHeaderOnlyListExportsNothing) {
     writeCashThenOnAccount();
     openDaily();

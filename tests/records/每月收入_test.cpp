@@ -156,6 +156,22 @@ TEST_F(MonthlyIncomeTest, WithoutACatalogueFileNothingIsCounted) {
     EXPECT_EQ(w->分类清单.ListCount(), 1) << "the category list is left as it was";
 }
 
+// The arrangement buttons pressed where they show: each looks pressed
+// while held, and its release turns the table and gives way to the other.
+TEST_F(MonthlyIncomeTest, RealPressesTurnTheTableBothWays) {
+    writeMonth(2026, 6, saleLine("饮料", "1", "5", "1", "2026年6月3日"));
+    openIncome();
+    chooseYear("2026年");
+    EXPECT_TRUE(forms::testing::clickPictureButton(w->每月直表).changedWhileHeld);
+    EXPECT_TRUE(w->每月直表.Picture().sameAs(w->直排图[0].Picture()));
+    ASSERT_TRUE(w->每月横表.Visible());
+    EXPECT_FALSE(drawnHorizontally());
+    EXPECT_TRUE(forms::testing::clickPictureButton(w->每月横表).changedWhileHeld);
+    EXPECT_TRUE(w->每月横表.Picture().sameAs(w->横排图[0].Picture()));
+    EXPECT_TRUE(w->每月直表.Visible());
+    EXPECT_TRUE(drawnHorizontally());
+}
+
 TEST_F(MonthlyIncomeTest, TheOrientationIsKeptForTheNextTable) {
     writeMonth(2026, 6, saleLine("饮料", "1", "5", "1", "2026年6月3日"));
     openIncome();

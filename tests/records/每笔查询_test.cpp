@@ -76,6 +76,45 @@ TEST_F(ReceiptQueryTest, OneReceiptShowsItsCountAndOnlyTheNextButtonWorks) {
     EXPECT_EQ(shownMarks().size(), 2u);
 }
 
+// The step and day buttons pressed where they show, as a person presses
+// them: each looks pressed while held and acts on the release.
+TEST_F(ReceiptQueryTest, RealPressesStepTheReceiptsAndPickTheDays) {
+    writeLines(2009, 5, {{.txn = "C1", .name = "茶"}, {.txn = "C2", .name = "水"}, {.txn = "C3", .name = "糖"}});
+    openReceipts();
+    chooseDay("2009年", "5月", "3日");
+    auto look = forms::testing::clickPictureButton(w->笔数按钮[1]);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    EXPECT_EQ(w->显示笔数.Tag(), "2");
+    look = forms::testing::clickPictureButton(w->笔数按钮[0]);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_EQ(w->显示笔数.Tag(), "1");
+    std::string dayShown;
+    for (int day : {0, 1}) {
+        look = forms::testing::clickPictureButton(w->哪天纽[day]);
+        EXPECT_TRUE(look.changedWhileHeld) << day;
+        EXPECT_TRUE(look.backAfterRelease) << day;
+        EXPECT_NE(w->每笔日期.Text(), dayShown) << day << ": today, then the day before";
+        dayShown = w->每笔日期.Text();
+    }
+}
+
+// The delete box's buttons pressed where they show: the box's background
+// while held, and the release asks.
+TEST_F(ReceiptQueryTest, RealPressesOnTheDeleteBoxsButtonsAsk) {
+    writeLines(2009, 5, {{.name = "茶"}, {.name = "水"}});
+    openReceipts();
+    chooseDay("2009年", "5月", "3日");
+    for (forms::Image* button : {&w->确定删除, &w->确定退货}) {
+        forms::testing::clickWhereShown(w->移除商品[0]);
+        ASSERT_TRUE(w->删除或退货.Visible());
+        messages.expect("的交易资料进行", MsgAnswer::No);
+        EXPECT_TRUE(forms::testing::clickPictureButton(*button).changedWhileHeld);
+        EXPECT_EQ(messages.pending(), 0u);
+        EXPECT_FALSE(w->删除或退货.Visible());
+    }
+}
+
 TEST_F(ReceiptQueryTest, StepsThroughThreeReceiptsWithTheirPictures) {
     writeLines(2009, 5, {{.txn = "C1", .name = "茶"}, {.txn = "C2", .name = "水"}, {.txn = "C3", .name = "糖"}});
     openReceipts();

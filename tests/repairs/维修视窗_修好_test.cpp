@@ -179,6 +179,25 @@ TEST_F(RepairOpeningTest, AfterAViewTheCompletionFieldsOfAnOrderInRepairAreEmpty
     EXPECT_EQ(w.维修总额.Caption(), "总金额 : 0");
 }
 
+// The panel's picture buttons pressed where they show, as a person presses
+// them: modify, the ticket's print button, delete and the panel's close.
+TEST_F(RepairOpeningTest, RealPressesModifyPrintDeleteAndClose) {
+    writeThreeOrders();
+    维修视窗& w = open();
+    click(w.送修字B[0]);
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.修改).changedWhileHeld);
+    EXPECT_EQ(w.新增维修窗.Height(), 3560) << "the release came";
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.列印钮).changedWhileHeld);
+    EXPECT_TRUE(w.列印纸张.Visible());
+    w.列印纸张.setVisible(false);
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.关闭新增).changedWhileHeld);
+    EXPECT_FALSE(w.新增维修窗.Visible());
+    click(w.送修字B[0]);
+    messages.expect("", MsgAnswer::No);
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.删除).changedWhileHeld);
+    EXPECT_EQ(messages.shown().size(), 1u) << "the release asks";
+}
+
 TEST_F(RepairOpeningTest, ModifyingAnOrderInRepairShrinksThePanelWithTheModifyButtonInFront) {
     writeThreeOrders();
     维修视窗& w = open();

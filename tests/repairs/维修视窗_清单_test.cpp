@@ -196,6 +196,25 @@ TEST_F(RepairCollectedListTest, ThePointerOnTheCloseImageClosesTheListWhichKeeps
     EXPECT_EQ(w.维修资料清单.ListCount(), 4);
 }
 
+// The list's picture buttons pressed where they show, as a person presses
+// them: each looks pressed while held and acts on the release.
+TEST_F(RepairCollectedListTest, RealPressesBuildExportAndPrintTheList) {
+    writeABCD();
+    维修视窗& w = open();
+    auto look = forms::testing::clickPictureButton(w.修好查询);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    ASSERT_TRUE(w.自动排列.Enabled());
+    w.自动排列.fire();
+    messages.expect("完成记忆载入");
+    look = forms::testing::clickPictureButton(w.转至Excel);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_NE(forms::Clipboard::GetText().find("送修人"), std::string::npos);
+    look = forms::testing::clickPictureButton(w.列印清单);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(forms::the<P_列印>().Visible());
+}
+
 TEST_F(RepairCollectedListTest, TheExportPutsTheTabbedOrdersOnTheClipboard) {
     writeABCD();
     维修视窗& w = open();

@@ -333,6 +333,28 @@ TEST_F(StocktakingPrintTest, ThisPagePrintsTheShownPageWithTheFooterOnlyOnTheLas
     EXPECT_TRUE(hasFooter(lastDocument().pages[0].ops));
 }
 
+// The page and print buttons pressed where they show, as a person presses
+// them: each looks pressed while held, and its release turns the page or
+// prints.
+TEST_F(StocktakingPrintTest, RealPressesTurnThePagesAndPrintThePageShown) {
+    库存管理& w = openSheet(numbered(130));
+    auto look = forms::testing::clickPictureButton(w.下一页);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    EXPECT_EQ(w.下一页.Tag(), "2");
+    look = forms::testing::clickPictureButton(w.列印本页);
+    EXPECT_TRUE(look.changedWhileHeld);
+    EXPECT_TRUE(look.backAfterRelease);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    ASSERT_EQ(lastDocument().pages.size(), 1u);
+    EXPECT_EQ(namesOn(lastDocument().pages[0].ops), names(62, 122));
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.上一页).changedWhileHeld);
+    EXPECT_EQ(w.下一页.Tag(), "1");
+    EXPECT_TRUE(forms::testing::clickPictureButton(w.列印功能[1]).changedWhileHeld);
+    ASSERT_EQ(printer.documents().size(), 2u);
+    EXPECT_EQ(lastDocument().pages.size(), 3u);
+}
+
 TEST_F(StocktakingPrintTest, AfterPrintingAllThisPageIsStillTheShownPage) {
     库存管理& w = openSheet(numbered(130));
     nextPage(w);

@@ -69,6 +69,7 @@ Control::Control(Container* parent) : impl_(std::make_unique<detail::ControlImpl
 Control::~Control() {
     liveControls().erase(this);
     std::erase_if(keyTakers(), [this](const auto& taker) { return taker.second == this; });
+    detail::noteGone(*this);
     if (Form* form = ParentForm(); form && form != this && form->ActiveControl() == this)
         detail::Access::clearFocus(*form);
     if (impl_->parent) {
@@ -113,6 +114,7 @@ void Control::Move(double left, double top, double width, double height) {
     impl_->width = std::max(0.0, width);
     impl_->height = std::max(0.0, height);
     Access::applyGeometry(*this);
+    Access::checkKeptInFrontLater(*this);
     geometryChanged();
 }
 
@@ -126,7 +128,9 @@ bool Control::Visible() const { return impl_->visible; }
 
 void Control::setVisible(bool visible) {
     impl_->visible = visible;
+    if (!visible) detail::noteHidden(*this);
     if (QWidget* widget = impl_->widget) widget->setVisible(visible);
+    Access::checkKeptInFrontLater(*this);
     if (!visible) {
         Form* form = ParentForm();
         if (form && form != this && form->ActiveControl() && !form->ActiveControl()->isShowing())
@@ -180,6 +184,13 @@ void Control::keepInFront() {
     impl_->keptInFront = true;
     Access::raiseKeptInFront(impl_->parent);
 }
+
+void Control::keepInFrontOfAll() {
+    impl_->givesWayToPanels = false;
+    keepInFront();
+}
+
+bool Control::keptInFront() const { return impl_->keptInFront && impl_->givesWayToPanels; }
 
 int Control::zIndex() const {
     QWidget* widget = impl_->widget;
@@ -331,12 +342,69 @@ void Access::attach(Control& control, QWidget* widget) {
     applyAppearance(control);
     widget->setVisible(im.visible);
     raiseKeptInFront(im.parent);
+    checkKeptInFrontLater(control);
 }
+
+namespace {
+
+// A control of its own that a panel shows within `area` (pixels of `base`,
+// the widget of the container the panel lies in): a shown control, or one of
+// a shown container's; lines and shapes draw only and let the mouse through.
+bool showsControlWithin(const Container& panel, QRect area, QWidget* base) {
+    for (Control* child : panel.Controls()) {
+        QWidget* widget = Access::impl(*child).widget;
+        if (!widget || !Access::impl(*child).visible || dynamic_cast<Line*>(child) || dynamic_cast<Shape*>(child))
+            continue;
+        const QRect place = QRect(widget->mapTo(base, QPoint(0, 0)), widget->size()) & area;
+        if (place.isEmpty()) continue;
+        auto* container = dynamic_cast<Container*>(child);
+        if (!container || container->Controls().empty() || showsControlWithin(*container, place, base)) return true;
+    }
+    return false;
+}
+
+// Of the container's shown panels that have a control under `kept`, the
+// backmost; none when it covers only their bare parts.
+QWidget* backmostPanelUnder(Container& container, const Control& kept) {
+    QWidget* base = childParentWidget(&container);
+    const QRect area = Access::impl(kept).widget->geometry();
+    QWidget* backmost = nullptr;
+    for (Control* sibling : Access::children(container)) {
+        const ControlImpl& im = Access::impl(*sibling);
+        auto* panel = dynamic_cast<Container*>(sibling);
+        if (!panel || im.keptInFront || !im.visible || !im.widget) continue;
+        const QRect place = im.widget->geometry() & area;
+        if (place.isEmpty() || !showsControlWithin(*panel, place, base)) continue;
+        if (!backmost || base->children().indexOf(im.widget) < base->children().indexOf(backmost))
+            backmost = im.widget;
+    }
+    return backmost;
+}
+
+}  // namespace
 
 void Access::raiseKeptInFront(Container* container) {
     if (!container) return;
     for (Control* child : impl(*container).keptInFrontChildren)
         if (QWidget* widget = impl(*child).widget) widget->raise();
+    for (Control* child : impl(*container).keptInFrontChildren) {
+        const ControlImpl& im = impl(*child);
+        if (!im.widget || !im.givesWayToPanels || !im.visible) continue;
+        if (QWidget* panel = backmostPanelUnder(*container, *child)) im.widget->stackUnder(panel);
+    }
+}
+
+void Access::checkKeptInFrontLater(const Control& changed) {
+    for (Container* container = impl(changed).parent; container; container = impl(*container).parent) {
+        ControlImpl& im = impl(*container);
+        if (im.keptInFrontChildren.empty() || im.frontCheckPending) continue;
+        im.frontCheckPending = true;
+        whenEventsSettle([container] {
+            if (!alive(container)) return;
+            impl(*container).frontCheckPending = false;
+            raiseKeptInFront(container);
+        });
+    }
 }
 
 void Access::applyGeometry(Control& control) {
@@ -419,11 +487,90 @@ bool clicksBeforeMouseUp(Control& control) {
            dynamic_cast<CheckBox*>(&control);
 }
 
+// ---- Mouse capture ----
+// The control that takes a press keeps the mouse until every button is up,
+// as on Windows, even when it is hidden or covered meanwhile.  Qt hands the
+// moves and the release to the widget that took the press only while that
+// widget stays shown: hidden, it loses them (a hidden panel's child may still
+// get them).  Then the window's own events are handed to the control here,
+// and Qt, left to clear its state, delivers none of them again.
+struct MouseCapture {
+    Control* control = nullptr;
+    QPointer<QWidget> widget;  // the widget that took the press
+    bool hidden = false;       // hidden since the press, maybe shown again
+};
+
+MouseCapture capture;
+bool qtRoutingMuted = false;
+
+void endCapture() { capture = MouseCapture{}; }
+
+bool capturedWidgetLost() { return capture.hidden || !capture.widget->isVisible(); }
+
+void deliverCaptured(QEvent::Type type, QMouseEvent* event) {
+    const QPointF at = capture.widget->mapFromGlobal(event->globalPosition());
+    QMouseEvent translated(type, at, event->scenePosition(), event->globalPosition(), event->button(),
+                           event->buttons(), event->modifiers());
+    if (type == QEvent::MouseMove)
+        deliverMouseMove(*capture.control, &translated);
+    else
+        deliverMouseRelease(*capture.control, &translated);
+}
+
+class CaptureKeeper : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (!watched->isWindowType() || (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) ||
+            !capture.control)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool ended = mouse->buttons() == Qt::NoButton;
+        if (!alive(capture.control) || !capture.widget || !capture.widget->window()->windowHandle() ||
+            capture.widget->window()->windowHandle() != watched || (type == QEvent::MouseMove && ended)) {
+            endCapture();  // the release went elsewhere (another window took the mouse)
+            return false;
+        }
+        if (!capturedWidgetLost()) {
+            if (ended) endCapture();
+            return false;
+        }
+        deliverCaptured(type, mouse);
+        if (ended) endCapture();
+        qtRoutingMuted = true;
+        watched->event(event);
+        qtRoutingMuted = false;
+        return true;
+    }
+};
+
+void startCapture(Control& control, QWidget* receiver, QMouseEvent* event) {
+    if (event->buttons() != event->button()) return;  // a second button: the first one's capture holds
+    static CaptureKeeper* keeper = [] {
+        auto* filter = new CaptureKeeper;
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+        return filter;
+    }();
+    (void)keeper;
+    capture = MouseCapture{&control, receiver, false};
+}
+
 }  // namespace
 
-void deliverMousePress(Control& control, QMouseEvent* event) {
+void noteHidden(const Control& control) {
+    for (const Control* c = capture.control; c; c = Access::impl(*c).parent)
+        if (c == &control) capture.hidden = true;
+}
+
+void noteGone(const Control& control) {
+    if (capture.control == &control) endCapture();
+}
+
+void deliverMousePress(Control& control, QMouseEvent* event, QWidget* receiver) {
     EventScope scope;
-    if (!acceptsMouse(control)) return;
+    if (qtRoutingMuted || !acceptsMouse(control)) return;
+    startCapture(control, receiver, event);
     ControlImpl& im = Access::impl(control);
     im.inDoubleClick = false;
     if (Access::focusable(control)) control.SetFocus();
@@ -434,13 +581,15 @@ void deliverMousePress(Control& control, QMouseEvent* event) {
 
 void deliverMouseDoubleClick(Control& control, QMouseEvent*) {
     EventScope scope;
-    if (!acceptsMouse(control)) return;
+    if (qtRoutingMuted || !acceptsMouse(control)) return;
     Access::impl(control).inDoubleClick = true;
     raise(control.DblClick);
 }
 
 void deliverMouseRelease(Control& control, QMouseEvent* event) {
     EventScope scope;
+    if (qtRoutingMuted) return;
+    if (event->buttons() == Qt::NoButton && capture.control == &control) endCapture();
     if (!acceptsMouse(control)) return;
     ControlImpl& im = Access::impl(control);
     bool afterDoubleClick = im.inDoubleClick;
@@ -460,7 +609,7 @@ void deliverMouseRelease(Control& control, QMouseEvent* event) {
 
 void deliverMouseMove(Control& control, QMouseEvent* event) {
     EventScope scope;
-    if (!acceptsMouse(control)) return;
+    if (qtRoutingMuted || !acceptsMouse(control)) return;
     QPointF at = twipsOf(control, event);
     raise(control.MouseMove, buttonMaskOf(event->buttons()), shiftMaskOf(event->modifiers()), at.x(),
           at.y());
@@ -587,7 +736,9 @@ void ControlWidget::paintEvent(QPaintEvent* event) {
     Access::paint(*owner, face);
 }
 
-void ControlWidget::mousePressEvent(QMouseEvent* event) { if (alive(owner)) deliverMousePress(*owner, event); }
+void ControlWidget::mousePressEvent(QMouseEvent* event) {
+    if (alive(owner)) deliverMousePress(*owner, event, this);
+}
 void ControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (alive(owner)) deliverMouseDoubleClick(*owner, event);
 }
@@ -638,7 +789,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     if (!alive(owner)) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            deliverMousePress(*owner, static_cast<QMouseEvent*>(event));
+            deliverMousePress(*owner, static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
             break;
         case QEvent::MouseButtonDblClick:
             deliverMouseDoubleClick(*owner, static_cast<QMouseEvent*>(event));

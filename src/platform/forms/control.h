@@ -64,7 +64,14 @@ public:
     // Keeps the control in front of its siblings from now on: one brought
     // to the front or made later in the same container still lies behind it
     // (a window's title buttons over its panels, viewports and scroll bars).
+    // A panel with a shown control of its own under it lies over it instead,
+    // so that it hides none of the panel's controls nor takes their clicks.
     void keepInFront();
+    // Kept in front of all its siblings, whatever lies under it (a lock
+    // panel over the whole window).
+    void keepInFrontOfAll();
+    // Kept in front by keepInFront(), giving way to such panels.
+    bool keptInFront() const;
     // Place among the siblings, 0 = the backmost.
     int zIndex() const;
 

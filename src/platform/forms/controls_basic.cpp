@@ -1,9 +1,12 @@
 // Labels, buttons, pictures, shapes, lines, frames, scroll bars and timers.
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
@@ -41,6 +44,32 @@ QColor textColorOf(const Control& control) {
     return control.Enabled() ? qcolor(control.ForeColor()) : qcolor(kGrayText);
 }
 
+// The caption's lines, broken at its line ends and, wrapped, at the room's
+// width, laid one measured line height apart, each on the measured baseline.
+std::vector<std::unique_ptr<QTextLayout>> layCaptionLines(const QString& caption, const Font& measured,
+                                                          const QFont& font, Qt::Alignment alignment, bool wrap,
+                                                          double width, int& lines) {
+    const double lineHeight = textHeight(measured, "");
+    const double baseline = textBaseline(measured);
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    lines = 0;
+    for (QString paragraph : caption.split('\n')) {
+        if (paragraph.endsWith('\r')) paragraph.chop(1);
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, lines++ * lineHeight + baseline - line.ascent()));
+        }
+        layout->endLayout();
+        layouts.push_back(std::move(layout));
+    }
+    return layouts;
+}
+
 // A caption is drawn in the font it is measured in, one pixel a twip,
 // scaled down to the screen: a whole pixel size and hinted advances would
 // draw it wider than the room an auto-sized label takes (a fraction of a
@@ -49,12 +78,28 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
                   Qt::Alignment alignment, bool wrap) {
     painter.save();
     painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
-    painter.setFont(detail::qtFont(control.Font(), control.Font().size * 20.0));
+    const QFont font = detail::qtFont(control.Font(), control.Font().size * 20.0);
+    painter.setFont(font);
     painter.setPen(textColorOf(control));
     int flags = static_cast<int>(alignment) | (wrap ? Qt::TextWordWrap : 0);
     const QRectF room(area.x() * kTwipsPerPixel, area.y() * kTwipsPerPixel, area.width() * kTwipsPerPixel,
                       area.height() * kTwipsPerPixel);
-    painter.drawText(room, flags, qs(caption));
+    // Several lines stand one measured line height apart, the pitch the
+    // control was sized by, not the taller one a line's fallback face would
+    // give it: the last line stays inside.
+    int lines = 1;
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    if (wrap || caption.find('\n') != std::string::npos)
+        layouts = layCaptionLines(qs(caption), control.Font(), font, alignment, wrap, room.width(), lines);
+    if (lines <= 1) {
+        painter.drawText(room, flags, qs(caption));
+    } else {
+        const double spare = room.height() - lines * textHeight(control.Font(), "");
+        double top = room.top();
+        if (alignment & Qt::AlignVCenter) top += spare / 2;
+        if (alignment & Qt::AlignBottom) top += spare;
+        for (const auto& layout : layouts) layout->draw(&painter, QPointF(room.left(), top));
+    }
     painter.restore();
 }
 

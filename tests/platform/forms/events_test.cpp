@@ -207,6 +207,70 @@ TEST_F(EventsTest, AButtonItsClickDisablesGetsNoMouseUp) {
     EXPECT_EQ(order, (std::vector<std::string>{"Click"}));
 }
 
+// The control that takes a press keeps the mouse until the button is up, as
+// on Windows: hidden, covered or put behind another control meanwhile, it
+// gets the moves with the button held and the release, and its Click when
+// the release is over its place.  Afterwards the mouse goes where it points.
+TEST_F(EventsTest, TheControlThatTookThePressKeepsTheMouseUntilTheRelease) {
+    PictureBox panel(&form);
+    panel.Move(3000, 120, 2400, 2400);
+    Image button(&panel);
+    button.Move(300, 300, 600, 600);
+    Image cover(&form);
+    cover.Move(3300, 420, 600, 600);
+    cover.ZOrder(1);
+    const testing::WindowRect place = testing::rectOnWindow(button);
+    const double x = place.left + place.width / 2, y = place.top + place.height / 2;
+    const auto restore = [&] {
+        panel.setVisible(true);
+        button.setVisible(true);
+        cover.ZOrder(1);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> onDown;
+    };
+    const Case cases[] = {
+        {"nothing happens to it", [] {}},
+        {"hidden", [&] { button.setVisible(false); }},
+        {"its panel hidden", [&] { panel.setVisible(false); }},
+        {"hidden and shown again", [&] { button.setVisible(false), button.setVisible(true); }},
+        {"covered", [&] { cover.ZOrder(0); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> order;
+        int strayMoves = 0;
+        button.MouseDown = [&](int, int, double, double) {
+            order.push_back("MouseDown");
+            c.onDown();
+        };
+        button.MouseMove = [&](int buttons, int, double, double) {
+            if (buttons != 0) order.push_back("MouseMove");
+            else if (!button.isShowing()) ++strayMoves;
+        };
+        button.MouseUp = [&](int, int, double, double) { order.push_back("MouseUp"); };
+        button.Click = [&] { order.push_back("Click"); };
+        for (Control* other : std::initializer_list<Control*>{&panel, &cover}) {
+            other->MouseUp = [&](int, int, double, double) { order.push_back("MouseUp elsewhere"); };
+            other->Click = [&] { order.push_back("Click elsewhere"); };
+        }
+        testing::mouseDownAt(form, x, y);
+        testing::mouseMoveAt(form, x + 30, y, kLeftButton);
+        testing::mouseUpAt(form, x + 30, y);
+        EXPECT_EQ(order, (std::vector<std::string>{"MouseDown", "MouseMove", "MouseUp", "Click"})) << c.name;
+        testing::mouseMoveAt(form, x, y);
+        EXPECT_EQ(strayMoves, 0) << c.name << ": a move without a button reaches a hidden control";
+
+        restore();
+
+        order.clear();
+        testing::mouseDownAt(form, x, y);
+        testing::mouseUpAt(form, place.left + place.width + 300, y);
+        EXPECT_EQ(order, (std::vector<std::string>{"MouseDown", "MouseUp"})) << c.name << ": released elsewhere";
+        restore();
+    }
+}
+
 TEST_F(EventsTest, MouseEventsCarryButtonShiftAndTwips) {
     PictureBox surface(&form);
     surface.Move(600, 600, 1500, 1500);

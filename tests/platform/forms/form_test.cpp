@@ -124,6 +124,48 @@ TEST_F(LifecycleTest, AControlKeptInFrontStaysInFrontOfRaisedAndNewSiblings) {
     EXPECT_GT(buttons.zIndex(), after.zIndex()) << "a kept control that is gone is no longer raised";
 }
 
+// The window's buttons stay in front of a panel only where they cover
+// nothing of it: a panel with a shown control of its own under them (its
+// export button, its close button) lies over them, and they come back in
+// front when that control goes.  A lock panel kept in front of all stays.
+TEST_F(LifecycleTest, AControlKeptInFrontGivesWayToAPanelWithAControlUnderIt) {
+    OtherForm& form = the<OtherForm>();
+    form.Move(0, 0, 9000, 6000);
+    PictureBox buttons(&form), panel(&form), lock(&form);
+    buttons.Move(6000, 0, 1200, 500);
+    buttons.keepInFront();
+    panel.Move(0, 0, 9000, 6000);
+    Image ownButton(&panel), elsewhere(&panel);
+    ownButton.Move(6300, 120, 315, 315);
+    elsewhere.Move(300, 3000, 315, 315);
+    Line rule(&panel);
+    rule.setPoints(0, 200, 9000, 200);
+    PictureBox inner(&panel);
+    inner.Move(5000, 0, 3000, 1000);
+    Image innerButton(&inner);
+    innerButton.Move(1500, 100, 300, 300);
+    lock.Move(0, 0, 9000, 6000);
+    lock.keepInFrontOfAll();
+
+    EXPECT_LT(buttons.zIndex(), panel.zIndex()) << "the panel's own button lies under them";
+    EXPECT_GT(lock.zIndex(), panel.zIndex());
+    ownButton.setVisible(false);
+    EXPECT_LT(buttons.zIndex(), panel.zIndex()) << "the button of a panel inside the panel";
+    innerButton.setVisible(false);
+    EXPECT_GT(buttons.zIndex(), panel.zIndex()) << "a line and a control elsewhere hide nothing";
+    innerButton.setVisible(true);
+    inner.Move(0, 0, 3000, 1000);
+    EXPECT_GT(buttons.zIndex(), panel.zIndex()) << "moved away from them";
+    ownButton.setVisible(true);
+    panel.setVisible(false);
+    EXPECT_GT(buttons.zIndex(), panel.zIndex()) << "a hidden panel";
+    panel.setVisible(true);
+    EXPECT_LT(buttons.zIndex(), panel.zIndex());
+    EXPECT_GT(lock.zIndex(), panel.zIndex()) << "the lock panel lies over all";
+    EXPECT_FALSE(lock.keptInFront());
+    EXPECT_TRUE(buttons.keptInFront());
+}
+
 // ---- Control arrays ----
 
 class ArrayForm : public Form {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "platform/codepage.h"
@@ -397,11 +398,73 @@ private:
     std::vector<FitFinding>& findings_;
 };
 
+// ---- Controls under a control kept in front ----
+
+// What a panel shows of its own: a control, or a container's controls; lines
+// and shapes draw only and let the mouse through.
+bool ownControl(const Control& control) {
+    if (dynamic_cast<const Line*>(&control) || dynamic_cast<const Shape*>(&control) ||
+        dynamic_cast<const Timer*>(&control))
+        return false;
+    auto* container = dynamic_cast<const Container*>(&control);
+    return !container || container->Controls().empty();
+}
+
+std::vector<const Control*> chainOf(const Control& control) {
+    std::vector<const Control*> chain;
+    for (const Control* c = &control; c; c = c->Parent()) chain.insert(chain.begin(), c);
+    return chain;
+}
+
+// `front` lies in front of `back` where the two meet: at the first container
+// their chains part, the branch of `front` stands later.
+bool liesInFront(const Control& front, const Control& back) {
+    const auto a = chainOf(front), b = chainOf(back);
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == 0 || i == a.size() || i == b.size()) return false;
+    return a[i]->zIndex() > b[i]->zIndex();
+}
+
+bool inside(const Control& control, const Control& container) {
+    for (const Control* c = &control; c; c = c->Parent())
+        if (c == &container) return true;
+    return false;
+}
+
+std::string shownText(const Control& control) {
+    std::vector<ShownText> texts = textsOf(control);
+    return texts.empty() ? std::string() : texts.front().text;
+}
+
+// A control kept in front (a window's buttons) hides no shown, enabled
+// control lying behind it, nor takes its clicks.
+void checkKeptInFront(const Control& root, std::vector<FitFinding>& findings) {
+    std::vector<const Control*> shown;
+    const std::function<void(const Control&)> collect = [&](const Control& control) {
+        if (!shows(control)) return;
+        shown.push_back(&control);
+        if (auto* container = dynamic_cast<const Container*>(&control))
+            for (const Control* child : container->Controls()) collect(*child);
+    };
+    collect(root);
+    for (const Control* kept : shown) {
+        if (!kept->keptInFront()) continue;
+        const Box keptBox = outerBoxOf(*kept).meet(clipOf(*kept));
+        for (const Control* under : shown) {
+            if (!ownControl(*under) || !under->Enabled() || inside(*under, *kept) || inside(*kept, *under)) continue;
+            if (outerBoxOf(*under).meet(clipOf(*under)).meet(keptBox).empty() || !liesInFront(*kept, *under)) continue;
+            findings.push_back({under, shownText(*under), "lies under a " + kindOf(*kept) + " kept in front"});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<FitFinding> fitFindings(const Form& form) {
     std::vector<FitFinding> findings;
     Checker(findings).walk(form);
+    checkKeptInFront(form, findings);
     return findings;
 }
 

@@ -8,7 +8,9 @@
 //   texts of one surface);
 // - a text partly covered by a sibling drawn over it.  A text covered
 //   whole is not reported: a panel laid over a window on purpose hides
-//   what is under it.
+//   what is under it;
+// - a shown, enabled control lying under a control kept in front (the
+//   window's buttons), which hides it and takes its clicks.
 #pragma once
 
 #include <string>

@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest/qtestspontaneevent.h>
+#include <QWindow>
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -130,6 +132,19 @@ QString textOfKey(int keyCode, int shift) {
 
 void putOnClipboard(std::string_view text) { QGuiApplication::clipboard()->setText(qs(text)); }
 
+// Hands a mouse event to the window itself, which routes it as it routes the
+// system's: Qt picks the widget under the pointer for a press and the widget
+// that took the press for what follows.
+void sendToWindow(Form& form, QEvent::Type type, double x, double y, Qt::MouseButton button,
+                  Qt::MouseButtons buttons) {
+    QWidget* window = Access::widget(form);
+    window->winId();  // the system window the events come through
+    QWindow* handle = window->windowHandle();
+    const QPointF at(std::floor(x / kTwipsPerPixel), std::floor(y / kTwipsPerPixel));
+    QMouseEvent event(type, at, at, handle->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &event);
+}
+
 }  // namespace
 
 void ensureApplication() {
@@ -218,17 +233,54 @@ void systemClick(Control& control, double x, double y) {
     }
 }
 
+void mouseDownAt(Form& form, double x, double y, int button) {
+    EventScope scope;
+    sendToWindow(form, QEvent::MouseButtonPress, x, y, qtButton(button), qtButtons(button));
+}
+
+void mouseMoveAt(Form& form, double x, double y, int buttons) {
+    EventScope scope;
+    sendToWindow(form, QEvent::MouseMove, x, y, Qt::NoButton, qtButtons(buttons));
+}
+
+void mouseUpAt(Form& form, double x, double y, int button) {
+    EventScope scope;
+    sendToWindow(form, QEvent::MouseButtonRelease, x, y, qtButton(button), Qt::NoButton);
+}
+
 void clickAt(Form& form, double x, double y) {
     EventScope scope;
-    QWidget* window = Access::widget(form);
-    const QPoint at(static_cast<int>(x / kTwipsPerPixel), static_cast<int>(y / kTwipsPerPixel));
-    QWidget* target = window->childAt(at);
-    if (!target) target = window;
-    const QPointF local = target->mapFrom(window, QPointF(at));
-    QPointer<QWidget> pressed(target);
-    sendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton, 0);
-    // The release goes to the widget that took the press.
-    if (pressed) sendMouse(pressed, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton, 0);
+    QPointer<QWidget> window(Access::widget(form));
+    mouseDownAt(form, x, y);
+    if (window) mouseUpAt(form, x, y);
+}
+
+void clickWhereShown(Control& control) {
+    Form* form = control.ParentForm();
+    if (!form) return;
+    const WindowRect place = rectOnWindow(control);
+    clickAt(*form, place.left + place.width / 2, place.top + place.height / 2);
+}
+
+PressLook clickPictureButton(Image& button) {
+    Form* form = button.ParentForm();
+    if (!form) return {};
+    const Picture rest = button.Picture();
+    const auto looksAtRest = [&] {
+        return button.isShowing() && frontmostAtCentre(button) && button.Picture().sameAs(rest);
+    };
+    if (!looksAtRest()) {
+        ADD_FAILURE() << button.Name() << " is not shown in front where it stands";
+        return {};
+    }
+    const WindowRect place = rectOnWindow(button);
+    const double x = place.left + place.width / 2, y = place.top + place.height / 2;
+    PressLook look;
+    mouseDownAt(*form, x, y);
+    look.changedWhileHeld = !looksAtRest();
+    mouseUpAt(*form, x, y);
+    look.backAfterRelease = looksAtRest();
+    return look;
 }
 
 void doubleClick(Control& control, double x, double y) {

@@ -47,9 +47,27 @@ void click(Control& control, double x = 15, double y = 15, int button = kLeftBut
 // the focus by its own rules before the press arrives (activate the window
 // first).
 void systemClick(Control& control, double x = 15, double y = 15);
-// A left click at a point of the window (twips from its top left corner),
-// taken by whatever control is shown there, as the system routes a click.
+// The mouse as the system hands it to a window (points in twips from the
+// window's top left corner): a press goes to the control shown in front at
+// that point, the moves and the release that follow to the control that took
+// the press, whatever happened to it meanwhile.
+void mouseDownAt(Form& form, double x, double y, int button = kLeftButton);
+void mouseMoveAt(Form& form, double x, double y, int buttons = 0);
+void mouseUpAt(Form& form, double x, double y, int button = kLeftButton);
+// A left click at a point of the window, taken by whatever control is shown there.
 void clickAt(Form& form, double x, double y);
+// A left click at the centre of the control's place on its window, taken by
+// whatever control is shown there (the control itself, unless covered).
+void clickWhereShown(Control& control);
+// A picture button clicked where it shows: whether the press changed it
+// (another picture, hidden or covered) and whether it shows as before once
+// released, its release having come.  Not for a button that closes its
+// window.
+struct PressLook {
+    bool changedWhileHeld = false;
+    bool backAfterRelease = false;
+};
+PressLook clickPictureButton(Image& button);
 void doubleClick(Control& control, double x = 15, double y = 15);
 // Clicks item `index` of a list box as the user would.
 void clickItem(ListBox& list, int index);

@@ -99,6 +99,9 @@ struct ControlImpl {
     bool inDoubleClick = false;
     int pressedButtons = 0;
     bool keptInFront = false;
+    // Kept in front, it goes behind a panel that has a control under it.
+    bool givesWayToPanels = true;
+    bool frontCheckPending = false;
     // Of a container: its children kept in front, raised again whenever a
     // sibling is attached or reordered (a short list, not every child).
     std::vector<Control*> keptInFrontChildren;
@@ -155,8 +158,12 @@ struct Access {
     static void applyGeometry(Control& control);
     static void applyAppearance(Control& control);
     // Brings the container's controls that are kept in front to the front
-    // again, in the order they were made.
+    // again, in the order they were made; one that gives way to panels goes
+    // behind the backmost shown panel with a control under it.
     static void raiseKeptInFront(Container* container);
+    // Does that again, once the events settle, in every container around a
+    // control shown, hidden, moved or made.
+    static void checkKeptInFrontLater(const Control& changed);
     static void setText(TextBox& box, std::string text, bool byUser);
     static void userChoseItem(ListControl& list, int index);
     static void userScrolled(ScrollBar& bar, int value, bool dragging);
@@ -168,11 +175,19 @@ struct Access {
 // Whether the control still exists (widgets outlive their controls briefly).
 bool isAlive(const Control* control);
 
+// The control, or a container it lies in, is being hidden: a control that
+// holds the mouse inside it gets the rest of the press from the forms layer.
+void noteHidden(const Control& control);
+// The control is going: it holds the mouse no longer.
+void noteGone(const Control& control);
+
 // The widget a container's children go into.
 QWidget* childParentWidget(Container* container);
 
-// Common event delivery for every control's widget.
-void deliverMousePress(Control& control, QMouseEvent* event);
+// Common event delivery for every control's widget.  The press gives the
+// control the mouse until its buttons are up (`receiver`: the widget that
+// took it).
+void deliverMousePress(Control& control, QMouseEvent* event, QWidget* receiver);
 void deliverMouseDoubleClick(Control& control, QMouseEvent* event);
 void deliverMouseRelease(Control& control, QMouseEvent* event);
 void deliverMouseMove(Control& control, QMouseEvent* event);
