@@ -41,6 +41,10 @@ public:
     // first row shows the captions); 0 when 总计 is not printed.
     Currency pageTotal(int firstRow, int lastRow) const;
 
+    // The places of the columns of words (品名, 规格), which give up width
+    // on a paper too narrow for the note.
+    std::vector<int> textColumns() const;
+
     bool hasRemarkColumn() const;
     // A narrower remark column with this caption; none leaves it out.
     void narrowRemarkColumn(const std::optional<std::string>& caption);
@@ -74,6 +78,9 @@ std::optional<double> notePageHeight(std::string_view paperSize, std::string_vie
 // come off, the longest run first, down to "备注"; none when even that does
 // not fit.
 std::optional<std::string> remarkCaptionWithin(const std::function<bool(const std::string& caption)>& fits);
+// The same for any caption of words among blanks (the statement's remark).
+std::optional<std::string> captionNarrowedWithin(std::string_view caption,
+                                                 const std::function<bool(const std::string& caption)>& fits);
 
 // The printer's paper for a layout: A4, A5 or B5 as it names them (A4 for
 // any other paper), on its side for orientation 1, else upright.
