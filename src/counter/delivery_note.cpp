@@ -63,8 +63,10 @@ Currency DeliveryNoteTable::pageTotal(int firstRow, int lastRow) const {
 std::vector<int> DeliveryNoteTable::textColumns() const {
     constexpr int kNameColumn = 2, kSpecColumn = 3;
     std::vector<int> places;
-    for (std::size_t column = 0; column < columns_.size(); ++column)
-        if (columns_[column] == kNameColumn || columns_[column] == kSpecColumn) places.push_back(static_cast<int>(column));
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        const int kind = columns_[column];
+        if (kind == kNameColumn || kind == kSpecColumn) places.push_back(static_cast<int>(column));
+    }
     return places;
 }
 

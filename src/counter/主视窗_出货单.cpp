@@ -56,8 +56,8 @@ std::function<double(const std::string&)> widthsAt(double size) {
 }
 
 // Fits the table into `width` from its left: the remark column (the last)
-// is narrowed to what is left, or left off; the name and spec columns give
-// up width at the smallest size.
+// is narrowed to what is left; at the smallest size the name, spec and
+// remark columns give up width.
 TableFit fitTableWidth(DeliveryNoteTable& note, RuledTable table, double size, double width) {
     const bool remark = note.hasRemarkColumn();
     table.lastColumn = note.columnCount() - (remark ? 2 : 1);

@@ -209,8 +209,10 @@ void cutTextColumns(RuledTable table, double width, TableFit& fit) {
         (edgeWithRoom(room) <= width ? fitting : over) = room;
     }
     fit.textRooms.assign(widths.size(), 0);
-    for (int column : table.textColumns)
-        if (widths[static_cast<std::size_t>(column)] > fitting) fit.textRooms[static_cast<std::size_t>(column)] = fitting;
+    for (int column : table.textColumns) {
+        const auto at = static_cast<std::size_t>(column);
+        if (widths[at] > fitting) fit.textRooms[at] = fitting;
+    }
 }
 
 }  // namespace

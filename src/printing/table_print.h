@@ -114,10 +114,9 @@ double ruleAfter(const RuledTable& table, int column, double x, double widest);
 inline constexpr double kSmallestTableTextSize = 6;
 
 // A table fitted to its paper's width: its text size; for a table with a
-// remark column, that column's caption narrowed to the room left (none:
-// the column is left off); the room of the text columns cut short
-// (RuledTable::textRooms, the remark column's included); and whether the
-// figures fit at all.
+// remark column, that column's caption narrowed to the room left; the room
+// of the text columns cut short (RuledTable::textRooms, the remark
+// column's included); and whether the figures fit at all.
 struct TableFit {
     double size = 0;
     std::optional<std::string> remarkCaption;

@@ -103,9 +103,10 @@ void 库存管理::fitQuantities() {
     }
     for (int i = 0; i < kDashboardRows; ++i) {
         forms::Label& name = 排名库存[i];
+        const bool bold = name.FontBold();
         name.setFontBold(true);
         if (name.Left() + name.Width() > rule - kRuleGap) cutTextBefore(name, name.Caption(), rule - kRuleGap);
-        name.setFontBold(false);
+        name.setFontBold(bold);
     }
 }
 

@@ -582,10 +582,12 @@ TEST_F(DesignerTableTest, OnUprightA5TheNamesGiveUpWidthSoThatEveryFigurePrintsW
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "3703703.67"), 30 + 1) << "every line's amount and the first sum";
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "1234567.89"), 30);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "4712345678901"), 30);
+    const std::string name = "特级原味综合坚果礼盒装大";
     int cutNames = 0;
-    for (const std::string& text : texts)
-        if (text.size() > 3 && text.substr(text.size() - 3) == "…" && std::string("特级原味综合坚果礼盒装大").rfind(text.substr(0, text.size() - 3), 0) == 0)
-            ++cutNames;
+    for (const std::string& text : texts) {
+        const bool cut = text.size() > 3 && text.substr(text.size() - 3) == "…";
+        if (cut && name.rfind(text.substr(0, text.size() - 3), 0) == 0) ++cutNames;
+    }
     EXPECT_EQ(cutNames, 30);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("备") == 0; }))
         << "the remark column kept";
