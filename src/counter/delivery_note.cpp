@@ -60,13 +60,15 @@ Currency DeliveryNoteTable::pageTotal(int firstRow, int lastRow) const {
     return total;
 }
 
-std::vector<int> DeliveryNoteTable::textColumns() const {
+bool isNoteWordColumn(int kind) {
     constexpr int kNameColumn = 2, kSpecColumn = 3;
+    return kind == kNameColumn || kind == kSpecColumn;
+}
+
+std::vector<int> DeliveryNoteTable::textColumns() const {
     std::vector<int> places;
-    for (std::size_t column = 0; column < columns_.size(); ++column) {
-        const int kind = columns_[column];
-        if (kind == kNameColumn || kind == kSpecColumn) places.push_back(static_cast<int>(column));
-    }
+    for (std::size_t column = 0; column < columns_.size(); ++column)
+        if (isNoteWordColumn(columns_[column])) places.push_back(static_cast<int>(column));
     return places;
 }
 

@@ -26,6 +26,10 @@ struct DeliveryNoteLine {
     Currency amount;
 };
 
+// Whether a column of the note (0 序号 to 7 累积金额) holds words, 品名 or
+// 规格: on a paper too narrow they give up width, cut with "…".
+bool isNoteWordColumn(int kind);
+
 // The note's table: row 0 the captions of the printed columns, row j + 1
 // line j; the columns in the order 序号, 条码编号, 品名, 规格, 数量, 单价,
 // 总计, 累积金额, each printed when its flag (characters 3 to 10 of settings
@@ -41,8 +45,8 @@ public:
     // first row shows the captions); 0 when 总计 is not printed.
     Currency pageTotal(int firstRow, int lastRow) const;
 
-    // The places of the columns of words (品名, 规格), which give up width
-    // on a paper too narrow for the note.
+    // The places of the columns of words (isNoteWordColumn), which give up
+    // width on a paper too narrow for the note.
     std::vector<int> textColumns() const;
 
     bool hasRemarkColumn() const;

@@ -25,8 +25,7 @@ const char* const kStatementCaptions[kStatementColumns] = {"条码号",   "分�
                                                            "交易价",   "数量",     "总计",   "交易日期",
                                                            "结帐状况", "累积金额"};
 const char* const kStatementRemark = "     备     注       ";
-// The columns of words, which give up width on a paper too narrow.
-constexpr int kNoteName = 2, kNoteSpec = 3;
+// The statement's columns of words, which give up width on a paper too narrow.
 constexpr int kStatementCategory = 1, kStatementName = 2, kStatementSpec = 3;
 
 // The table's text starts this far right of and below the handle's corner.
@@ -88,7 +87,7 @@ void LayoutDesigner::fillDeliveryNoteTable() {
     wordColumns_.clear();
     for (int k = 0; k < kDeliveryNoteColumns; ++k) {
         if (!列印显项.exists(k) || 列印显项[k].Value() != 1) continue;
-        if (k == kNoteName || k == kNoteSpec) wordColumns_.push_back(static_cast<int>(printTable[0].size()));
+        if (isNoteWordColumn(k)) wordColumns_.push_back(static_cast<int>(printTable[0].size()));
         printTable[0].push_back(kDeliveryNoteCaptions[k]);
         for (int row = 1; row <= 10; ++row) printTable[static_cast<std::size_t>(row)].push_back(sampleCell(k, row));
     }
