@@ -1,7 +1,6 @@
 #include "counter/delivery_note.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/codepage.h"
 #include "platform/number.h"
@@ -61,6 +60,18 @@ Currency DeliveryNoteTable::pageTotal(int firstRow, int lastRow) const {
     return total;
 }
 
+bool isNoteWordColumn(int kind) {
+    constexpr int kNameColumn = 2, kSpecColumn = 3;
+    return kind == kNameColumn || kind == kSpecColumn;
+}
+
+std::vector<int> DeliveryNoteTable::textColumns() const {
+    std::vector<int> places;
+    for (std::size_t column = 0; column < columns_.size(); ++column)
+        if (isNoteWordColumn(columns_[column])) places.push_back(static_cast<int>(column));
+    return places;
+}
+
 bool DeliveryNoteTable::hasRemarkColumn() const { return !columns_.empty() && columns_.back() == kRemarkColumn; }
 
 void DeliveryNoteTable::narrowRemarkColumn(const std::optional<std::string>& caption) {
@@ -70,12 +81,29 @@ void DeliveryNoteTable::narrowRemarkColumn(const std::optional<std::string>& cap
 }
 
 std::optional<std::string> remarkCaptionWithin(const std::function<bool(const std::string& caption)>& fits) {
-    std::array<std::size_t, 3> blanks{6, 5, 7};  // the runs of kRemarkCaption around 备 and 注
+    return captionNarrowedWithin(kRemarkCaption, fits);
+}
+
+std::optional<std::string> captionNarrowedWithin(std::string_view caption,
+                                                 const std::function<bool(const std::string& caption)>& fits) {
+    // The caption as runs of blanks, each followed by its word (the last by none).
+    std::vector<std::size_t> blanks;
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0;;) {
+        const std::size_t word = std::min(caption.find_first_not_of(' ', at), caption.size());
+        blanks.push_back(word - at);
+        if (word == caption.size()) break;
+        at = std::min(caption.find(' ', word), caption.size());
+        words.push_back(caption.substr(word, at - word));
+    }
     for (;;) {
-        std::string caption = std::string(blanks[0], ' ') + "备" + std::string(blanks[1], ' ') + "注" +
-                              std::string(blanks[2], ' ');
-        if (fits(caption)) return caption;
-        std::size_t* longest = std::max_element(blanks.begin(), blanks.end());
+        std::string narrowed;
+        for (std::size_t k = 0; k < blanks.size(); ++k) {
+            narrowed.append(blanks[k], ' ');
+            if (k < words.size()) narrowed += words[k];
+        }
+        if (fits(narrowed)) return narrowed;
+        std::size_t* longest = &*std::max_element(blanks.begin(), blanks.end());
         if (*longest == 0) return std::nullopt;
         --*longest;
     }

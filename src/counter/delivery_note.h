@@ -26,6 +26,10 @@ struct DeliveryNoteLine {
     Currency amount;
 };
 
+// Whether a column of the note (0 序号 to 7 累积金额) holds words, 品名 or
+// 规格: on a paper too narrow they give up width, cut with "…".
+bool isNoteWordColumn(int kind);
+
 // The note's table: row 0 the captions of the printed columns, row j + 1
 // line j; the columns in the order 序号, 条码编号, 品名, 规格, 数量, 单价,
 // 总计, 累积金额, each printed when its flag (characters 3 to 10 of settings
@@ -40,6 +44,10 @@ public:
     // The sum of the 总计 cells of rows firstRow + 1 to lastRow (the page's
     // first row shows the captions); 0 when 总计 is not printed.
     Currency pageTotal(int firstRow, int lastRow) const;
+
+    // The places of the columns of words (isNoteWordColumn), which give up
+    // width on a paper too narrow for the note.
+    std::vector<int> textColumns() const;
 
     bool hasRemarkColumn() const;
     // A narrower remark column with this caption; none leaves it out.
@@ -74,6 +82,9 @@ std::optional<double> notePageHeight(std::string_view paperSize, std::string_vie
 // come off, the longest run first, down to "备注"; none when even that does
 // not fit.
 std::optional<std::string> remarkCaptionWithin(const std::function<bool(const std::string& caption)>& fits);
+// The same for any caption of words among blanks (the statement's remark).
+std::optional<std::string> captionNarrowedWithin(std::string_view caption,
+                                                 const std::function<bool(const std::string& caption)>& fits);
 
 // The printer's paper for a layout: A4, A5 or B5 as it names them (A4 for
 // any other paper), on its side for orientation 1, else upright.

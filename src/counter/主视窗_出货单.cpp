@@ -55,15 +55,17 @@ std::function<double(const std::string&)> widthsAt(double size) {
     return [font = forms::Font{"宋体", size}](const std::string& text) { return forms::textWidth(font, text); };
 }
 
-// Fits the table into `width` from its left and returns its text size: the
-// remark column (the last) is narrowed to what is left, or left off.
-double fitTableWidth(DeliveryNoteTable& note, RuledTable table, double size, double width) {
+// Fits the table into `width` from its left: the remark column (the last)
+// is narrowed to what is left; at the smallest size the name, spec and
+// remark columns give up width.
+TableFit fitTableWidth(DeliveryNoteTable& note, RuledTable table, double size, double width) {
     const bool remark = note.hasRemarkColumn();
     table.lastColumn = note.columnCount() - (remark ? 2 : 1);
+    table.textColumns = note.textColumns();
     const TableFit fit = fitRuledTableWidth(table, size, width, widthsAt,
                                             remark ? RemarkCaptionWithin(remarkCaptionWithin) : RemarkCaptionWithin());
     note.narrowRemarkColumn(fit.remarkCaption);
-    return fit.size;
+    return fit;
 }
 
 }  // namespace
@@ -133,8 +135,11 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     table.trail = 120 + setup.columnGap;
     table.captionGap = setup.titleGap;
     table.ruled = setup.ruled;
-    const double textSize = fitTableWidth(note, table, setup.textSize,
-                                          forms::Printer::printableWidth(paper.paperSize, paper.orientation));
+    const TableFit fit = fitTableWidth(note, table, setup.textSize,
+                                       forms::Printer::printableWidth(paper.paperSize, paper.orientation));
+    if (!mayPrintFittedTable(fit)) return true;  // nothing printed, nothing failed
+    const double textSize = fit.size;
+    table.textRooms = fit.textRooms;
     const double lineHeight = textSize == setup.textSize ? setup.lineHeight : tableLineHeight(textSize);
     长度记录.setFontSize(textSize);
     table.lastColumn = note.columnCount() - 1;

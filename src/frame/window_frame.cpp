@@ -38,6 +38,20 @@ void fitCaptionSize(forms::Label& label, double designSize, double room) {
     label.setFontSize(forms::fittingFontSize(design, label.Caption(), room));
 }
 
+double fitFigureSize(forms::Label& figure, double designSize, double room) {
+    const double right = figure.Left() + figure.Width();
+    fitCaptionSize(figure, designSize, room);
+    const double width = std::max(room, forms::textWidth(figure.Font(), figure.Caption()));
+    figure.Move(right - width, figure.Top(), width, figure.Height());
+    return figure.Left();
+}
+
+void cutTextBefore(forms::Label& label, std::string_view text, double right) {
+    const double room = std::max(0.0, right - label.Left());
+    label.setCaption(forms::shortenedText(label.Font(), text, room));
+    if (label.Width() > room) label.setWidth(room);
+}
+
 namespace {
 
 // The control's text size stepped down from `designSize` until the text fits

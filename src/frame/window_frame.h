@@ -49,6 +49,17 @@ void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image&
 // smaller, never cut.  The label sizes itself to its caption.
 void fitCaptionSize(forms::Label& label, double designSize, double room);
 
+// A figure's label that ends where it ends now: its size steps down as
+// fitCaptionSize steps it, to fit `room` twips; a figure too wide even at
+// the smallest size widens the label to the left by what it lacks.
+// Returns where the label then starts.
+double fitFigureSize(forms::Label& figure, double designSize, double room);
+
+// A text label (a name, a category) that gives up room to a figure after
+// it: cut with "…" to end by `right`, no wider than that, its caption as
+// much of `text` as fits.  Only a text is ever shortened.
+void cutTextBefore(forms::Label& label, std::string_view text, double right);
+
 // Steps a text box's text size down from `designSize` points, only as far
 // as it must for its text to fit the room its border and margins leave: a
 // long value is made smaller, never cut.  Back to the design size when the

@@ -338,6 +338,8 @@ private:
     void printLabels(forms::Printer& out);
 
     DesignerPolicy policy_;
+    // The columns of printTable that hold words (names, categories, specs).
+    std::vector<int> wordColumns_;
     forms::PictureBox* hintBox_ = nullptr;
     forms::Label* hintLine_ = nullptr;
 };

@@ -25,6 +25,8 @@ const char* const kStatementCaptions[kStatementColumns] = {"条码号",   "分�
                                                            "交易价",   "数量",     "总计",   "交易日期",
                                                            "结帐状况", "累积金额"};
 const char* const kStatementRemark = "     备     注       ";
+// The statement's columns of words, which give up width on a paper too narrow.
+constexpr int kStatementCategory = 1, kStatementName = 2, kStatementSpec = 3;
 
 // The table's text starts this far right of and below the handle's corner.
 constexpr double kTextAfterHandleX = 90;
@@ -82,8 +84,10 @@ void LayoutDesigner::写入对帐资料() {
 void LayoutDesigner::fillDeliveryNoteTable() {
     printRowCount = 10;
     printTable.assign(11, {});
+    wordColumns_.clear();
     for (int k = 0; k < kDeliveryNoteColumns; ++k) {
         if (!列印显项.exists(k) || 列印显项[k].Value() != 1) continue;
+        if (isNoteWordColumn(k)) wordColumns_.push_back(static_cast<int>(printTable[0].size()));
         printTable[0].push_back(kDeliveryNoteCaptions[k]);
         for (int row = 1; row <= 10; ++row) printTable[static_cast<std::size_t>(row)].push_back(sampleCell(k, row));
     }
@@ -94,8 +98,13 @@ void LayoutDesigner::fillDeliveryNoteTable() {
 // ticked now; row 0 takes the captions.
 void LayoutDesigner::fillStatementRows(int fromRow) {
     std::vector<int> shown;
-    for (int k = 0; k < kStatementColumns; ++k)
-        if (policy_.statementColumnShown && policy_.statementColumnShown(k)) shown.push_back(k);
+    wordColumns_.clear();
+    for (int k = 0; k < kStatementColumns; ++k) {
+        if (!policy_.statementColumnShown || !policy_.statementColumnShown(k)) continue;
+        if (k == kStatementCategory || k == kStatementName || k == kStatementSpec)
+            wordColumns_.push_back(static_cast<int>(shown.size()));
+        shown.push_back(k);
+    }
     for (int row = std::max(fromRow, 0); row <= printRowCount; ++row) {
         std::vector<std::string>& cells = printTable[static_cast<std::size_t>(row)];
         cells.clear();
@@ -133,14 +142,14 @@ RuledTable LayoutDesigner::ruledTableAt(double size, const std::optional<std::st
     table.firstTrail = 60 + gapOf(左右距离);
     table.trail = 120 + gapOf(左右距离);
     table.ruled = 表格状态.Value() == 1;
+    table.textColumns = wordColumns_;
     return table;
 }
 
-// The table fitted to the printable width of its paper: the delivery note
-// as the counter prints it (its remark column narrowed first), the
-// statement by its text size alone.
+// The table fitted to the printable width of its paper, as the counter
+// prints the delivery note: its remark column narrowed first, then its text
+// made smaller, then its words cut short.
 TableFit LayoutDesigner::fittedTable() {
-    const bool remark = 备注状态.Value() == 1;
     const double chosen = tableTextSize();
     const double width = forms::Printer::printableWidth(printerPaper(), printerOrientation());
     const auto measureAt = [this](double size) {
@@ -150,20 +159,22 @@ TableFit LayoutDesigner::fittedTable() {
             return 长度记录.Width();
         });
     };
-    if (policy_.deliveryNote)
-        return fitRuledTableWidth(ruledTableAt(chosen, std::nullopt), chosen, width, measureAt,
-                                  remark ? RemarkCaptionWithin(remarkCaptionWithin) : RemarkCaptionWithin());
-    const std::optional<std::string> caption = remark ? std::optional<std::string>(kStatementRemark) : std::nullopt;
-    TableFit fit = fitRuledTableWidth(ruledTableAt(chosen, caption), chosen, width, measureAt);
-    fit.remarkCaption = caption;
-    return fit;
+    RemarkCaptionWithin remarkWithin;
+    if (备注状态.Value() == 1) {
+        const char* caption = policy_.deliveryNote ? kRemarkCaption : kStatementRemark;
+        remarkWithin = [caption](const std::function<bool(const std::string&)>& fits) {
+            return captionNarrowedWithin(caption, fits);
+        };
+    }
+    return fitRuledTableWidth(ruledTableAt(chosen, std::nullopt), chosen, width, measureAt, remarkWithin);
 }
 
 template <class PageSurface>
 LaidPage LayoutDesigner::layTable(PageSurface& page) {
     const TableFit fit = fittedTable();
     const double size = fit.size;
-    const RuledTable table = ruledTableAt(size, fit.remarkCaption);
+    RuledTable table = ruledTableAt(size, fit.remarkCaption);
+    table.textRooms = fit.textRooms;
     page.setFontSize(size);
 
     TablePage where;
@@ -253,6 +264,7 @@ void LayoutDesigner::printStatement(bool shownPageOnly) {
         写入对帐资料();
         pageFirstRow = 0;
     }
+    if (printColCount >= 0 && !mayPrintFittedTable(fittedTable())) return;
     forms::Printer& out = forms::printer();
     for (;;) {
         if (const std::optional<int> copies = stocktakingCopies(列印份数.Text())) out.setCopies(*copies);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/list_print.h"
 #include "platform/forms/forms.h"
 #include "platform/number.h"
+#include "platform/services.h"
 #include "stores/text_routines.h"
 
 namespace tallyro {
@@ -26,10 +28,19 @@ double rowTextTop(const RuledTable& table, int firstRow, int row) {
     return table.textTop + (line > 0 ? table.captionGap : 0) + line * table.rowHeight;
 }
 
+// A cell as it is laid: cut with "…" past its column's text room.
+std::string shownCell(const RuledTable& table, int row, int column) {
+    std::string text = table.cell(row, column);
+    const auto at = static_cast<std::size_t>(column);
+    const double room = at < table.textRooms.size() ? table.textRooms[at] : 0;
+    if (room > 0 && table.measure(text) > room) return forms::shortenedText(text, room, table.measure);
+    return text;
+}
+
 // The text of a row on a page that starts at `firstRow`: the captions take
 // the first line.
 std::string pageText(const RuledTable& table, int firstRow, int row, int column) {
-    return table.cell(row == firstRow ? 0 : row, column);
+    return shownCell(table, row == firstRow ? 0 : row, column);
 }
 
 template <class PageSurface>
@@ -137,33 +148,101 @@ double ruleAfter(const RuledTable& table, int column, double x, double widest) {
     return whole(widest + table.trail + (x + table.lead));
 }
 
-double ruledTableRightEdge(const RuledTable& table) {
-    double x = table.textLeft - table.firstLead;
+namespace {
+
+// The widest laid text of each column, every row of the table on one page.
+std::vector<double> columnWidths(const RuledTable& table) {
+    std::vector<double> widths;
     for (int column = 0; column <= table.lastColumn; ++column) {
         double widest = 0;
-        for (int row = 0; row <= table.lastRow; ++row) widest = std::max(widest, table.measure(table.cell(row, column)));
-        x = ruleAfter(table, column, x, widest);
+        for (int row = 0; row <= table.lastRow; ++row)
+            widest = std::max(widest, table.measure(shownCell(table, row, column)));
+        widths.push_back(widest);
     }
+    return widths;
+}
+
+double rightEdgeOf(const RuledTable& table, const std::vector<double>& widths) {
+    double x = table.textLeft - table.firstLead;
+    for (int column = 0; column <= table.lastColumn; ++column)
+        x = ruleAfter(table, column, x, widths[static_cast<std::size_t>(column)]);
     return x;
 }
+
+// The remark column after the table's last column, in its narrowest form,
+// as a column of words of the table.
+void addNarrowestRemark(RuledTable& table, const RemarkCaptionWithin& remarkWithin, TableFit& fit) {
+    std::string narrowest;
+    remarkWithin([&](const std::string& caption) {
+        narrowest = caption;
+        return false;  // asks for every form, down to the narrowest
+    });
+    fit.remarkCaption = narrowest;
+    const int remark = ++table.lastColumn;
+    table.cell = [cell = table.cell, remark, narrowest](int row, int column) {
+        if (column != remark) return cell(row, column);
+        return row == 0 ? narrowest : std::string();
+    };
+    table.textColumns.push_back(remark);
+}
+
+// At the smallest size: the text columns laid no wider than one room, the
+// widest room (never less than "…") with which the table fits `width`.
+void cutTextColumns(RuledTable table, double width, TableFit& fit) {
+    const std::vector<double> widths = columnWidths(table);
+    const double least = table.measure("…");
+    auto edgeWithRoom = [&](double room) {
+        std::vector<double> laid = widths;
+        for (int column : table.textColumns) {
+            double& w = laid[static_cast<std::size_t>(column)];
+            w = std::min(w, std::max(room, least));
+        }
+        return rightEdgeOf(table, laid);
+    };
+    double fitting = least, over = least;
+    for (int column : table.textColumns) over = std::max(over, widths[static_cast<std::size_t>(column)]);
+    fit.fits = edgeWithRoom(least) <= width;
+    if (!fit.fits) over = least;  // the words as short as they go, the figures past the edge all the same
+    else if (edgeWithRoom(over) <= width) fitting = over;
+    while (over - fitting > 1) {
+        const double room = std::floor((fitting + over) / 2);
+        (edgeWithRoom(room) <= width ? fitting : over) = room;
+    }
+    fit.textRooms.assign(widths.size(), 0);
+    for (int column : table.textColumns) {
+        const auto at = static_cast<std::size_t>(column);
+        if (widths[at] > fitting) fit.textRooms[at] = fitting;
+    }
+}
+
+}  // namespace
+
+double ruledTableRightEdge(const RuledTable& table) { return rightEdgeOf(table, columnWidths(table)); }
 
 TableFit fitRuledTableWidth(RuledTable table, double size, double width,
                             const std::function<std::function<double(const std::string&)>(double size)>& measureAt,
                             const RemarkCaptionWithin& remarkWithin) {
-    std::optional<std::string> remarkCaption;
+    TableFit fit;
+    bool fits = false;
     for (;; size = std::max(kSmallestTableTextSize, size - 1)) {
         table.measure = measureAt(size);
         const double fixedEdge = table.lastColumn >= 0 ? ruledTableRightEdge(table) : table.textLeft - table.firstLead;
         if (remarkWithin) {
-            remarkCaption = remarkWithin([&](const std::string& caption) {
+            fit.remarkCaption = remarkWithin([&](const std::string& caption) {
                 return ruleAfter(table, table.lastColumn + 1, fixedEdge, table.measure(caption)) <= width;
             });
         }
-        const bool fits = fixedEdge <= width && (!remarkWithin || remarkCaption);
+        fits = fixedEdge <= width && (!remarkWithin || fit.remarkCaption);
         if (fits || size <= kSmallestTableTextSize) break;
     }
-    return {size, remarkCaption};
+    fit.size = size;
+    if (fits) return fit;
+    if (remarkWithin) addNarrowestRemark(table, remarkWithin, fit);
+    cutTextColumns(table, width, fit);
+    return fit;
 }
+
+bool mayPrintFittedTable(const TableFit& fit) { return fit.fits || askYesNo(kListTooWide, kListTooWideTitle); }
 
 double tableLineHeight(double size) {
     const double height = 换算列印行高(size);

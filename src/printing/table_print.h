@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/drawing.h"
 #include "platform/forms/printer.h"
@@ -46,6 +47,13 @@ struct RuledTable {
     double captionGap = 0;
     // Without rules only the texts (and the footer) are laid.
     bool ruled = true;
+    // The columns of words (names, categories, specs): on a paper too
+    // narrow for the table even at its smallest size they give up width;
+    // the other columns hold figures, codes and dates and are never cut.
+    std::vector<int> textColumns;
+    // By column, the widest its texts are laid (a longer one is cut with
+    // "…"); 0, or no entry, for a column laid whole.
+    std::vector<double> textRooms;
 };
 
 // Where a page of a table starts and ends, and what goes under it.
@@ -105,24 +113,42 @@ double ruleAfter(const RuledTable& table, int column, double x, double widest);
 // never below this size.
 inline constexpr double kSmallestTableTextSize = 6;
 
-// A table fitted to its paper's width: its text size and, for a table with
-// a remark column, that column's caption narrowed to the room left (none
-// when not even the narrowest fits: the column is left off).
+// A table fitted to its paper's width: its text size; for a table with a
+// remark column, that column's caption narrowed to the room left; the room
+// of the text columns cut short (RuledTable::textRooms, the remark
+// column's included); and whether the figures fit at all.
 struct TableFit {
     double size = 0;
     std::optional<std::string> remarkCaption;
+    std::vector<double> textRooms;
+    // False when even with its words cut to "…" the table passes the
+    // paper's edge at the smallest size: the figures alone are too wide.
+    bool fits = true;
 };
+// The widest of a remark caption's forms, widest first, that `fits` takes;
+// none when it takes none.
 using RemarkCaptionWithin = std::function<std::optional<std::string>(const std::function<bool(const std::string&)>& fits)>;
 
-// Fits `table` into `width` from the page's left (a figure is made smaller,
-// never cut off by the paper's edge).  A remark column after the table's
-// last column, when `remarkWithin` is given, is narrowed to what is left;
-// when the columns (and the narrowest remark caption) do not fit, the text
-// size steps down a point at a time, down to kSmallestTableTextSize.
+// Fits `table` into `width` from the page's left: a figure is made
+// smaller, never cut off by the paper's edge.  In this order:
+// - a remark column after the table's last column, when `remarkWithin` is
+//   given, is narrowed to what is left;
+// - the text size steps down a point at a time, down to
+//   kSmallestTableTextSize, until the columns (and the narrowest remark
+//   caption) fit;
+// - at that size the text columns (the remark's too) give up width, their
+//   longest texts cut with "…", as little as the width needs;
+// - what still does not fit is reported (TableFit::fits) for the caller to
+//   ask about before it prints.
 // `measureAt` gives the table's measure at a text size.
 TableFit fitRuledTableWidth(RuledTable table, double size, double width,
                             const std::function<std::function<double(const std::string&)>(double size)>& measureAt,
                             const RemarkCaptionWithin& remarkWithin = {});
+
+// Whether a table so fitted is to be printed: yes when it fits; otherwise
+// the user is asked, with the list print's question, whether to print it
+// cut by the paper.
+bool mayPrintFittedTable(const TableFit& fit);
 
 // The row height of a table text size: the printed line height where the
 // size has one, else the height of its text and the room above it.

@@ -17,10 +17,11 @@ inline constexpr int kBoardRows = 21;
 // of the next one.
 inline constexpr int kBoardPageStep = 20;
 
-// The repaired panel's phone and fee columns, in twips within the panel.
+// The repaired panel's name, phone and fee columns, in twips within the panel.
 struct BoardColumn {
     double left, width;
 };
+inline constexpr BoardColumn kNameColumn{1500, 1050};
 inline constexpr BoardColumn kPhoneColumn{2595, 1000};
 inline constexpr BoardColumn kFeeColumn{3630, 450};
 

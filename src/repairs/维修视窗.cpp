@@ -178,7 +178,7 @@ void 维修视窗::createBoard() {
         };
         // The dates in a smaller face, so that "12月12日" fits before the next column.
         rowLabel(兑换字A, 555, 900).setFontSize(8);
-        rowLabel(兑换字B, 1500, 1050);
+        rowLabel(兑换字B, kNameColumn.left, kNameColumn.width);
         rowLabel(兑换字C, kPhoneColumn.left, kPhoneColumn.width);
         rowLabel(兑换字D, kFeeColumn.left, kFeeColumn.width);
         forms::CommandButton& collect = 确定取走.add(row);

@@ -57,12 +57,15 @@ void 维修视窗::fillRowA(int row, int slot) {
 // a digit's width kept between them so that they never read as one figure.
 // When either is too wide for its column even so, the two share the room
 // from the end of the name to the collect button, both at one size, the fee
-// against the button.
+// against the button.  Too wide for that even at the smallest size, the
+// phone takes what it lacks from the name, which is cut with "…".
 void 维修视窗::fitPhoneAndFee(int row) {
+    forms::Label& name = 兑换字B[row];
     forms::Label& phone = 兑换字C[row];
     forms::Label& fee = 兑换字D[row];
     const double gap = forms::textWidth({"宋体", kBoardTextSize}, "0");
     const double right = kFeeColumn.left + kFeeColumn.width;
+    name.Move(kNameColumn.left, name.Top(), kNameColumn.width, name.Height());
     phone.Move(kPhoneColumn.left, phone.Top(), kPhoneColumn.width, phone.Height());
     fee.Move(kFeeColumn.left, fee.Top(), kFeeColumn.width, fee.Height());
     const double phoneRoom = kFeeColumn.left - gap - kPhoneColumn.left;
@@ -71,7 +74,6 @@ void 维修视窗::fitPhoneAndFee(int row) {
     if (forms::textWidth(phone.Font(), phone.Caption()) > phoneRoom ||
         forms::textWidth(fee.Font(), fee.Caption()) > kFeeColumn.width) {
         // The phone may then start where the name ends, a digit's width after it.
-        const forms::Label& name = 兑换字B[row];
         const double nameEnd = name.Left() + forms::textWidth(name.Font(), name.Caption());
         phone.setLeft(std::min(kPhoneColumn.left, nameEnd + gap));
         forms::Font design = fee.Font();
@@ -82,6 +84,11 @@ void 维修视窗::fitPhoneAndFee(int row) {
         fee.setFontSize(shared);
         const double feeWidth = forms::textWidth(fee.Font(), fee.Caption());
         fee.Move(right - feeWidth, fee.Top(), feeWidth, fee.Height());
+        const double phoneLeft = fee.Left() - gap - forms::textWidth(phone.Font(), phone.Caption());
+        if (phoneLeft < phone.Left()) {
+            phone.setLeft(phoneLeft);
+            cutTextBefore(name, name.Caption(), phoneLeft - gap);
+        }
     }
     phone.setWidth(fee.Left() - gap - phone.Left());
 }

@@ -480,6 +480,8 @@ private:
     void 自动计算_Timer();
     void widenLowStockTable(double widestName);
     void layOutExpiryColumns();
+    void fitQuantities();
+    void fitTotals();
     void 补货按钮_Click(int index);
     void 补货按钮_MouseMove(int index, int button, int shift, double x, double y);
     void 数量表窗_MouseMove(int button, int shift, double x, double y);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "stock/stock_dashboard.h"
 
@@ -21,6 +22,11 @@ constexpr double kNameColumnWidth = 2640;
 // measures).
 constexpr double kExpiryNameLeft = 2160, kExpiryDaysLeft = 5220, kExpiryDaysRoom = 1125;
 constexpr double kColumnGap = 240;
+// A quantity's room, right-aligned this far before the restock column's
+// rule, and the room between a column's rule and the texts beside it.
+constexpr double kQuantityWidth = 600, kQuantityEdgeRoom = 240, kRuleGap = 60;
+constexpr double kDashboardTextSize = 9;
+constexpr double kTotalsTextSize = 10.5, kTotalsGap = 240;
 constexpr forms::Color kNameRed = rgb(192, 0, 0);
 constexpr forms::Color kNameBlue = rgb(0, 0, 255);
 
@@ -52,10 +58,12 @@ void 库存管理::自动计算_Timer() {
     }
     if (widestName > kNameColumnWidth) widenLowStockTable(widestName);
     layOutExpiryColumns();
+    fitQuantities();
 
     总数量.setCaption("库存总数量 : " + 总数量.Tag());
     总进货.setCaption("全部进价金额 : " + 总进货.Tag());
-    总进货.setLeft(总数量.Left() + 总数量.Width() + 240);
+    fitTotals();
+    总进货.setLeft(总数量.Left() + 总数量.Width() + kTotalsGap);
     总数量2.setLeft(总数量.Left() + 10);
     总进货2.setLeft(总进货.Left() + 10);
     线框[23].setWidth(总进货.Left() + 总进货.Width());
@@ -103,6 +111,43 @@ void 库存管理::layOutExpiryColumns() {
     for (int k = 0; k <= 17; ++k) 线框[k].setWidth(width);
     保质表窗.setWidth(width + 30);
     说明文字[4].setLeft((width - 说明文字[4].Width()) / 2);
+}
+
+// A quantity too long for its column steps its size down; one too long even
+// at the smallest size moves the column's rule left, and the names give up
+// that room, cut with "…" (measured bold, as the name under the pointer is
+// shown).
+void 库存管理::fitQuantities() {
+    const double right = 数量线条2.X1() - kQuantityEdgeRoom;
+    double figuresLeft = right - kQuantityWidth;
+    for (int i = 0; i < kDashboardRows; ++i) {
+        forms::Label& quantity = 排名数量[i];
+        quantity.Move(right - kQuantityWidth, quantity.Top(), kQuantityWidth, quantity.Height());
+        figuresLeft = std::min(figuresLeft, fitFigureSize(quantity, kDashboardTextSize, kQuantityWidth));
+    }
+    const double rule = std::min(数量线条.X1(), figuresLeft - kRuleGap);
+    if (rule < 数量线条.X1()) {
+        数量线条.setPoints(rule, 数量线条.Y1(), rule, 数量线条.Y2());
+        说明文字[1].setLeft(rule + kRuleGap);
+        说明文字[0].setLeft((rule - 说明文字[0].Width()) / 2);
+    }
+    for (int i = 0; i < kDashboardRows; ++i) {
+        forms::Label& name = 排名库存[i];
+        const bool bold = name.FontBold();
+        name.setFontBold(true);
+        if (name.Left() + name.Width() > rule - kRuleGap) cutTextBefore(name, name.Caption(), rule - kRuleGap);
+        name.setFontBold(bold);
+    }
+}
+
+// Totals too long for their strip step their size down together, as far
+// from the panel's right edge as the first is from its left.
+void 库存管理::fitTotals() {
+    forms::Font design = 总数量.Font();
+    design.size = kTotalsTextSize;
+    const double room = 保质表窗.Width() - 2 * 总数量.Left() - kTotalsGap;
+    const double size = forms::fittingFontSize(design, 总数量.Caption() + 总进货.Caption(), room);
+    for (forms::Label* total : {&总数量, &总进货, &总数量2, &总进货2}) total->setFontSize(size);
 }
 
 void 库存管理::补货按钮_Click(int index) {

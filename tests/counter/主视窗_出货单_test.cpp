@@ -9,6 +9,7 @@
 #include "counter/delivery_note.h"
 #include "counter_fixture.h"
 #include "frame/P_列印.h"
+#include "frame/list_print.h"
 #include "stock/库存管理.h"
 #include "stores/sales_file.h"
 
@@ -418,6 +419,103 @@ INSTANTIATE_TEST_SUITE_P(Papers, DeliveryNoteWidthTest,
                          ::testing::Values(NoteWidthCase{"A5", "0", "10", 10},  // the remark column narrowed
                                            NoteWidthCase{"A5", "0", "18", 17},  // the text made smaller
                                            NoteWidthCase{"A4", "0", "18", 18}, NoteWidthCase{"A5", "1", "18", 18}));
+
+// ---- Long names and large amounts on narrow paper ----
+
+class WideNoteTest : public DeliveryNoteTest {
+protected:
+    static constexpr const char* kName = "特级原味综合坚果礼盒装大";  // twelve characters
+    // Upright A5 at 10 points, the table 600 twips from the left with 100
+    // between its columns.
+    static std::string spacedLayout() {
+        std::string layout = layoutOn("A5", "0", "10");
+        const std::string table = ",1500,300,60,60,0,", spaced = ",1500,600,60,60,100,";
+        for (std::size_t at = layout.find(table); at != std::string::npos; at = layout.find(table, at))
+            layout.replace(at, table.size(), spaced);
+        return layout;
+    }
+    // A sale of `lines` lines, each three of a product with a twelve-character
+    // name at 1234567.89 (3703703.67 a line), on the spaced layout.
+    主视窗& wideSaleOf(int lines, const std::string& barcode = "4712345678901") {
+        folder.writeBytes("\\月结资料\\列印记录.zip", spacedLayout());
+        writeCatalogue({{.barcode = barcode, .category = "进口休闲零食", .name = kName, .spec = "500克大包装",
+                         .list = "1234567.89"}});
+        主视窗& w = openNote();
+        for (int k = 0; k < lines; ++k) {
+            scan(w, barcode);
+            w.saleLineQuantities[static_cast<std::size_t>(k)] = 3;
+            w.saleLineAmounts[static_cast<std::size_t>(k)] = Currency::fromText("3703703.67");
+        }
+        return w;
+    }
+};
+
+// Even at 6 points the columns are wider than upright A5: the name and spec
+// columns give up width, their texts cut with "…", and every figure of every
+// row stands whole on the paper, the running sum and the remark included.
+TEST_F(WideNoteTest, NamesGiveUpWidthSoThatEveryFigureStaysOnThePaper) {
+    主视窗& w = wideSaleOf(12);
+    w.列印出货单();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = lastDocument();
+    const double width = printableWidthOf(document);
+    std::vector<std::string> sums;
+    for (std::size_t p = 0; p < document.pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<DrawOp>& ops = page(document, p);
+        for (const DrawOp& op : ops) {
+            if (op.kind == DrawOp::Kind::Text) {
+                EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width) << op.text;
+            } else {
+                EXPECT_LE(std::max(op.x1, op.x2), width);
+            }
+        }
+        const DrawOp* header = findText(ops, "序号");
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->font.size, 6) << "the smallest size first";
+        const std::vector<std::string> names = column(ops, "品名");
+        ASSERT_GT(names.size(), 1u);
+        for (std::size_t k = 1; k < names.size(); ++k) {
+            EXPECT_EQ(names[k].substr(names[k].size() - 3), "…") << names[k];
+            EXPECT_EQ(std::string(kName).rfind(names[k].substr(0, names[k].size() - 3), 0), 0u) << names[k];
+        }
+        auto expectColumn = [&](const std::string& caption, const std::string& cell) {
+            const std::vector<std::string> cells = column(ops, caption);
+            EXPECT_EQ(cells.size(), names.size()) << caption;
+            EXPECT_EQ(std::count(cells.begin(), cells.end(), cell), static_cast<long>(cells.size()) - 1) << caption;
+        };
+        expectColumn("条码编号", "4712345678901");
+        expectColumn("数量", "3");
+        expectColumn("单价", "1234567.89");
+        expectColumn("总计", "3703703.67");
+        const std::vector<std::string> onPage = column(ops, "累积金额");
+        sums.insert(sums.end(), onPage.begin() + 1, onPage.end());
+        bool remark = false;
+        for (const DrawOp& op : ops)
+            remark = remark || (op.kind == DrawOp::Kind::Text && op.y1 == header->y1 && op.text.find("备") == 0);
+        EXPECT_TRUE(remark) << "the remark column kept";
+    }
+    ASSERT_EQ(sums.size(), 12u);
+    EXPECT_EQ(sums.front(), "3703703.67");
+    EXPECT_EQ(sums.back(), "44444444.04");
+}
+
+// When the figure columns alone do not fit at 6 points, the cashier is asked
+// before anything prints: No prints nothing, Yes prints it as it stands.
+TEST_F(WideNoteTest, FiguresTooWideEvenAloneAreAskedAboutBeforePrinting) {
+    const std::string longCode = "471234567890123456789012345678901234";
+    主视窗& w = wideSaleOf(3, longCode);
+    messages.expect(kListTooWide, MsgAnswer::No);
+    w.列印出货单();
+    EXPECT_EQ(messages.pending(), 0u);
+    EXPECT_EQ(messages.shown().back().title, kListTooWideTitle);
+    EXPECT_TRUE(printer.documents().empty());
+    messages.expect(kListTooWide, MsgAnswer::Yes);
+    click(w.重新列印[1]);
+    EXPECT_EQ(messages.pending(), 0u);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_NE(findText(page(lastDocument(), 0), longCode), nullptr);
+}
 
 TEST_F(DeliveryNoteTest, ALandscapeListPrintLeavesTheNoteUpright) {
     库存管理& stock = forms::the<库存管理>();

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "designer_fixture.h"
+#include "frame/list_print.h"
 #include "stores/text_routines.h"
 
 namespace tallyro {
@@ -610,6 +611,76 @@ TEST_F(DesignerTableTest, AStatementTooWideForItsPaperStepsItsTextDownToStayOnIt
                 EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width) << op.text;
             }
     }
+}
+
+// Upright A5 with every column of transactions with twelve-character names
+// and ten-figure amounts: at 6 points the name columns give up width, cut
+// with "…", and every figure of every row prints whole on the paper.
+TEST_F(DesignerTableTest, OnUprightA5TheNamesGiveUpWidthSoThatEveryFigurePrintsWhole) {
+    月结视窗& w = openStatementOf(30);
+    for (std::size_t k = 0; k < w.transactionRows.size(); ++k)
+        w.transactionRows[k].columns = {"4712345678901", "零食", "特级原味综合坚果礼盒装大", "500克",
+                                        "1234567.89", "3", "3703703.67", "31日", "月结",
+                                        numberText(3703703.67 * static_cast<double>(k + 1))};
+    for (int column : w.显示选项.indices()) w.显示选项[column].setValue(1);
+    LayoutDesigner& d = w.designer;
+    setSwitch(d.备注状态, true);
+    click(d.纸张大小[1]);  // A5
+    click(d.列印方向[0]);
+    click(w.列印功能[1]);
+    ASSERT_EQ(messages.shown().size(), 0u) << "no question: the figures fit once the names give way";
+    const forms::PrintedDocument& document = printer.documents().back();
+    ASSERT_EQ(document.paperSize, forms::paper::A5);
+    ASSERT_EQ(document.orientation, forms::kPortrait);
+    const double width = forms::Printer::printableWidth(document.paperSize, document.orientation);
+    std::vector<std::string> texts;
+    for (const forms::PrintedPage& page : document.pages) {
+        for (const forms::DrawOp& op : page.ops) {
+            if (op.kind != forms::DrawOp::Kind::Text) continue;
+            EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width) << op.text;
+            texts.push_back(op.text);
+        }
+    }
+    for (std::size_t k = 0; k < 30; ++k)
+        EXPECT_TRUE(holds(texts, numberText(3703703.67 * static_cast<double>(k + 1)))) << "running sum " << k;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "3703703.67"), 30 + 1) << "every line's amount and the first sum";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "1234567.89"), 30);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "4712345678901"), 30);
+    const std::string name = "特级原味综合坚果礼盒装大";
+    int cutNames = 0;
+    for (const std::string& text : texts) {
+        const bool cut = text.size() > 3 && text.substr(text.size() - 3) == "…";
+        if (cut && name.rfind(text.substr(0, text.size() - 3), 0) == 0) ++cutNames;
+    }
+    EXPECT_EQ(cutNames, 30);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("备") == 0; }))
+        << "the remark column kept";
+}
+
+// When the figure columns alone do not fit at 6 points, printing asks
+// first; No prints nothing.
+TEST_F(DesignerTableTest, AStatementWhoseFiguresAloneDoNotFitIsAskedAboutFirst) {
+    月结视窗& w = openStatementOf(3);
+    for (TransactionRow& row : w.transactionRows)
+        row.columns = {"471234567890123456789012345678901234", "零食", "坚果", "500克", "1234567.89", "3",
+                       "3703703.67", "31日", "月结", "3703703.67"};
+    for (int column : w.显示选项.indices()) w.显示选项[column].setValue(1);
+    LayoutDesigner& d = w.designer;
+    click(d.纸张大小[1]);  // A5
+    click(d.列印方向[0]);
+    const std::size_t before = printer.documents().size();
+    messages.expect(kListTooWide, MsgAnswer::No);
+    click(w.列印功能[1]);
+    EXPECT_EQ(messages.pending(), 0u);
+    EXPECT_EQ(printer.documents().size(), before);
+    messages.expect(kListTooWide, MsgAnswer::No);
+    click(w.列印本页);
+    EXPECT_EQ(messages.pending(), 0u);
+    EXPECT_EQ(printer.documents().size(), before);
+    EXPECT_EQ(w.列印本页.Tag(), "0");
+    messages.expect(kListTooWide, MsgAnswer::Yes);
+    click(w.列印功能[1]);
+    EXPECT_EQ(printer.documents().size(), before + 1);
 }
 
 TEST_F(DesignerTableTest, AFailedPrintIsReportedAndTheFlagReturns) {

@@ -70,6 +70,45 @@ TEST_F(TablePrintTest, ColumnsAreTheirWidestTextWithTheirMarginsAndRowZeroIsBold
     out.KillDoc();
 }
 
+// Fitting a table to its paper: the text size steps down first; at the
+// smallest size the column of words gives up width, cut with "…"; what does
+// not fit even then is reported, never cut off silently.
+TEST_F(TablePrintTest, AFittedTableStepsDownThenCutsItsWordsThenSaysWhatStillDoesNotFit) {
+    RuledTable t = table(1, 1, {{"NAME", "AMOUNT"}, {"ABCDEFGHIJKLMNOPQRST", "1234567890"}});
+    t.textColumns = {0};
+    auto measureAt = [](double size) {
+        return std::function<double(const std::string&)>(
+            [size](const std::string& text) { return 10 * size * static_cast<double>(text.size()); });
+    };
+    struct Case {
+        double width, size;
+        bool cut, fits;
+    };
+    // At 10 points the table reaches 4390, at 8 points 3790, at 6 points 3190;
+    // with the word cut to "…" at 6 points, 2170.
+    for (const Case c : {Case{5000, 10, false, true}, Case{3800, 8, false, true}, Case{2800, 6, true, true},
+                         Case{2000, 6, true, false}}) {
+        SCOPED_TRACE(c.width);
+        const TableFit fit = fitRuledTableWidth(t, 10, c.width, measureAt);
+        EXPECT_EQ(fit.size, c.size);
+        EXPECT_EQ(fit.fits, c.fits);
+        RuledTable laid = t;
+        laid.measure = measureAt(fit.size);
+        laid.textRooms = fit.textRooms;
+        printRuledTablePage(static_cast<forms::Printer&>(printer), laid, TablePage{});
+        const std::vector<DrawOp> texts = ops(DrawOp::Kind::Text);
+        const bool cut = std::any_of(texts.begin(), texts.end(),
+                                     [](const DrawOp& op) { return op.text.find("…") != std::string::npos; });
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawOp& op) { return op.text == "1234567890"; }))
+            << "the figure whole";
+        if (c.fits) {
+            EXPECT_LE(ruledTableRightEdge(laid), c.width);
+        }
+        printer.KillDoc();
+    }
+}
+
 TEST_F(TablePrintTest, PlacesAreWholeTwips) {
     forms::Printer& out = forms::printer();
     RuledTable t = table(0, 1, {{"A", "B"}});

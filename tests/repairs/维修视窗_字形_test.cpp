@@ -97,7 +97,8 @@ TEST_F(RepairFitTest, TheRepairedPanelShowsALongPhoneAndFeeWhole) {
 TEST_F(RepairFitTest, ThePhoneAndTheFeeKeepADigitsWidthApart) {
     const std::pair<const char*, const char*> cases[] = {{"13812345678", "1250"},      {"13812345678", "13579.75"},
                                                          {"(02)2345-6789", "13579.75"}, {"02-2345-6789#123", "35"},
-                                                         {"02-2345-6789#123", "1357.75"}, {"02-2345-6789#123", "13579.75"}};
+                                                         {"02-2345-6789#123", "1357.75"}, {"02-2345-6789#123", "13579.75"},
+                                                         {"02-2345-6789#123456789012", "11234567.88"}};
     for (const auto& [phone, fee] : cases) {
         Order o = longestOrder("1");
         o.phone = phone;
@@ -115,6 +116,26 @@ TEST_F(RepairFitTest, ThePhoneAndTheFeeKeepADigitsWidthApart) {
         EXPECT_TRUE(findings.empty()) << describe(findings);
         closeWindow();
     }
+}
+
+// A 25-character phone and a fee sum of eleven characters are too wide
+// for the row even at the smallest size: they take the room they lack
+// from the name, which is cut with "…"; every digit stays.
+TEST_F(RepairFitTest, TheRepairedPanelCutsTheNameRatherThanADigit) {
+    Order o = longestOrder("1");
+    o.phone = "02-2345-6789#123456789012";
+    o.repairFee = "11234567.88";
+    o.handlingFee = "0";
+    writeOrders({rewrittenLine(o)});
+    auto& w = open();
+    ASSERT_EQ(w.兑换字C[0].Caption(), o.phone);
+    ASSERT_EQ(w.兑换字D[0].Caption(), "11234567.88");
+    const std::string& name = w.兑换字B[0].Caption();
+    EXPECT_EQ(name.substr(name.size() - 3), "…") << name;
+    auto findings = fitFindingsOf(w, {&w.兑换字A[0], &w.兑换字B[0], &w.兑换字C[0], &w.兑换字D[0], &w.确定取走[0]});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+    click(w.兑换字B[0]);
+    EXPECT_EQ(w.送修人.Text(), o.customer) << "the order panel shows the whole name";
 }
 
 TEST_F(RepairFitTest, TheOrderPanelShowsALongPhoneAndGoodsValueWhole) {

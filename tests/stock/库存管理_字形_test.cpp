@@ -76,6 +76,32 @@ TEST_F(StockFitTest, TheDashboardTheListAndTheDetailedQueryShowEveryTextWhole) {
     EXPECT_TRUE(fitFindings(w).empty()) << "the detailed query\n" << describe(fitFindings(w));
 }
 
+// A quantity too long for its column steps down in size; one still too
+// long at the smallest size takes the room it lacks from the name beside
+// it, which is cut with "…".  No digit is lost, also while a name is bold
+// under the pointer.
+TEST_F(StockFitTest, TheDashboardShowsEveryDigitOfALongQuantity) {
+    std::vector<Stock> records = longestStock();
+    records[0].quantity = "1234567890";
+    records[1].quantity = "-123456789012.5";
+    records[1].name = "特级原味综合坚果礼盒装大包装";  // as wide as the name column takes without widening
+    writeStock(records);
+    库存管理& w = openLoaded();
+    // The smallest first: records 1, then 2 to 11 (99999 each), then 0.
+    ASSERT_EQ(w.排名数量[0].Caption(), "-123456789012.5");
+    ASSERT_EQ(w.排名数量[11].Caption(), "1234567890");
+    EXPECT_TRUE(fitFindings(w).empty()) << describe(fitFindings(w));
+    const std::string& cut = w.排名库存[0].Caption();
+    EXPECT_EQ(cut.substr(cut.size() - 3), "…") << cut;
+    EXPECT_EQ(w.排名库存[11].Caption(), records[0].name) << "a name beside a figure that fits stays whole";
+    EXPECT_LE(w.数量线条.X1(), w.排名数量[0].Left()) << "the column's rule stays left of its figures";
+    EXPECT_GE(w.数量线条.X1(), w.排名库存[0].Left() + w.排名库存[0].Width());
+    for (int row : {0, 11}) {
+        forms::testing::mouseMove(w.补货按钮[row]);
+        EXPECT_TRUE(fitFindings(w).empty()) << "row " << row << " bold\n" << describe(fitFindings(w));
+    }
+}
+
 TEST_F(StockFitTest, TheYearlyAnalysisShowsEveryTextWhole) {
     writeStock(longestStock());
     库存管理& w = openLoaded();

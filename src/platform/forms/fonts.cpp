@@ -146,6 +146,32 @@ double fittingFontSize(const Font& font, std::string_view text, double width, do
     return trial.size;
 }
 
+std::string shortenedText(std::string_view text, double width,
+                          const std::function<double(const std::string&)>& widthOf) {
+    if (widthOf(std::string(text)) <= width) return std::string(text);
+    static constexpr std::string_view kEllipsis = "…";
+    // The first n characters, trailing blanks dropped, and the ellipsis.
+    std::vector<std::size_t> ends;  // byte offset after each character
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i + 1 == text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) ends.push_back(i + 1);
+    auto cut = [&](std::size_t n) {
+        std::string_view kept = text.substr(0, n == 0 ? 0 : ends[n - 1]);
+        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        return std::string(kept) + std::string(kEllipsis);
+    };
+    // The longest cut that fits, by halving (a cut is never narrower than a shorter one).
+    std::size_t fits = 0, over = ends.size();
+    while (over - fits > 1) {
+        const std::size_t n = (fits + over) / 2;
+        (widthOf(cut(n)) <= width ? fits : over) = n;
+    }
+    return cut(fits);
+}
+
+std::string shortenedText(const Font& font, std::string_view text, double width) {
+    return shortenedText(text, width, [&font](const std::string& part) { return textWidth(font, part); });
+}
+
 TextSize wrappedTextSize(const Font& font, std::string_view text, double width) {
     const QFontMetricsF& metrics = *measuring(font).metrics;
     QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, detail::qs(text));

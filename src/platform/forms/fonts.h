@@ -7,6 +7,7 @@
 // independent of the screen: one em is the point size times 20.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ inline constexpr double kSmallestFittingSize = 6;
 // given, at most that high; the last step at or above kSmallestFittingSize
 // when none is.
 double fittingFontSize(const Font& font, std::string_view text, double width, double height = 0);
+
+// The text cut to at most `width` twips wide (by `widthOf`, or in the
+// font): the characters that fit, blanks at the cut dropped, then "…";
+// "…" alone when not even one character fits.  A text that fits is
+// returned whole.  Only words are cut so: a figure is made smaller instead.
+std::string shortenedText(std::string_view text, double width,
+                          const std::function<double(const std::string&)>& widthOf);
+std::string shortenedText(const Font& font, std::string_view text, double width);
 
 struct TextSize {
     double width = 0, height = 0;

@@ -139,6 +139,21 @@ TEST_F(DrawingTest, AFittingSizeStepsDownByScreenPixelsUntilTheTextFits) {
     EXPECT_LE(textHeight(Font{"宋体", low}, "╳"), 200);
 }
 
+TEST_F(DrawingTest, AShortenedTextKeepsWhatFitsAndEndsWithAnEllipsis) {
+    const Font song{"宋体", 9};  // 180 twips a Chinese character, 90 a Latin one; "…" a full em
+    struct Case {
+        const char* text;
+        double width;
+        const char* shown;
+    };
+    for (const Case c : {Case{"特级坚果", 720, "特级坚果"}, Case{"特级坚果", 719, "特级…"}, Case{"特级坚果", 540, "特级…"},
+                         Case{"特级坚果", 539, "特…"}, Case{"特级坚果", 100, "…"}, Case{"备   注", 540, "备…"},
+                         Case{"500克大包装", 630, "500克…"}, Case{"", 0, ""}}) {
+        EXPECT_EQ(shortenedText(song, c.text, c.width), c.shown) << c.text << " in " << c.width;
+        EXPECT_LE(textWidth(song, shortenedText(song, c.text, c.width)), std::max(c.width, textWidth(song, "…")));
+    }
+}
+
 TEST_F(DrawingTest, InstalledFamiliesAreListed) {
     std::vector<std::string> families = installedFontFamilies();
     EXPECT_NE(std::find(families.begin(), families.end(), "Noto Sans Mono CJK SC"), families.end());

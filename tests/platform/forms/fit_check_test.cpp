@@ -104,13 +104,53 @@ TEST_F(FitCheckTest, AShadowWithATrailingBlankIsStillTheShadow) {
 }
 
 TEST_F(FitCheckTest, AnAllowanceForOneProblemKeepsTheControlsOtherFindings) {
-    Label& figure = label("1460.00", 100, 100, 300, 300);  // too narrow
-    label("", 200, 0, 2000, 200);                           // covers its upper part
+    Label& word = label("查询厂商", 100, 100, 300, 300);  // too narrow
+    label("", 200, 0, 2000, 200);                         // covers its upper part
     ASSERT_EQ(fitFindings(window).size(), 2u) << testing::describe(fitFindings(window));
-    const auto kept = fitFindings(window, {{&figure, "covered on purpose", "partly covered"}});
+    const auto kept = fitFindings(window, {{&word, "covered on purpose", "partly covered"}});
     ASSERT_EQ(kept.size(), 1u) << testing::describe(kept);
     EXPECT_NE(kept[0].problem.find("wide"), std::string::npos);
-    EXPECT_TRUE(fitFindings(window, {{&figure, "any cut of it loses nothing"}}).empty());
+    EXPECT_TRUE(fitFindings(window, {{&word, "the whole text shows elsewhere"}}).empty());
+}
+
+// A figure that loses a digit is never kept on purpose: no allowance
+// excuses a figure too wide for its room, cut by its container's edge or
+// running into another text.  Only a panel laid over it for a while may
+// cover it.
+TEST_F(FitCheckTest, NoAllowanceExcusesACutFigure) {
+    struct Case {
+        const char* text;
+        bool figure;
+    };
+    for (const Case c : {Case{"1460.00", true}, Case{"-1234567890", true}, Case{"02-2345-6789#123", true},
+                         Case{"(02)2345 6789", true}, Case{"1,234.5", true}, Case{"查询厂商", false},
+                         Case{"12月", false}}) {
+        labels.clear();
+        Label& cell = label(c.text, 100, 100, 150, 300);  // too narrow for any of them
+        ASSERT_EQ(fitFindings(window).size(), 1u) << c.text;
+        EXPECT_EQ(fitFindings(window, {{&cell, "any reason"}}).size(), c.figure ? 1u : 0u) << c.text;
+    }
+    labels.clear();
+    PictureBox panel(&window);
+    panel.Move(0, 0, 1000, 1000);
+    Label inside(&panel, "1234567890");
+    inside.setAutoSize(true);
+    inside.Move(600, 100);  // past the panel's edge
+    ASSERT_FALSE(fitFindings(window).empty());
+    EXPECT_FALSE(fitFindings(window, {{&inside, "any reason"}}).empty());
+    inside.Move(50, 100);
+    Label next(&panel, "99");  // over its last digits
+    next.setBackStyle(0);
+    next.Move(800, 100, 180, 300);
+    ASSERT_FALSE(fitFindings(window).empty());
+    EXPECT_FALSE(fitFindings(window, {{&inside, "any reason"}, {&next, "any reason"}}).empty());
+    PictureBox over(&window);
+    over.Move(0, 200, 6000, 300);  // a panel dropped over its lower half
+    over.ZOrder(0);
+    next.setVisible(false);
+    ASSERT_FALSE(fitFindings(window).empty());
+    EXPECT_TRUE(fitFindings(window, {{&inside, "the panel lies over it for a while", "partly covered"}}).empty())
+        << testing::describe(fitFindings(window));
 }
 
 TEST_F(FitCheckTest, FindsDrawnFiguresRunningIntoEachOtherOrPastTheEdge) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
@@ -468,10 +469,35 @@ std::vector<FitFinding> fitFindings(const Form& form) {
     return findings;
 }
 
+namespace {
+
+// Digits, with the signs, points, separators and brackets figures and phone
+// numbers are written with.
+bool isFigure(const std::string& text) {
+    bool digits = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digits = true;
+        else if (std::string_view(" +-.,:/()#*%").find(c) == std::string_view::npos) return false;
+    }
+    return digits;
+}
+
+// A figure cut (too big for its room, cut by an edge, or run into) loses a
+// digit.  Only a panel laid over it for a while covers it whole again, and
+// a surface drawn larger than its container shows, a scrolled paper, holds
+// its drawn figures whole.
+bool losesADigit(const FitFinding& finding) {
+    if (!isFigure(finding.text) || finding.problem.find("partly covered") != std::string::npos) return false;
+    const bool drawn = dynamic_cast<const Surface*>(finding.control) != nullptr;
+    return !(drawn && finding.problem.find("cut by the edge of its container") != std::string::npos);
+}
+
+}  // namespace
+
 std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllowance>& allowed) {
     std::vector<FitFinding> findings = fitFindings(form);
     std::erase_if(findings, [&](const FitFinding& finding) {
-        return std::any_of(allowed.begin(), allowed.end(),
+        return !losesADigit(finding) && std::any_of(allowed.begin(), allowed.end(),
                            [&](const FitAllowance& allowance) {
                                return allowance.control == finding.control &&
                                       finding.problem.find(allowance.problem) != std::string::npos;

@@ -31,6 +31,9 @@ std::vector<FitFinding> fitFindings(const Form& form);
 
 // A cut that loses nothing, kept on purpose: the control and why; when
 // `problem` is given, only the control's findings whose problem says it.
+// A figure that loses a digit is never allowed: only its partial cover by a
+// panel laid over it is, and a drawn figure cut by the edge of the
+// container its surface scrolls in.
 struct FitAllowance {
     const Control* control;
     std::string why;
