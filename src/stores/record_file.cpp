@@ -273,6 +273,14 @@ AppendPlace appendPlace(std::string_view existing) {
 
 }  // namespace
 
+std::string withLinesAppended(std::string_view existing, std::string_view lines) {
+    const AppendPlace place = appendPlace(existing);
+    std::string bytes;
+    bytes.reserve(place.at + place.separator.size() + lines.size());
+    ((bytes += existing.substr(0, place.at)) += place.separator) += lines;
+    return bytes;
+}
+
 bool appendFileContent(std::string_view path, std::string_view bytes) {
     const std::string full = fullPath(path);
     writeStep(path);

@@ -58,6 +58,10 @@ void setWriteStepHookForTests(std::function<void(std::string_view path)> hook);
 
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
 bool appendFileContent(std::string_view path, std::string_view bytes);
+// The content a file of bytes `existing` has once `lines` are appended as
+// appendFileContent appends them, for a writer that puts the whole file in
+// place at once.
+std::string withLinesAppended(std::string_view existing, std::string_view lines);
 
 // Puts a copy of the file as it stands under `copyPath`, replacing what is
 // there in one step.  Where the file system allows, the copy shares the
