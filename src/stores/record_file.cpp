@@ -643,6 +643,28 @@ void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
     pos_ = static_cast<std::size_t>(p - text_.data());
 }
 
+void RecordReader::readLineItemViews(int n, std::vector<std::string_view>& out) {
+    out.resize(static_cast<std::size_t>(std::max(n, 0)));
+    if (out.empty()) return;
+    if (!open_) throw RecordReadError("read past the end of the file");
+    const char* p = text_.data() + pos_;
+    const char* const e = text_.data() + end_;
+    const std::size_t last = out.size() - 1;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const char* next = scanItem(p, e, out[i]);
+        if (!next) break;
+        p = next;
+        // The separator taken after the item: a comma, or the line's end.
+        if ((p[-1] == ',') != (i < last)) break;
+        if (i == last) {
+            pos_ = static_cast<std::size_t>(p - text_.data());
+            return;
+        }
+    }
+    pos_ = static_cast<std::size_t>(p - text_.data());
+    throw RecordReadError("a line without the record's item count");
+}
+
 void RecordReader::readDecodedItems(std::span<std::string* const> texts) {
     if (!texts.empty() && !open_) throw RecordReadError("read past the end of the file");
     if (held_ == Held::Text) {

@@ -186,6 +186,10 @@ public:
     // The same items as views into the reader's text, valid until the
     // reader is opened again or closed.
     void readItemViews(int n, std::vector<std::string_view>& out);
+    // The same for a file of one record a line: the n items must fill the
+    // line, so a line of any other item count throws RecordReadError there,
+    // before it takes an item of the next line or leaves one to it.
+    void readLineItemViews(int n, std::vector<std::string_view>& out);
     // The next texts.size() items as text into the strings given (which keep
     // their buffers): a file opened with openBytesForInput too is decoded
     // from the code page, each item cut as readItemViews cuts it.  Throws
