@@ -443,25 +443,41 @@ bool sameSizedTexts(std::string_view kept, std::span<const std::string* const> t
 
 }  // namespace
 
+RecordLineCache::Line& RecordLineCache::lineOf(std::size_t row) {
+    if (row >= lines_.size()) lines_.resize(row + 1);
+    return lines_[row];
+}
+
+// The texts' sizes and bytes, then the row's line without its tail.
+void RecordLineCache::keep(Line& line, std::span<const std::string* const> texts, std::string_view bytes) {
+    line.textsSize = 0;
+    for (const std::string* text : texts) line.textsSize += sizedLength(text->size());
+    line.kept.resize(line.textsSize + bytes.size());
+    char* out = line.kept.data();
+    for (const std::string* text : texts) out = writeSized(*text, out);
+    std::memcpy(out, bytes.data(), bytes.size());
+}
+
 void RecordLineCache::appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
                                  std::string_view tail) {
-    if (row >= lines_.size()) lines_.resize(row + 1);
-    Line& line = lines_[row];
+    Line& line = lineOf(row);
     const std::string_view kept = line.kept;
     if (sameSizedTexts(kept.substr(0, line.textsSize), texts)) {
         bytes += kept.substr(line.textsSize);
     } else {
         const std::size_t start = bytes.size();
         appendQuotedLine(bytes, texts, "");
-        const std::string_view written = std::string_view(bytes).substr(start);
-        line.textsSize = 0;
-        for (const std::string* text : texts) line.textsSize += sizedLength(text->size());
-        line.kept.resize(line.textsSize + written.size());
-        char* out = line.kept.data();
-        for (const std::string* text : texts) out = writeSized(*text, out);
-        std::memcpy(out, written.data(), written.size());
+        keep(line, texts, std::string_view(bytes).substr(start));
     }
     bytes += tail;
+}
+
+void RecordLineCache::keepLoadedLine(std::size_t row, std::span<const std::string* const> texts,
+                                     std::string_view line, std::string_view tail) {
+    while (!tail.empty() && isLineEnd(tail.back())) tail.remove_suffix(1);
+    if (!line.ends_with(tail)) return;
+    line.remove_suffix(tail.size());
+    keep(lineOf(row), texts, line);
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -502,6 +518,7 @@ void RecordReader::openText(std::string text) {
 }
 
 void RecordReader::closeFile() {
+    filledLine_ = false;
     if (!open_) return;
     open_ = false;
     text_.clear();
@@ -666,23 +683,39 @@ void RecordReader::readLineItemViews(int n, std::vector<std::string_view>& out) 
 }
 
 void RecordReader::readDecodedItems(std::span<std::string* const> texts) {
+    filledLine_ = false;
     if (!texts.empty() && !open_) throw RecordReadError("read past the end of the file");
     if (held_ == Held::Text) {
         for (std::string* text : texts)
             if (!readItem(*text)) throw RecordReadError("read past the end of the file");
         return;
     }
+    const std::size_t start = pos_;
     const char* p = text_.data() + pos_;
     const char* const e = text_.data() + end_;
-    for (std::string* text : texts) {
-        const char* next = decodeItem(p, e, *text);
+    // The items fill one line when it starts there and only the last is
+    // followed by its end, not by a comma.
+    bool oneLine = start == 0 || isLineEnd(text_[start - 1]);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const char* next = decodeItem(p, e, *texts[i]);
         if (!next) {
             pos_ = static_cast<std::size_t>(p - text_.data());
             throw RecordReadError("read past the end of the file");
         }
         p = next;
+        oneLine = oneLine && (p[-1] == ',') == (i + 1 < texts.size());
     }
     pos_ = static_cast<std::size_t>(p - text_.data());
+    filledLine_ = oneLine && !texts.empty();
+    lineStart_ = start;
+    lineEnd_ = pos_;
+    if (lineEnd_ > lineStart_ && text_[lineEnd_ - 1] == '\n') --lineEnd_;
+    if (lineEnd_ > lineStart_ && text_[lineEnd_ - 1] == '\r') --lineEnd_;
+}
+
+std::optional<std::string_view> RecordReader::lastRecordLine() const {
+    if (!filledLine_) return std::nullopt;
+    return std::string_view(text_).substr(lineStart_, lineEnd_ - lineStart_);
 }
 
 std::vector<std::string> RecordReader::readItems(int n) {
