@@ -477,7 +477,13 @@ void RecordLineCache::keepLoadedLine(std::size_t row, std::span<const std::strin
     while (!tail.empty() && isLineEnd(tail.back())) tail.remove_suffix(1);
     if (!line.ends_with(tail)) return;
     line.remove_suffix(tail.size());
-    keep(lineOf(row), texts, line);
+    // The counter reloads the stores after every sale and so reads back the
+    // lines the save has just written: a row that already keeps the very line
+    // read is left as it is, sparing a copy of every row.  Its kept texts are
+    // the ones this line was made from, so it still writes these bytes.
+    Line& kept = lineOf(row);
+    if (std::string_view(kept.kept).substr(kept.textsSize) == line) return;
+    keep(kept, texts, line);
 }
 
 // ---- Reading ---------------------------------------------------------------

@@ -105,6 +105,10 @@ TEST_F(CatalogueStoreTest, AnUnchangedRowIsWrittenBackAsItWasReadAndAChangedOneA
     ASSERT_TRUE(储存出售设定());
     EXPECT_EQ(folder.readBytes(kFile), odd + gbk(kColaLine) + plain);
 
+    读取出售设定();  // as the counter reloads after every sale
+    ASSERT_TRUE(储存出售设定());
+    EXPECT_EQ(folder.readBytes(kFile), odd + gbk(kColaLine) + plain) << "read back after a save";
+
     catalogueTable[0].remark = "改";
     ASSERT_TRUE(储存出售设定());
     const std::string changed = "\"\uFFFD1\",\"类\",\"品\",\"规\",\"1\",\"2\",\"2\",\"2\",\"0\",\"0\",\"0\",\"0\","
