@@ -803,18 +803,41 @@ void closeAllFiles() {
 
 // ---- Scratch rewrite -------------------------------------------------------
 
+namespace {
+
+// A rule that wrote a record (from `start` on) as it was read, all text,
+// left it unchanged: the line read goes back instead, byte for byte, bytes
+// the code page cannot decode included.
+void keepUnchangedRecord(std::string& bytes, std::size_t start, std::span<const std::string* const> texts,
+                         std::optional<std::string_view> line, std::string& scratch) {
+    if (!line) return;
+    scratch.clear();
+    appendQuotedLine(scratch, texts, "\r\n");
+    if (std::string_view(bytes).substr(start) != scratch) return;
+    bytes.resize(start);
+    (bytes += *line) += "\r\n";
+}
+
+}  // namespace
+
 bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const ScratchRule& rule) {
     RecordReader in;
-    if (!in.openForInput(path)) {
+    if (!in.openBytesForInput(path)) {
         showCritical("无法开启档案 " + std::string(path), "错误提示");
         return false;
     }
     RecordWriter out;
     out.openForOutput(path);
-    std::vector<std::string> items;
+    std::vector<std::string> items(static_cast<std::size_t>(std::max(itemsPerRecord, 0)));
+    std::vector<std::string*> itemTexts;
+    for (std::string& item : items) itemTexts.push_back(&item);
+    const std::vector<const std::string*> readTexts(itemTexts.begin(), itemTexts.end());
+    std::string scratch;
     for (long index = 0; !in.atEnd(); ++index) {
-        in.readItems(itemsPerRecord, items);
+        in.readDecodedItems(itemTexts);
+        const std::size_t start = out.bytes().size();
         rule(index, items, out);
+        keepUnchangedRecord(out.bytes(), start, readTexts, in.lastRecordLine(), scratch);
     }
     in.closeFile();
     return out.closeFile();

@@ -290,6 +290,8 @@ void closeAllFiles();
 // Copies `path` record by record (itemsPerRecord items each, counted from 0)
 // into a temporary file, letting `rule` write each record as it is, changed,
 // left out or preceded by another; then the temporary file replaces `path`.
+// A record the rule writes as it was read, all text, keeps the bytes of its
+// line.
 // A read error propagates as RecordReadError and leaves the file untouched;
 // a write failure is reported and returns false.
 using ScratchRule = std::function<void(long index, const std::vector<std::string>& items,
