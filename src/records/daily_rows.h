@@ -54,8 +54,8 @@ struct DailyTable {
 // The month's lines that pass the filters into `table` (emptied first):
 // `day` 0 for the whole month, else only lines whose sale date is a date
 // with that day of the month.  Under All a credit sale left unsettled gets
-// " (月结)" after its amount.  Reading stops at a record that does not
-// complete (Damaged, the rows before it kept).  Of more than
+// " (月结)" after its amount.  Reading stops at a line of the wrong item
+// count (Damaged, the rows before it kept).  Of more than
 // kMostRecordRows lines that pass, the newest are kept (Full), their running
 // total starting with the oldest kept.
 RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyTable& table);

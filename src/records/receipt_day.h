@@ -41,7 +41,7 @@ struct ReceiptDay {
 
 // The lines of `year`/`month`'s file sold on `day`.  A sale date that is no
 // date belongs to no day.  With `excludeOnAccount` an unsettled credit sale
-// shows "月结" as its amount.  Damaged: a record that does not complete
+// shows "月结" as its amount.  Damaged: a line of the wrong item count
 // (the lines before it are kept); Missing: no file.
 SalesFileStatus readReceiptDay(int year, int month, const Date& day, bool excludeOnAccount, ReceiptDay& out);
 

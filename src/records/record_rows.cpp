@@ -127,7 +127,7 @@ private:
 
 namespace {
 
-// The lines of a month file, up to a record that does not complete.
+// The lines of a month file, up to a line of the wrong item count.
 long countSaleLines(int year, int month) {
     SalesFileReader reader;
     if (!reader.openUndecoded(year, month)) return 0;

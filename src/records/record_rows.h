@@ -64,7 +64,7 @@ struct RecordTable {
     }
 };
 
-// How a reading ended.  Damaged: a record that does not complete, the rows
+// How a reading ended.  Damaged: a line of the wrong item count, the rows
 // before it kept.  Unreadable: a file that is gone or cannot be opened.
 // Full: more lines than kMostRecordRows; the newest kMostRecordRows were
 // kept (the last ones of the file, or of the year's last files), so that
@@ -86,7 +86,7 @@ inline long linesPassedOver(long count) { return count > kMostRecordRows ? count
 // one pass over the file, and only the lines kept are decoded afterwards.
 class NewestLines {
 public:
-    // To the end of the file, or to a record that does not complete (false).
+    // To the end of the file, or to a line of the wrong item count (false).
     bool read(SalesFileReader& reader, const std::function<bool(const SaleLineView&)>& take);
     // The lines taken but not kept, the oldest ones.
     long passedOver() const { return linesPassedOver(taken_); }

@@ -93,13 +93,11 @@ void 查询记录::tickFilledColumns(const RecordTable& table) {
 }
 
 // A damaged file lists the rows before the damage, which cannot be picked
-// for a delete or a return (the table says so); nothing is repaired here.
+// for a delete or a return (the table says so), and its repair is offered.
 void 查询记录::reportReadingEnd(const RecordReading& reading) {
     switch (reading.end) {
     case RecordReadEnd::Read: break;
-    case RecordReadEnd::Damaged:
-        showCritical("读取交易资料时发现错误，只显示错误之前的记录", "错误提示");
-        break;
+    case RecordReadEnd::Damaged: offerSalesFileRepair(reading.year, reading.month); break;
     case RecordReadEnd::Unreadable: reportUnreadableSalesFile(reading.year, reading.month); break;
     case RecordReadEnd::Full:
         showExclamation("记录超过 " + std::to_string(kMostRecordRows) + " 笔，清单只显示最新的 " +

@@ -74,26 +74,11 @@ RepairSpec catalogueRepairSpec() {
     return spec;
 }
 
-// Reads records until the end or the limit; a read error propagates.
-void loadRecords(RecordReader& in) {
-    while (!in.atEnd()) {
-        CatalogueRow& row = catalogueTable[catalogueCount];
-        CatalogueLinks& links = catalogueLinks[catalogueCount];
-        readRow(in, row, links);
-        copyKey(row, catalogueKeys[catalogueCount]);
-        if (hasLink(links)) ++catalogueCount;
-        if (catalogueCount >= kCatalogueLimit) {
-            showCritical(kLimitMessage, "错误提示");
-            catalogueSaveGuard.refuse(kLimitReason);
-            return;
-        }
-    }
-}
-
-// The lines of the last rewrite, for the rows that have not changed since,
-// and the bytes of the last save.
-RecordLineCache savedLines;
+// The line of each row as read or last written, for the rows that have not
+// changed since, and the bytes of the last save.
+RecordLineCache rowLines;
 std::string savedFile;
+constexpr std::string_view kLineEnd = "\r\n";
 
 // The 30 texts of a line in file order.
 std::array<const std::string*, kCatalogueFieldCount> lineTexts(const CatalogueRow& row, const CatalogueLinks& links) {
@@ -101,6 +86,29 @@ std::array<const std::string*, kCatalogueFieldCount> lineTexts(const CatalogueRo
     std::ranges::copy(rowFields(row), texts.begin());
     for (int i = 0; i < kCatalogueLinkCount; ++i) texts[static_cast<std::size_t>(15 + i)] = &links[i];
     return texts;
+}
+
+// Reads records until the end or the limit; a read error propagates.  Each
+// kept row keeps the line it was read from, which a save writes back as
+// long as the row stays as it was loaded.
+void loadRecords(RecordReader& in) {
+    while (!in.atEnd()) {
+        CatalogueRow& row = catalogueTable[catalogueCount];
+        CatalogueLinks& links = catalogueLinks[catalogueCount];
+        readRow(in, row, links);
+        copyKey(row, catalogueKeys[catalogueCount]);
+        if (hasLink(links)) {
+            if (const std::optional<std::string_view> line = in.lastRecordLine())
+                rowLines.keepLoadedLine(static_cast<std::size_t>(catalogueCount), lineTexts(row, links), *line,
+                                        kLineEnd);
+            ++catalogueCount;
+        }
+        if (catalogueCount >= kCatalogueLimit) {
+            showCritical(kLimitMessage, "错误提示");
+            catalogueSaveGuard.refuse(kLimitReason);
+            return;
+        }
+    }
 }
 
 std::size_t lineSize(const CatalogueRow& row, const CatalogueLinks& links) {
@@ -129,7 +137,7 @@ void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const Cata
 
 void appendCatalogueRow(std::string& bytes, int row) {
     const auto r = static_cast<std::size_t>(row);
-    savedLines.appendLine(bytes, r, lineTexts(catalogueTable[r], catalogueLinks[r]), "\r\n");
+    rowLines.appendLine(bytes, r, lineTexts(catalogueTable[r], catalogueLinks[r]), kLineEnd);
 }
 
 void 读取出售设定() {
@@ -162,7 +170,7 @@ void resetCatalogueStore() {
     std::fill(catalogueKeys.begin(), catalogueKeys.end(), ItemKey{});
     catalogueCount = 0;
     catalogueSaveGuard.reset();
-    savedLines.clear();
+    rowLines.clear();
     std::string().swap(savedFile);
 }
 

@@ -84,8 +84,8 @@ std::vector<Item> catalogueItems(const CatalogueRow& row, const CatalogueLinks& 
 // Appends the line of a row as a rewrite of the file writes it, in
 // code-page bytes: the 30 items all text, CR LF at the end.
 void appendCatalogueLine(std::string& bytes, const CatalogueRow& row, const CatalogueLinks& links);
-// The same for row `row` of the tables, copying the line the last rewrite
-// wrote for that row when its texts are unchanged.
+// The same for row `row` of the tables, copying the line read or last
+// written for that row when its texts are unchanged.
 void appendCatalogueRow(std::string& bytes, int row);
 
 // Empties every row and resets the count and the save guard (tests).

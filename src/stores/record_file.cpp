@@ -273,6 +273,14 @@ AppendPlace appendPlace(std::string_view existing) {
 
 }  // namespace
 
+std::string withLinesAppended(std::string_view existing, std::string_view lines) {
+    const AppendPlace place = appendPlace(existing);
+    std::string bytes;
+    bytes.reserve(place.at + place.separator.size() + lines.size());
+    ((bytes += existing.substr(0, place.at)) += place.separator) += lines;
+    return bytes;
+}
+
 bool appendFileContent(std::string_view path, std::string_view bytes) {
     const std::string full = fullPath(path);
     writeStep(path);
@@ -435,25 +443,47 @@ bool sameSizedTexts(std::string_view kept, std::span<const std::string* const> t
 
 }  // namespace
 
+RecordLineCache::Line& RecordLineCache::lineOf(std::size_t row) {
+    if (row >= lines_.size()) lines_.resize(row + 1);
+    return lines_[row];
+}
+
+// The texts' sizes and bytes, then the row's line without its tail.
+void RecordLineCache::keep(Line& line, std::span<const std::string* const> texts, std::string_view bytes) {
+    line.textsSize = 0;
+    for (const std::string* text : texts) line.textsSize += sizedLength(text->size());
+    line.kept.resize(line.textsSize + bytes.size());
+    char* out = line.kept.data();
+    for (const std::string* text : texts) out = writeSized(*text, out);
+    std::memcpy(out, bytes.data(), bytes.size());
+}
+
 void RecordLineCache::appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
                                  std::string_view tail) {
-    if (row >= lines_.size()) lines_.resize(row + 1);
-    Line& line = lines_[row];
+    Line& line = lineOf(row);
     const std::string_view kept = line.kept;
     if (sameSizedTexts(kept.substr(0, line.textsSize), texts)) {
         bytes += kept.substr(line.textsSize);
     } else {
         const std::size_t start = bytes.size();
         appendQuotedLine(bytes, texts, "");
-        const std::string_view written = std::string_view(bytes).substr(start);
-        line.textsSize = 0;
-        for (const std::string* text : texts) line.textsSize += sizedLength(text->size());
-        line.kept.resize(line.textsSize + written.size());
-        char* out = line.kept.data();
-        for (const std::string* text : texts) out = writeSized(*text, out);
-        std::memcpy(out, written.data(), written.size());
+        keep(line, texts, std::string_view(bytes).substr(start));
     }
     bytes += tail;
+}
+
+void RecordLineCache::keepLoadedLine(std::size_t row, std::span<const std::string* const> texts,
+                                     std::string_view line, std::string_view tail) {
+    while (!tail.empty() && isLineEnd(tail.back())) tail.remove_suffix(1);
+    if (!line.ends_with(tail)) return;
+    line.remove_suffix(tail.size());
+    // The counter reloads the stores after every sale and so reads back the
+    // lines the save has just written: a row that already keeps the very line
+    // read is left as it is, sparing a copy of every row.  Its kept texts are
+    // the ones this line was made from, so it still writes these bytes.
+    Line& kept = lineOf(row);
+    if (std::string_view(kept.kept).substr(kept.textsSize) == line) return;
+    keep(kept, texts, line);
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -494,6 +524,7 @@ void RecordReader::openText(std::string text) {
 }
 
 void RecordReader::closeFile() {
+    filledLine_ = false;
     if (!open_) return;
     open_ = false;
     text_.clear();
@@ -635,24 +666,62 @@ void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
     pos_ = static_cast<std::size_t>(p - text_.data());
 }
 
+void RecordReader::readLineItemViews(int n, std::vector<std::string_view>& out) {
+    out.resize(static_cast<std::size_t>(std::max(n, 0)));
+    if (out.empty()) return;
+    if (!open_) throw RecordReadError("read past the end of the file");
+    const char* p = text_.data() + pos_;
+    const char* const e = text_.data() + end_;
+    const std::size_t last = out.size() - 1;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const char* next = scanItem(p, e, out[i]);
+        if (!next) break;
+        p = next;
+        // The separator taken after the item: a comma, or the line's end.
+        if ((p[-1] == ',') != (i < last)) break;
+        if (i == last) {
+            pos_ = static_cast<std::size_t>(p - text_.data());
+            return;
+        }
+    }
+    pos_ = static_cast<std::size_t>(p - text_.data());
+    throw RecordReadError("a line without the record's item count");
+}
+
 void RecordReader::readDecodedItems(std::span<std::string* const> texts) {
+    filledLine_ = false;
     if (!texts.empty() && !open_) throw RecordReadError("read past the end of the file");
     if (held_ == Held::Text) {
         for (std::string* text : texts)
             if (!readItem(*text)) throw RecordReadError("read past the end of the file");
         return;
     }
+    const std::size_t start = pos_;
     const char* p = text_.data() + pos_;
     const char* const e = text_.data() + end_;
-    for (std::string* text : texts) {
-        const char* next = decodeItem(p, e, *text);
+    // The items fill one line when it starts there and only the last is
+    // followed by its end, not by a comma.
+    bool oneLine = start == 0 || isLineEnd(text_[start - 1]);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const char* next = decodeItem(p, e, *texts[i]);
         if (!next) {
             pos_ = static_cast<std::size_t>(p - text_.data());
             throw RecordReadError("read past the end of the file");
         }
         p = next;
+        oneLine = oneLine && (p[-1] == ',') == (i + 1 < texts.size());
     }
     pos_ = static_cast<std::size_t>(p - text_.data());
+    filledLine_ = oneLine && !texts.empty();
+    lineStart_ = start;
+    lineEnd_ = pos_;
+    if (lineEnd_ > lineStart_ && text_[lineEnd_ - 1] == '\n') --lineEnd_;
+    if (lineEnd_ > lineStart_ && text_[lineEnd_ - 1] == '\r') --lineEnd_;
+}
+
+std::optional<std::string_view> RecordReader::lastRecordLine() const {
+    if (!filledLine_) return std::nullopt;
+    return std::string_view(text_).substr(lineStart_, lineEnd_ - lineStart_);
 }
 
 std::vector<std::string> RecordReader::readItems(int n) {
@@ -734,18 +803,41 @@ void closeAllFiles() {
 
 // ---- Scratch rewrite -------------------------------------------------------
 
+namespace {
+
+// A rule that wrote a record (from `start` on) as it was read, all text,
+// left it unchanged: the line read goes back instead, byte for byte, bytes
+// the code page cannot decode included.
+void keepUnchangedRecord(std::string& bytes, std::size_t start, std::span<const std::string* const> texts,
+                         std::optional<std::string_view> line, std::string& scratch) {
+    if (!line) return;
+    scratch.clear();
+    appendQuotedLine(scratch, texts, "\r\n");
+    if (std::string_view(bytes).substr(start) != scratch) return;
+    bytes.resize(start);
+    (bytes += *line) += "\r\n";
+}
+
+}  // namespace
+
 bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const ScratchRule& rule) {
     RecordReader in;
-    if (!in.openForInput(path)) {
+    if (!in.openBytesForInput(path)) {
         showCritical("无法开启档案 " + std::string(path), "错误提示");
         return false;
     }
     RecordWriter out;
     out.openForOutput(path);
-    std::vector<std::string> items;
+    std::vector<std::string> items(static_cast<std::size_t>(std::max(itemsPerRecord, 0)));
+    std::vector<std::string*> itemTexts;
+    for (std::string& item : items) itemTexts.push_back(&item);
+    const std::vector<const std::string*> readTexts(itemTexts.begin(), itemTexts.end());
+    std::string scratch;
     for (long index = 0; !in.atEnd(); ++index) {
-        in.readItems(itemsPerRecord, items);
+        in.readDecodedItems(itemTexts);
+        const std::size_t start = out.bytes().size();
         rule(index, items, out);
+        keepUnchangedRecord(out.bytes(), start, readTexts, in.lastRecordLine(), scratch);
     }
     in.closeFile();
     return out.closeFile();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,10 @@ void setWriteStepHookForTests(std::function<void(std::string_view path)> hook);
 
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
 bool appendFileContent(std::string_view path, std::string_view bytes);
+// The content a file of bytes `existing` has once `lines` are appended as
+// appendFileContent appends them, for a writer that puts the whole file in
+// place at once.
+std::string withLinesAppended(std::string_view existing, std::string_view lines);
 
 // Puts a copy of the file as it stands under `copyPath`, replacing what is
 // there in one step.  Where the file system allows, the copy shares the
@@ -121,16 +126,27 @@ char* writeQuotedCodePage(std::string_view text, char* out);
 // line's last items and its line end).  The bytes grow once for the line.
 void appendQuotedLine(std::string& bytes, std::span<const std::string* const> texts, std::string_view tail);
 
-// The lines a store last wrote, row by row, each kept beside the texts it
-// was made from: a row whose texts are all the same again is written by
-// copying its line instead of encoding it anew (every sale rewrites tens of
-// thousands of rows and changes a few).  The texts are compared whole, so
-// no edit of a row needs to tell the cache.
+// The line of each row of a store, kept beside the texts it holds: the line
+// the store read for the row, or the line it last wrote.  A row whose texts
+// are all the same again is written by copying its line instead of encoding
+// it anew, so a row nobody changed goes back to the file byte for byte as it
+// was read, bytes the code page cannot decode included, and a save encodes
+// only the rows that changed (every sale rewrites tens of thousands of rows
+// and changes a few).  The texts are compared whole, so no edit of a row
+// needs to tell the cache.
 class RecordLineCache {
 public:
-    // Appends the line of `row` as appendQuotedLine() writes it.
+    // Appends the line of `row`: its kept line when `texts` are the ones it
+    // holds, else the line appendQuotedLine() writes, which is kept.
     void appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
                     std::string_view tail);
+    // Keeps `line`, the bytes a load read for `row` (without the line end),
+    // as the row's line while it holds `texts`, the row's texts as loaded.
+    // Kept only when the line ends as a save would end it, with `tail`
+    // (without its line end); otherwise the row is written anew, in the form
+    // a save writes.
+    void keepLoadedLine(std::size_t row, std::span<const std::string* const> texts, std::string_view line,
+                        std::string_view tail);
     void clear() { lines_.clear(); }
 
 private:
@@ -140,6 +156,8 @@ private:
         std::string kept;
         std::size_t textsSize = 0;
     };
+    Line& lineOf(std::size_t row);
+    static void keep(Line& line, std::span<const std::string* const> texts, std::string_view bytes);
     std::vector<Line> lines_;
 };
 
@@ -182,11 +200,20 @@ public:
     // The same items as views into the reader's text, valid until the
     // reader is opened again or closed.
     void readItemViews(int n, std::vector<std::string_view>& out);
+    // The same for a file of one record a line: the n items must fill the
+    // line, so a line of any other item count throws RecordReadError there,
+    // before it takes an item of the next line or leaves one to it.
+    void readLineItemViews(int n, std::vector<std::string_view>& out);
     // The next texts.size() items as text into the strings given (which keep
     // their buffers): a file opened with openBytesForInput too is decoded
     // from the code page, each item cut as readItemViews cuts it.  Throws
     // RecordReadError when the file ends first.
     void readDecodedItems(std::span<std::string* const> texts);
+    // After readDecodedItems on a file opened with openBytesForInput: the
+    // code-page bytes of the line its items filled, without the line end,
+    // when they filled exactly one line; nothing otherwise.  Valid like the
+    // item views.
+    std::optional<std::string_view> lastRecordLine() const;
     // The rest of the current line without its line end.
     std::string readLine();
     // True when nothing but line ends (and a trailing Ctrl-Z) remains.
@@ -206,6 +233,9 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool open_ = false;
+    // The line the last readDecodedItems filled: [lineStart_, lineEnd_).
+    std::size_t lineStart_ = 0, lineEnd_ = 0;
+    bool filledLine_ = false;
 };
 
 // ---- Writing ---------------------------------------------------------------
@@ -260,6 +290,8 @@ void closeAllFiles();
 // Copies `path` record by record (itemsPerRecord items each, counted from 0)
 // into a temporary file, letting `rule` write each record as it is, changed,
 // left out or preceded by another; then the temporary file replaces `path`.
+// A record the rule writes as it was read, all text, keeps the bytes of its
+// line.
 // A read error propagates as RecordReadError and leaves the file untouched;
 // a write failure is reported and returns false.
 using ScratchRule = std::function<void(long index, const std::vector<std::string>& items,

@@ -9,6 +9,9 @@ namespace {
 
 constexpr const char* kReadErrorMessage =
     "读取交易资料，发现错误，程式将自动修复，交易记录档案，点击 [确定] 进行修复";
+constexpr const char* kRepairOffer =
+    "读取交易资料时发现错误，只显示错误之前的记录\r\n"
+    "是否自动修复 交易记录档案? (保留可读取的记录，原档案另存备份，修复后程式将自动关闭)";
 constexpr const char* kRepairCompletion = "完成 : 交易记录 档案修复，程式将自动关闭，请重新执行";
 
 // Field positions (0-based) the edits change.
@@ -142,15 +145,16 @@ bool SalesFileReader::openPath(std::string_view path) {
 
 bool SalesFileReader::next(SaleLineRecord& line) {
     if (!reader_.isOpen() || reader_.atEnd()) return false;
-    reader_.readItems(kSaleLineFieldCount, items_);
+    reader_.readLineItemViews(kSaleLineFieldCount, views_);
     ++lineIndex_;
+    items_.assign(views_.begin(), views_.end());
     line = SaleLineRecord::fromItems(items_);
     return true;
 }
 
 bool SalesFileReader::next(SaleLineView& line) {
     if (!reader_.isOpen() || reader_.atEnd()) return false;
-    reader_.readItemViews(kSaleLineFieldCount, line.items);
+    reader_.readLineItemViews(kSaleLineFieldCount, line.items);
     line.year = year_;
     line.month = month_;
     line.lineIndex = ++lineIndex_;
@@ -195,7 +199,7 @@ SalesFileStatus walkFile(int year, int month, const SaleLineVisitor& visit, bool
     line.month = month;
     for (line.lineIndex = 0; !in.atEnd(); ++line.lineIndex) {
         try {
-            in.readItemViews(kSaleLineFieldCount, line.items);
+            in.readLineItemViews(kSaleLineFieldCount, line.items);
         } catch (const RecordReadError&) {
             return SalesFileStatus::Damaged;
         }
@@ -244,7 +248,7 @@ SalesFileStatus sumMonthlySales(int year, int month, MonthlySalesSums& sums) {
     std::vector<std::string_view> items;
     try {
         while (!reader.atEnd()) {
-            reader.readItemViews(kSaleLineFieldCount, items);
+            reader.readLineItemViews(kSaleLineFieldCount, items);
             sums.income += lineIncome(items[fLineAmount]);
             sums.cost += lineCost(items[fCostPrice], items[fQuantity]);
         }
@@ -269,6 +273,12 @@ bool answerStoppedSalesWalk(const SalesWalkEnd& end) {
 void repairAfterSalesReadError(int year, int month) {
     closeAllFiles();
     showExclamation(kReadErrorMessage, "档案需修复提示");
+    修复交易记录(year, month);
+}
+
+void offerSalesFileRepair(int year, int month) {
+    if (!askYesNo(kRepairOffer, "档案需修复提示")) return;
+    closeAllFiles();
     修复交易记录(year, month);
 }
 

@@ -56,8 +56,9 @@ std::string monthlySalesFile(int year, int month);
 
 struct SaleLineView;
 
-// Reads a month's file record by record, 15 items each, counting lines from
-// 0.  A record that cannot be completed throws RecordReadError.
+// Reads a month's file line by line, 15 items each, counting lines from 0.
+// A line of another item count throws RecordReadError: the reading ends
+// there, so no line is read with items shifted from or to its neighbours.
 class SalesFileReader {
 public:
     // False when the month has no file or it cannot be read.
@@ -80,13 +81,14 @@ public:
 
 private:
     RecordReader reader_;
+    std::vector<std::string_view> views_;
     std::vector<std::string> items_;
     long lineIndex_ = -1;
     int year_ = 0, month_ = 0;
 };
 
-// Missing: no file.  Read: read to its end.  Damaged: a record that does not
-// complete (the repair can help).  Unreadable: the file exists but cannot be
+// Missing: no file.  Read: read to its end.  Damaged: a line of the wrong
+// item count (the repair can help).  Unreadable: the file exists but cannot be
 // opened (a repair could not open it either).
 enum class SalesFileStatus { Missing, Read, Damaged, Unreadable };
 
@@ -171,6 +173,11 @@ bool answerStoppedSalesWalk(const SalesWalkEnd& end);
 // tells the user ("档案需修复提示") and runs 修复交易记录, which ends the
 // program when it rewrote the file and returns when it kept nothing.
 void repairAfterSalesReadError(int year, int month);
+
+// What a list does when a month's file stopped at a damaged line: it shows
+// the lines before it and offers the repair ("档案需修复提示"); accepted,
+// 修复交易记录 runs, which ends the program when it rewrote the file.
+void offerSalesFileRepair(int year, int month);
 
 // A line in the counter's layout: four texts, cost, amount and quantity as
 // bare numbers (the values of their texts), seven texts and `formatMark`.

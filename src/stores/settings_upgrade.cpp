@@ -70,8 +70,12 @@ void 设定记录升级() {
         return;
     }
     // Built whole and put in place at once: the old file goes only after the
-    // new settings are safely on disk.
-    if (!converted.empty() && !replaceFileContent(kSettingsFile, toCodePage(converted) + existing)) {
+    // new settings are safely on disk.  The converted records follow the
+    // existing lines: the first line is the one the program reads, and it
+    // holds the running transaction number, which an older record put before
+    // it would send back.
+    if (!converted.empty() &&
+        !replaceFileContent(kSettingsFile, withLinesAppended(existing, toCodePage(converted)))) {
         reportFailure();
         return;
     }

@@ -13,10 +13,11 @@ inline constexpr int kLegacySettingsItemCount = 11;
 // The 22 texts of the settings line an old record (11 texts) becomes.
 std::vector<std::string> convertLegacySettings(const std::vector<std::string>& oldRecord);
 
-// Converts "\设定.dll": the converted records become the first lines of the
-// settings file (any existing lines follow them), the old file is removed
-// and the program ends.  On any failure the user is told, both files stay
-// as they were, and the call returns to the start-up.
+// Converts "\设定.dll": the converted records are added after the lines of
+// the settings file (so an existing first line, the one the program reads,
+// stays as it was), the old file is removed and the program ends.  On any
+// failure the user is told, both files stay as they were, and the call
+// returns to the start-up.
 void 设定记录升级();
 
 }  // namespace tallyro

@@ -88,6 +88,27 @@ RepairSpec stockRepairSpec() {
     return spec;
 }
 
+// The line of each row as read or last written, for the rows that have not
+// changed since, and the bytes of the last rewrite.
+RecordLineCache rowLines;
+std::string savedFile;
+// What a save writes after a row's texts.
+const std::string kMarkAndLineEnd = "," + std::to_string(kStockFormatMark) + "\r\n";
+
+// The 15 texts of a line: fields 1-12, the two unused items, the remark.
+std::array<const std::string*, kMarkItem> lineTexts(const StockRow& row, const std::string (&unused)[2]) {
+    std::array<const std::string*, kMarkItem> texts;
+    std::ranges::copy(rowFields(row), texts.begin());
+    texts[kRemarkItem] = texts[12];
+    texts[12] = &unused[0];
+    texts[13] = &unused[1];
+    return texts;
+}
+
+// Each kept row keeps the line it was read from, which a save writes back as
+// long as the row stays as it was loaded: only a line in the form a save
+// writes (the unused items empty, the mark 42) is kept so, so that a save
+// still brings every other line to that form.
 void loadRecords(RecordReader& in) {
     OtherItems other;
     while (!in.atEnd()) {
@@ -95,7 +116,12 @@ void loadRecords(RecordReader& in) {
         readRow(in, row, other);
         if (formatMarkOf(other.formatMark) < kStockCurrentFormat) stockNeedsUpgrade = true;
         copyKey(row, stockKeys[stockCount]);
-        if (!(dropSoldOut && isSoldOut(row))) ++stockCount;
+        if (!(dropSoldOut && isSoldOut(row))) {
+            if (const std::optional<std::string_view> line = in.lastRecordLine())
+                rowLines.keepLoadedLine(static_cast<std::size_t>(stockCount), lineTexts(row, other.unused), *line,
+                                        kMarkAndLineEnd);
+            ++stockCount;
+        }
         if (stockCount >= kStockLimit) {
             showCritical(kStockLimitMessage, "错误提示");
             stockSaveGuard.refuse(kLimitReason);
@@ -110,21 +136,11 @@ std::size_t lineSize(const StockRow& row) {
     return size;
 }
 
-// The lines of the last rewrite, for the rows that have not changed since,
-// and the bytes of the last rewrite.
-RecordLineCache savedLines;
-std::string savedFile;
-
 // Appends the code-page bytes of a line of fields 1-12, two empty fields, the remark and the mark 42.
 void appendLine(std::string& lines, int index) {
-    static const std::string empty;
-    static const std::string markAndLineEnd = "," + std::to_string(kStockFormatMark) + "\r\n";
+    static const std::string none[2];
     const auto row = static_cast<std::size_t>(index);
-    std::array<const std::string*, kMarkItem> texts;
-    std::ranges::copy(rowFields(stockTable[row]), texts.begin());
-    texts[kRemarkItem] = texts[12];  // the remark, after the two empty fields
-    texts[12] = texts[13] = &empty;
-    savedLines.appendLine(lines, row, texts, markAndLineEnd);
+    rowLines.appendLine(lines, row, lineTexts(stockTable[row], none), kMarkAndLineEnd);
 }
 
 bool writeRows(const std::function<bool(int index, const StockRow& row)>& keep) {
@@ -167,7 +183,7 @@ void resetStockStore() {
     stockCount = 0;
     stockNeedsUpgrade = false;
     stockSaveGuard.reset();
-    savedLines.clear();
+    rowLines.clear();
     std::string().swap(savedFile);
 }
 

@@ -297,9 +297,7 @@ TEST_F(SavingTest, DeletingAsksFirstAndRewritesTheFileWithoutTheProduct) {
 
     messages.expect("确定删除 薯片 的资料吗?", MsgAnswer::Yes);
     click(w.删除);
-    std::string quoted = added;
-    quoted.replace(quoted.find(",12.5,"), 6, ",\"12.5\",");
-    EXPECT_EQ(catalogueBytes(), gbk(quoted));
+    EXPECT_EQ(catalogueBytes(), gbk(added)) << "the product left is written back as it was read";
     EXPECT_EQ(messages.shown().size(), 2u);  // no completion box
     EXPECT_EQ(w.查询清单.ListCount(), 0);
     EXPECT_TRUE(w.读取档案.Enabled());

@@ -21,9 +21,9 @@ const char* kDecember = "\\出售资料\\2026年12月出售记录.bat";
 
 // A product line of the catalogue with its stock links (category + name + spec).
 std::string catalogueLine(const std::string& barcode, const std::string& name, const std::string& list,
-                          const std::vector<std::string>& links) {
+                          const std::vector<std::string>& links, const std::string& sold = "0") {
     std::string line = "\"" + barcode + "\",\"c\",\"" + name + "\",\"s\",\"5\",\"" + list +
-                       "\",\"\",\"\",\"\",\"\",\"\",\"0\",\"\",\"\",\"\"";
+                       "\",\"\",\"\",\"\",\"\",\"\",\"" + sold + "\",\"\",\"\",\"\"";
     for (std::size_t k = 0; k < 15; ++k) line += ",\"" + (k < links.size() ? links[k] : std::string()) + "\"";
     return line + "\r\n";
 }
@@ -95,6 +95,27 @@ TEST_F(SavingTest, ACashSaleWithoutAMember) {
     EXPECT_EQ(stockTable[1].quantity, "49");
     EXPECT_EQ(catalogueTable[0].soldQuantity, "3");
     EXPECT_EQ(catalogueTable[1].soldQuantity, "1");
+}
+
+// A row of the catalogue or the stock that the sale leaves alone is written
+// back as it was, even a byte the code page cannot decode; the rows the
+// sale changed are written anew.
+TEST_F(SavingTest, RowsTheSaleLeavesAloneKeepTheirBytes) {
+    // 乌龙 and its stock item carry a byte FF in place of the X of their names.
+    auto withByteFF = [](std::string bytes) {
+        for (char& c : bytes)
+            if (c == 'X') c = '\xFF';
+        return bytes;
+    };
+    const std::string oddProduct = withByteFF(test::gbk(catalogueLine("3", "乌X龙", "9", {"c乌X龙s"})));
+    const std::string oddStock = withByteFF(test::gbk(stockLine("乌X龙", "50")));
+    folder.writeBytes(kCatalogueFile, test::gbk(catalogueLine("1", "可乐", "20", {"c可乐s"})) + oddProduct);
+    folder.writeBytes(kStockFile, test::gbk(stockLine("可乐", "50")) + oddStock);
+    主视窗& w = sale({"1"});
+    payCash(w, "20");
+    EXPECT_EQ(folder.readBytes(kCatalogueFile),
+              test::gbk(catalogueLine("1", "可乐", "20", {"c可乐s"}, "1")) + oddProduct);
+    EXPECT_EQ(folder.readBytes(kStockFile), test::gbk(stockLine("可乐", "49")) + oddStock);
 }
 
 TEST_F(SavingTest, ACashSaleAtMemberPriceForANewMember) {

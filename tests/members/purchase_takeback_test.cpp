@@ -135,10 +135,9 @@ TEST_F(PurchaseTakebackTest, TheGoodsGoBackToEveryCatalogueLineAndTheLinksOfTheL
     EXPECT_TRUE(back.written);
     EXPECT_EQ(back.stockRowsRaised, 2);
     EXPECT_EQ(folder.readBytes(kCatalogueFile),
-              gbk(quotedCatalogueLine("6901", "8", {"饮料可乐500ml"}) +
-                  quotedCatalogueLine("6902", "4", {"饮料可乐500ml"}, "绿茶") +
+              gbk(quotedCatalogueLine("6901", "8", {"饮料可乐500ml"}) + tea +
                   quotedCatalogueLine("6901", "5", {"饮料可乐500ml", "", "饮料杯子500ml"})))
-        << "2.5 returns 2 (halves to even); every field of every line quoted";
+        << "2.5 returns 2 (halves to even); every field of a changed line quoted, a line left alone as it was";
     EXPECT_EQ(folder.readBytes(kStockFile),
               gbk(stockLine("杯子", "3") + stockLine("可乐", "12") + stockLine("可乐", "3") + stockLine("杯子", "0")))
         << "the first row of each link takes the whole quantity";

@@ -97,10 +97,12 @@ TEST_F(DailyRowsTest, TheExportOfTwoLinesInTwoColumns) {
 }
 
 TEST_F(DailyRowsTest, ADamagedLineStopsTheReadingWithTheLinesBeforeIt) {
-    writeMonth(2009, 3, test::soldLineText({.amount = "4"}) + "\"6901\",\"饮料\"\r\n");
+    writeMonth(2009, 3, test::soldLineText({.amount = "4"}) + "\"6901\",\"饮料\"\r\n" +
+                            test::soldLineText({.amount = "8", .barcode = "after"}));
     const RecordReading reading = read(0, DailyKind::All);
     EXPECT_EQ(reading.end, RecordReadEnd::Damaged);
     EXPECT_EQ(column(5), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(column(0), (std::vector<std::string>{"6901"}));
 }
 
 // Of 20,000 listed lines the newest 9,999 are kept, and the export follows

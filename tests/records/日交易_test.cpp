@@ -2,6 +2,7 @@
 // highlights, the kinds and columns, the list newest first, a missing or
 // damaged month, and the spreadsheet export through the clipboard.
 #include <algorithm>
+#include <sstream>
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -21,6 +22,7 @@ using forms::testing::mouseMove;
 using forms::testing::mouseUp;
 using test::SoldLine;
 
+constexpr const char* kRepairOffer = "读取交易资料时发现错误，只显示错误之前的记录";
 constexpr const char* kExported = "完成记忆载入，请开启 Excel 程式后，在表单处点击滑鼠右键，贴上即可将完成转移";
 
 class DailyWindowTest : public test::ReceiptTest {
@@ -44,6 +46,23 @@ protected:
         writeLines(2009, 3, {{.date = "2009年3月8日", .name = "现金货", .amount = "10", .barcode = "A"},
                              {.date = "2009年3月9日", .name = "月结货", .amount = "20", .status = "未结帐",
                               .barcode = "B"}});
+    }
+    // The cells of a list line, its padding dropped (no cell here holds a blank).
+    static std::vector<std::string> cellsOf(const std::string& line) {
+        std::vector<std::string> cells;
+        std::istringstream in(line);
+        for (std::string cell; in >> cell;) cells.push_back(cell);
+        return cells;
+    }
+    // Two lines, a line without its last item, two lines.
+    void writeMonthWithAShortLineInTheMiddle() {
+        const std::string cut = test::soldLineText({.date = "2009年3月4日", .name = "短行", .barcode = "X"});
+        writeMonth(2009, 3,
+                   test::soldLineText({.date = "2009年3月2日", .name = "前甲", .barcode = "A1"}) +
+                       test::soldLineText({.date = "2009年3月3日", .name = "前乙", .barcode = "A2"}) +
+                       cut.substr(0, cut.rfind(',')) + "\r\n" +
+                       test::soldLineText({.date = "2009年3月5日", .name = "后甲", .barcode = "B1"}) +
+                       test::soldLineText({.date = "2009年3月6日", .name = "后乙", .barcode = "B2"}));
     }
 };
 
@@ -159,15 +178,54 @@ TEST_F(DailyWindowTest, AMissingMonthShowsTheNotFoundLine) {
 
 TEST_F(DailyWindowTest, ADamagedLineListsTheLinesBeforeItWithANotice) {
     writeMonth(2009, 3, test::soldLineText({.date = "2009年3月2日", .name = "好货"}) + "\"6901\",\"饮料\"\r\n");
-    messages.expect("读取交易资料时发现错误，只显示错误之前的记录");
+    messages.expect(kRepairOffer, MsgAnswer::No);
     openDaily();
-    EXPECT_EQ(messages.shown().back().title, "错误提示");
+    EXPECT_EQ(messages.shown().back().title, "档案需修复提示");
     ASSERT_EQ(listLines().size(), 2u);
     EXPECT_NE(listLines()[1].find("好货"), std::string::npos);
     EXPECT_EQ(programEnd.count(), 0);
-    messages.expect("读取交易资料时发现错误");
+    messages.expect(kRepairOffer, MsgAnswer::No);
     click(w->每日查法[1]);
     EXPECT_EQ(listLines().size(), 2u) << "the window stays usable";
+}
+
+// A line cut short in the middle of the month: the list and the export hold
+// exactly the two lines before it, each cell in its own column, and none of
+// the lines after it; the repair is offered and, declined, changes nothing.
+TEST_F(DailyWindowTest, AShortLineInTheMiddleListsAndExportsOnlyTheLinesBeforeIt) {
+    writeMonthWithAShortLineInTheMiddle();
+    const std::string before = monthBytes(2009, 3);
+    messages.expect(kRepairOffer, MsgAnswer::No);
+    openDaily();
+    EXPECT_EQ(messages.shown().back().buttons, MsgButtons::YesNo);
+    const std::vector<std::string> lines = listLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(cellsOf(lines[1]), (std::vector<std::string>{"A2", "饮料", "前乙", "瓶", "2", "3", "1", "2009年3月3日", "6"}));
+    EXPECT_EQ(cellsOf(lines[2]), (std::vector<std::string>{"A1", "饮料", "前甲", "瓶", "2", "3", "1", "2009年3月2日", "3"}));
+    messages.expect(kExported);
+    mouseUp(w->转至Excel);
+    EXPECT_EQ(forms::Clipboard::GetText(),
+              "条码\t分类\t名称\t规格\t进货价\t交易价\t数量\t出售日期\t累积金额\t\r\n"
+              "A2\t饮料\t前乙\t瓶\t2\t3\t1\t2009年3月3日\t6\t\r\n"
+              "A1\t饮料\t前甲\t瓶\t2\t3\t1\t2009年3月2日\t3\t\r\n");
+    EXPECT_EQ(monthBytes(2009, 3), before);
+    EXPECT_EQ(programEnd.count(), 0);
+}
+
+// Accepted, the repair keeps the four sound lines in their order, keeps the
+// damaged file as it was beside it, says so and ends the program.
+TEST_F(DailyWindowTest, TheOfferedRepairKeepsTheSoundLinesAndACopyOfTheDamagedFile) {
+    writeMonthWithAShortLineInTheMiddle();
+    const std::string before = monthBytes(2009, 3);
+    messages.expect(kRepairOffer, MsgAnswer::Yes).expect("完成 : 交易记录 档案修复");
+    openDaily();
+    EXPECT_EQ(programEnd.count(), 1);
+    EXPECT_EQ(folder.readBytes(monthlySalesFile(2009, 3) + ".损坏1"), before);
+    std::vector<SaleLineRecord> kept;
+    ASSERT_EQ(readMonthlySales(2009, 3, kept), SalesFileStatus::Read);
+    std::vector<std::string> names;
+    for (const SaleLineRecord& line : kept) names.push_back(line.barcode + " " + line.productName);
+    EXPECT_EQ(names, (std::vector<std::string>{"A1 前甲", "A2 前乙", "B1 后甲", "B2 后乙"}));
 }
 
 TEST_F(DailyWindowTest, TheExportPutsTheListOnTheClipboard) {

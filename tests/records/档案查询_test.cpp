@@ -13,8 +13,20 @@ using forms::testing::click;
 using forms::testing::mouseMove;
 using test::Sale;
 
+constexpr const char* kRepairOffer = "读取交易资料时发现错误，只显示错误之前的记录";
+
 class BrowserReadingTest : public test::RecordBrowserTest {
 protected:
+    // Two lines, a line without its last item, two lines.
+    void writeMonthWithAShortLineInTheMiddle() {
+        const std::string cut = test::saleText({.barcode = "X", .date = "2009年3月4日"});
+        writeMonth(2009, 3,
+                   test::saleText({.barcode = "A1", .amount = "1", .date = "2009年3月2日"}) +
+                       test::saleText({.barcode = "A2", .amount = "2", .date = "2009年3月3日"}) +
+                       cut.substr(0, cut.rfind(',')) + "\r\n" +
+                       test::saleText({.barcode = "B1", .amount = "4", .date = "2009年3月5日"}) +
+                       test::saleText({.barcode = "B2", .amount = "8", .date = "2009年3月6日"}));
+    }
     // The three lines of a month: the second on account.
     void writeThreeLines() {
         writeSales(2009, 3, {{.amount = "10.5"},
@@ -190,9 +202,9 @@ TEST_F(BrowserReadingTest, ADamagedRecordStopsTheReadingAndNothingCanBeDeletedOr
     const std::string before = monthBytes(2009, 3);
     openBrowser();
     chooseMonth(2009, 3, false);
-    messages.expect("读取交易资料时发现错误，只显示错误之前的记录");
+    messages.expect(kRepairOffer, MsgAnswer::No);
     readAndBuild(150);
-    EXPECT_EQ(messages.shown().back().title, "错误提示");
+    EXPECT_EQ(messages.shown().back().title, "档案需修复提示");
     EXPECT_EQ(w->recordRows.rowCount(), 2);
     EXPECT_EQ(w->纪录清单.ListCount(), 3);
     clickLine(1);
@@ -201,8 +213,51 @@ TEST_F(BrowserReadingTest, ADamagedRecordStopsTheReadingAndNothingCanBeDeletedOr
     EXPECT_FALSE(w->删除清单.Enabled());
     EXPECT_FALSE(w->退货按钮.Enabled());
     EXPECT_FALSE(w->chosenLine.has_value());
-    EXPECT_EQ(programEnd.count(), 0) << "nothing is repaired from here";
+    EXPECT_EQ(programEnd.count(), 0) << "the repair was declined";
     EXPECT_EQ(monthBytes(2009, 3), before);
+}
+
+// A line cut short in the middle of a month: the month's list and the
+// year's list hold exactly the lines before it, each cell in its column, and
+// none of the lines after it or of the months after it.
+TEST_F(BrowserReadingTest, AShortLineInTheMiddleListsOnlyTheLinesBeforeIt) {
+    writeSales(2009, 2, {{.barcode = "F1", .amount = "5", .date = "2009年2月1日"}});
+    writeMonthWithAShortLineInTheMiddle();
+    writeSales(2009, 4, {{.barcode = "R1", .amount = "7", .date = "2009年4月1日"}});
+    const std::string before = monthBytes(2009, 3);
+    openBrowser();
+    chooseMonth(2009, 3, false);
+    messages.expect(kRepairOffer, MsgAnswer::No);
+    readAndBuild(150);
+    EXPECT_EQ(column(w->recordRows, cBarcode), (std::vector<std::string>{"A1", "A2", "条码"}));
+    EXPECT_EQ(column(w->recordRows, cCategory), (std::vector<std::string>{"饮料", "饮料", "分类"}));
+    EXPECT_EQ(column(w->recordRows, cSaleDate), (std::vector<std::string>{"2009年3月2日", "2009年3月3日", "出售日期"}));
+    EXPECT_EQ(column(w->recordRows, cRunningTotal), (std::vector<std::string>{"1", "3", "累积金额"}));
+    EXPECT_EQ(w->纪录清单.ListCount(), 3);
+
+    messages.expect(kRepairOffer, MsgAnswer::No);
+    chooseYear("2009年");
+    EXPECT_EQ(column(w->recordRows, cBarcode), (std::vector<std::string>{"F1", "A1", "A2", "条码"}));
+    EXPECT_EQ(column(w->recordRows, cRunningTotal), (std::vector<std::string>{"5", "6", "8", "累加金额"}));
+    EXPECT_EQ(monthBytes(2009, 3), before);
+    EXPECT_EQ(programEnd.count(), 0);
+}
+
+// Accepted, the repair keeps the sound lines and a copy of the damaged file.
+TEST_F(BrowserReadingTest, TheOfferedRepairKeepsTheSoundLinesAndACopyOfTheDamagedFile) {
+    writeMonthWithAShortLineInTheMiddle();
+    const std::string before = monthBytes(2009, 3);
+    openBrowser();
+    chooseMonth(2009, 3, false);
+    messages.expect(kRepairOffer, MsgAnswer::Yes).expect("完成 : 交易记录 档案修复");
+    readAndBuild(150);
+    EXPECT_EQ(programEnd.count(), 1);
+    EXPECT_EQ(folder.readBytes(monthlySalesFile(2009, 3) + ".损坏1"), before);
+    std::vector<SaleLineRecord> kept;
+    ASSERT_EQ(readMonthlySales(2009, 3, kept), SalesFileStatus::Read);
+    std::vector<std::string> barcodes;
+    for (const SaleLineRecord& line : kept) barcodes.push_back(line.barcode);
+    EXPECT_EQ(barcodes, (std::vector<std::string>{"A1", "A2", "B1", "B2"}));
 }
 
 TEST_F(BrowserReadingTest, AFileThatCannotBeOpenedIsReported) {

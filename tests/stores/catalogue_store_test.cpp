@@ -75,13 +75,14 @@ TEST_F(CatalogueStoreTest, LoadsEveryKeptFieldAndTheLinks) {
     EXPECT_EQ(catalogueKeys[0].spec, "罐装");
 }
 
-TEST_F(CatalogueStoreTest, SaveWritesEveryFieldAsTextKeepingTheDeadline) {
+TEST_F(CatalogueStoreTest, AChangedRowIsWrittenWithEveryFieldAsTextKeepingTheDeadline) {
     folder.writeBytes(kFile, gbk(kColaLine));
     读取出售设定();
+    catalogueTable[0].soldQuantity = "13";
     ASSERT_TRUE(储存出售设定());
 
     const std::string expected =
-        "\"6901\",\"饮料\",\"可乐\",\"罐装\",\"1.5\",\"3\",\"2.8\",\"2.5\",\"0.1\",\"3\",\"8\",\"12\","
+        "\"6901\",\"饮料\",\"可乐\",\"罐装\",\"1.5\",\"3\",\"2.8\",\"2.5\",\"0.1\",\"3\",\"8\",\"13\","
         "\"2027年1月1日\",\"冰　镇\",\"cola.bmp\",\"饮料可乐罐装\",\"\",\"饮料吸管\"" +
         emptyItems(12) + "\r\n";
     EXPECT_EQ(folder.readBytes(kFile), gbk(expected));
@@ -89,10 +90,38 @@ TEST_F(CatalogueStoreTest, SaveWritesEveryFieldAsTextKeepingTheDeadline) {
         << "lines appended by other windows have the same layout";
 }
 
+// A row nobody changed is written back byte for byte as it was read: a
+// byte the code page cannot decode, bare numbers, a link "0".  A row that
+// changed is written anew from its texts, the undecodable byte as the
+// replacement character it was read as.
+TEST_F(CatalogueStoreTest, AnUnchangedRowIsWrittenBackAsItWasReadAndAChangedOneAnew) {
+    std::string odd = gbk(productLine("X1", "链"));
+    odd[1] = '\xFF';  // the X
+    const std::string plain = gbk(productLine("2", "链"));
+    folder.writeBytes(kFile, odd + gbk(kColaLine) + plain);
+    读取出售设定();
+    ASSERT_EQ(catalogueCount, 3);
+    ASSERT_EQ(catalogueTable[0].barcode, "\uFFFD1");
+    ASSERT_TRUE(储存出售设定());
+    EXPECT_EQ(folder.readBytes(kFile), odd + gbk(kColaLine) + plain);
+
+    读取出售设定();  // as the counter reloads after every sale
+    ASSERT_TRUE(储存出售设定());
+    EXPECT_EQ(folder.readBytes(kFile), odd + gbk(kColaLine) + plain) << "read back after a save";
+
+    catalogueTable[0].remark = "改";
+    ASSERT_TRUE(储存出售设定());
+    const std::string changed = "\"\uFFFD1\",\"类\",\"品\",\"规\",\"1\",\"2\",\"2\",\"2\",\"0\",\"0\",\"0\",\"0\","
+                                "\"\",\"改\",\"\",\"链\",\"\"" + emptyItems(13) + "\r\n";
+    EXPECT_EQ(folder.readBytes(kFile), gbk(changed) + gbk(kColaLine) + plain);
+    EXPECT_EQ(gbk("\uFFFD"), "\x84\x31\xA4\x37");
+}
+
 // A rewrite that keeps, drops or regroups rows builds each line itself.
 TEST_F(CatalogueStoreTest, ALineForARewriteIsTheSavesLineInCodePageBytes) {
     folder.writeBytes(kFile, gbk(kColaLine));
     读取出售设定();
+    catalogueTable[0].soldQuantity = "13";
     ASSERT_TRUE(储存出售设定());
     std::string bytes = "x";
     appendCatalogueLine(bytes, catalogueTable[0], catalogueLinks[0]);

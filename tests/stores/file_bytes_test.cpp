@@ -31,9 +31,10 @@ struct FileKindCase {
 // "6901","饮料","可乐","罐装",1.5,...,12,"2027年1月1日","冰　镇","cola.bmp","饮料可乐罐装","0",13 x ""
 const std::string kCatalogueIn =
     "\"6901\",\"\xD2\xFB\xC1\xCF\",\"\xBF\xC9\xC0\xD6\",\"\xB9\xDE\xD7\xB0\",1.5,\"3\",\"2.8\",\"2.5\",\"0.1\",\"3\",\"8\",12,\"2027\xC4\xEA" "1\xD4\xC2" "1\xC8\xD5\",\"\xB1\xF9\xA1\xA1\xD5\xF2\",\"cola.bmp\",\"\xD2\xFB\xC1\xCF\xBF\xC9\xC0\xD6\xB9\xDE\xD7\xB0\",\"0\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-// Every field as text, field 13 kept, the link "0" written empty.
+// Changed (the sold count 13): every field as text, field 13 kept, the
+// link "0" written empty.  Unchanged, the line is written back as it was.
 const std::string kCatalogueOut =
-    "\"6901\",\"\xD2\xFB\xC1\xCF\",\"\xBF\xC9\xC0\xD6\",\"\xB9\xDE\xD7\xB0\",\"1.5\",\"3\",\"2.8\",\"2.5\",\"0.1\",\"3\",\"8\",\"12\",\"2027\xC4\xEA" "1\xD4\xC2" "1\xC8\xD5\",\"\xB1\xF9\xA1\xA1\xD5\xF2\",\"cola.bmp\",\"\xD2\xFB\xC1\xCF\xBF\xC9\xC0\xD6\xB9\xDE\xD7\xB0\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    "\"6901\",\"\xD2\xFB\xC1\xCF\",\"\xBF\xC9\xC0\xD6\",\"\xB9\xDE\xD7\xB0\",\"1.5\",\"3\",\"2.8\",\"2.5\",\"0.1\",\"3\",\"8\",\"13\",\"2027\xC4\xEA" "1\xD4\xC2" "1\xC8\xD5\",\"\xB1\xF9\xA1\xA1\xD5\xF2\",\"cola.bmp\",\"\xD2\xFB\xC1\xCF\xBF\xC9\xC0\xD6\xB9\xDE\xD7\xB0\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
 
 // "690123","零食","薯片","大包",...,"好运商行","","A0001","备　注",34
 const std::string kStockIn =
@@ -87,8 +88,15 @@ protected:
 
 TEST_F(FileBytesTest, EachFileKindReadsAndWritesItsCodePageBytes) {
     const std::vector<FileKindCase> cases = {
-        {"catalogue", kCatalogueFile, kCatalogueIn,
-         [] { 读取出售设定(); return 储存出售设定(); }, kCatalogueOut},
+        {"catalogue, unchanged", kCatalogueFile, kCatalogueIn,
+         [] { 读取出售设定(); return 储存出售设定(); }, kCatalogueIn},
+        {"catalogue, changed", kCatalogueFile, kCatalogueIn,
+         [] {
+             读取出售设定();
+             catalogueTable[0].soldQuantity = "13";
+             return 储存出售设定();
+         },
+         kCatalogueOut},
         {"stock", kStockFile, kStockIn,
          [] { 读取库存商品(); return 储存库存商品(); }, kStockOut},
         {"settings", kSettingsFile, kSettings,

@@ -124,6 +124,20 @@ TEST_F(SaleReturnsTest, SoldCountsChangeForEachItemOnItsOwnLines) {
     EXPECT_EQ(catalogue(), gbk(catalogueLine("1", "可乐", "4", {}) + catalogueLine("2", "绿茶", "6", {})));
 }
 
+// The lines a return leaves alone go back as they were read, a byte the
+// code page cannot decode and bare numbers included; the changed line is
+// written anew, all text.
+TEST_F(SaleReturnsTest, LinesTheReturnLeavesAloneKeepTheirBytes) {
+    std::string odd = gbk(catalogueLine("X2", "绿茶", "4", {}));
+    odd[1] = '\xFF';  // the X
+    std::string bare = gbk(catalogueLine("3", "乌龙", "5", {}));
+    bare.replace(bare.find("\"5\""), 3, "5");
+    folder.writeBytes(kCatalogueFile, odd + gbk(catalogueLine("1", "可乐", "7", {})) + bare);
+    const SoldCountResult result = changeSoldCounts({{cola(), -3}}, CatalogueLines::First);
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(catalogue(), odd + gbk(catalogueLine("1", "可乐", "4", {})) + bare);
+}
+
 TEST_F(SaleReturnsTest, StockIsTakenBatchByBatchInTableOrder) {
     struct Case {
         double quantity;

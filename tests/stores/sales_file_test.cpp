@@ -137,12 +137,14 @@ TEST_F(SalesFileTest, ReadingAMonthWithoutFileOrWithADamagedLine) {
     std::vector<SaleLineRecord> lines;
     EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Missing);
 
-    // The first line lacks its mark: the items shift and the file runs out.
-    writeMarch("\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.5,5,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\"\r\n" +
+    // The second line lacks its mark: the reading ends there, and no line
+    // takes an item of the line after it.
+    writeMarch(kCola + "\"6901\",\"饮料\",\"可乐\",\"330ml\",2.5,12.5,5,\"\",\"\",\"2009年3月8日\",\"\",\"\",\"\",\"C17\"\r\n" +
                kTea);
     EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Damaged);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].productName, "可乐");
+    EXPECT_EQ(lines[0].transactionNumber, "C17");
+    EXPECT_EQ(lines[0].formatMark, "43");
 }
 
 TEST_F(SalesFileTest, PlainRewriteChangesOneLineAndWritesEveryLineInEditForm) {
@@ -374,6 +376,50 @@ TEST_F(SalesWalkTest, AWalkStopsAtADamagedFileAfterItsSoundLines) {
     EXPECT_EQ(end.year, 2009);
     EXPECT_EQ(end.month, 4);
     EXPECT_EQ(visited, (std::vector<std::string>{"2:0 二", "4:0 四"}));
+}
+
+// A line whose item count is wrong ends every reading of the month there:
+// each holds exactly the lines before it, none shifted onto the items of
+// the lines after it.
+TEST_F(SalesWalkTest, ALineOfTheWrongItemCountEndsEveryReadingThere) {
+    const std::string sound = lineOf(3, "坏");
+    const std::string cutAt = sound.substr(0, sound.rfind(','));
+    struct Case {
+        const char* name;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"its mark missing", cutAt + "\r\n"},
+        {"one item too many", cutAt + ",\"多\",43\r\n"},
+        {"cut short after two items", "\"6905\",\"饮料\"\r\n"},
+        {"an empty line", "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeMonth(2009, 3, lineOf(3, "前一") + lineOf(3, "前二") + c.line + lineOf(3, "后一") + lineOf(3, "后二"));
+
+        std::vector<SaleLineRecord> lines;
+        EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Damaged);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].productName, "前二");
+        EXPECT_EQ(lines[1].formatMark, "43");
+
+        visited.clear();
+        EXPECT_EQ(walkYearSalesUndecoded(2009, record()).status, SalesFileStatus::Damaged);
+        EXPECT_EQ(visited, (std::vector<std::string>{"3:0 " + gbk("前一"), "3:1 " + gbk("前二")}));
+
+        MonthlySalesSums sums;
+        EXPECT_EQ(sumMonthlySales(2009, 3, sums), SalesFileStatus::Damaged);
+        EXPECT_EQ(sums.income.text(), "4");
+        EXPECT_EQ(sums.cost.text(), "2");
+
+        SalesFileReader reader;
+        ASSERT_TRUE(reader.open(2009, 3));
+        SaleLineRecord line;
+        EXPECT_TRUE(reader.next(line));
+        EXPECT_TRUE(reader.next(line));
+        EXPECT_THROW(reader.next(line), RecordReadError);
+    }
 }
 
 TEST_F(SalesWalkTest, AFileThatCannotBeOpenedIsUnreadableNotDamaged) {

@@ -52,23 +52,37 @@ TEST_F(SettingsUpgradeTest, ConvertsIntoANewFolderAndRemovesTheOldFile) {
     EXPECT_EQ(settings[10], "1");
 }
 
-TEST_F(SettingsUpgradeTest, ConvertedRecordsComeFirstInAnExistingFile) {
+// The existing line holds the running settings (the transaction number
+// above all): it stays first, byte for byte, and the converted records
+// follow it on lines of their own, whatever ends the file (a line end,
+// none, or the end-of-file mark of an older copy).
+TEST_F(SettingsUpgradeTest, AnExistingFileKeepsItsFirstLineAndTheConvertedRecordsFollowIt) {
     const std::string existing =
-        "\"43\",\"\",\"0\",\"0\",\"1\",\"\",\"A3\",\"\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",\"\","
-        "\"001111111111\",\"0 0 0 0 0 0\",\"\",\"\",\"\",\"47\"\r\n";
+        "\"43\",\"\",\"0\",\"0\",\"1\",\"\",\"L442\",\"列宽\",\"\",\"\",\"0\",\"限密\",\"01\",\"\",\"\",\"\","
+        "\"001111111111\",\"3 5 0 0 0 0\",\"2\",\"\",\"\",\"47\"";
     const std::string second = "\"x1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\"\r\n";
-    folder.writeBytes(kNewFile, gbk(existing));
-    folder.writeBytes(kOldFile, gbk(kOldRecord + second));
-    messages.expect("已经设定记录升级成功");
-
-    EXPECT_THROW(设定记录升级(), ProgramEnded);
-
     const std::string secondConverted =
         "\"43\",\"x1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"\",\"\","
         "\"00000000000\",\"\",\"\",\"001111111111\",\"0 0 0 0 0 0\",\"\",\"\",\"\",\"\"\r\n";
-    EXPECT_EQ(folder.readBytes(kNewFile), gbk(kConverted + secondConverted + existing));
-    读取设定资料();
-    EXPECT_EQ(settings[6], "C9");
+    for (const char* fileEnd : {"\r\n", "", "\r\n\x1A"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(fileEnd)));
+        test::TempProgramFolder fresh;
+        resetSettingsStore();
+        fresh.writeBytes(kNewFile, gbk(existing + fileEnd));
+        fresh.writeBytes(kOldFile, gbk(kOldRecord + second));
+        messages.expect("已经设定记录升级成功");
+
+        EXPECT_THROW(设定记录升级(), ProgramEnded);
+
+        EXPECT_EQ(fresh.readBytes(kNewFile), gbk(existing + "\r\n" + kConverted + secondConverted));
+        读取设定资料();
+        EXPECT_EQ(settings[settingsElement::transactionNumber], "L442");
+        EXPECT_EQ(settings[settingsElement::stockListColumns], "列宽");
+        EXPECT_EQ(settings[settingsElement::restrictionPassword], "限密");
+        EXPECT_EQ(settings[settingsElement::restrictedFunctions], "01");
+        EXPECT_EQ(settings[settingsElement::printMemoryText], "3 5 0 0 0 0");
+        EXPECT_EQ(settings[settingsElement::addressBookView], "2");
+    }
 }
 
 TEST_F(SettingsUpgradeTest, FailuresTellTheUserAndLoseNothing) {

@@ -127,7 +127,6 @@ TEST_F(StoreRoundTripTest, RandomCatalogueIsWrittenLineByLineAndReadBack) {
         resetCatalogueStore();
         读取出售设定();
         ASSERT_EQ(catalogueCount, kRows);
-        std::string expectedAgain;
         for (int r = 0; r < kRows; ++r) {
             std::vector<std::string> read = catalogueItemsOf(r);
             for (std::size_t i = 0; i < read.size(); ++i) {
@@ -135,14 +134,18 @@ TEST_F(StoreRoundTripTest, RandomCatalogueIsWrittenLineByLineAndReadBack) {
                 if (i >= 15 && stored == "0") stored.clear();  // a link "0" names nothing
                 ASSERT_EQ(read[i], stored) << "row " << r << " item " << i;
             }
-            expectedAgain += quotedLine(read);
             const auto row = static_cast<std::size_t>(r);
             EXPECT_EQ(catalogueKeys[row].category, catalogueTable[row].category);
             EXPECT_EQ(catalogueKeys[row].productName, catalogueTable[row].productName);
             EXPECT_EQ(catalogueKeys[row].spec, catalogueTable[row].spec);
         }
         ASSERT_TRUE(储存出售设定());
-        EXPECT_EQ(folder.readBytes(kCatalogueFile), gbk(expectedAgain)) << "a loaded file is saved as it was read";
+        EXPECT_EQ(folder.readBytes(kCatalogueFile), saved) << "a loaded file is saved as it was read";
+        for (int r = 0; r < kRows; ++r) catalogueTable[static_cast<std::size_t>(r)].remark += "x";
+        ASSERT_TRUE(储存出售设定());
+        std::string changed;
+        for (int r = 0; r < kRows; ++r) changed += quotedLine(catalogueItemsOf(r));
+        EXPECT_EQ(folder.readBytes(kCatalogueFile), gbk(changed)) << "changed rows are written from their texts";
     }
 }
 
