@@ -39,6 +39,22 @@ TEST_F(RecordsPanelFitTest, TheFilterBoxesShowTheirCaptionsAndAChosenMonthWhole)
     EXPECT_TRUE(findingsAmong(w, boxes).empty()) << describe(findingsAmong(w, boxes));
 }
 
+// Suppliers of twelve characters: every name reads whole in the filter's
+// drop-down list, however narrow its box.
+TEST_F(RecordsPanelFitTest, TheSupplierFilterListsEveryNameWhole) {
+    writeMonth(2026, 11,
+               recordLine("大同国际贸易股份有限公司", "2026年11月2日", "10", "1", "10") +
+                   recordLine("广州天成服饰批发部", "2026年11月3日", "10", "1", "10") +
+                   recordLine("昆明雪峰食品贸易有限公司", "2026年11月4日", "10", "1", "10"));
+    auto& w = open();
+    pickYear(w);
+    ASSERT_EQ(w.清单客户.ListCount(), 3);
+    for (int i = 0; i < w.清单客户.ListCount(); ++i)
+        EXPECT_TRUE(forms::testing::droppedItemShownWhole(w.清单客户, i)) << w.清单客户.List(i);
+    const auto findings = forms::testing::fitFindingsOf(w, {&w.清单客户});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
 TEST_F(RecordsPanelFitTest, TheSquareButtonsShowFacesDrawnForTheirSize) {
     writeTwoMonths();
     auto& w = open();

@@ -213,8 +213,14 @@ protected:
 
 private:
     friend struct detail::Access;
+    void linesAdded(int first, int end);
+    void linesChanged();
+    // The widest line as drawn, in twips.
+    double widestLine() const;
     int topIndex_ = 0;
     int horizontalExtent_ = 0;
+    mutable double widestLine_ = 0;
+    mutable bool widestKnown_ = true;
 };
 
 enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
@@ -238,6 +244,13 @@ public:
     void setSelStart(int start);
     int SelLength() const;
     void setSelLength(int length);
+    // The font its own text is shown in: its Font, or stepped down (never
+    // below the smallest fitting size) where that shows a text wider than
+    // its room whole.
+    forms::Font shownFont() const;
+    // The width of its drop-down list, in twips: its own, or as wide as its
+    // widest item needs to show whole (within the screen).
+    double dropDownWidth() const;
 
     std::function<void()> Change;
 
@@ -249,13 +262,17 @@ protected:
     void widgetSetText(int index, const std::string& text) override;
     void listIndexChanged() override;
     void appearanceChanged() override;
+    void geometryChanged() override;
 
 private:
     friend struct detail::Access;
     void textEditedByUser(std::string text);
+    void fitOwnText();
+    double widestItem() const;
     ComboStyle style_;
     std::string text_;
     bool locked_ = false;
+    mutable double widestItem_ = -1;  // below 0: measured again when asked
 };
 
 // ---- Buttons ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/text_layout.h"
 #include "platform/forms/events.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/timer_clock.h"
@@ -54,7 +55,7 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
     int flags = static_cast<int>(alignment) | (wrap ? Qt::TextWordWrap : 0);
     const QRectF room(area.x() * kTwipsPerPixel, area.y() * kTwipsPerPixel, area.width() * kTwipsPerPixel,
                       area.height() * kTwipsPerPixel);
-    painter.drawText(room, flags, qs(caption));
+    detail::drawText(painter, room, flags, qs(caption));
     painter.restore();
 }
 
@@ -570,8 +571,9 @@ void Frame::paint(detail::Painter& painter) const {
     if (!caption_.empty()) {
         const int indent = metrics::kFrameCaptionIndent;
         QRect captionArea(indent, 0, area.width() - 2 * indent, captionHeight);
-        QRect used = QFontMetrics(font).boundingRect(captionArea, Qt::AlignLeft, qs(caption_));
-        painter.qt.fillRect(used.adjusted(-2, 0, 2, 0), qcolor(BackColor()));
+        const int used = static_cast<int>(std::ceil(textWidth(Font(), caption_) / kTwipsPerPixel));
+        painter.qt.fillRect(QRect(indent - 2, 0, std::min(used, captionArea.width()) + 4, captionHeight),
+                            qcolor(BackColor()));
         paintCaption(painter.qt, *this, captionArea, caption_, Qt::AlignLeft | Qt::AlignTop, false);
     }
 }

@@ -146,5 +146,25 @@ TEST_F(FitCheckTest, ComboBoxesAndTextBoxesLeaveTheirTextTheRoomOfTheClassicCont
     EXPECT_EQ(fitFindings(window).size(), 1u);
 }
 
+// The items of a list are read to be chosen: one cut is found whatever the
+// window allows, in a combo box's drop-down list as in a list box.
+TEST_F(FitCheckTest, FindsAListItemCutThoughItsControlIsAllowedItsCuts) {
+    ComboBox days(&window);
+    days.Move(100, 100, 660, 300);
+    for (int d = 1; d <= 31; ++d) days.AddItem(std::to_string(d) + "日");
+    ListBox lines(&window);
+    lines.Move(100, 600, 2000, 1200);
+    lines.AddItem("2026年10月  1460.00");
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+
+    days.AddItem(std::string(300, 'W'));  // wider than any screen
+    lines.AddItem("2026年10月  1460.00  昆明雪峰食品贸易有限公司");
+    const std::vector<testing::FitAllowance> allowed = {{&days, "loses nothing"}, {&lines, "loses nothing"}};
+    const auto findings = fitFindings(window, allowed);
+    ASSERT_EQ(findings.size(), 2u) << testing::describe(findings);
+    for (const auto& finding : findings) EXPECT_TRUE(finding.listItem) << testing::describe({finding});
+    EXPECT_NE(findings[0].problem.find("drop-down"), std::string::npos) << findings[0].problem;
+}
+
 }  // namespace
 }  // namespace tallyro::forms

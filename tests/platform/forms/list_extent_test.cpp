@@ -72,6 +72,19 @@ TEST_F(ListExtentTest, AFirstLineWiderThanTheExtentIsScrolledOverWhole) {
     EXPECT_GE(widget->horizontalScrollBar()->maximum() + widget->viewport()->width(), lineWidth);
 }
 
+// The lines of a list filled from the top, one at a time, under a header
+// narrower than they are and than the extent: each is scrolled to its end.
+TEST_F(ListExtentTest, LinesWiderThanTheExtentAndTheHeaderAreScrolledOverToTheirEnds) {
+    WideLines& w = the<WideLines>();
+    w.Show();
+    w.list.setHorizontalExtent(300);
+    std::string wide = kLine;
+    for (int i = 0; i < 3; ++i) wide += "  昆明雪峰食品贸易有限公司";
+    for (const std::string& line : {wide, kLine + "  250ml×6  累积金额", kHeader}) w.list.AddItem(line, 0);
+    for (int i = 0; i < w.list.ListCount(); ++i)
+        EXPECT_TRUE(testing::lineShownWholeAtRightEnd(w.list, i)) << w.list.List(i);
+}
+
 TEST_F(ListExtentTest, WithoutAnExtentThereIsNothingToScroll) {
     WideLines& w = the<WideLines>();
     w.Show();

@@ -55,7 +55,8 @@ struct ShownText {
     Alignment alignment = Alignment::Left;
     Vertical vertical = Vertical::Top;
     bool checkWidth = true, checkHeight = true;
-    bool drawn = false;  // drawn on a window or picture box, its room its own place
+    bool drawn = false;     // drawn on a window or picture box, its room its own place
+    bool listItem = false;  // a line of a list, read to choose it
 
     // Where the text lies, as far as its room shows it.
     Box laid() const {
@@ -170,8 +171,27 @@ void comboTexts(const ComboBox& combo, Box outer, std::vector<ShownText>& texts)
     double border = px(metrics::kComboBorder);
     Box room = inner(outer, border, border);
     if (combo.Style() != ComboStyle::SimpleCombo) room.right -= px(metrics::kComboArrow);
-    ShownText shown = oneLine(combo.Font(), combo.Text(), room);
+    ShownText shown = oneLine(combo.shownFont(), combo.Text(), room);
     shown.vertical = Vertical::Centre;
+    texts.push_back(std::move(shown));
+}
+
+// The widest item of a combo box's drop-down list against the room the list
+// leaves its lines: its width less its border, the lines' left margin and, for
+// more items than it shows at once, its scroll bar.  Not laid on the window.
+void droppedTexts(const ComboBox& combo, std::vector<ShownText>& texts) {
+    double widest = -1;
+    int widestIndex = -1;
+    for (int i = 0; i < combo.ListCount(); ++i) {
+        double width = textWidth(combo.Font(), combo.List(i));
+        if (width > widest) widest = width, widestIndex = i;
+    }
+    if (widestIndex < 0) return;
+    double room = combo.dropDownWidth() - 2 * px(metrics::kDropDownBorder) - px(metrics::kListTextMargin);
+    if (combo.ListCount() > metrics::kDropDownLines) room -= px(metrics::kScrollBar);
+    ShownText shown = oneLine(combo.Font(), combo.List(widestIndex), {0, 0, room, 0});
+    shown.checkHeight = false;
+    shown.listItem = true;
     texts.push_back(std::move(shown));
 }
 
@@ -180,6 +200,7 @@ void comboTexts(const ComboBox& combo, Box outer, std::vector<ShownText>& texts)
 void listTexts(const ListBox& list, Box outer, std::vector<ShownText>& texts) {
     double border = px(metrics::kSunkenBorder);
     Box room = inner(outer, border, border);
+    room.left += px(metrics::kListTextMargin);
     double line = textHeight(list.Font(), "Ag");
     if (list.ListCount() * line > room.height() + kSlack) room.right -= px(metrics::kScrollBar);
     double widest = -1;
@@ -191,6 +212,7 @@ void listTexts(const ListBox& list, Box outer, std::vector<ShownText>& texts) {
     if (widestIndex < 0) return;
     ShownText shown = oneLine(list.Font(), list.List(widestIndex), room);
     shown.checkHeight = false;
+    shown.listItem = true;
     if (list.horizontalExtent() > 0) shown.checkWidth = false;
     texts.push_back(std::move(shown));
 }
@@ -233,6 +255,7 @@ std::vector<ShownText> textsOf(const Control& control) {
         textBoxTexts(*box, outer, texts);
     } else if (auto* combo = dynamic_cast<const ComboBox*>(&control)) {
         comboTexts(*combo, outer, texts);
+        droppedTexts(*combo, texts);
     } else if (auto* list = dynamic_cast<const ListBox*>(&control)) {
         listTexts(*list, outer, texts);
     } else if (auto* button = dynamic_cast<const CommandButton*>(&control)) {
@@ -299,8 +322,8 @@ public:
     }
 
 private:
-    void report(const Control& control, const std::string& text, std::string problem) {
-        findings_.push_back({&control, text, std::move(problem)});
+    void report(const Control& control, const std::string& text, std::string problem, bool listItem = false) {
+        findings_.push_back({&control, text, std::move(problem), listItem});
     }
 
     void checkControl(const Control& control) {
@@ -309,7 +332,10 @@ private:
         for (const ShownText& shown : texts) {
             if (shown.checkWidth && shown.width > shown.room.width() + kSlack)
                 report(control, shown.text,
-                       "is " + measure(shown.width) + " wide in a room of " + measure(shown.room.width()));
+                       "is " + measure(shown.width) + " wide in a " + (isDropped(control, shown) ? "drop-down " : "") +
+                           "room of " + measure(shown.room.width()),
+                       shown.listItem);
+            if (isDropped(control, shown)) continue;
             if (shown.checkHeight && shown.height > shown.room.height() + kSlack)
                 report(control, shown.text,
                        "is " + measure(shown.height) + " high in a room of " + measure(shown.room.height()));
@@ -320,6 +346,11 @@ private:
             if (!seen.empty()) checkCover(control, shown, seen);
         }
         checkDrawnTexts(control, texts);
+    }
+
+    // An item of a combo box's drop-down list, which lies over the window.
+    static bool isDropped(const Control& control, const ShownText& shown) {
+        return shown.listItem && dynamic_cast<const ComboBox*>(&control);
     }
 
     // Siblings of the control, and of each of its containers, drawn over it.
@@ -408,7 +439,7 @@ std::vector<FitFinding> fitFindings(const Form& form) {
 std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllowance>& allowed) {
     std::vector<FitFinding> findings = fitFindings(form);
     std::erase_if(findings, [&](const FitFinding& finding) {
-        return std::any_of(allowed.begin(), allowed.end(),
+        return !finding.listItem && std::any_of(allowed.begin(), allowed.end(),
                            [&](const FitAllowance& allowance) {
                                return allowance.control == finding.control &&
                                       finding.problem.find(allowance.problem) != std::string::npos;

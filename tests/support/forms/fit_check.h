@@ -8,7 +8,10 @@
 //   texts of one surface);
 // - a text partly covered by a sibling drawn over it.  A text covered
 //   whole is not reported: a panel laid over a window on purpose hides
-//   what is under it.
+//   what is under it;
+// - a list item cut: a line of a list box wider than the list shows it, an
+//   item of a combo box wider than its drop-down list.  The user must read
+//   them to choose: no allowance keeps them.
 #pragma once
 
 #include <string>
@@ -22,6 +25,7 @@ struct FitFinding {
     const Control* control = nullptr;  // the control whose text is cut
     std::string text;                  // the text that is cut
     std::string problem;               // what cuts it, with the measures in twips
+    bool listItem = false;             // a cut list item, which no allowance keeps
 };
 
 // Every finding of the window (none: every text is whole).
@@ -34,7 +38,7 @@ struct FitAllowance {
     std::string why;
     std::string problem = {};
 };
-// The findings without those of the allowed controls.
+// The findings without those of the allowed controls (cut list items stay).
 std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllowance>& allowed);
 
 // The findings about the given controls only: the check of one panel or
