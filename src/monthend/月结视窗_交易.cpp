@@ -3,10 +3,13 @@
 // list, picking a line, the hints, and the two spreadsheet exports.
 #include "monthend/月结视窗.h"
 
+#include <algorithm>
+
 #include "frame/function_window.h"
 #include "monthend/settlement_grid.h"
 #include "platform/codepage.h"
 #include "platform/forms/desktop.h"
+#include "platform/forms/fonts.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/shared_state.h"
@@ -17,7 +20,8 @@ namespace {
 
 constexpr forms::Color kPanel = forms::rgb(214, 224, 255);
 constexpr const char* kFilterCaptions[] = {"全部", "月结", "现金"};
-// A window this wide or narrower lets the list scroll sideways so far.
+// A window this wide or narrower lets the list scroll sideways so far, a
+// wider one when a line is wider than the list.
 constexpr double kNarrowWindow = 12000;
 constexpr int kListExtent = 1300;
 constexpr double kSwitchTop = 60, kFilterTop = 420, kListTop = 780;
@@ -159,9 +163,13 @@ void 月结视窗::排列交易资料(int mode) {
     transactionRows = transactionRowsOf(monthSaleLines, mode, shown, runningTotal);
     transactionRowCount = static_cast<int>(transactionRows.size()) - 1;
     取货清单.setTag(runningTotal);
+    std::vector<std::string> lines = transactionListLines(transactionRows);
+    const bool wider = std::any_of(lines.begin(), lines.end(), [this](const std::string& line) {
+        return forms::textWidth(取货清单.Font(), line) > 取货清单.Width();
+    });
     取货清单.Clear();
-    取货清单.AddItems(transactionListLines(transactionRows));
-    if (Width() <= kNarrowWindow) 取货清单.setHorizontalExtent(kListExtent);
+    取货清单.AddItems(std::move(lines));
+    if (Width() <= kNarrowWindow || wider) 取货清单.setHorizontalExtent(kListExtent);
     取或资料窗.setVisible(true);
     取或资料窗.ZOrder(0);
 }
