@@ -55,9 +55,10 @@ int linePixels(double twips) {
 // shortened with an ellipsis (the list's edge clips a line, or it scrolls).
 class LineDelegate : public QStyledItemDelegate {
 public:
-    // `width`: the width in pixels a line is laid over (0: Qt's own measure).
-    LineDelegate(const Control& owner, std::function<int(const QModelIndex&)> width, QObject* parent)
-        : QStyledItemDelegate(parent), owner_(owner), width_(std::move(width)) {}
+    // `width`: the width in pixels a line is laid over (0: Qt's own measure);
+    // `gap`: the pixels kept free at least above and below a line's text.
+    LineDelegate(const Control& owner, std::function<int(const QModelIndex&)> width, int gap, QObject* parent)
+        : QStyledItemDelegate(parent), owner_(owner), width_(std::move(width)), gap_(gap) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem line = option;
@@ -72,7 +73,8 @@ public:
         painter->setPen(line.palette.color(group, line.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                       : QPalette::Text));
         const double height = textHeight(font, "") / kTwipsPerPixel;
-        painter->translate(line.rect.left() + metrics::kListTextMargin, line.rect.top() + (line.rect.height() - height) / 2);
+        painter->translate(line.rect.left() + metrics::kListTextMargin,
+                           line.rect.top() + (line.rect.height() - height) / 2);
         painter->scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
         painter->setFont(detail::qtFont(font, font.size * 20.0));
         detail::drawLine(*painter, QPointF(0, textBaseline(font)), text);
@@ -82,13 +84,20 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (const int width = width_(index); width > 0) size.setWidth(width);
+        const int line = static_cast<int>(std::ceil(textHeight(owner_.Font(), "") / kTwipsPerPixel));
+        size.setHeight(std::max(size.height(), line + 2 * gap_));
         return size;
     }
 
 private:
     const Control& owner_;
     std::function<int(const QModelIndex&)> width_;
+    int gap_;
 };
+
+// A drop-down list keeps a pixel free above and below each item, so that
+// the frame round the item under the pointer crosses no character.
+constexpr int kDropDownLineGap = 1;
 
 }  // namespace
 
@@ -242,7 +251,7 @@ ListBox::ListBox(Container* parent) : ListControl(parent) {
         [this](const QModelIndex&) {
             return horizontalExtent_ > 0 ? std::max(horizontalExtent_, linePixels(widestLine())) : 0;
         },
-        list));
+        0, list));
     list->installEventFilter(new detail::EventBridge(this, list));
     list->viewport()->installEventFilter(new detail::EventBridge(this, list, false));
     Access::attach(*this, list);
@@ -529,7 +538,8 @@ ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), s
         });
     }
     combo->setItemDelegate(new LineDelegate(
-        *this, [this](const QModelIndex& index) { return linePixels(textWidth(Font(), List(index.row()))); }, combo));
+        *this, [this](const QModelIndex& index) { return linePixels(textWidth(Font(), List(index.row()))); },
+        kDropDownLineGap, combo));
     combo->installEventFilter(new detail::EventBridge(this, combo, false));
     Access::attach(*this, combo);
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo, [this](int index) {
