@@ -102,6 +102,8 @@ QString withLineSeparators(const QString& text) {
 
 Advances::Advances(const QFont& font) : metrics_(font), em_(QFontInfo(font).pixelSize()) {
     if (font.pixelSize() > 0) em_ = font.pixelSize();
+    for (char32_t c = 0; c < 0x80; ++c) glyph(c);
+    ascii_ = pages_[0].get();
 }
 
 const Advances::Glyph& Advances::glyph(char32_t c) const {
@@ -118,15 +120,25 @@ const Advances::Glyph& Advances::glyph(char32_t c) const {
     return glyph;
 }
 
+// Lines of lists are measured by the ten thousand: ASCII, most of their
+// characters, from a table at hand.
 double Advances::lineWidth(std::string_view utf8) const {
     double width = 0;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        std::size_t length = 1;
-        const char32_t c = codePointAt(utf8, pos, length);
-        const Glyph* laid = c ? &glyph(c) : nullptr;
-        if (!laid || !laid->plain) return shapedWidth(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        const auto lead = static_cast<unsigned char>(utf8[pos]);
+        const Glyph* laid = nullptr;
+        if (lead < 0x80) {
+            laid = &(*ascii_)[lead];
+            ++pos;
+        } else {
+            std::size_t length = 1;
+            const char32_t c = codePointAt(utf8, pos, length);
+            if (c) laid = &glyph(c);
+            pos += length;
+        }
+        if (!laid || !laid->plain)
+            return shapedWidth(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
         width += laid->advance;
-        pos += length;
     }
     return width;
 }

@@ -48,6 +48,7 @@ private:
     QFontMetricsF metrics_;
     double em_;
     mutable std::array<std::unique_ptr<std::array<Glyph, 256>>, 256> pages_;
+    const std::array<Glyph, 256>* ascii_ = nullptr;  // the first page, asked whole
 };
 
 // The advances of a font, kept for every font met.
