@@ -55,6 +55,20 @@ TEST_F(RecordsPanelFitTest, TheSupplierFilterListsEveryNameWhole) {
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
+// Records of twelve-character texts and ten-figure amounts: scrolled to its
+// end, each line of the records list shows its last column whole.
+TEST_F(RecordsPanelFitTest, TheRecordsListScrolledToItsEndShowsEveryLineWhole) {
+    const std::string longest = "\"大同国际贸易股份有限公司\",\"2026年11月28日\",\"进口高级调味油脂食品礼盒\","
+                                "\"特级冷榨山茶花籽食用油瓶\",\"250ml×6\",\"1234567.89\",\"1000\",\"1234567890.00\","
+                                "\"月结\",\"\",\"\",35\r\n";
+    writeMonth(2026, 11, longest + recordLine("甲厂", "2026年11月2日", "10", "1", "10") + longest);
+    auto& w = open();
+    pickYear(w);
+    ASSERT_GT(w.进货清单.ListCount(), 2);
+    for (int i = 0; i < w.进货清单.ListCount(); ++i)
+        EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.进货清单, i)) << w.进货清单.List(i);
+}
+
 TEST_F(RecordsPanelFitTest, TheSquareButtonsShowFacesDrawnForTheirSize) {
     writeTwoMonths();
     auto& w = open();
