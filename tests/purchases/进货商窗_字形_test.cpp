@@ -55,6 +55,19 @@ TEST_F(RecordsPanelFitTest, TheSupplierFilterListsEveryNameWhole) {
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
+// A chosen twelve-character supplier is the filter's own text: it shows
+// whole in the box, at the smallest size at least.
+TEST_F(RecordsPanelFitTest, AChosenTwelveCharacterSupplierShowsWholeInTheFilterBox) {
+    writeMonth(2026, 11, recordLine("昆明雪峰食品贸易有限公司", "2026年11月4日", "10", "1", "10"));
+    auto& w = open();
+    pickYear(w);
+    pick(w.清单客户, "昆明雪峰食品贸易有限公司");
+    ASSERT_EQ(w.清单客户.Text(), "昆明雪峰食品贸易有限公司");
+    EXPECT_GE(w.清单客户.shownFont().size, 6.0);
+    const auto findings = fitFindings(w);
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
 // Records of twelve-character texts and ten-figure amounts: scrolled to its
 // end, each line of the records list shows its last column whole.
 TEST_F(RecordsPanelFitTest, TheRecordsListScrolledToItsEndShowsEveryLineWhole) {

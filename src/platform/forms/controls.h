@@ -248,6 +248,8 @@ public:
     // below the smallest fitting size) where that shows a text wider than
     // its room whole.
     forms::Font shownFont() const;
+    // The font it would show `text` in as its own text (a chosen item).
+    forms::Font fontShowing(std::string_view text) const;
     // The width of its drop-down list, in twips: its own, or as wide as its
     // widest item needs to show whole (within the screen).
     double dropDownWidth() const;

@@ -609,13 +609,15 @@ double ComboBox::dropDownWidth() const {
 
 // A text too wide for the room even at the smallest size keeps the box's
 // own size: cut either way, it reads better so.
-forms::Font ComboBox::shownFont() const {
+forms::Font ComboBox::fontShowing(std::string_view text) const {
     const double arrow = style_ == ComboStyle::SimpleCombo ? 0 : metrics::kComboArrow;
     const double room = Width() - (2 * metrics::kComboBorder + arrow) * kTwipsPerPixel;
     forms::Font fitted = Font();
-    fitted.size = fittingFontSize(fitted, text_, room);
-    return textWidth(fitted, text_) <= room ? fitted : Font();
+    fitted.size = fittingFontSize(fitted, text, room);
+    return textWidth(fitted, text) <= room ? fitted : Font();
 }
+
+forms::Font ComboBox::shownFont() const { return fontShowing(text_); }
 
 // An editor shows the text in the size the room holds; a drop-down list
 // box draws it so.

@@ -57,6 +57,7 @@ struct ShownText {
     bool checkWidth = true, checkHeight = true;
     bool drawn = false;     // drawn on a window or picture box, its room its own place
     bool listItem = false;  // a line of a list, read to choose it
+    std::string notLaid;    // where a text not laid on the window shows ("": laid on it)
 
     // Where the text lies, as far as its room shows it.
     Box laid() const {
@@ -167,6 +168,25 @@ void textBoxTexts(const TextBox& box, Box outer, std::vector<ShownText>& texts) 
     texts.push_back(std::move(shown));
 }
 
+// A chosen item becomes the box's own text: the item that, in the size the
+// box would show it in, runs furthest past the room stands for them all.
+void chosenTexts(const ComboBox& combo, Box room, std::vector<ShownText>& texts) {
+    double furthest = 0;
+    int furthestIndex = -1;
+    for (int i = 0; i < combo.ListCount(); ++i) {
+        const std::string& item = combo.List(i);
+        const double past = textWidth(combo.fontShowing(item), item) - room.width();
+        if (past > furthest) furthest = past, furthestIndex = i;
+    }
+    if (furthestIndex < 0) return;
+    const std::string& item = combo.List(furthestIndex);
+    ShownText shown = oneLine(combo.fontShowing(item), item, room);
+    shown.checkHeight = false;
+    shown.listItem = true;
+    shown.notLaid = "once chosen";
+    texts.push_back(std::move(shown));
+}
+
 void comboTexts(const ComboBox& combo, Box outer, std::vector<ShownText>& texts) {
     double border = px(metrics::kComboBorder);
     Box room = inner(outer, border, border);
@@ -174,6 +194,7 @@ void comboTexts(const ComboBox& combo, Box outer, std::vector<ShownText>& texts)
     ShownText shown = oneLine(combo.shownFont(), combo.Text(), room);
     shown.vertical = Vertical::Centre;
     texts.push_back(std::move(shown));
+    chosenTexts(combo, room, texts);
 }
 
 // The widest item of a combo box's drop-down list against the room the list
@@ -192,6 +213,7 @@ void droppedTexts(const ComboBox& combo, std::vector<ShownText>& texts) {
     ShownText shown = oneLine(combo.Font(), combo.List(widestIndex), {0, 0, room, 0});
     shown.checkHeight = false;
     shown.listItem = true;
+    shown.notLaid = "in its drop-down list";
     texts.push_back(std::move(shown));
 }
 
@@ -332,10 +354,10 @@ private:
         for (const ShownText& shown : texts) {
             if (shown.checkWidth && shown.width > shown.room.width() + kSlack)
                 report(control, shown.text,
-                       "is " + measure(shown.width) + " wide in a " + (isDropped(control, shown) ? "drop-down " : "") +
-                           "room of " + measure(shown.room.width()),
+                       "is " + measure(shown.width) + " wide in a room of " + measure(shown.room.width()) +
+                           (shown.notLaid.empty() ? "" : " " + shown.notLaid),
                        shown.listItem);
-            if (isDropped(control, shown)) continue;
+            if (!shown.notLaid.empty()) continue;
             if (shown.checkHeight && shown.height > shown.room.height() + kSlack)
                 report(control, shown.text,
                        "is " + measure(shown.height) + " high in a room of " + measure(shown.room.height()));
@@ -346,11 +368,6 @@ private:
             if (!seen.empty()) checkCover(control, shown, seen);
         }
         checkDrawnTexts(control, texts);
-    }
-
-    // An item of a combo box's drop-down list, which lies over the window.
-    static bool isDropped(const Control& control, const ShownText& shown) {
-        return shown.listItem && dynamic_cast<const ComboBox*>(&control);
     }
 
     // Siblings of the control, and of each of its containers, drawn over it.

@@ -10,7 +10,8 @@
 //   whole is not reported: a panel laid over a window on purpose hides
 //   what is under it;
 // - a list item cut: a line of a list box wider than the list shows it, an
-//   item of a combo box wider than its drop-down list.  The user must read
+//   item of a combo box wider than its drop-down list, or wider than its
+//   box shows it (at the smallest size) once chosen.  The user must read
 //   them to choose: no allowance keeps them.
 #pragma once
 
