@@ -3,13 +3,10 @@
 // list, picking a line, the hints, and the two spreadsheet exports.
 #include "monthend/月结视窗.h"
 
-#include <algorithm>
-
 #include "frame/function_window.h"
 #include "monthend/settlement_grid.h"
 #include "platform/codepage.h"
 #include "platform/forms/desktop.h"
-#include "platform/forms/fonts.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/shared_state.h"
@@ -163,13 +160,10 @@ void 月结视窗::排列交易资料(int mode) {
     transactionRows = transactionRowsOf(monthSaleLines, mode, shown, runningTotal);
     transactionRowCount = static_cast<int>(transactionRows.size()) - 1;
     取货清单.setTag(runningTotal);
-    std::vector<std::string> lines = transactionListLines(transactionRows);
-    const bool wider = std::any_of(lines.begin(), lines.end(), [this](const std::string& line) {
-        return forms::textWidth(取货清单.Font(), line) > 取货清单.Width();
-    });
     取货清单.Clear();
-    取货清单.AddItems(std::move(lines));
-    if (Width() <= kNarrowWindow || wider) 取货清单.setHorizontalExtent(kListExtent);
+    取货清单.AddItems(transactionListLines(transactionRows));
+    if (Width() <= kNarrowWindow || 取货清单.widestLine() > 取货清单.Width())
+        取货清单.setHorizontalExtent(kListExtent);
     取或资料窗.setVisible(true);
     取或资料窗.ZOrder(0);
 }

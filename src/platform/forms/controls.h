@@ -198,6 +198,9 @@ public:
     // Horizontal scroll range in pixels (0: none).
     int horizontalExtent() const { return horizontalExtent_; }
     void setHorizontalExtent(int pixels);
+    // The widest line as drawn, in twips: each line is measured once, and
+    // the scroll range a horizontal extent gets uses the same measure.
+    double widestLine() const;
 
     std::function<void()> Scroll;
 
@@ -215,8 +218,6 @@ private:
     friend struct detail::Access;
     void linesAdded(int first, int end);
     void linesChanged();
-    // The widest line as drawn, in twips.
-    double widestLine() const;
     int topIndex_ = 0;
     int horizontalExtent_ = 0;
     mutable double widestLine_ = 0;
