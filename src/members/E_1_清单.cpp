@@ -141,16 +141,12 @@ void E_1::自动排列_Timer() {
     清单宽度.setTag("0");
     if (!addressListRows.empty()) {
         显示选项窗2.setVisible(false);
-        std::vector<std::string> lines = addressListLines(addressListRows, shownColumns());
-        const std::vector<std::string_view> measured(lines.begin(), lines.end());
-        const double widest = widestText(measured, [this](std::string_view line) {
-            清单宽度.setCaption(std::string(line));
-            return 清单宽度.Width();
-        });
+        for (std::string& line : addressListLines(addressListRows, shownColumns()))
+            话簿清单2.AddItem(std::move(line));
+        // Measured by the list, once: its scroll range uses the same measure.
+        const double widest = 话簿清单2.widestLine();
         清单宽度.setTag(numberText(widest));
-        // While the list is empty: nothing to measure again.
         if (widest > 话簿清单2.Width()) 话簿清单2.setHorizontalExtent(kWideListExtent);
-        for (std::string& line : lines) 话簿清单2.AddItem(std::move(line));
         const bool panelOpen = 新增话簿窗2.Visible();
         显示选项窗2.setVisible(!panelOpen);
         话簿清单2.setVisible(!panelOpen);

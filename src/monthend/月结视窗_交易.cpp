@@ -21,7 +21,8 @@ namespace {
 
 constexpr forms::Color kPanel = forms::rgb(214, 224, 255);
 constexpr const char* kFilterCaptions[] = {"全部", "月结", "现金"};
-// A window this wide or narrower lets the list scroll sideways so far.
+// A window this wide or narrower lets the list scroll sideways so far, a
+// wider one when a line is wider than the list.
 constexpr double kNarrowWindow = 12000;
 constexpr int kListExtent = 1300;
 constexpr double kSwitchTop = 60, kFilterTop = 420, kListTop = 780;
@@ -169,7 +170,8 @@ void 月结视窗::排列交易资料(int mode) {
     取货清单.setTag(runningTotal);
     取货清单.Clear();
     取货清单.AddItems(transactionListLines(transactionRows));
-    if (Width() <= kNarrowWindow) 取货清单.setHorizontalExtent(kListExtent);
+    if (Width() <= kNarrowWindow || 取货清单.widestLine() > 取货清单.Width())
+        取货清单.setHorizontalExtent(kListExtent);
     取或资料窗.setVisible(true);
     取或资料窗.ZOrder(0);
 }

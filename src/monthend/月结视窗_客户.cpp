@@ -71,12 +71,9 @@ void 月结视窗::自动排列客户() {
     const std::vector<std::string> lines = customerListLines(creditCustomers);
     现有客户清单.Clear();
     现有客户清单.setHorizontalExtent(0);
-    double widest = numberOf(清单宽度.Tag());
-    for (const std::string& line : lines) {
-        现有客户清单.AddItem(line);
-        清单宽度.setCaption(line);
-        widest = std::max(widest, 清单宽度.Width());
-    }
+    for (const std::string& line : lines) 现有客户清单.AddItem(line);
+    // Measured by the list, once: its scroll range uses the same measure.
+    const double widest = std::max(numberOf(清单宽度.Tag()), 现有客户清单.widestLine());
     清单宽度.setTag(numberText(widest));
     if (widest > 现有客户清单.Width()) 现有客户清单.setHorizontalExtent(kWideListExtent);
 }

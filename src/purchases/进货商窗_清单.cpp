@@ -20,14 +20,19 @@ constexpr const char* kMonthMark = "★";
 constexpr const char* kSupplierMark = "█";
 constexpr const char* kPaymentMark = "▲";
 constexpr int kListScrollRange = 900;
-constexpr double kBoxHeight = 315;
+// The filter boxes lie in two rows beside the buttons, above the list: the
+// supplier's alone in the lower one, wide enough to show a chosen
+// twelve-character name whole in the boxes' own size.
+constexpr double kBoxHeight = 240;
+constexpr double kUpperRow = 30, kLowerRow = 285;
+constexpr double kRowsLeft = 120, kRowsWidth = 3285;
 constexpr double kButtonWidth = 435, kButtonHeight = 435;
 
 constexpr const char* kYearFullMessage =
     "抱歉! 每年最多只能读取 10000 项进货记录，现在读取资料已满，之后的进货记录没有列入";
 
-void filterBox(forms::ComboBox& box, double left, double width, const char* resting) {
-    box.Move(left, 90, width, kBoxHeight);
+void filterBox(forms::ComboBox& box, double left, double top, double width, const char* resting) {
+    box.Move(left, top, width, kBoxHeight);
     box.setFont({"宋体", 9});
     box.setText(resting);
     box.setEnabled(false);
@@ -56,12 +61,12 @@ void 进货商窗::createRecordsList() {
         forms::图库::define(std::string(kResetFace) + "(" + std::to_string(k) + ")",
                             forms::图库::captionOf("取消图", k), forms::图库::faceOf("取消图", k), kButtonWidth,
                             kButtonHeight);
-    清单年份.Move(120, 90, 900, kBoxHeight);
+    清单年份.Move(kRowsLeft, kUpperRow, 1095, kBoxHeight);
     清单年份.setFont({"宋体", 9});
-    filterBox(清单月份, 1035, 690, kAnyMonth);
+    filterBox(清单月份, 1230, kUpperRow, 1080, kAnyMonth);
     for (int m = 1; m <= 12; ++m) 清单月份.AddItem(std::to_string(m) + "月");
-    filterBox(清单客户, 1740, 990, kAnySupplier);
-    filterBox(结算选项, 2745, 660, kAnyPayment);
+    filterBox(结算选项, 2325, kUpperRow, 1080, kAnyPayment);
+    filterBox(清单客户, kRowsLeft, kLowerRow, kRowsWidth, kAnySupplier);
     结算选项.AddItem(kMonthlyPayment);
     结算选项.AddItem(kCashPayment);
 

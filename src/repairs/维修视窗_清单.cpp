@@ -50,12 +50,9 @@ void 维修视窗::自动排列_Timer() {
 
     const CollectedList list = collectedList(repairTable);
     std::copy(list.recordIndexes.begin(), list.recordIndexes.end(), collectedRecordIndex.begin());
-    double widest = 0;
-    for (const std::string& line : list.lines) {
-        维修资料清单.AddItem(line);
-        清单宽度.setCaption(line);
-        widest = std::max(widest, 清单宽度.Width());
-    }
+    for (const std::string& line : list.lines) 维修资料清单.AddItem(line);
+    // Measured by the list, once: its scroll range uses the same measure.
+    const double widest = 维修资料清单.widestLine();
     清单宽度.setTag(numberText(widest));
     if (widest > 维修资料清单.Width()) 维修资料清单.setHorizontalExtent(kWideListExtent);
 

@@ -54,6 +54,32 @@ TEST_F(CatalogueFitTest, TheTaxExplanationShowsEveryLineWhole) {
     }
 }
 
+// Scrolled to its end, each line of the list shows its last column whole.
+TEST_F(CatalogueFitTest, TheListScrolledToItsEndShowsEveryLineWhole) {
+    writeCatalogue({{.barcode = "4712345678901", .category = "进口高级调味油脂食品礼盒", .name = "特级冷榨山茶花籽食用油瓶",
+                     .spec = "250ml×6", .cost = "12345.67", .price = "99999.99"},
+                    {.barcode = "4712345678902", .category = "饮料", .name = "可乐", .spec = "330ml", .cost = "2",
+                     .price = "3"}});
+    出售设定& w = openLoaded();
+    showList(w);
+    ASSERT_GT(w.查询清单.ListCount(), 2);
+    for (int i = 0; i < w.查询清单.ListCount(); ++i)
+        EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.查询清单, i)) << w.查询清单.List(i);
+}
+
+// The stock list of the entry form, scrolled to its end: each line shows its
+// last column whole with twelve-character texts and ten-figure amounts.
+TEST_F(CatalogueFitTest, TheStockListOfTheEntryFormScrolledToItsEndShowsEveryLineWhole) {
+    writeStock({{.barcode = "4712345678901", .category = "进口高级调味油脂食品礼盒", .name = "特级冷榨山茶花籽食用油瓶",
+                 .spec = "250ml×6", .price = "1234567.89", .quantity = "1234567890",
+                 .supplier = "昆明雪峰食品贸易有限公司", .remark = "送货到后门每月二十五日结帐"},
+                {.barcode = "A1", .category = "饮料", .name = "可乐", .spec = "330ml", .price = "2"}});
+    出售设定& w = openAddTab();
+    ASSERT_GT(w.库存清单.ListCount(), 2);
+    for (int i = 0; i < w.库存清单.ListCount(); ++i)
+        EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.库存清单, i)) << w.库存清单.List(i);
+}
+
 // The per-unit label repeats the price: at the longest price the offer row
 // it leads still ends before the sale limit's caption and box.
 TEST_F(CatalogueFitTest, TheOfferRowEndsBeforeTheSaleLimitAtTheLongestPrice) {

@@ -49,6 +49,15 @@ TEST_F(AddressBookFitTest, TheWebAndMailBoxesHoldTheirWholeAddresses) {
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
+// Scrolled to its end, each line of the list shows its last column whole.
+TEST_F(AddressBookFitTest, TheListScrolledToItsEndShowsEveryLineWhole) {
+    writeLongest();
+    auto& w = open();
+    ASSERT_GT(w.话簿清单2.ListCount(), 1);
+    for (int i = 0; i < w.话簿清单2.ListCount(); ++i)
+        EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.话簿清单2, i)) << w.话簿清单2.List(i);
+}
+
 TEST_F(AddressBookFitTest, EveryStateShowsEveryTextWholeAtBothSizes) {
     for (int screenWidth : {1023, 1280}) {
         SCOPED_TRACE(screenWidth);

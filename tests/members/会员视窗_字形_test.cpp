@@ -106,6 +106,20 @@ TEST_F(MemberFitTest, ThePrintButtonLiesBelowTheListAtBothSizes) {
     }
 }
 
+// Scrolled to its end, each line of the member list and of a member's
+// purchases shows its last column whole.
+TEST_F(MemberFitTest, TheListsScrolledToTheirEndsShowEveryLineWhole) {
+    writeLongest();
+    auto& w = open();
+    clickItem(w.现有客户清单, 1);
+    ASSERT_TRUE(w.消费清单.Visible());
+    for (forms::ListBox* list : {&w.现有客户清单, &w.消费清单}) {
+        ASSERT_GT(list->ListCount(), 1);
+        for (int i : {0, 1, list->ListCount() - 1})
+            EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(*list, i)) << list->List(i);
+    }
+}
+
 TEST_F(MemberFitTest, EveryStateShowsEveryTextWholeAtBothSizes) {
     for (int screenWidth : {1023, 1280}) {
         SCOPED_TRACE(screenWidth);

@@ -61,6 +61,40 @@ TEST_F(MonthEndFitTest, TheRegisterShowsTheLongestNamesWhole) {
     EXPECT_TRUE(fitFindings(w).empty()) << describe(fitFindings(w));
 }
 
+// Scrolled to its end, each line of the register shows its last column
+// whole.
+TEST_F(MonthEndFitTest, TheRegisterScrolledToItsEndShowsEveryLineWhole) {
+    writeCustomers(customerLine(kLongestCustomer, "13912345678", "每月二十五日结帐 送货到后门") +
+                   customerLine("星光江南便利店维修部分店", "(02)2345-6789#123", "送货到后门 每月二十五日结帐 谢谢"));
+    月结视窗& w = openLoaded();
+    ASSERT_GT(w.现有客户清单.ListCount(), 1);
+    for (int i = 0; i < w.现有客户清单.ListCount(); ++i)
+        EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.现有客户清单, i)) << w.现有客户清单.List(i);
+}
+
+// Twelve-character goods on account: scrolled to its end, each line of the
+// month's transactions shows its last column whole, on the largest screens
+// and on the smallest.
+TEST_F(MonthEndFitTest, TheTransactionsScrolledToTheirEndShowEveryLineWhole) {
+    for (int screenWidth : {800, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        writeCustomers(customerLine(kLongestCustomer));
+        const std::string line = "\"6900999999991\",\"进口高级调味油脂食品礼盒\",\"特级冷榨山茶花籽食用油瓶\",\"250ml×6\","
+                                 "1234567.89,9999999.99,1,\"\",\"\",\"2026年3月8日\",\"" +
+                                 std::string(kLongestCustomer) + "\",\"未结帐\",\"\",\"C1\",43\r\n";
+        writeMonth(2026, 3, line + line);
+        月结视窗& w = openBusyYear();
+        forms::testing::mouseMove(w.月共计[3]);
+        forms::testing::mouseDown(w.月共计[3]);
+        ASSERT_EQ(w.取货清单.ListCount(), 3);
+        for (int i = 0; i < w.取货清单.ListCount(); ++i)
+            EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.取货清单, i)) << w.取货清单.List(i);
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+}
+
 // The statement's preview and its designer's bar, on a month of the busy
 // customer: the preview names the customer whole.
 TEST_F(MonthEndFitTest, TheStatementPreviewAndItsBarShowEveryTextWhole) {

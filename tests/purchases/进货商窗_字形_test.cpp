@@ -39,6 +39,49 @@ TEST_F(RecordsPanelFitTest, TheFilterBoxesShowTheirCaptionsAndAChosenMonthWhole)
     EXPECT_TRUE(findingsAmong(w, boxes).empty()) << describe(findingsAmong(w, boxes));
 }
 
+// Suppliers of twelve characters: every name reads whole in the filter's
+// drop-down list, however narrow its box.
+TEST_F(RecordsPanelFitTest, TheSupplierFilterListsEveryNameWhole) {
+    writeMonth(2026, 11,
+               recordLine("大同国际贸易股份有限公司", "2026年11月2日", "10", "1", "10") +
+                   recordLine("广州天成服饰批发部", "2026年11月3日", "10", "1", "10") +
+                   recordLine("昆明雪峰食品贸易有限公司", "2026年11月4日", "10", "1", "10"));
+    auto& w = open();
+    pickYear(w);
+    ASSERT_EQ(w.清单客户.ListCount(), 3);
+    for (int i = 0; i < w.清单客户.ListCount(); ++i)
+        EXPECT_TRUE(forms::testing::droppedItemShownWhole(w.清单客户, i)) << w.清单客户.List(i);
+    const auto findings = forms::testing::fitFindingsOf(w, {&w.清单客户});
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+// A chosen twelve-character supplier is the filter's own text: it shows
+// whole in the box, at the smallest size at least.
+TEST_F(RecordsPanelFitTest, AChosenTwelveCharacterSupplierShowsWholeInTheFilterBox) {
+    writeMonth(2026, 11, recordLine("昆明雪峰食品贸易有限公司", "2026年11月4日", "10", "1", "10"));
+    auto& w = open();
+    pickYear(w);
+    pick(w.清单客户, "昆明雪峰食品贸易有限公司");
+    ASSERT_EQ(w.清单客户.Text(), "昆明雪峰食品贸易有限公司");
+    EXPECT_GE(w.清单客户.shownFont().size, 6.0);
+    const auto findings = fitFindings(w);
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+// Records of twelve-character texts and ten-figure amounts: scrolled to its
+// end, each line of the records list shows its last column whole.
+TEST_F(RecordsPanelFitTest, TheRecordsListScrolledToItsEndShowsEveryLineWhole) {
+    const std::string longest = "\"大同国际贸易股份有限公司\",\"2026年11月28日\",\"进口高级调味油脂食品礼盒\","
+                                "\"特级冷榨山茶花籽食用油瓶\",\"250ml×6\",\"1234567.89\",\"1000\",\"1234567890.00\","
+                                "\"月结\",\"\",\"\",35\r\n";
+    writeMonth(2026, 11, longest + recordLine("甲厂", "2026年11月2日", "10", "1", "10") + longest);
+    auto& w = open();
+    pickYear(w);
+    ASSERT_GT(w.进货清单.ListCount(), 2);
+    for (int i = 0; i < w.进货清单.ListCount(); ++i)
+        EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.进货清单, i)) << w.进货清单.List(i);
+}
+
 TEST_F(RecordsPanelFitTest, TheSquareButtonsShowFacesDrawnForTheirSize) {
     writeTwoMonths();
     auto& w = open();

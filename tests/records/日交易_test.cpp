@@ -329,6 +329,26 @@ TEST_F(DailyWindowTest, AReceiptsWalkTodayStepMarkAndDelete) {
     EXPECT_EQ(monthBytes(2009, 3).find(test::gbk("糖")), std::string::npos);
 }
 
+// The list aligns its columns by code-page bytes: a name holding "×", a
+// character of two bytes, keeps the columns after it where the other lines
+// have them, as drawn.
+TEST_F(DailyWindowTest, ALineHoldingATimesSignStartsItsColumnsWhereTheOtherLinesDo) {
+    writeLines(2009, 3, {{.date = "2009年3月8日", .name = "可乐330ml", .amount = "100"},
+                         {.date = "2009年3月8日", .name = "可乐250ml×6", .amount = "100"},
+                         {.date = "2009年3月8日", .name = "可乐1.25L", .amount = "100"}});
+    openDaily();
+    ASSERT_EQ(w->交易清单.ListCount(), 4);
+    ASSERT_NE(w->交易清单.List(2).find("250ml×6"), std::string::npos);
+    const std::vector<double> plain = forms::testing::shownColumnStarts(w->交易清单, 1);
+    ASSERT_GE(plain.size(), 8u);
+    for (int line : {2, 3}) {
+        const std::vector<double> starts = forms::testing::shownColumnStarts(w->交易清单, line);
+        ASSERT_EQ(starts.size(), plain.size()) << w->交易清单.List(line);
+        for (std::size_t c = 0; c < plain.size(); ++c)
+            EXPECT_NEAR(starts[c], plain[c], 2 * forms::kTwipsPerPixel) << w->交易清单.List(line) << " column " << c;
+    }
+}
+
 // The running total stands unpadded after the header's last caption: the
 // list's 1,300 pixels of extent let it be scrolled to and read whole.
 TEST_F(DailyWindowTest, TheRunningTotalOfALineWiderThanTheListCanBeScrolledToWhole) {

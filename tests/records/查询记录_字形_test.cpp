@@ -221,6 +221,19 @@ TEST_P(RecordQueryFitTest, TheBrowserWithAMonthAYearAndAPickedLine) {
     expectWhole("the year");
 }
 
+// Scrolled to its end, each line of the browser's and the daily list shows
+// its last column whole.
+TEST_P(RecordQueryFitTest, TheBrowsersAndTheDailyListsLinesReachTheirEnds) {
+    openBrowser();
+    chooseMonth(2026, 12);
+    for (forms::ListBox* list : {&w->纪录清单, &w->交易清单}) {
+        if (list == &w->交易清单) chooseMode(*w, "每日交易记录");
+        ASSERT_GT(list->ListCount(), 1);
+        for (int i : {0, 1, list->ListCount() - 1})
+            EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(*list, i)) << list->List(i);
+    }
+}
+
 TEST_P(RecordQueryFitTest, TheIncomeAndExpensePanelOfABusyYear) {
     w = &open();
     click(w->统计分析);

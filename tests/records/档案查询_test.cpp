@@ -73,6 +73,27 @@ TEST_F(BrowserReadingTest, AMonthIsReadWithItsTotalsLineNumbersAndHeader) {
     }
 }
 
+// The list aligns its columns by code-page bytes: a spec holding "×", a
+// character of two bytes, keeps the columns after it where the other lines
+// have them, as drawn.
+TEST_F(BrowserReadingTest, ALineHoldingATimesSignStartsItsColumnsWhereTheOtherLinesDo) {
+    writeSales(2009, 3, {{.spec = "330ml", .amount = "100"},
+                         {.spec = "250ml×6", .amount = "100"},
+                         {.spec = "1.25L", .amount = "100"}});
+    openBrowser();
+    chooseMonth(2009, 3);
+    ASSERT_EQ(w->纪录清单.ListCount(), 4);
+    ASSERT_NE(w->纪录清单.List(2).find("250ml×6"), std::string::npos);
+    const std::vector<double> plain = forms::testing::shownColumnStarts(w->纪录清单, 1);
+    ASSERT_GE(plain.size(), 8u);
+    for (int line : {2, 3}) {
+        const std::vector<double> starts = forms::testing::shownColumnStarts(w->纪录清单, line);
+        ASSERT_EQ(starts.size(), plain.size()) << w->纪录清单.List(line);
+        for (std::size_t c = 0; c < plain.size(); ++c)
+            EXPECT_NEAR(starts[c], plain[c], 2 * forms::kTwipsPerPixel) << w->纪录清单.List(line) << " column " << c;
+    }
+}
+
 TEST_F(BrowserReadingTest, AWholeYearRunsOneTotalAcrossItsMonths) {
     writeSales(2009, 3, {{.amount = "1"}, {.amount = "2"}});
     writeSales(2009, 5, {{.amount = "4", .date = "2009年5月1日", .customer = "王五", .status = "未结帐"}});

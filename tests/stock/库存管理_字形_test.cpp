@@ -66,6 +66,35 @@ TEST_F(StockFitTest, TheDetailedQueryShowsEveryMonthAndDayWhole) {
     }
 }
 
+// The days are picked from their lists, the names from theirs: every item
+// reads whole however narrow its box.
+TEST_F(StockFitTest, TheDetailedQuerysListsShowEveryItemWhole) {
+    writeStock(longestStock());
+    库存管理& w = openList();
+    click(w.详细查询);
+    chooseItem(w.查询种类, 0);
+    std::vector<forms::ComboBox*> lists = {&w.查询种类, &w.查询名称};
+    for (forms::ControlArray<forms::ComboBox>* dates : {&w.查询期, &w.查保期})
+        for (int index : dates->indices()) lists.push_back(&(*dates)[index]);
+    for (forms::ComboBox* list : lists) {
+        ASSERT_GT(list->ListCount(), 0);
+        for (int i = 0; i < list->ListCount(); ++i)
+            EXPECT_TRUE(forms::testing::droppedItemShownWhole(*list, i)) << list->List(i);
+        EXPECT_TRUE(fitFindingsOf(w, {list}).empty()) << describe(fitFindingsOf(w, {list}));
+    }
+}
+
+// Twelve-character texts make the list wider than its scroll range of old:
+// scrolled to its end, every line shows its last column.
+TEST_F(StockFitTest, TheListScrolledToItsEndShowsTheLastColumnWhole) {
+    writeStock(longestStock());
+    库存管理& w = openList();
+    ASSERT_GT(w.查询清单.ListCount(), 1);
+    ASSERT_NE(w.查询清单.List(0).find("累积金额"), std::string::npos);
+    for (int i : {0, 1, w.查询清单.ListCount() - 1})
+        EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.查询清单, i)) << w.查询清单.List(i);
+}
+
 TEST_F(StockFitTest, TheDashboardTheListAndTheDetailedQueryShowEveryTextWhole) {
     writeStock(longestStock());
     库存管理& w = openLoaded();

@@ -25,5 +25,11 @@ inline constexpr int kLabelBorder = 2;
 inline constexpr int kFrameCaptionIndent = 8;
 // A list's vertical scroll bar.
 inline constexpr int kScrollBar = 16;
+// Between a list's edge (inside its border) and the start of its lines; a
+// line scrolled to its end keeps as much free after it.
+inline constexpr int kListTextMargin = 2;
+// A combo box's drop-down list: its border, and the lines it shows at once.
+inline constexpr int kDropDownBorder = 1;
+inline constexpr int kDropDownLines = 12;
 
 }  // namespace tallyro::forms::metrics

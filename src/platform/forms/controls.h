@@ -208,6 +208,9 @@ public:
     // Horizontal scroll range in pixels (0: none).
     int horizontalExtent() const { return horizontalExtent_; }
     void setHorizontalExtent(int pixels);
+    // The widest line as drawn, in twips: each line is measured once, and
+    // the scroll range a horizontal extent gets uses the same measure.
+    double widestLine() const;
 
     std::function<void()> Scroll;
 
@@ -223,8 +226,12 @@ protected:
 
 private:
     friend struct detail::Access;
+    void linesAdded(int first, int end);
+    void linesChanged();
     int topIndex_ = 0;
     int horizontalExtent_ = 0;
+    mutable double widestLine_ = 0;
+    mutable bool widestKnown_ = true;
 };
 
 enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
@@ -248,6 +255,15 @@ public:
     void setSelStart(int start);
     int SelLength() const;
     void setSelLength(int length);
+    // The font its own text is shown in: its Font, or stepped down (never
+    // below the smallest fitting size) where that shows a text wider than
+    // its room whole.
+    forms::Font shownFont() const;
+    // The font it would show `text` in as its own text (a chosen item).
+    forms::Font fontShowing(std::string_view text) const;
+    // The width of its drop-down list, in twips: its own, or as wide as its
+    // widest item needs to show whole (within the screen).
+    double dropDownWidth() const;
 
     std::function<void()> Change;
 
@@ -259,13 +275,17 @@ protected:
     void widgetSetText(int index, const std::string& text) override;
     void listIndexChanged() override;
     void appearanceChanged() override;
+    void geometryChanged() override;
 
 private:
     friend struct detail::Access;
     void textEditedByUser(std::string text);
+    void fitOwnText();
+    double widestItem() const;
     ComboStyle style_;
     std::string text_;
     bool locked_ = false;
+    mutable double widestItem_ = -1;  // below 0: measured again when asked
 };
 
 // ---- Buttons ------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/text_layout.h"
 #include "platform/forms/events.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/timer_clock.h"
@@ -59,6 +60,7 @@ std::vector<std::unique_ptr<QTextLayout>> layCaptionLines(const QString& caption
         if (paragraph.endsWith('\r')) paragraph.chop(1);
         auto layout = std::make_unique<QTextLayout>(paragraph, font);
         layout->setTextOption(option);
+        layout->setFormats(detail::advancesOf(font).widening(paragraph));
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(width);
@@ -92,7 +94,7 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
     if (wrap || caption.find('\n') != std::string::npos)
         layouts = layCaptionLines(qs(caption), control.Font(), font, alignment, wrap, room.width(), lines);
     if (lines <= 1) {
-        painter.drawText(room, flags, qs(caption));
+        detail::drawText(painter, room, flags, qs(caption));
     } else {
         const double spare = room.height() - lines * textHeight(control.Font(), "");
         double top = room.top();
@@ -615,8 +617,9 @@ void Frame::paint(detail::Painter& painter) const {
     if (!caption_.empty()) {
         const int indent = metrics::kFrameCaptionIndent;
         QRect captionArea(indent, 0, area.width() - 2 * indent, captionHeight);
-        QRect used = QFontMetrics(font).boundingRect(captionArea, Qt::AlignLeft, qs(caption_));
-        painter.qt.fillRect(used.adjusted(-2, 0, 2, 0), qcolor(BackColor()));
+        const int used = static_cast<int>(std::ceil(textWidth(Font(), caption_) / kTwipsPerPixel));
+        painter.qt.fillRect(QRect(indent - 2, 0, std::min(used, captionArea.width()) + 4, captionHeight),
+                            qcolor(BackColor()));
         paintCaption(painter.qt, *this, captionArea, caption_, Qt::AlignLeft | Qt::AlignTop, false);
     }
 }

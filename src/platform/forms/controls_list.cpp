@@ -10,13 +10,17 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/detail/text_layout.h"
 #include "platform/forms/detail/text_widgets.h"
 #include "platform/forms/events.h"
+#include "platform/forms/fonts.h"
 
 namespace tallyro::forms {
 
@@ -40,6 +44,60 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 // Sorted lists order by the code page's bytes, letter case ignored (the
 // code page orders the common Chinese characters by their reading).
 std::string sortKey(std::string_view text) { return toCodePage(lowerAscii(text)); }
+
+// The pixels a line of `twips` takes in a list, its margins included.
+int linePixels(double twips) {
+    return static_cast<int>(std::ceil(twips / kTwipsPerPixel)) + 2 * metrics::kListTextMargin;
+}
+
+// Draws the lines of list boxes and drop-down lists as the forms layer draws
+// text: in the font they are measured in, from the list's text margin, never
+// shortened with an ellipsis (the list's edge clips a line, or it scrolls).
+class LineDelegate : public QStyledItemDelegate {
+public:
+    // `width`: the width in pixels a line is laid over (0: Qt's own measure);
+    // `gap`: the pixels kept free at least above and below a line's text.
+    LineDelegate(const Control& owner, std::function<int(const QModelIndex&)> width, int gap, QObject* parent)
+        : QStyledItemDelegate(parent), owner_(owner), width_(std::move(width)), gap_(gap) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem line = option;
+        initStyleOption(&line, index);
+        const QString text = line.text;
+        line.text.clear();
+        QStyle* style = line.widget ? line.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &line, painter, line.widget);
+        const QPalette::ColorGroup group = line.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        const Font font = owner_.Font();
+        painter->save();
+        painter->setPen(line.palette.color(group, line.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        const double height = textHeight(font, "") / kTwipsPerPixel;
+        painter->translate(line.rect.left() + metrics::kListTextMargin,
+                           line.rect.top() + (line.rect.height() - height) / 2);
+        painter->scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+        painter->setFont(detail::qtFont(font, font.size * 20.0));
+        detail::drawLine(*painter, QPointF(0, textBaseline(font)), text);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const int width = width_(index); width > 0) size.setWidth(width);
+        const int line = static_cast<int>(std::ceil(textHeight(owner_.Font(), "") / kTwipsPerPixel));
+        size.setHeight(std::max(size.height(), line + 2 * gap_));
+        return size;
+    }
+
+private:
+    const Control& owner_;
+    std::function<int(const QModelIndex&)> width_;
+    int gap_;
+};
+
+// A drop-down list keeps a pixel free above and below each item, so that
+// the frame round the item under the pointer crosses no character.
+constexpr int kDropDownLineGap = 1;
 
 }  // namespace
 
@@ -162,35 +220,38 @@ void detail::Access::userChoseItem(ListControl& list, int index) {
 
 namespace {
 
-QListWidget* listWidgetOf(const Control& control) { return static_cast<QListWidget*>(Access::widget(control)); }
-
-// Lays every line out over at least the list's horizontal extent, as the
-// Windows list box scrolls its lines over it: a line wider than the box and
-// than the first line (all lines take the first one's size) is scrolled to,
-// not cut to the first line's width.
-class ExtentDelegate : public QStyledItemDelegate {
+// A list widget that measures the one size all its lines take again at
+// every layout (Qt's delayed one after lines come or go included): a line
+// wider than the first is laid over its own width, not cut to the first's.
+class ListWidget : public QListWidget {
 public:
-    ExtentDelegate(const int& extent, QObject* parent) : QStyledItemDelegate(parent), extent_(extent) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setWidth(std::max(size.width(), extent_));
-        return size;
+    void doItemsLayout() override {
+        setUniformItemSizes(false);
+        setUniformItemSizes(true);
+        QListWidget::doItemsLayout();
     }
-
-private:
-    const int& extent_;
+    void layOutLater() { scheduleDelayedItemsLayout(); }
 };
+
+ListWidget* listWidgetOf(const Control& control) { return static_cast<ListWidget*>(Access::widget(control)); }
 
 }  // namespace
 
+// With a horizontal extent every line is laid over the extent, or over the
+// widest line as drawn where that is wider: scrolled to its end, each line
+// shows whole.
 ListBox::ListBox(Container* parent) : ListControl(parent) {
-    auto* list = new QListWidget();
+    auto* list = new ListWidget();
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setItemDelegate(new ExtentDelegate(horizontalExtent_, list));
+    list->setItemDelegate(new LineDelegate(
+        *this,
+        [this](const QModelIndex&) {
+            return horizontalExtent_ > 0 ? std::max(horizontalExtent_, linePixels(widestLine())) : 0;
+        },
+        0, list));
     list->installEventFilter(new detail::EventBridge(this, list));
     list->viewport()->installEventFilter(new detail::EventBridge(this, list, false));
     Access::attach(*this, list);
@@ -221,6 +282,7 @@ void ListBox::widgetInsert(int index, const std::string& text) {
     QSignalBlocker block(list);
     list->insertItem(index, qs(text));
     list->setCurrentRow(listIndex_);
+    linesAdded(index, index + 1);
 }
 
 void ListBox::widgetAppend(int first) {
@@ -231,6 +293,7 @@ void ListBox::widgetAppend(int first) {
     for (int i = first; i < ListCount(); ++i) texts.append(qs(items_[static_cast<size_t>(i)].text));
     list->addItems(texts);
     list->setCurrentRow(listIndex_);
+    linesAdded(first, ListCount());
 }
 
 void ListBox::widgetRemove(int index) {
@@ -239,6 +302,7 @@ void ListBox::widgetRemove(int index) {
     delete list->takeItem(index);
     list->setCurrentRow(listIndex_);
     topIndex_ = std::min(topIndex_, std::max(0, ListCount() - 1));
+    linesChanged();
 }
 
 void ListBox::widgetClear() {
@@ -248,10 +312,39 @@ void ListBox::widgetClear() {
     topIndex_ = 0;
     // A list filled anew is shown from its left edge.
     list->horizontalScrollBar()->setValue(0);
+    widestLine_ = 0;
+    widestKnown_ = true;
 }
 
 void ListBox::widgetSetText(int index, const std::string& text) {
     if (QListWidgetItem* item = listWidgetOf(*this)->item(index)) item->setText(qs(text));
+    linesChanged();
+}
+
+// Lines added while the list scrolls sideways are measured as they come; a
+// list without an extent measures them only when it gets one.
+void ListBox::linesAdded(int first, int end) {
+    if (horizontalExtent_ == 0 || !widestKnown_) {
+        widestKnown_ = false;
+        return;
+    }
+    double widest = widestLine_;
+    for (int i = first; i < end; ++i) widest = std::max(widest, textWidth(Font(), items_[static_cast<size_t>(i)].text));
+    if (widest > widestLine_) widestLine_ = widest;
+}
+
+void ListBox::linesChanged() {
+    widestKnown_ = false;
+    if (horizontalExtent_ > 0) listWidgetOf(*this)->layOutLater();
+}
+
+double ListBox::widestLine() const {
+    if (!widestKnown_) {
+        widestLine_ = 0;
+        for (const Item& item : items_) widestLine_ = std::max(widestLine_, textWidth(Font(), item.text));
+        widestKnown_ = true;
+    }
+    return widestLine_;
 }
 
 void ListBox::listIndexChanged() {
@@ -294,19 +387,17 @@ double ListBox::lineHeight() const {
     return pixels * kTwipsPerPixel;
 }
 
-// Lines past it are clipped, not shortened with an ellipsis.
 void ListBox::setHorizontalExtent(int pixels) {
     horizontalExtent_ = std::max(0, pixels);
     QListWidget* list = listWidgetOf(*this);
     list->setHorizontalScrollBarPolicy(horizontalExtent_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    list->setTextElideMode(horizontalExtent_ > 0 ? Qt::ElideNone : Qt::ElideRight);
-    // The one size all lines take is measured again.
-    list->setUniformItemSizes(false);
-    list->setUniformItemSizes(true);
     list->doItemsLayout();
 }
 
-void ListBox::appearanceChanged() { Control::appearanceChanged(); }
+void ListBox::appearanceChanged() {
+    Control::appearanceChanged();
+    linesChanged();
+}
 
 void ListBox::copyFrom(const Control& source) {
     ListControl::copyFrom(source);
@@ -317,11 +408,18 @@ void ListBox::copyFrom(const Control& source) {
 
 namespace {
 
-// A combo box whose own keys (the drop-down list style) pass the events first.
+// A combo box whose own keys (the drop-down list style) pass the events
+// first, and whose drop-down list is as wide as its owner says.
 class ComboWidget : public QComboBox {
 public:
-    explicit ComboWidget(Control* owner) : owner(owner) {}
-    Control* owner;
+    explicit ComboWidget(ComboBox* owner) : owner(owner) {}
+    ComboBox* owner;
+
+    void showPopup() override {
+        if (detail::isAlive(owner))
+            view()->setMinimumWidth(detail::px(owner->dropDownWidth()) - 2 * metrics::kDropDownBorder);
+        QComboBox::showPopup();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -358,6 +456,30 @@ public:
             case SC_ComboBoxEditField: return area.adjusted(border, border, -border - arrow, -border);
             default: return QProxyStyle::subControlRect(control, option, part, widget);
         }
+    }
+
+    // The chosen item of a drop-down list box, drawn as the forms layer
+    // draws text: in the font its owner shows it in, over the whole room.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* combo = dynamic_cast<const ComboWidget*>(widget);
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (element != CE_ComboBoxLabel || !combo || !box || box->editable || !detail::isAlive(combo->owner)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect room = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
+        const Font font = combo->owner->shownFont();
+        painter->save();
+        painter->setClipRect(room);
+        painter->setPen(box->palette.color(box->state & State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                           QPalette::Text));
+        painter->translate(room.topLeft());
+        painter->scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+        painter->setFont(detail::qtFont(font, font.size * 20.0));
+        detail::drawText(*painter, QRectF(0, 0, room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel),
+                         Qt::AlignLeft | Qt::AlignVCenter, box->currentText);
+        painter->restore();
     }
 };
 
@@ -415,6 +537,9 @@ ComboBox::ComboBox(Container* parent, ComboStyle style) : ListControl(parent), s
             Access::comboEdited(*this, ss(text));
         });
     }
+    combo->setItemDelegate(new LineDelegate(
+        *this, [this](const QModelIndex& index) { return linePixels(textWidth(Font(), List(index.row()))); },
+        kDropDownLineGap, combo));
     combo->installEventFilter(new detail::EventBridge(this, combo, false));
     Access::attach(*this, combo);
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo, [this](int index) {
@@ -429,6 +554,7 @@ void ComboBox::widgetInsert(int index, const std::string& text) {
     QComboBox* combo = comboOf(*this);
     QSignalBlocker block(combo);
     combo->insertItem(index, qs(text));
+    widestItem_ = -1;
     listIndexChanged();
 }
 
@@ -436,6 +562,7 @@ void ComboBox::widgetRemove(int index) {
     QComboBox* combo = comboOf(*this);
     QSignalBlocker block(combo);
     combo->removeItem(index);
+    widestItem_ = -1;
     listIndexChanged();
 }
 
@@ -443,14 +570,17 @@ void ComboBox::widgetClear() {
     QComboBox* combo = comboOf(*this);
     QSignalBlocker block(combo);
     combo->clear();
+    widestItem_ = -1;
     if (style_ == ComboStyle::DropdownList) text_.clear();
     if (combo->isEditable()) combo->setEditText(qs(text_));
+    fitOwnText();
 }
 
 void ComboBox::widgetSetText(int index, const std::string& text) {
     QComboBox* combo = comboOf(*this);
     QSignalBlocker block(combo);
     combo->setItemText(index, qs(text));
+    widestItem_ = -1;
 }
 
 void ComboBox::listIndexChanged() {
@@ -460,6 +590,52 @@ void ComboBox::listIndexChanged() {
     if (listIndex_ >= 0) text_ = List(listIndex_);
     else if (style_ == ComboStyle::DropdownList) text_.clear();
     if (combo->isEditable()) combo->setEditText(qs(text_));
+    fitOwnText();
+}
+
+double ComboBox::widestItem() const {
+    if (widestItem_ < 0) {
+        widestItem_ = 0;
+        for (const Item& item : items_) widestItem_ = std::max(widestItem_, textWidth(Font(), item.text));
+    }
+    return widestItem_;
+}
+
+double ComboBox::dropDownWidth() const {
+    int pixels = linePixels(widestItem()) + 2 * metrics::kDropDownBorder;
+    if (ListCount() > metrics::kDropDownLines) pixels += metrics::kScrollBar;
+    return std::max(Width(), std::min(pixels * kTwipsPerPixel, Screen::Width()));
+}
+
+// A text too wide for the room even at the smallest size keeps the box's
+// own size: cut either way, it reads better so.
+forms::Font ComboBox::fontShowing(std::string_view text) const {
+    const double arrow = style_ == ComboStyle::SimpleCombo ? 0 : metrics::kComboArrow;
+    const double room = Width() - (2 * metrics::kComboBorder + arrow) * kTwipsPerPixel;
+    forms::Font fitted = Font();
+    fitted.size = fittingFontSize(fitted, text, room);
+    return textWidth(fitted, text) <= room ? fitted : Font();
+}
+
+forms::Font ComboBox::shownFont() const { return fontShowing(text_); }
+
+// An editor shows the text in the size the room holds; a drop-down list
+// box draws it so.
+void ComboBox::fitOwnText() {
+    QComboBox* combo = comboOf(*this);
+    if (!combo) return;
+    if (QLineEdit* edit = combo->lineEdit()) {
+        const forms::Font font = shownFont();
+        const QFont shown = detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel);
+        if (edit->font() != shown) edit->setFont(shown);
+    } else {
+        combo->update();
+    }
+}
+
+void ComboBox::geometryChanged() {
+    Control::geometryChanged();
+    fitOwnText();
 }
 
 void ComboBox::setText(std::string text) {
@@ -484,6 +660,7 @@ void ComboBox::setText(std::string text) {
         combo->setCurrentIndex(listIndex_);
         combo->setEditText(qs(text_));
     }
+    fitOwnText();
     EventScope scope;
     raise(Change);
 }
@@ -494,6 +671,7 @@ void ComboBox::textEditedByUser(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     listIndex_ = -1;
+    fitOwnText();
     EventScope scope;
     raise(Change);
 }
@@ -530,7 +708,11 @@ void ComboBox::setSelLength(int length) {
     edit->setSelection(start, end - start);
 }
 
-void ComboBox::appearanceChanged() { Control::appearanceChanged(); }
+void ComboBox::appearanceChanged() {
+    Control::appearanceChanged();
+    widestItem_ = -1;
+    fitOwnText();
+}
 
 void ComboBox::copyFrom(const Control& source) {
     ListControl::copyFrom(source);
@@ -540,6 +722,7 @@ void ComboBox::copyFrom(const Control& source) {
     QComboBox* combo = comboOf(*this);
     QSignalBlocker block(combo);
     if (combo->isEditable()) combo->setEditText(qs(text_));
+    fitOwnText();
 }
 
 }  // namespace tallyro::forms

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/text_layout.h"
 
 namespace tallyro::forms {
 
@@ -63,6 +64,7 @@ bool isInstalled(const QString& family) {
 struct LastMeasure {
     Font font;
     std::optional<QFontMetricsF> metrics;
+    const detail::Advances* advances = nullptr;
     double lineHeight = 0, baseline = 0;
     bool hasText = false;
     std::string text;
@@ -75,7 +77,9 @@ LastMeasure& measuring(const Font& font) {
     if (!last.metrics || !(last.font == font)) {
         last.font = font;
         // One pixel of the measuring font is one twip: an em is size * 20.
-        last.metrics.emplace(detail::qtFont(font, font.size * 20.0));
+        const QFont measured = detail::qtFont(font, font.size * 20.0);
+        last.metrics.emplace(measured);
+        last.advances = &detail::advancesOf(measured);
         const double em = font.size * 20.0;
         const bool song = isSongFace(QFontInfo(detail::qtFont(font, em)).family());
         last.lineHeight = song ? std::round(em) : std::round(last.metrics->ascent() + last.metrics->descent());
@@ -85,16 +89,6 @@ LastMeasure& measuring(const Font& font) {
         last.hasText = false;
     }
     return last;
-}
-
-std::vector<QString> linesOf(std::string_view text) {
-    std::vector<QString> lines;
-    for (const QString& line : detail::qs(text).split('\n')) {
-        QString cleaned = line;
-        if (cleaned.endsWith('\r')) cleaned.chop(1);
-        lines.push_back(cleaned);
-    }
-    return lines;
 }
 
 }  // namespace
@@ -120,7 +114,14 @@ double textWidth(const Font& font, std::string_view text) {
     LastMeasure& last = measuring(font);
     if (last.hasText && last.text == text) return last.width;
     double widest = 0;
-    for (const QString& line : linesOf(text)) widest = std::max(widest, last.metrics->horizontalAdvance(line));
+    for (std::string_view rest = text;;) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        widest = std::max(widest, last.advances->lineWidth(line));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
     last.text.assign(text);
     last.width = std::round(widest);
     last.hasText = true;
@@ -173,10 +174,8 @@ std::string shortenedText(const Font& font, std::string_view text, double width)
 }
 
 TextSize wrappedTextSize(const Font& font, std::string_view text, double width) {
-    const QFontMetricsF& metrics = *measuring(font).metrics;
-    QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, detail::qs(text));
-    const double lines = std::max(1.0, std::round(bounds.height() / metrics.lineSpacing()));
-    return {std::round(bounds.width()), lines * measuring(font).lineHeight};
+    const detail::WrappedText wrapped = detail::wrapText(detail::qtFont(font, font.size * 20.0), detail::qs(text), width);
+    return {std::round(wrapped.width), wrapped.lines * measuring(font).lineHeight};
 }
 
 namespace detail {
@@ -191,7 +190,9 @@ QFont qtFont(const Font& font, double pixelSize) {
     result.setUnderline(font.underline);
     result.setStrikeOut(font.strikethrough);
     result.setHintingPreference(QFont::PreferNoHinting);
+    // Each character by its advance, as the measures add them up.
     result.setKerning(false);
+    result.setStyleStrategy(QFont::PreferNoShaping);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/text_layout.h"
 #include "platform/forms/fonts.h"
 
 namespace tallyro::forms {
@@ -58,7 +59,7 @@ void paintText(QPainter& painter, const DrawOp& op, double scale) {
     const double lineHeight = textHeight(op.font, "");
     for (const QString& line : qs(op.text).split('\n')) {
         QString cleaned = line.endsWith('\r') ? line.chopped(1) : line;
-        painter.drawText(QPointF(0, y), cleaned);
+        drawLine(painter, QPointF(0, y), cleaned);
         y += lineHeight;
     }
     painter.restore();

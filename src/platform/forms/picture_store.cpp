@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/text_layout.h"
 #include "platform/forms/fonts.h"
 
 namespace tallyro::forms {
@@ -186,7 +187,7 @@ QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, do
         QRectF area = body.adjusted(1, 1, -1, -1);
         if (captionHeight > 0) area.setHeight(std::min(area.height(), detail::px(room) - 1.0));
         if (face == ButtonFace::Pressed) area.translate(1, 1);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qs(text));
+        detail::drawText(painter, area, Qt::AlignCenter | Qt::TextWordWrap, qs(text));
     }
     painter.end();
     return image;

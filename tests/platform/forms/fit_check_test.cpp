@@ -186,5 +186,44 @@ TEST_F(FitCheckTest, ComboBoxesAndTextBoxesLeaveTheirTextTheRoomOfTheClassicCont
     EXPECT_EQ(fitFindings(window).size(), 1u);
 }
 
+// The items of a list are read to be chosen: one cut is found whatever the
+// window allows, in a combo box's drop-down list as in a list box.
+TEST_F(FitCheckTest, FindsAListItemCutThoughItsControlIsAllowedItsCuts) {
+    ComboBox days(&window);
+    days.Move(100, 100, 660, 300);
+    for (int d = 1; d <= 31; ++d) days.AddItem(std::to_string(d) + "日");
+    ListBox lines(&window);
+    lines.Move(100, 600, 2000, 1200);
+    lines.AddItem("2026年10月  1460.00");
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+
+    days.AddItem(std::string(300, 'W'));  // wider than any screen
+    lines.AddItem("2026年10月  1460.00  昆明雪峰食品贸易有限公司");
+    const std::vector<testing::FitAllowance> allowed = {{&days, "loses nothing"}, {&lines, "loses nothing"}};
+    const auto findings = fitFindings(window, allowed);
+    // The wide day is also too wide for its box once chosen.
+    ASSERT_EQ(findings.size(), 3u) << testing::describe(findings);
+    for (const auto& finding : findings) EXPECT_TRUE(finding.listItem) << testing::describe({finding});
+    EXPECT_NE(findings[0].problem.find("once chosen"), std::string::npos) << findings[0].problem;
+    EXPECT_NE(findings[1].problem.find("drop-down"), std::string::npos) << findings[1].problem;
+}
+
+// A chosen item becomes a combo box's own text: an item its box cannot show
+// whole even stepped down is found before it is chosen, whatever the window
+// allows.
+TEST_F(FitCheckTest, FindsAComboBoxItemTooWideForTheBoxToShowOnceChosen) {
+    ComboBox suppliers(&window);
+    suppliers.Move(100, 100, 990, 315);
+    suppliers.setText("查询厂商");
+    suppliers.AddItem("天成批发部");
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+
+    suppliers.AddItem("昆明雪峰食品贸易有限公司");
+    const auto findings = fitFindings(window, {{&suppliers, "loses nothing"}});
+    ASSERT_EQ(findings.size(), 1u) << testing::describe(findings);
+    EXPECT_EQ(findings[0].text, "昆明雪峰食品贸易有限公司");
+    EXPECT_NE(findings[0].problem.find("chosen"), std::string::npos) << findings[0].problem;
+}
+
 }  // namespace
 }  // namespace tallyro::forms

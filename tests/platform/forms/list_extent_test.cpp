@@ -72,6 +72,37 @@ TEST_F(ListExtentTest, AFirstLineWiderThanTheExtentIsScrolledOverWhole) {
     EXPECT_GE(widget->horizontalScrollBar()->maximum() + widget->viewport()->width(), lineWidth);
 }
 
+// The lines of a list filled from the top, one at a time, under a header
+// narrower than they are and than the extent: each is scrolled to its end.
+TEST_F(ListExtentTest, LinesWiderThanTheExtentAndTheHeaderAreScrolledOverToTheirEnds) {
+    WideLines& w = the<WideLines>();
+    w.Show();
+    w.list.setHorizontalExtent(300);
+    std::string wide = kLine;
+    for (int i = 0; i < 3; ++i) wide += "  昆明雪峰食品贸易有限公司";
+    for (const std::string& line : {wide, kLine + "  250ml×6  累积金额", kHeader}) w.list.AddItem(line, 0);
+    for (int i = 0; i < w.list.ListCount(); ++i)
+        EXPECT_TRUE(testing::lineShownWholeAtRightEnd(w.list, i)) << w.list.List(i);
+}
+
+// What a window asks the list before it gives it an extent is the widest
+// line as drawn, kept through changed, removed and added lines.
+TEST_F(ListExtentTest, TheWidestLineIsTheWidestAsDrawnAsLinesComeAndGo) {
+    WideLines& w = the<WideLines>();
+    const std::string wide = kLine + "  昆明雪峰食品贸易有限公司";
+    const auto width = [&w](const std::string& line) { return textWidth(w.list.Font(), line); };
+    for (int extent : {0, 300}) {
+        w.list.Clear();
+        w.list.setHorizontalExtent(extent);
+        for (const std::string& line : {kHeader, kLine, wide}) w.list.AddItem(line);
+        EXPECT_EQ(w.list.widestLine(), width(wide)) << extent;
+        w.list.RemoveItem(2);
+        EXPECT_EQ(w.list.widestLine(), width(kLine)) << extent;
+        w.list.setList(0, wide + "  2026年");
+        EXPECT_EQ(w.list.widestLine(), width(wide + "  2026年")) << extent;
+    }
+}
+
 TEST_F(ListExtentTest, WithoutAnExtentThereIsNothingToScroll) {
     WideLines& w = the<WideLines>();
     w.Show();

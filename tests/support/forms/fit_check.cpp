@@ -57,7 +57,9 @@ struct ShownText {
     Alignment alignment = Alignment::Left;
     Vertical vertical = Vertical::Top;
     bool checkWidth = true, checkHeight = true;
-    bool drawn = false;  // drawn on a window or picture box, its room its own place
+    bool drawn = false;     // drawn on a window or picture box, its room its own place
+    bool listItem = false;  // a line of a list, read to choose it
+    std::string notLaid;    // where a text not laid on the window shows ("": laid on it)
 
     // Where the text lies, as far as its room shows it.
     Box laid() const {
@@ -168,12 +170,52 @@ void textBoxTexts(const TextBox& box, Box outer, std::vector<ShownText>& texts) 
     texts.push_back(std::move(shown));
 }
 
+// A chosen item becomes the box's own text: the item that, in the size the
+// box would show it in, runs furthest past the room stands for them all.
+void chosenTexts(const ComboBox& combo, Box room, std::vector<ShownText>& texts) {
+    double furthest = 0;
+    int furthestIndex = -1;
+    for (int i = 0; i < combo.ListCount(); ++i) {
+        const std::string& item = combo.List(i);
+        const double past = textWidth(combo.fontShowing(item), item) - room.width();
+        if (past > furthest) furthest = past, furthestIndex = i;
+    }
+    if (furthestIndex < 0) return;
+    const std::string& item = combo.List(furthestIndex);
+    ShownText shown = oneLine(combo.fontShowing(item), item, room);
+    shown.checkHeight = false;
+    shown.listItem = true;
+    shown.notLaid = "once chosen";
+    texts.push_back(std::move(shown));
+}
+
 void comboTexts(const ComboBox& combo, Box outer, std::vector<ShownText>& texts) {
     double border = px(metrics::kComboBorder);
     Box room = inner(outer, border, border);
     if (combo.Style() != ComboStyle::SimpleCombo) room.right -= px(metrics::kComboArrow);
-    ShownText shown = oneLine(combo.Font(), combo.Text(), room);
+    ShownText shown = oneLine(combo.shownFont(), combo.Text(), room);
     shown.vertical = Vertical::Centre;
+    texts.push_back(std::move(shown));
+    chosenTexts(combo, room, texts);
+}
+
+// The widest item of a combo box's drop-down list against the room the list
+// leaves its lines: its width less its border, the lines' left margin and, for
+// more items than it shows at once, its scroll bar.  Not laid on the window.
+void droppedTexts(const ComboBox& combo, std::vector<ShownText>& texts) {
+    double widest = -1;
+    int widestIndex = -1;
+    for (int i = 0; i < combo.ListCount(); ++i) {
+        double width = textWidth(combo.Font(), combo.List(i));
+        if (width > widest) widest = width, widestIndex = i;
+    }
+    if (widestIndex < 0) return;
+    double room = combo.dropDownWidth() - 2 * px(metrics::kDropDownBorder) - px(metrics::kListTextMargin);
+    if (combo.ListCount() > metrics::kDropDownLines) room -= px(metrics::kScrollBar);
+    ShownText shown = oneLine(combo.Font(), combo.List(widestIndex), {0, 0, room, 0});
+    shown.checkHeight = false;
+    shown.listItem = true;
+    shown.notLaid = "in its drop-down list";
     texts.push_back(std::move(shown));
 }
 
@@ -182,6 +224,7 @@ void comboTexts(const ComboBox& combo, Box outer, std::vector<ShownText>& texts)
 void listTexts(const ListBox& list, Box outer, std::vector<ShownText>& texts) {
     double border = px(metrics::kSunkenBorder);
     Box room = inner(outer, border, border);
+    room.left += px(metrics::kListTextMargin);
     double line = textHeight(list.Font(), "Ag");
     if (list.ListCount() * line > room.height() + kSlack) room.right -= px(metrics::kScrollBar);
     double widest = -1;
@@ -193,6 +236,7 @@ void listTexts(const ListBox& list, Box outer, std::vector<ShownText>& texts) {
     if (widestIndex < 0) return;
     ShownText shown = oneLine(list.Font(), list.List(widestIndex), room);
     shown.checkHeight = false;
+    shown.listItem = true;
     if (list.horizontalExtent() > 0) shown.checkWidth = false;
     texts.push_back(std::move(shown));
 }
@@ -235,6 +279,7 @@ std::vector<ShownText> textsOf(const Control& control) {
         textBoxTexts(*box, outer, texts);
     } else if (auto* combo = dynamic_cast<const ComboBox*>(&control)) {
         comboTexts(*combo, outer, texts);
+        droppedTexts(*combo, texts);
     } else if (auto* list = dynamic_cast<const ListBox*>(&control)) {
         listTexts(*list, outer, texts);
     } else if (auto* button = dynamic_cast<const CommandButton*>(&control)) {
@@ -301,8 +346,8 @@ public:
     }
 
 private:
-    void report(const Control& control, const std::string& text, std::string problem) {
-        findings_.push_back({&control, text, std::move(problem)});
+    void report(const Control& control, const std::string& text, std::string problem, bool listItem = false) {
+        findings_.push_back({&control, text, std::move(problem), listItem});
     }
 
     void checkControl(const Control& control) {
@@ -311,7 +356,10 @@ private:
         for (const ShownText& shown : texts) {
             if (shown.checkWidth && shown.width > shown.room.width() + kSlack)
                 report(control, shown.text,
-                       "is " + measure(shown.width) + " wide in a room of " + measure(shown.room.width()));
+                       "is " + measure(shown.width) + " wide in a room of " + measure(shown.room.width()) +
+                           (shown.notLaid.empty() ? "" : " " + shown.notLaid),
+                       shown.listItem);
+            if (!shown.notLaid.empty()) continue;
             if (shown.checkHeight && shown.height > shown.room.height() + kSlack)
                 report(control, shown.text,
                        "is " + measure(shown.height) + " high in a room of " + measure(shown.room.height()));
@@ -497,7 +545,7 @@ bool losesADigit(const FitFinding& finding) {
 std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllowance>& allowed) {
     std::vector<FitFinding> findings = fitFindings(form);
     std::erase_if(findings, [&](const FitFinding& finding) {
-        return !losesADigit(finding) && std::any_of(allowed.begin(), allowed.end(),
+        return !losesADigit(finding) && !finding.listItem && std::any_of(allowed.begin(), allowed.end(),
                            [&](const FitAllowance& allowance) {
                                return allowance.control == finding.control &&
                                       finding.problem.find(allowance.problem) != std::string::npos;

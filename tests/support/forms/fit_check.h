@@ -10,7 +10,11 @@
 //   whole is not reported: a panel laid over a window on purpose hides
 //   what is under it;
 // - a shown, enabled control lying under a control kept in front (the
-//   window's buttons), which hides it and takes its clicks.
+//   window's buttons), which hides it and takes its clicks;
+// - a list item cut: a line of a list box wider than the list shows it, an
+//   item of a combo box wider than its drop-down list, or wider than its
+//   box shows it (at the smallest size) once chosen.  The user must read
+//   them to choose: no allowance keeps them.
 #pragma once
 
 #include <string>
@@ -24,6 +28,7 @@ struct FitFinding {
     const Control* control = nullptr;  // the control whose text is cut
     std::string text;                  // the text that is cut
     std::string problem;               // what cuts it, with the measures in twips
+    bool listItem = false;             // a cut list item, which no allowance keeps
 };
 
 // Every finding of the window (none: every text is whole).
@@ -39,7 +44,7 @@ struct FitAllowance {
     std::string why;
     std::string problem = {};
 };
-// The findings without those of the allowed controls.
+// The findings without those of the allowed controls (cut list items stay).
 std::vector<FitFinding> fitFindings(const Form& form, const std::vector<FitAllowance>& allowed);
 
 // The findings about the given controls only: the check of one panel or

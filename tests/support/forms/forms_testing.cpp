@@ -12,10 +12,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <utility>
 
+#include "platform/forms/control_metrics.h"
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/detail/text_widgets.h"
+#include "platform/forms/fonts.h"
 
 namespace tallyro::forms::testing {
 
@@ -378,6 +381,129 @@ void clickComboText(ComboBox& combo) {
     sendMouse(text, QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton, Qt::LeftButton, 0);
     if (detail::isAlive(&combo))
         sendMouse(text, QEvent::MouseButtonRelease, QPointF(3, 3), Qt::LeftButton, Qt::NoButton, 0);
+}
+
+namespace {
+
+// A stretch of drawn text across a line's picture, in pixel columns.
+struct Ink {
+    int left = 0, right = 0;  // right: the column after its last
+};
+
+// The stretches of pixels that differ from the line's background (the most
+// common colour of their pixel row: a current line may be shaded from top to
+// bottom), stretches closer than `gap` columns joined.
+std::vector<Ink> inkAlong(const QImage& line, int gap) {
+    std::vector<QRgb> background(static_cast<std::size_t>(line.height()));
+    for (int y = 0; y < line.height(); ++y) {
+        std::map<QRgb, int> counts;
+        for (int x = 0; x < line.width(); ++x) ++counts[line.pixel(x, y)];
+        background[static_cast<std::size_t>(y)] =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
+                ->first;
+    }
+    std::vector<Ink> runs;
+    for (int x = 0; x < line.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < line.height() && !ink; ++y) ink = line.pixel(x, y) != background[static_cast<std::size_t>(y)];
+        if (!ink) continue;
+        if (!runs.empty() && x - runs.back().right < gap) runs.back().right = x + 1;
+        else runs.push_back({x, x + 1});
+    }
+    return runs;
+}
+
+double emPixels(const Font& font) { return font.size * 20 / kTwipsPerPixel; }
+
+// The pixels from a text's first drawn character to its last, as measured
+// (the blanks around it draw nothing).
+double inkedPixels(const Font& font, const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    return textWidth(font, text.substr(first, text.find_last_not_of(' ') - first + 1)) / kTwipsPerPixel;
+}
+
+// The part of a line an item view shows now, as drawn, without its edge
+// pixels (where a focus frame may run round it).
+QImage shownRow(QAbstractItemView* view, const QModelIndex& index) {
+    const QRect rect = view->visualRect(index).intersected(view->viewport()->rect()).adjusted(1, 1, -1, -1);
+    return rect.isEmpty() ? QImage() : view->viewport()->grab(rect).toImage();
+}
+
+QListWidget* listWidgetOf(ListBox& list) {
+    QCoreApplication::processEvents();  // the list laid out as the user then sees it
+    return static_cast<QListWidget*>(Access::widget(list));
+}
+
+// Line `index` brought into view, scrolled sideways to `value` (clamped).
+QImage lineScrolledTo(QListWidget* widget, int index, int value) {
+    QListWidgetItem* item = widget->item(index);
+    if (!item) return {};
+    widget->scrollToItem(item);
+    widget->horizontalScrollBar()->setValue(value);
+    return shownRow(widget, widget->indexFromItem(item));
+}
+
+}  // namespace
+
+std::vector<double> shownColumnStarts(ListBox& list, int index) {
+    const QImage line = lineScrolledTo(listWidgetOf(list), index, 0);
+    std::vector<double> starts;
+    for (const Ink& ink : inkAlong(line, static_cast<int>(emPixels(list.Font()))))
+        starts.push_back(ink.left * kTwipsPerPixel);
+    return starts;
+}
+
+std::vector<double> shownColumnStarts(Control& control) {
+    const QImage shown = Access::widget(control)->grab().toImage();
+    std::vector<double> starts;
+    for (const Ink& ink : inkAlong(shown, static_cast<int>(emPixels(control.Font()))))
+        starts.push_back(ink.left * kTwipsPerPixel);
+    return starts;
+}
+
+bool lineShownWholeAtRightEnd(ListBox& list, int index) {
+    QListWidget* widget = listWidgetOf(list);
+    const std::vector<Ink> atStart = inkAlong(lineScrolledTo(widget, index, 0), 1);
+    if (atStart.empty()) return true;
+    QScrollBar* bar = widget->horizontalScrollBar();
+    const QImage atEnd = lineScrolledTo(widget, index, bar->maximum());
+    const std::vector<Ink> shown = inkAlong(atEnd, 1);
+    if (shown.empty()) return true;  // it ends left of where the list then starts
+    const double measured = inkedPixels(list.Font(), list.List(index));
+    const int reached = shown.back().right + bar->value();
+    return reached >= atStart.front().left + measured - emPixels(list.Font()) / 4 &&
+           shown.back().right <= atEnd.width();
+}
+
+bool comboTextShownWhole(ComboBox& combo) {
+    auto* widget = static_cast<QComboBox*>(Access::widget(combo));
+    const int border = metrics::kComboBorder;
+    const int arrow = combo.Style() == ComboStyle::SimpleCombo ? 0 : metrics::kComboArrow;
+    const QRect room(border, border, widget->width() - 2 * border - arrow, widget->height() - 2 * border);
+    const QImage text = widget->grab(room).toImage();
+    const std::vector<Ink> ink = inkAlong(text, 1);
+    if (ink.empty()) return combo.Text().find_first_not_of(' ') == std::string::npos;
+    const Font shown = combo.shownFont();
+    const double measured = inkedPixels(shown, combo.Text());
+    return ink.back().right - ink.front().left >= measured - emPixels(shown) / 4 && ink.back().right <= text.width();
+}
+
+bool droppedItemShownWhole(ComboBox& combo, int index) {
+    auto* widget = static_cast<QComboBox*>(Access::widget(combo));
+    QAbstractItemView* view = widget->view();
+    const bool dropped = view->isVisible();
+    if (!dropped) widget->showPopup();
+    QCoreApplication::processEvents();
+    const QModelIndex item = view->model()->index(index, widget->modelColumn());
+    view->scrollTo(item);
+    const QImage row = shownRow(view, item);
+    if (!dropped) widget->hidePopup();
+    const std::vector<Ink> ink = inkAlong(row, 1);
+    if (ink.empty()) return combo.List(index).find_first_not_of(' ') == std::string::npos;
+    const double measured = inkedPixels(combo.Font(), combo.List(index));
+    return ink.back().right - ink.front().left >= measured - emPixels(combo.Font()) / 4 &&
+           ink.back().right <= row.width();
 }
 
 bool listDropped(ComboBox& combo) {

@@ -82,6 +82,26 @@ void chooseItem(ComboBox& combo, int index);
 void clickComboText(ComboBox& combo);
 // Whether a combo box's drop-down list is open.
 bool listDropped(ComboBox& combo);
+// Where the columns of the control's drawn text start as the screen shows
+// it: the left edge, in twips from the control's, of each stretch of text
+// that follows a blank of at least an em.
+std::vector<double> shownColumnStarts(Control& control);
+// Where the columns of line `index` start as the list shows it: the left
+// edge, in twips from the line's left end, of each stretch of drawn text
+// that follows a blank of at least an em (two blanks of a padded column).
+std::vector<double> shownColumnStarts(ListBox& list, int index);
+// Scrolls the list sideways as far as it goes and tells whether line
+// `index` shows its end: its drawn text then reaches as far as its measure
+// says from where the line begins, and ends inside the list (or it ended
+// left of where the list then starts).
+bool lineShownWholeAtRightEnd(ListBox& list, int index);
+// Whether the combo box's own text is drawn whole: as wide as its measure
+// in the font the box shows it in, and inside the room the box leaves it.
+bool comboTextShownWhole(ComboBox& combo);
+// Whether item `index` is drawn whole in the combo box's drop-down list
+// (opened for the look when it is not): as wide as its measure, and inside
+// the list.
+bool droppedItemShownWhole(ComboBox& combo, int index);
 // The texts of a printed document, page after page, in the order printed.
 std::vector<DrawOp> printedTexts(const PrintedDocument& document);
 // The printable area of the paper a document went out on.
