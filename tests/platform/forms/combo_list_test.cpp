@@ -10,15 +10,7 @@ namespace {
 using testing::comboTextShownWhole;
 using testing::droppedItemShownWhole;
 
-class ComboListTest : public testing::FormsTest {
-protected:
-    Form form;
-    void SetUp() override {
-        FormsTest::SetUp();
-        form.Move(0, 0, 9000, 6000);
-        form.Show();
-    }
-};
+using ComboListTest = testing::ShownFormTest;
 
 TEST_F(ComboListTest, EveryItemOfANarrowBoxsListIsShownWhole) {
     for (ComboStyle style : {ComboStyle::DropdownCombo, ComboStyle::DropdownList}) {

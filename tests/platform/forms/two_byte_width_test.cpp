@@ -10,7 +10,7 @@
 namespace tallyro::forms {
 namespace {
 
-using testing::FormsTest;
+using testing::ShownFormTest;
 using testing::shownColumnStarts;
 
 const char* const kNarrowInTheirFaces[] = {"×", "÷", "°", "±", "·", "§", "ā", "ǚ", "α", "Ω", "Ж", "я"};
@@ -22,15 +22,7 @@ std::string alignedLine(const std::vector<std::string>& cells, const std::vector
     return line;
 }
 
-class TwoByteWidthTest : public FormsTest {
-protected:
-    Form form;
-    void SetUp() override {
-        FormsTest::SetUp();
-        form.Move(0, 0, 9000, 6000);
-        form.Show();
-    }
-};
+using TwoByteWidthTest = ShownFormTest;
 
 TEST_F(TwoByteWidthTest, ATwoByteCharacterMeasuresAnEmInEveryFace) {
     for (const char* face : {"宋体", "黑体"}) {

@@ -36,6 +36,17 @@ protected:
     std::vector<std::string> openedAddresses;
 };
 
+// A forms test with one window shown, 9000 x 6000 twips, to put controls on.
+class ShownFormTest : public FormsTest {
+protected:
+    Form form;
+    void SetUp() override {
+        FormsTest::SetUp();
+        form.Move(0, 0, 9000, 6000);
+        form.Show();
+    }
+};
+
 // ---- Mouse (positions in twips relative to the control) ----
 void mouseDown(Control& control, int button = kLeftButton, int shift = 0, double x = 15, double y = 15);
 void mouseUp(Control& control, int button = kLeftButton, int shift = 0, double x = 15, double y = 15);
