@@ -81,7 +81,6 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
     painter.save();
     painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
     const QFont font = detail::qtFont(control.Font(), control.Font().size * 20.0);
-    painter.setFont(font);
     painter.setPen(textColorOf(control));
     int flags = static_cast<int>(alignment) | (wrap ? Qt::TextWordWrap : 0);
     const QRectF room(area.x() * kTwipsPerPixel, area.y() * kTwipsPerPixel, area.width() * kTwipsPerPixel,
@@ -94,7 +93,7 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
     if (wrap || caption.find('\n') != std::string::npos)
         layouts = layCaptionLines(qs(caption), control.Font(), font, alignment, wrap, room.width(), lines);
     if (lines <= 1) {
-        detail::drawText(painter, room, flags, qs(caption));
+        detail::drawText(painter, font, room, flags, qs(caption));
     } else {
         const double spare = room.height() - lines * textHeight(control.Font(), "");
         double top = room.top();

@@ -76,8 +76,7 @@ public:
         painter->translate(line.rect.left() + metrics::kListTextMargin,
                            line.rect.top() + (line.rect.height() - height) / 2);
         painter->scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
-        painter->setFont(detail::qtFont(font, font.size * 20.0));
-        detail::drawLine(*painter, QPointF(0, textBaseline(font)), text);
+        detail::drawLine(*painter, detail::qtFont(font, font.size * 20.0), QPointF(0, textBaseline(font)), text);
         painter->restore();
     }
 
@@ -476,9 +475,9 @@ public:
                                            QPalette::Text));
         painter->translate(room.topLeft());
         painter->scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
-        painter->setFont(detail::qtFont(font, font.size * 20.0));
-        detail::drawText(*painter, QRectF(0, 0, room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel),
-                         Qt::AlignLeft | Qt::AlignVCenter, box->currentText);
+        const QRectF text(0, 0, room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel);
+        detail::drawText(*painter, detail::qtFont(font, font.size * 20.0), text, Qt::AlignLeft | Qt::AlignVCenter,
+                         box->currentText);
         painter->restore();
     }
 };

@@ -47,11 +47,10 @@ QRectF deviceBounds(const DrawOp& op, double scale) {
 
 void paintText(QPainter& painter, const DrawOp& op, double scale) {
     // Drawn at one pixel a twip and scaled, so it matches what was measured.
-    QFont font = qtFont(op.font, op.font.size * 20.0);
+    const QFont font = qtFont(op.font, op.font.size * 20.0);
     painter.save();
     painter.translate(op.x1 * scale, op.y1 * scale);
     painter.scale(scale, scale);
-    painter.setFont(font);
     painter.setPen(qcolor(op.color));
     // Lines are laid as the measures say, so that the rows of tables and
     // printed pages spaced for the layouts' faces hold them.
@@ -59,7 +58,7 @@ void paintText(QPainter& painter, const DrawOp& op, double scale) {
     const double lineHeight = textHeight(op.font, "");
     for (const QString& line : qs(op.text).split('\n')) {
         QString cleaned = line.endsWith('\r') ? line.chopped(1) : line;
-        drawLine(painter, QPointF(0, y), cleaned);
+        drawLine(painter, font, QPointF(0, y), cleaned);
         y += lineHeight;
     }
     painter.restore();

@@ -182,12 +182,12 @@ QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, do
         Font font{"宋体", 12, true};
         while (font.size > 6 && (textWidth(font, text) > across || textHeight(font, text) > room - 30))
             font.size -= 1;
-        painter.setFont(detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel));
         painter.setPen(colors.text);
         QRectF area = body.adjusted(1, 1, -1, -1);
         if (captionHeight > 0) area.setHeight(std::min(area.height(), detail::px(room) - 1.0));
         if (face == ButtonFace::Pressed) area.translate(1, 1);
-        detail::drawText(painter, area, Qt::AlignCenter | Qt::TextWordWrap, qs(text));
+        detail::drawText(painter, detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel), area,
+                         Qt::AlignCenter | Qt::TextWordWrap, qs(text));
     }
     painter.end();
     return image;

@@ -197,16 +197,17 @@ const Advances& advancesOf(const QFont& font) {
     return *advances;
 }
 
-void drawText(QPainter& painter, const QRectF& room, int flags, const QString& text) {
-    const Advances& advances = advancesOf(painter.font());
+void drawText(QPainter& painter, const QFont& font, const QRectF& room, int flags, const QString& text) {
+    painter.setFont(font);
+    const Advances& advances = advancesOf(font);
     if (!advances.widens(text)) {
         painter.drawText(room, flags, text);
         return;
     }
     const QString laidText = withLineSeparators(text);
-    QTextLayout layout(laidText, painter.font());
+    QTextLayout layout(laidText, font);
     layout.setFormats(advances.widening(laidText));
-    const Laid laid = layOut(layout, painter.font(), room.width(), flags & Qt::TextWordWrap);
+    const Laid laid = layOut(layout, font, room.width(), flags & Qt::TextWordWrap);
     double top = room.top();
     if (flags & Qt::AlignBottom) top = room.bottom() - laid.height;
     else if (flags & Qt::AlignVCenter) top = room.top() + (room.height() - laid.height) / 2;
@@ -221,15 +222,16 @@ void drawText(QPainter& painter, const QRectF& room, int flags, const QString& t
     layout.draw(&painter, QPointF(0, 0));
 }
 
-void drawLine(QPainter& painter, QPointF baselineStart, const QString& line) {
-    const Advances& advances = advancesOf(painter.font());
+void drawLine(QPainter& painter, const QFont& font, QPointF baselineStart, const QString& line) {
+    painter.setFont(font);
+    const Advances& advances = advancesOf(font);
     if (!advances.widens(line)) {
         painter.drawText(baselineStart, line);
         return;
     }
-    QTextLayout layout(line, painter.font());
+    QTextLayout layout(line, font);
     layout.setFormats(advances.widening(line));
-    layOut(layout, painter.font(), 0, false);
+    layOut(layout, font, 0, false);
     QTextLine laid = layout.lineAt(0);
     layout.draw(&painter, QPointF(baselineStart.x(), baselineStart.y() - laid.ascent()));
 }

@@ -6,10 +6,13 @@
 #include "platform/codepage.h"
 #include "platform/forms/fonts.h"
 #include "support/forms/forms_testing.h"
+#include "support/forms/paper_words.h"
 
 namespace tallyro::forms {
 namespace {
 
+using testing::CellOnPaper;
+using testing::PaperWord;
 using testing::ShownFormTest;
 using testing::shownColumnStarts;
 
@@ -75,6 +78,60 @@ TEST_F(TwoByteWidthTest, DrawnCaptionsAndPrintedTextsLineUpAlike) {
     b.Print("250ml·6  12.5", false);
     EXPECT_EQ(b.CurrentX(), a.CurrentX());
     EXPECT_EQ(shownColumnStarts(b), shownColumnStarts(a));
+}
+
+
+// On paper, in the printed font at the printer's resolution: a line that
+// holds one keeps its columns where the same line with a Chinese character
+// in its place has them, and each cell stays clear of the next.
+TEST_F(TwoByteWidthTest, OnPaperEachTakesAnEmOfThePrintedFont) {
+    std::vector<std::string> specs = {"××××××××××××", "αβγδεζηθικλμ"};
+    for (const char* narrow : kNarrowInTheirFaces) specs.push_back(std::string("250ml") + narrow + "6");
+    const std::vector<std::size_t> widths = {byteWidth(specs[0]), byteWidth("12.5"), byteWidth("1箱")};
+    struct Printed {
+        std::vector<std::string> cells;
+        int page = 0;
+        double top = 0;
+    };
+    std::vector<std::pair<Printed, Printed>> lines;  // each, and the same in Chinese
+    Printer& out = forms::printer();
+    const auto print = [&out, &widths](const std::vector<std::string>& cells) {
+        const Printed printed{cells, out.Page() - 1, out.CurrentY()};
+        out.setCurrentX(300);
+        out.Print(alignedLine(cells, widths));
+        return printed;
+    };
+    for (const char* face : {"宋体", "黑体"}) {
+        for (double size : {9.0, 10.5}) {
+            if (!lines.empty()) out.NewPage();
+            out.setFontName(face);
+            out.setFontSize(size);
+            for (const std::string& spec : specs) {
+                std::string chinese;
+                for (std::size_t i = 0; i < charCount(spec); ++i) {
+                    const std::string character = charMid(spec, i, 1);
+                    chinese += byteWidth(character) == 2 ? std::string("中") : character;
+                }
+                lines.emplace_back(print({spec, "12.5", "1箱"}), print({chinese, "12.5", "1箱"}));
+            }
+        }
+    }
+    ASSERT_TRUE(out.EndDoc());
+    const std::vector<PaperWord> words = testing::wordsOnPaper(printer.documents().back(), folder.abs("两字节.pdf"));
+    const auto onPaper = [&words](const Printed& line) {
+        return testing::cellsOnPaper(testing::wordsOfLine(words, line.page, line.top), line.cells);
+    };
+
+    for (const auto& [narrow, chinese] : lines) {
+        SCOPED_TRACE(narrow.cells[0]);
+        const std::optional<std::vector<CellOnPaper>> expected = onPaper(chinese), cells = onPaper(narrow);
+        ASSERT_TRUE(expected) << "the line in Chinese as printed";
+        ASSERT_TRUE(cells) << "a piece of one cell is printed in another";
+        for (std::size_t c = 1; c < cells->size(); ++c) {
+            EXPECT_NEAR((*cells)[c].left, (*expected)[c].left, 20) << "column " << c;
+            EXPECT_LT((*cells)[c - 1].right, (*cells)[c].left) << "column " << c;
+        }
+    }
 }
 
 }  // namespace

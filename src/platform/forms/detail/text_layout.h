@@ -54,11 +54,18 @@ private:
 // The advances of a font, kept for every font met.
 const Advances& advancesOf(const QFont& font);
 
-// QPainter::drawText(room, flags, text) in the painter's font, two-byte
-// characters widened (the flags: alignment and Qt::TextWordWrap).
-void drawText(QPainter& painter, const QRectF& room, int flags, const QString& text);
-// One line drawn from its left end on the baseline, in the painter's font.
-void drawLine(QPainter& painter, QPointF baselineStart, const QString& line);
+// Texts are laid out in the font they were measured in and drawn in it:
+// never laid out in the font the painter hands back, which it holds at its
+// device's resolution.  A text layout takes the letter spacing that widens
+// a character as pixels of the screen and scales it by that resolution, so
+// on a printer of 1200 dots an inch each widened character would stand
+// twelve times its spacing apart from its neighbours.
+//
+// QPainter::drawText(room, flags, text) in `font`, two-byte characters
+// widened (the flags: alignment and Qt::TextWordWrap).
+void drawText(QPainter& painter, const QFont& font, const QRectF& room, int flags, const QString& text);
+// One line drawn from its left end on the baseline, in `font`.
+void drawLine(QPainter& painter, const QFont& font, QPointF baselineStart, const QString& line);
 
 // The text word-wrapped into lines no wider than `width`, as drawText wraps
 // it: its widest line and the number of lines.
