@@ -45,19 +45,51 @@ void 库存管理::建档流程() {
     if (missing) {
         操纵说明1.setCaption(std::string(*missing));
         hideEndButtons();
-    } else {
-        // A production date and a shelf life go together: the missing one's
-        // picker opens and writes its own hint.
-        const bool produced = !生产日期.Text().empty(), lasting = !保质期.Text().empty();
-        if (produced != lasting) {
-            if (produced) 保质期_Click();
-            else 生产日期_Click();
-            hideEndButtons();
-        }
-        if ((商品储存.Visible() || 商品修改.Visible()) && !entryDatesValid()) hideEndButtons();
+    } else if (!entryDatesPairUp()) {
+        hideEndButtons();
+    } else if ((商品储存.Visible() || 商品修改.Visible()) && !entryDatesValid(!typingFigure())) {
+        hideEndButtons();
     }
     if (商品储存.Visible() || 商品修改.Visible()) 操纵说明1.setCaption("资料正确可进行储存");
     出售资料窗.setVisible(newItemFlag && 商品储存.Visible());
+}
+
+// The missing one's picker opens and writes its own hint; while a figure is
+// typed the hint alone asks for it.
+bool 库存管理::entryDatesPairUp() {
+    const bool produced = !生产日期.Text().empty(), lasting = !保质期.Text().empty();
+    if (produced == lasting) return true;
+    if (typingFigure()) 操纵说明1.setCaption(produced ? "请选择 商品保质期限" : "请输入 生产日期");
+    else if (produced) 保质期_Click();
+    else 生产日期_Click();
+    return false;
+}
+
+// ---- A figure typed ----
+
+bool 库存管理::typingFigure() const { return figureBeingTyped && figureBeingTyped->hasFocus(); }
+
+void 库存管理::figureChanged(forms::TextBox& box) {
+    if (box.hasFocus()) figureBeingTyped = &box;
+    建档流程();
+}
+
+void 库存管理::checkTypedFigure() {
+    figureBeingTyped = nullptr;
+    建档流程();
+}
+
+void 库存管理::endFigure() {
+    if (figureBeingTyped) checkTypedFigure();
+}
+
+// The picker the check opens would take the focus from the box the person
+// went to.
+void 库存管理::figureLeft(const forms::TextBox& box) {
+    if (figureBeingTyped != &box) return;
+    forms::Control* movedTo = ActiveControl();
+    checkTypedFigure();
+    if (movedTo && ActiveControl() != movedTo) movedTo->SetFocus();
 }
 
 void 库存管理::新旧商品查询() {
