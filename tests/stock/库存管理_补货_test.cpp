@@ -1,8 +1,8 @@
 // The restock panel: its four ways, the quantity box and its confirm
 // button, the quantity added or deducted and written, the quick category
 // chosen again after the reload, the same working from its three openers,
-// a new batch's quantity typed by keys or keypad and stored whole, and a
-// write that fails.
+// a new batch's quantity typed by keys or keypad and stored whole, the
+// quantity's caption in each mode, and a write that fails.
 #include "stock/库存管理.h"
 
 #include "../keypad/keypad_keys.h"
@@ -300,6 +300,72 @@ TEST_F(RestockTest, TheMissingDatesPickerWaitsForTheEndOfTheQuantity) {
         EXPECT_FALSE(w.商品储存.Visible());
         EXPECT_FALSE(w.库存数量.hasFocus());
         EXPECT_EQ(w.今天[1].hasFocus(), e.pickerTakesTheFocus);
+        reopen();
+    }
+}
+
+// ---- The quantity's caption ----
+
+// The stock list shown, its first data line chosen and the restock panel
+// opened from it.
+void openRestockFromList(库存管理& w) {
+    click(w.功能选项[0]);
+    clickItem(w.查询清单, 1);
+    mouseUp(w.查询清单, forms::kLeftButton, 0, 300, 300);
+}
+
+// The box is captioned by what its number does: the stock's quantity when
+// adding or modifying, the quantity bought only for a new batch.
+TEST_F(RestockTest, TheQuantityIsCaptionedByWhatItsNumberDoesInEachMode) {
+    struct Case {
+        const char* name;
+        std::function<void(库存管理&)> choose;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"modify from the stock list",
+         [](库存管理& w) {
+             click(w.功能选项[0]);
+             clickItem(w.查询清单, 1);
+             click(w.功能选项[2]);
+         },
+         "库存数量"},
+        {"add with a stock line chosen",
+         [](库存管理& w) {
+             click(w.功能选项[0]);
+             clickItem(w.查询清单, 1);
+             click(w.功能选项[1]);
+         },
+         "库存数量"},
+        {"add with the header line chosen",
+         [](库存管理& w) {
+             click(w.功能选项[0]);
+             clickItem(w.查询清单, 0);
+             click(w.功能选项[1]);
+         },
+         "库存数量"},
+        {"modify from the restock panel",
+         [](库存管理& w) {
+             openRestockFromList(w);
+             click(w.捕货方式[3]);
+         },
+         "库存数量"},
+        {"another new batch",
+         [](库存管理& w) {
+             openRestockFromList(w);
+             click(w.捕货方式[2]);
+         },
+         "补货数量"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeStock(kStock);
+        库存管理& w = openFromDashboard(0);
+        click(w.捕货方式[2]);  // a new batch, left unsaved
+        ASSERT_EQ(w.标签[3].Caption(), "补货数量");
+        c.choose(w);
+        clock.advance(200);  // the mode's reset
+        EXPECT_EQ(w.标签[3].Caption(), c.caption);
         reopen();
     }
 }
