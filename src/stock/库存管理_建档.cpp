@@ -38,7 +38,9 @@ void 库存管理::建档流程() {
     历史清单框.setVisible(false);
     if (功能选项[1].Value()) 商品储存.setVisible(true);
     if (功能选项[2].Value()) 商品修改.setVisible(true);
+    const bool typing = typingFigure();
     for (forms::TextBox* field : {&进货价, &库存数量, &不足提示量}) rewriteAsNumber(*field);
+    if (!typing) figureBeingTyped = nullptr;  // the check's own tidying is no typing
 
     const std::optional<std::string_view> missing = missingEntryHint(
         {物品类别.Text(), 商品名称.Text(), 进货日期.Text(), 进货价.Text(), 库存数量.Text()});

@@ -301,6 +301,23 @@ TEST_F(EntryWorkflowTest, WhileAFigureIsTypedTheDatesPickerWaitsForItsEnd) {
     }
 }
 
+// A price ended on its point is tidied by the check at its end, and that
+// tidying is no typing: the picker held back opens all the same.
+TEST_F(EntryWorkflowTest, APriceEndedOnItsPointIsTidiedAndTheHeldBackPickerOpens) {
+    库存管理& w = openAdding();
+    w.保质期.setText("1年");
+    fill(w);
+    w.恢复预设.setTag("0");
+    w.恢复预设.fire();
+    typeInto(w.进货价, "12.");
+    EXPECT_FALSE(anyPopupShown(w));
+    typeText(w, "\r");
+    EXPECT_EQ(w.进货价.Text(), "12");
+    EXPECT_TRUE(w.日期选项[1].Visible());
+    EXPECT_TRUE(w.今天[1].hasFocus());
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入 生产日期");
+}
+
 // ---- The reset ----
 
 TEST_F(EntryWorkflowTest, TheResetWithTagOneEmptiesEveryFieldAndStartsAtTheBarcode) {
