@@ -104,7 +104,7 @@ bool StockKeypad::finishEntry() {
         return true;
     }
     closeKeypad();
-    ignoringErrors([this] { window_.建档流程(); });
+    ignoringErrors([this] { window_.checkTypedFigure(); });
     ignoringErrors([this] { openNextEmptyField(); });
     return false;
 }

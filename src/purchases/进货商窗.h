@@ -445,6 +445,7 @@ private:
     void 改数量_GotFocus();
     void numberBoxChanged(const forms::TextBox& box);
     void confirmEdit();
+    void refuseEditedBox(forms::TextBox& box, int keypadCode, const char* message);
     bool recordLineStillHeld(const PurchaseListRow& row);
     void recordGone(const PurchaseListRow& row);
     std::string editedDate() const;

@@ -27,6 +27,9 @@ std::string productKey(const PurchaseRecord& record) {
     return record.category + record.productName + record.spec;
 }
 
+// The keypad's codes of the dialog's boxes.
+constexpr int kPriceKeypad = 2, kQuantityKeypad = 3;
+
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 bool passesAlways(int key) { return key == 8 || key == 9 || key == 13 || key == 27; }
 
@@ -189,8 +192,8 @@ void 进货商窗::numberBoxChanged(const forms::TextBox& box) {
 
 // The keypad on the dialog's boxes: a fresh calculator, the target, the
 // panel at one height beside the box.
-void 进货商窗::改进价_Click() { openDialogKeypad(2, 改进价); }
-void 进货商窗::改数量_Click() { openDialogKeypad(3, 改数量); }
+void 进货商窗::改进价_Click() { openDialogKeypad(kPriceKeypad, 改进价); }
+void 进货商窗::改数量_Click() { openDialogKeypad(kQuantityKeypad, 改数量); }
 
 void 进货商窗::改进价_KeyPress(int& keyAscii) {
     数字框.setVisible(false);
@@ -214,15 +217,23 @@ void 进货商窗::修改确定_MouseUp(int, int, double, double) {
     if (!可以修改.Visible()) confirmEdit();
 }
 
+// The refused box takes the focus with its 0 selected whole: the next key,
+// typed or from the keypad, replaces the 0 and joins no other box's figure.
+// A keypad left open on the other box closes.
+void 进货商窗::refuseEditedBox(forms::TextBox& box, int keypadCode, const char* message) {
+    showInformation(message, "提示");
+    if (keypadTarget != keypadCode) 数字框.setVisible(false);
+    box.SetFocus();
+    box.setTextSelected("0");
+}
+
 void 进货商窗::confirmEdit() {
     if (numberOf(改进价.Text()) == 0) {
-        showInformation("进价金额 不能等于 0", "提示");
-        改进价.setTextSelected("0");
+        refuseEditedBox(改进价, kPriceKeypad, "进价金额 不能等于 0");
         return;
     }
     if (numberOf(改数量.Text()) == 0) {
-        showInformation("进货数量 不能等于 0", "提示");
-        改数量.setTextSelected("0");
+        refuseEditedBox(改数量, kQuantityKeypad, "进货数量 不能等于 0");
         return;
     }
     改进价.setText(Currency::fromDouble(numberOf(改进价.Text())).text());

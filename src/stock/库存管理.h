@@ -498,8 +498,8 @@ private:
     void wireStoringEvents();
     void cleanEntryTexts();
     // False, after opening the picker of the wrong date with its hint, when
-    // a date of the panel is not valid.
-    bool entryDatesValid();
+    // a date of the panel is not valid (the hint alone without `openPicker`).
+    bool entryDatesValid(bool openPicker = true);
     StockRow enteredStockRow() const;
     // After a failed or refused write: the tables read again from the files.
     void reloadStockNow();
@@ -571,6 +571,25 @@ private:
 
     // The workflow, the reset and the clear button
     void hideEndButtons();
+    // A production date and a shelf life go together: false, after asking
+    // for the missing one, when only one of them is given.
+    bool entryDatesPairUp();
+    // The figure box (purchase price, quantity, low-stock level) being typed
+    // into.  While it keeps the focus the entry check opens no picker and
+    // moves no focus, or the next key typed would go astray; the picker it
+    // held back opens when the figure ends.
+    forms::TextBox* figureBeingTyped = nullptr;
+    bool typingFigure() const;
+    // A figure box changed: typed when the box has the focus; then the check.
+    void figureChanged(forms::TextBox& box);
+    // The figure is complete (Enter, the keypad's equals key): the check
+    // runs whole.
+    void checkTypedFigure();
+    // The same on Enter, when a check was held back.
+    void endFigure();
+    // The box lost the focus with its figure typed: the check held back
+    // runs, and the focus stays where the person moved it.
+    void figureLeft(const forms::TextBox& box);
     // Hides the shelf-life choices, both date pickers and both pick lists.
     void closePickers();
     // Hides those and the keypad.

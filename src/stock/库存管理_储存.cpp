@@ -53,14 +53,14 @@ void 库存管理::cleanEntryTexts() {
         if (!field->Text().empty()) field->setText(过滤特殊字元(field->Text()));
 }
 
-bool 库存管理::entryDatesValid() {
+bool 库存管理::entryDatesValid(bool openPicker) {
     switch (entryDateFault(进货日期.Text(), 生产日期.Text())) {
         case EntryDateFault::PurchaseDate:
-            进货日期_Click();
+            if (openPicker) 进货日期_Click();
             操纵说明1.setCaption("进货日期 输入错误");
             return false;
         case EntryDateFault::ProductionDate:
-            生产日期_Click();
+            if (openPicker) 生产日期_Click();
             操纵说明1.setCaption("生产日期 输入错误");
             return false;
         case EntryDateFault::None: break;

@@ -222,6 +222,8 @@ void 库存管理::wireEntryEvents() {
     规格名称.Change = [this] { 规格名称_Change(); };
     进货价.Change = [this] { 进货价_Change(); };
     库存数量.Change = [this] { 库存数量_Change(); };
+    for (forms::TextBox* figure : {&进货价, &库存数量, &不足提示量})
+        figure->LostFocus = [this, figure] { figureLeft(*figure); };
     历史清单.Click = [this] { 历史清单_Click(); };
 
     定价.Click = [this] { 定价_Click(); };

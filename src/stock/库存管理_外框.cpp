@@ -178,6 +178,7 @@ void 库存管理::功能选项_Click(int) {
              &历史清单框, &商品储存, &商品修改, &纸张设定窗})
         panel->setVisible(false);
     恢复预设.setTag("0");
+    标签[3].setCaption("库存数量");  // a new batch's caption holds for the new batch alone
 
     if (功能选项[0].Value()) {
         if (numberOf(详细查询.Tag()) == 1) showQuickPanes();  // the detailed mode's places go

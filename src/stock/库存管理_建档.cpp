@@ -38,26 +38,60 @@ void 库存管理::建档流程() {
     历史清单框.setVisible(false);
     if (功能选项[1].Value()) 商品储存.setVisible(true);
     if (功能选项[2].Value()) 商品修改.setVisible(true);
+    const bool typing = typingFigure();
     for (forms::TextBox* field : {&进货价, &库存数量, &不足提示量}) rewriteAsNumber(*field);
+    if (!typing) figureBeingTyped = nullptr;  // the check's own tidying is no typing
 
     const std::optional<std::string_view> missing = missingEntryHint(
         {物品类别.Text(), 商品名称.Text(), 进货日期.Text(), 进货价.Text(), 库存数量.Text()});
     if (missing) {
         操纵说明1.setCaption(std::string(*missing));
         hideEndButtons();
-    } else {
-        // A production date and a shelf life go together: the missing one's
-        // picker opens and writes its own hint.
-        const bool produced = !生产日期.Text().empty(), lasting = !保质期.Text().empty();
-        if (produced != lasting) {
-            if (produced) 保质期_Click();
-            else 生产日期_Click();
-            hideEndButtons();
-        }
-        if ((商品储存.Visible() || 商品修改.Visible()) && !entryDatesValid()) hideEndButtons();
+    } else if (!entryDatesPairUp()) {
+        hideEndButtons();
+    } else if ((商品储存.Visible() || 商品修改.Visible()) && !entryDatesValid(!typingFigure())) {
+        hideEndButtons();
     }
     if (商品储存.Visible() || 商品修改.Visible()) 操纵说明1.setCaption("资料正确可进行储存");
     出售资料窗.setVisible(newItemFlag && 商品储存.Visible());
+}
+
+// The missing one's picker opens and writes its own hint; while a figure is
+// typed the hint alone asks for it.
+bool 库存管理::entryDatesPairUp() {
+    const bool produced = !生产日期.Text().empty(), lasting = !保质期.Text().empty();
+    if (produced == lasting) return true;
+    if (typingFigure()) 操纵说明1.setCaption(produced ? "请选择 商品保质期限" : "请输入 生产日期");
+    else if (produced) 保质期_Click();
+    else 生产日期_Click();
+    return false;
+}
+
+// ---- A figure typed ----
+
+bool 库存管理::typingFigure() const { return figureBeingTyped && figureBeingTyped->hasFocus(); }
+
+void 库存管理::figureChanged(forms::TextBox& box) {
+    if (box.hasFocus()) figureBeingTyped = &box;
+    建档流程();
+}
+
+void 库存管理::checkTypedFigure() {
+    figureBeingTyped = nullptr;
+    建档流程();
+}
+
+void 库存管理::endFigure() {
+    if (figureBeingTyped) checkTypedFigure();
+}
+
+// The picker the check opens would take the focus from the box the person
+// went to.
+void 库存管理::figureLeft(const forms::TextBox& box) {
+    if (figureBeingTyped != &box) return;
+    forms::Control* movedTo = ActiveControl();
+    checkTypedFigure();
+    if (movedTo && ActiveControl() != movedTo) movedTo->SetFocus();
 }
 
 void 库存管理::新旧商品查询() {

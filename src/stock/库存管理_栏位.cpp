@@ -89,6 +89,7 @@ void 库存管理::进货价_KeyPress(int& keyAscii) {
     数字框.setVisible(false);
     filterEntryKey(EntryKeys::Decimal, keyAscii);
     if (keyAscii != 13) return;
+    endFigure();
     if (库存数量.Text().empty()) 库存数量.SetFocus();
     else focusEndButton();
 }
@@ -97,6 +98,7 @@ void 库存管理::库存数量_KeyPress(int& keyAscii) {
     数字框.setVisible(false);
     filterEntryKey(EntryKeys::Digits, keyAscii);
     if (keyAscii != 13) return;
+    endFigure();
     if (进货价.Text().empty()) 进货价.SetFocus();
     else focusEndButton();
 }
@@ -105,6 +107,7 @@ void 库存管理::不足提示量_KeyPress(int& keyAscii) {
     数字框.setVisible(false);
     filterEntryKey(EntryKeys::Digits, keyAscii);
     if (keyAscii != 13) return;
+    endFigure();
     if (进货价.Text().empty()) 进货价.SetFocus();
     else if (库存数量.Text().empty()) 库存数量.SetFocus();
     else focusEndButton();
@@ -132,10 +135,10 @@ void 库存管理::规格名称_Change() {
 // While the price may still change with the next key ("12.", "1.0") it is
 // not tidied, or "1.05" could never be typed.
 void 库存管理::进货价_Change() {
-    if (!isUnfinishedDecimal(进货价.Text())) 建档流程();
+    if (!isUnfinishedDecimal(进货价.Text())) figureChanged(进货价);
 }
 
-void 库存管理::库存数量_Change() { 建档流程(); }
+void 库存管理::库存数量_Change() { figureChanged(库存数量); }
 
 // ---- The barcode lookup ----
 

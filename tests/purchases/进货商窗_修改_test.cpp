@@ -1,6 +1,8 @@
 // Deleting and editing a purchase record: the month file's bytes, the
 // record's stock batch, the edit dialog's days, total and checks, a record
 // whose line is gone, and the views read again.
+#include "../keypad/keypad_keys.h"
+#include "keypad/purchase_keypad.h"
 #include "purchase_records_fixture.h"
 
 #include "stores/stock_store.h"
@@ -163,6 +165,68 @@ TEST_F(RecordEditTest, AnEmptyPriceIsRefusedWithItsBoxAtZeroAndTheButtonCovered)
     EXPECT_EQ(march(), before);
     typeInto(w.改进价, "5");
     EXPECT_FALSE(w.可以修改.Visible());
+}
+
+// A refusal hands the refused box the focus with its 0 selected whole: what
+// the person types next replaces the 0 and joins no other box.  A refusal
+// again after the other box was typed anew does the same, and a keypad
+// left open on the other box closes.
+TEST_F(RecordEditTest, ARefusedBoxTakesTheFocusWithItsZeroSelectedForTheNextKeys) {
+    struct Case {
+        const char* name;
+        forms::TextBox 进货商窗::*refused;
+        forms::TextBox 进货商窗::*other;
+        const char *otherTyped, *message;
+        bool otherByKeypad;
+        int refusals;
+        const char* typedAfter;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"price", &进货商窗::改进价, &进货商窗::改数量, "12", "进价金额 不能等于 0", false, 1, "3.5",
+         recordLine("甲厂", "2026年3月1日", "3.5", "12", "42")},
+        {"price twice", &进货商窗::改进价, &进货商窗::改数量, "12", "进价金额 不能等于 0", false, 2, "3.5",
+         recordLine("甲厂", "2026年3月1日", "3.5", "12", "42")},
+        {"price, the quantity on the keypad", &进货商窗::改进价, &进货商窗::改数量, "12", "进价金额 不能等于 0", true,
+         2, "3.5", recordLine("甲厂", "2026年3月1日", "3.5", "12", "42")},
+        {"quantity", &进货商窗::改数量, &进货商窗::改进价, "8", "进货数量 不能等于 0", false, 1, "7",
+         recordLine("甲厂", "2026年3月1日", "8", "7", "56")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeMarch();
+        const std::string before = march();
+        auto& w = open();
+        pickYear(w);
+        openDialog(w, 0);
+        (w.*c.refused).SetFocus();
+        forms::testing::pressKey(w, forms::key::Back);  // emptied: the button stays uncovered
+        for (int refusal = 1; refusal <= c.refusals; ++refusal) {
+            if (c.otherByKeypad) {
+                forms::testing::click(w.*c.other);
+                pressKeypad(w.purchaseKeypad->panel, std::string("C ") + c.otherTyped);
+            } else {
+                typeInto(w.*c.other, c.otherTyped);
+            }
+            messages.expect(c.message);
+            press(w.修改确定);
+            EXPECT_FALSE(w.数字框.Visible()) << refusal;
+            EXPECT_EQ(march(), before) << refusal;
+            EXPECT_TRUE((w.*c.refused).hasFocus()) << refusal;
+            EXPECT_EQ((w.*c.refused).Text(), "0") << refusal;
+            EXPECT_EQ((w.*c.refused).SelStart(), 0) << refusal;
+            EXPECT_EQ((w.*c.refused).SelLength(), 1) << refusal;
+        }
+        forms::testing::typeText(w, c.typedAfter);
+        EXPECT_EQ((w.*c.refused).Text(), c.typedAfter);
+        EXPECT_EQ((w.*c.other).Text(), c.otherTyped);
+        messages.expect("是否一并修改", MsgAnswer::No);
+        press(w.修改确定);
+        EXPECT_EQ(march(), c.line + recordLine("乙厂", "2026年3月2日", "10", "3", "30") +
+                               recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
+        EXPECT_EQ(messages.pending(), 0u);
+        reopen();
+    }
 }
 
 TEST_F(RecordEditTest, TheBoxesTakeOnlyTheirDigits) {

@@ -259,6 +259,65 @@ TEST_F(EntryWorkflowTest, AProductionDateThatIsNoDateIsRefusedAndItsPickerOpens)
     EXPECT_FALSE(w.商品储存.Visible());
 }
 
+// While a figure is typed into its box the check names what the dates
+// lack in the hint alone, so the next key goes into the box too; the
+// picker opens when the figure ends.
+TEST_F(EntryWorkflowTest, WhileAFigureIsTypedTheDatesPickerWaitsForItsEnd) {
+    struct Case {
+        const char* name;
+        const char *date, *produced, *shelfLife;
+        const char* hint;
+        forms::PictureBox& (*picker)(库存管理&);
+    };
+    const Case cases[] = {
+        {"a lone shelf life", "2008年1月1日", "", "1年", "请输入 生产日期",
+         [](库存管理& w) -> forms::PictureBox& { return w.日期选项[1]; }},
+        {"a lone production date", "2008年1月1日", "2008年1月1日", "", "请选择 商品保质期限",
+         [](库存管理& w) -> forms::PictureBox& { return w.保质期限框; }},
+        {"a purchase date of year and month", "2008年12月", "", "", "进货日期 输入错误",
+         [](库存管理& w) -> forms::PictureBox& { return w.日期选项[0]; }},
+    };
+    for (const Case& c : cases) {
+        for (forms::TextBox 库存管理::*figure : {&库存管理::进货价, &库存管理::库存数量}) {
+            库存管理& w = openAdding();
+            SCOPED_TRACE(std::string(c.name) + (figure == &库存管理::进货价 ? ", price" : ", quantity"));
+            w.生产日期.setText(c.produced);
+            w.保质期.setText(c.shelfLife);
+            fill(w, {.date = c.date});
+            w.恢复预设.setTag("0");  // the pop-ups the fill opened closed
+            w.恢复预设.fire();
+            typeInto(w.*figure, "30");
+            EXPECT_EQ((w.*figure).Text(), "30");
+            EXPECT_TRUE((w.*figure).hasFocus());
+            EXPECT_FALSE(anyPopupShown(w));
+            EXPECT_EQ(w.操纵说明1.Caption(), c.hint);
+            EXPECT_FALSE(w.商品储存.Visible());
+            typeText(w, "\r");
+            EXPECT_TRUE(c.picker(w).Visible());
+            EXPECT_EQ(w.操纵说明1.Caption(), c.hint);
+            EXPECT_FALSE(w.商品储存.Visible());
+            reopen();
+        }
+    }
+}
+
+// A price ended on its point is tidied by the check at its end, and that
+// tidying is no typing: the picker held back opens all the same.
+TEST_F(EntryWorkflowTest, APriceEndedOnItsPointIsTidiedAndTheHeldBackPickerOpens) {
+    库存管理& w = openAdding();
+    w.保质期.setText("1年");
+    fill(w);
+    w.恢复预设.setTag("0");
+    w.恢复预设.fire();
+    typeInto(w.进货价, "12.");
+    EXPECT_FALSE(anyPopupShown(w));
+    typeText(w, "\r");
+    EXPECT_EQ(w.进货价.Text(), "12");
+    EXPECT_TRUE(w.日期选项[1].Visible());
+    EXPECT_TRUE(w.今天[1].hasFocus());
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入 生产日期");
+}
+
 // ---- The reset ----
 
 TEST_F(EntryWorkflowTest, TheResetWithTagOneEmptiesEveryFieldAndStartsAtTheBarcode) {

@@ -1,9 +1,13 @@
 // The restock panel: its four ways, the quantity box and its confirm
 // button, the quantity added or deducted and written, the quick category
 // chosen again after the reload, the same working from its three openers,
-// and a write that fails.
+// a new batch's quantity typed by keys or keypad and stored whole, the
+// quantity's caption in each mode, and a write that fails.
 #include "stock/库存管理.h"
 
+#include "../keypad/keypad_keys.h"
+#include "keypad/stock_keypad.h"
+#include "platform/dates.h"
 #include "stock_storing_fixture.h"
 #include "stores/options_store.h"
 
@@ -14,6 +18,7 @@ using forms::testing::click;
 using forms::testing::clickItem;
 using forms::testing::mouseUp;
 using forms::testing::typeInto;
+using forms::testing::typeText;
 using test::Stock;
 using test::stockLine;
 
@@ -177,6 +182,192 @@ TEST_F(RestockTest, AScanReplacesThePrefilledBarcodeOfANewBatch) {
     ASSERT_EQ(w.ActiveControl(), &w.条码编号);
     forms::testing::typeText(w, "6900075561182");
     EXPECT_EQ(w.条码编号.Text(), "6900075561182");
+}
+
+// ---- A new batch's quantity, typed to its end ----
+
+// Fresh milk with a shelf life and no production date, and a batch of it
+// with both dates.
+const Stock kUndatedMilk = {.barcode = "7", .category = "乳品", .name = "鲜奶", .spec = "1L", .date = "2008年1月2日",
+                            .price = "4", .quantity = "5", .low = "2", .shelfLife = "30天", .supplier = "甲公司"};
+const Stock kDatedMilk = {.barcode = "7", .category = "乳品", .name = "鲜奶", .spec = "1L", .date = "2008年1月2日",
+                          .price = "4", .quantity = "5", .low = "2", .produced = "2008年1月1日", .shelfLife = "30天",
+                          .reminder = "1", .supplier = "甲公司"};
+
+// 新增 补货资料 on the item, then its dates as the person gives them: the
+// production date first or not, then the purchase date's 今天, which opens
+// the keypad on the quantity.
+void startNewBatchQuantity(库存管理& w, bool productionDateFirst) {
+    forms::testing::activateWindow(w);
+    click(w.捕货方式[2]);
+    if (productionDateFirst) {
+        click(w.生产日期);
+        click(w.今天[1]);
+    }
+    click(w.进货日期);
+    click(w.今天[0]);
+}
+
+// Keypad keys clicked where the window shows them: a key of a keypad gone
+// from view is not reached.
+void clickKeypad(库存管理& w, const std::string& keys) {
+    for (int key : test::keypadKeysOf(keys)) forms::testing::clickWhereShown(w.stockKeypad->panel.数字按钮(key));
+}
+
+// The quantity typed in one go by keys (Enter ends it) or by the keypad's
+// keys (its equals key ends it).
+void typeQuantity(库存管理& w, const std::string& quantity, bool byKeypad) {
+    if (byKeypad) clickKeypad(w, quantity + " =");
+    else typeText(w, quantity + "\r");
+}
+
+TEST_F(RestockTest, ANewBatchsQuantityTypedToItsEndIsStoredWhole) {
+    struct Case {
+        const char* name;
+        Stock item;
+        bool productionDateFirst, byKeypad;
+        std::string quantity;
+    };
+    const Case cases[] = {
+        {"no production date, keys", kUndatedMilk, false, false, "30"},
+        {"no production date, keypad", kUndatedMilk, false, true, "30"},
+        {"both dates, keys", kDatedMilk, true, false, "30"},
+        {"both dates, keypad", kDatedMilk, true, true, "30"},
+        {"no production date, 9999 typed fast", kUndatedMilk, false, false, "9999"},
+        {"both dates, 9999 on the keypad", kDatedMilk, true, true, "9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeStock({c.item});
+        库存管理& w = openFromDashboard(0);
+        startNewBatchQuantity(w, c.productionDateFirst);
+        ASSERT_TRUE(w.数字框.Visible());
+        ASSERT_TRUE(w.库存数量.hasFocus());
+        typeQuantity(w, c.quantity, c.byKeypad);
+        EXPECT_EQ(w.库存数量.Text(), c.quantity);
+        if (!c.productionDateFirst) {
+            EXPECT_TRUE(w.日期选项[1].Visible()) << "the production date is asked for now";
+            EXPECT_FALSE(w.商品储存.Visible());
+            click(w.今天[1]);
+        }
+        ASSERT_TRUE(w.商品储存.Visible());
+        messages.expect("完成资料纪录");
+        click(w.商品储存);
+        Stock batch = c.item;
+        batch.date = batch.produced = dateText(today());
+        batch.quantity = c.quantity;
+        batch.reminder = "0";
+        EXPECT_EQ(stockFile(), stockLine(c.item) + stockLine(batch));
+        reopen();
+    }
+}
+
+// While the quantity is typed the entry check opens nothing and leaves the
+// focus in the box; the missing production date's picker opens at the
+// figure's end: Enter or the keypad's equals key hand it the focus, a
+// focus the person moves on stays where it went.
+TEST_F(RestockTest, TheMissingDatesPickerWaitsForTheEndOfTheQuantity) {
+    struct Ending {
+        const char* name;
+        bool byKeypad;
+        std::function<void(库存管理&)> end;
+        bool pickerTakesTheFocus;
+    };
+    const Ending endings[] = {
+        {"Enter", false, [](库存管理& w) { typeText(w, "\r"); }, true},
+        {"the keypad's equals key", true, [](库存管理& w) { clickKeypad(w, "="); }, true},
+        {"Tab", false, [](库存管理& w) { forms::testing::pressKey(w, forms::key::Tab); }, false},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        writeStock({kUndatedMilk});
+        库存管理& w = openFromDashboard(0);
+        startNewBatchQuantity(w, false);
+        for (const char* digit : {"3", "0"}) {
+            if (e.byKeypad) clickKeypad(w, digit);
+            else typeText(w, digit);
+            EXPECT_TRUE(w.库存数量.hasFocus()) << digit;
+            EXPECT_FALSE(w.日期选项[1].Visible()) << digit;
+            EXPECT_FALSE(w.保质期限框.Visible()) << digit;
+            EXPECT_FALSE(w.商品储存.Visible()) << digit;
+            EXPECT_EQ(w.数字框.Visible(), e.byKeypad) << digit;
+        }
+        EXPECT_EQ(w.库存数量.Text(), "30");
+        e.end(w);
+        EXPECT_EQ(w.库存数量.Text(), "30");
+        EXPECT_TRUE(w.日期选项[1].Visible());
+        EXPECT_EQ(w.操纵说明1.Caption(), "请输入 生产日期");
+        EXPECT_FALSE(w.商品储存.Visible());
+        EXPECT_FALSE(w.库存数量.hasFocus());
+        EXPECT_EQ(w.今天[1].hasFocus(), e.pickerTakesTheFocus);
+        reopen();
+    }
+}
+
+// ---- The quantity's caption ----
+
+// The stock list shown, its first data line chosen and the restock panel
+// opened from it.
+void openRestockFromList(库存管理& w) {
+    click(w.功能选项[0]);
+    clickItem(w.查询清单, 1);
+    mouseUp(w.查询清单, forms::kLeftButton, 0, 300, 300);
+}
+
+// The box is captioned by what its number does: the stock's quantity when
+// adding or modifying, the quantity bought only for a new batch.
+TEST_F(RestockTest, TheQuantityIsCaptionedByWhatItsNumberDoesInEachMode) {
+    struct Case {
+        const char* name;
+        std::function<void(库存管理&)> choose;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"modify from the stock list",
+         [](库存管理& w) {
+             click(w.功能选项[0]);
+             clickItem(w.查询清单, 1);
+             click(w.功能选项[2]);
+         },
+         "库存数量"},
+        {"add with a stock line chosen",
+         [](库存管理& w) {
+             click(w.功能选项[0]);
+             clickItem(w.查询清单, 1);
+             click(w.功能选项[1]);
+         },
+         "库存数量"},
+        {"add with the header line chosen",
+         [](库存管理& w) {
+             click(w.功能选项[0]);
+             clickItem(w.查询清单, 0);
+             click(w.功能选项[1]);
+         },
+         "库存数量"},
+        {"modify from the restock panel",
+         [](库存管理& w) {
+             openRestockFromList(w);
+             click(w.捕货方式[3]);
+         },
+         "库存数量"},
+        {"another new batch",
+         [](库存管理& w) {
+             openRestockFromList(w);
+             click(w.捕货方式[2]);
+         },
+         "补货数量"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeStock(kStock);
+        库存管理& w = openFromDashboard(0);
+        click(w.捕货方式[2]);  // a new batch, left unsaved
+        ASSERT_EQ(w.标签[3].Caption(), "补货数量");
+        c.choose(w);
+        clock.advance(200);  // the mode's reset
+        EXPECT_EQ(w.标签[3].Caption(), c.caption);
+        reopen();
+    }
 }
 
 TEST_F(RestockTest, ModifyOpensTheSameItemInModifyMode) {
