@@ -140,12 +140,14 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QString kept = singleLine(filterCharacters(*owner, event->commitString()));
-    if (rules.fit) kept = rules.fit(kept);
-    if (rules.locked && rules.locked()) kept.clear();
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    deliverCommitted(*owner, [this, event](QString kept) {
+        kept = singleLine(kept);
+        if (rules.fit) kept = rules.fit(kept);
+        if (rules.locked && rules.locked()) kept.clear();
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&filtered);
+    }, event->commitString());
 }
 
 void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -291,12 +293,13 @@ void FilteredPlainEdit::inputMethodEvent(QInputMethodEvent* event) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    QString kept = filterCharacters(*owner, event->commitString());
-    if (rules.fit) kept = rules.fit(kept);
-    if (rules.locked && rules.locked()) kept.clear();
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&filtered);
+    deliverCommitted(*owner, [this, event](QString kept) {
+        if (rules.fit) kept = rules.fit(kept);
+        if (rules.locked && rules.locked()) kept.clear();
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&filtered);
+    }, event->commitString());
 }
 
 void FilteredPlainEdit::insertFromMimeData(const QMimeData* source) {
