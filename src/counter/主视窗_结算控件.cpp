@@ -165,15 +165,20 @@ void 主视窗::createMemberControls() {
     Label6.setFontBold(true);
     designCaption(Label4, "卡号", 240, 5985, 10);
     designCaption(Label1, "姓名", 2760, 5985, 10);
-    designCaption(Label3, "电话", 5040, 5985, 10);
-    // Its caption ends 60 twips before the spending box.
-    designCaption(Label5, "累积消费", 7300, 5985, 10);
+    designCaption(Label3, "电话", 6090, 5985, 10);
     designMemberBox(会员卡号, 720, 1920, 50);
     会员卡号.setInputMethodEnabled(false);
-    designMemberBox(会员姓名, 3240, 1680, 10);
-    designMemberBox(会员电话, 5520, 1680, 25);
+    // Names are typed up to ten characters, but the member file holds
+    // longer ones: the box shows twelve.
+    designMemberBox(会员姓名, 3240, 2730, 10);
+    designMemberBox(会员电话, 6570, 2390, 25);
     会员电话.setInputMethodEnabled(false);
-    designMemberBox(消费金额, 8160, 1200, 0);
+    // The spending, which is only read, on the heading's line: the boxes
+    // that are typed in take the whole line below.  Its caption ends 60
+    // twips before the box.
+    designCaption(Label5, "累积消费", 6900, 5580, 10);
+    designMemberBox(消费金额, 7760, 1200, 0);
+    消费金额.setTop(5535);
     消费金额.setText("0");
     消费金额.setLocked(true);
 

@@ -170,22 +170,25 @@ void 会员视窗::createEntryPanel() {
     const struct {
         double left, top;
         const char* caption;
-    } labels[] = {{240, 390, "会员卡号"}, {3840, 390, "登记日期"}, {240, 810, "姓名"},     {3840, 810, "电话"},
-                  {240, 1230, "生日"},     {3840, 1230, "消费金额"}, {6120, 1230, "已兑点数"}, {240, 1650, "住址"},
+    } labels[] = {{240, 390, "会员卡号"}, {3960, 390, "登记日期"}, {240, 810, "姓名"},     {3960, 810, "电话"},
+                  {240, 1230, "生日"},     {3960, 1230, "消费金额"}, {6240, 1230, "已兑点数"}, {240, 1650, "住址"},
                   {240, 2070, "备注"}};
     for (int i = 0; i < static_cast<int>(std::size(labels)); ++i)
         plainLabel(栏位标签.add(i), labels[i].left, labels[i].top, labels[i].caption);
 
-    entryBox(会员卡号, 1200, 360, 2400, 50, false);
-    entryBox(登记日期, 4800, 360, 2160, 50, true);
+    // The left column is as wide as a name of twelve characters: names are
+    // typed up to ten, but the member file holds longer ones.
+    constexpr double kLeftColumn = 2610;
+    entryBox(会员卡号, 1200, 360, kLeftColumn, 50, false);
+    entryBox(登记日期, 4920, 360, 2160, 50, true);
     // Wide enough for a spending of eleven characters (12345678.90).
-    entryBox(消费金额, 4800, 1200, 1260, 25, false);
-    entryBox(已兑点数, 7080, 1200, 960, 25, false);
-    entryBox(会员姓名, 1200, 780, 2400, 10, true);
-    entryBox(电话, 4800, 780, 2160, 25, false);
-    entryBox(生日, 1200, 1200, 2400, 50, false);
-    entryBox(地址, 1200, 1620, 6840, 50, true);
-    entryBox(备注, 1200, 2040, 6840, 200, true);
+    entryBox(消费金额, 4920, 1200, 1260, 25, false);
+    entryBox(已兑点数, 7200, 1200, 960, 25, false);
+    entryBox(会员姓名, 1200, 780, kLeftColumn, 10, true);
+    entryBox(电话, 4920, 780, 2160, 25, false);
+    entryBox(生日, 1200, 1200, kLeftColumn, 50, false);
+    entryBox(地址, 1200, 1620, 6960, 50, true);
+    entryBox(备注, 1200, 2040, 6960, 200, true);
     备注.setHeight(1020);
     备注.setMultiLine(true);
     备注.setScrollBars(forms::ScrollBars::Vertical);
@@ -194,7 +197,7 @@ void 会员视窗::createEntryPanel() {
     showSpendingFields(false);
 
     for (forms::CommandButton* button : {&客户储存, &客户修改}) {
-        button->Move(6840, 3240, 1200, 450);
+        button->Move(6960, 3240, 1200, 450);
         button->setVisible(false);
     }
     客户储存.setToolTipText("储存新建立的客户资料");

@@ -145,6 +145,32 @@ TEST_F(MemberAreaTest, ANameSearchComparesCharacters) {
     EXPECT_EQ(items(w.姓名清单), (std::vector<std::string>{"张三", "张大千"}));
 }
 
+// A name typed the usual way comes from an input method, or from a key the
+// keyboard map does not hold: it narrows the lists as a typed key does.
+TEST_F(MemberAreaTest, ANameFromAnInputMethodNarrowsTheLists) {
+    writeMembers({{"1", "张三", "", "0"}, {"2", "欧阳锋", "", "0"}, {"3", "李欧", "", "0"}, {"4", "欧小明", "", "0"}});
+    struct Case {
+        const char* name;
+        std::function<void(主视窗&)> enter;
+    };
+    const Case cases[] = {
+        {"committed by an input method", [](主视窗& w) { forms::testing::composeText(w.会员姓名, "欧"); }},
+        {"a key the keyboard map does not hold", [](主视窗& w) { forms::testing::typeUnmappedKey(w, "欧"); }},
+    };
+    for (const Case& c : cases) {
+        主视窗& w = memberSale({"100"});
+        click(w.会员姓名);
+        c.enter(w);
+        EXPECT_EQ(w.会员姓名.Text(), "欧") << c.name;
+        EXPECT_EQ(items(w.姓名清单), (std::vector<std::string>{"欧阳锋", "欧小明"})) << c.name;
+        EXPECT_EQ(items(w.会卡清单), (std::vector<std::string>{"2", "4"})) << c.name;
+        clickItem(w.姓名清单, 0);
+        EXPECT_EQ(w.会员卡号.Text(), "2") << c.name << ": the first entry is the member it shows";
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
 TEST_F(MemberAreaTest, WithoutAMemberFileTheListsStayEmpty) {
     主视窗& w = memberSale({"100"});
     EXPECT_TRUE(w.查询窗.Visible());

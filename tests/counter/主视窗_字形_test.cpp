@@ -274,6 +274,20 @@ TEST_P(CounterStatesFitTest, TheSettlement) {
     EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << "on account\n" << describe(fitFindings(w, underPopUp(w)));
 }
 
+// A member file may hold names of twelve characters: the chosen member's
+// name shows whole in its box, beside the card, phone and spending.
+TEST_P(CounterStatesFitTest, AChosenMembersTwelveCharacterNameShowsWhole) {
+    const std::string name = "欧阳中华国际贸易有限公司";
+    folder.writeBytes(kMemberFile, test::gbk("\"4712345678901234\",\"2020年12月28日\",\"1234567890\",\"" + name +
+                                             "\",\"0912345678901\",\"\",\"\",\"123456789\",0,0,\"\"\r\n"));
+    主视窗& w = longestSale(1);
+    settle(w);
+    click(w.结算选择[1]);
+    clickItem(w.会卡清单, 0);
+    ASSERT_EQ(w.会员姓名.Text(), name);
+    EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << describe(fitFindings(w, underPopUp(w)));
+}
+
 TEST_P(CounterStatesFitTest, TheReturnsPanelAndItsConfirmation) {
     writeLongestSales();
     主视窗& w = longestSale(2);

@@ -139,6 +139,24 @@ TEST_F(AddressListWindowTest, TheSearchNarrowsTheTabByTheBeginningOfTheBoxsCell)
     }
 }
 
+// The names are typed through an input method: its commit searches as typed keys do.
+TEST_F(AddressListWindowTest, ANameFromAnInputMethodSearches) {
+    writeBook({{"厂商", "大同公司", "欧阳锋", "", ""}, {"客户", "欧氏商行", "李小姐", "", ""}, {"服务业", "快修行", "欧小明", "", ""}});
+    struct Case {
+        int box;
+        std::vector<int> listed;
+    };
+    for (const Case& c : {Case{addressSearch::contact, {0, 2}}, Case{addressSearch::company, {1}}}) {
+        E_1& w = open();
+        click(w.查询B[c.box]);
+        forms::testing::composeText(w.查询B[c.box], "欧");
+        runTimers();
+        EXPECT_EQ(w.查询B[c.box].Text(), "欧") << c.box;
+        EXPECT_EQ(listedEntries(w), c.listed) << c.box;
+        reopen();
+    }
+}
+
 TEST_F(AddressListWindowTest, OnlyTheBoxTypedInSearches) {
     writeBook(kContacts);
     E_1& w = open();

@@ -120,6 +120,28 @@ TEST_F(MemberFitTest, TheListsScrolledToTheirEndsShowEveryLineWhole) {
     }
 }
 
+// A member file may hold names of twelve characters: the modify form shows
+// the chosen member's name whole, and the fields beside it stay clear of it.
+TEST_F(MemberFitTest, TheModifyFormShowsATwelveCharacterNameWhole) {
+    for (int screenWidth : {1023, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, 1024);
+        writeMembers({{.card = "M20261231000001", .spent = "12345678.90", .name = "欧阳中华国际贸易有限公司",
+                       .phone = "(02)2345-6789#123", .redeemed = "12345678"}});
+        auto& w = open();
+        clickItem(w.现有客户清单, 1);
+        click(w.修改会员);
+        ASSERT_EQ(w.会员姓名.Text(), "欧阳中华国际贸易有限公司");
+        std::vector<const forms::Control*> form = forms::testing::elementsOf({&w.栏位标签});
+        for (const forms::Control* box : {&w.会员卡号, &w.登记日期, &w.消费金额, &w.已兑点数, &w.会员姓名, &w.电话,
+                                          &w.生日, &w.地址, &w.备注})
+            form.push_back(box);
+        const auto findings = fitFindingsOf(w, form);
+        EXPECT_TRUE(findings.empty()) << describe(findings);
+        closeWindow();
+    }
+}
+
 TEST_F(MemberFitTest, EveryStateShowsEveryTextWholeAtBothSizes) {
     for (int screenWidth : {1023, 1280}) {
         SCOPED_TRACE(screenWidth);

@@ -43,13 +43,32 @@ Qt::CursorShape cursorOf(int pointer) {
 
 bool alive(const Control* control) { return control && liveControls().count(control) != 0; }
 
-// The control that took the press of each key still down (Qt key codes).
-// A release is the KeyUp of that control only: a key pressed elsewhere (on
-// a message box that the press closed, in another window) and let go over
-// the box that has the focus again is not the box's key.
-std::map<int, const Control*>& keyTakers() {
-    static std::map<int, const Control*> takers;
+// The key code of composed input: a character that comes from an input
+// method, or from a key that has no code of its own.
+constexpr int kComposedKeyCode = 229;
+
+// The control that took the press of each key still down, with the key code
+// its KeyDown had.  A release is the KeyUp of that control only: a key
+// pressed elsewhere (on a message box that the press closed, in another
+// window) and let go over the box that has the focus again is not the box's
+// key.
+struct KeyTaker {
+    const Control* control = nullptr;
+    int keyCode = 0;
+};
+
+std::map<qint64, KeyTaker>& keyTakers() {
+    static std::map<qint64, KeyTaker> takers;
     return takers;
+}
+
+// Which key a press or release is: the physical key where the system names
+// it, for its key code may change between the press and the release (a
+// character typed through a key the keyboard map holds only for its press);
+// the Qt key code elsewhere.
+qint64 keyIdentity(const QKeyEvent& event) {
+    if (event.nativeScanCode() != 0) return (qint64{1} << 32) | event.nativeScanCode();
+    return event.key();
 }
 
 }  // namespace
@@ -68,7 +87,7 @@ Control::Control(Container* parent) : impl_(std::make_unique<detail::ControlImpl
 
 Control::~Control() {
     liveControls().erase(this);
-    std::erase_if(keyTakers(), [this](const auto& taker) { return taker.second == this; });
+    std::erase_if(keyTakers(), [this](const auto& taker) { return taker.second.control == this; });
     detail::noteGone(*this);
     if (Form* form = ParentForm(); form && form != this && form->ActiveControl() == this)
         detail::Access::clearFocus(*form);
@@ -653,7 +672,7 @@ int windowsKeyCode(const QKeyEvent* event) {
         case Qt::Key_Backslash: return 220;
         case Qt::Key_BracketRight: return 221;
         case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
-        default: return event->text().isEmpty() ? 0 : 229;  // composed input
+        default: return event->text().isEmpty() ? 0 : kComposedKeyCode;
     }
 }
 
@@ -674,7 +693,7 @@ int keyAsciiOf(const QKeyEvent* event) {
     return static_cast<int>(text.front());
 }
 
-void keyPressArriving(int qtKey) { keyTakers().erase(qtKey); }
+void keyPressArriving(const QKeyEvent& event) { keyTakers().erase(keyIdentity(event)); }
 
 int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped) {
     EventScope scope;
@@ -683,9 +702,10 @@ int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped) {
         dropped = true;
         return 0;
     }
-    keyTakers()[event->key()] = &control;
     int shift = shiftMaskOf(event->modifiers());
-    if (int code = windowsKeyCode(event); code != 0) {
+    int code = windowsKeyCode(event);
+    keyTakers()[keyIdentity(*event)] = {&control, code};
+    if (code != 0) {
         raise(control.KeyDown, code, shift);
         if (code == 0 || !alive(&control)) {
             dropped = true;
@@ -702,11 +722,22 @@ int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped) {
 void deliverKeyRelease(Control& control, QKeyEvent* event) {
     EventScope scope;
     if (!alive(&control)) return;
-    const auto taker = keyTakers().find(event->key());
-    if (taker == keyTakers().end() || taker->second != &control) return;
+    const auto taker = keyTakers().find(keyIdentity(*event));
+    if (taker == keyTakers().end() || taker->second.control != &control) return;
+    int code = taker->second.keyCode != 0 ? taker->second.keyCode : windowsKeyCode(event);
     keyTakers().erase(taker);
-    int code = windowsKeyCode(event);
     if (code != 0) raise(control.KeyUp, code, shiftMaskOf(event->modifiers()));
+}
+
+void deliverCommitted(Control& control, const std::function<void(const QString& kept)>& enter,
+                      const QString& committed) {
+    EventScope scope;
+    QString kept = filterCharacters(control, committed);
+    if (!alive(&control)) return;
+    enter(kept);
+    if (!alive(&control)) return;
+    int code = kComposedKeyCode;
+    raise(control.KeyUp, code, 0);
 }
 
 QString filterCharacters(Control& control, const QString& incoming) {

@@ -76,13 +76,18 @@ void showSelectionWhileFocused(QWidget& editor, bool focused) {
 
 // The line editors' style: no caret over a selection.  A selection made
 // while the box has no focus (kept when the focus left it, or set by code)
-// would otherwise show a caret in a box that is not being typed in.
+// would otherwise show a caret in a box that is not being typed in.  A
+// password box masks its letters with the character the box names, at once.
 class LineEditStyle : public QProxyStyle {
 public:
     explicit LineEditStyle(const QString& base) : QProxyStyle(base) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_BlinkCursorWhenTextSelected) return 0;
+        const auto* editor = dynamic_cast<const FilteredLineEdit*>(widget);
+        if (hint == SH_LineEdit_PasswordCharacter && editor && !editor->passwordCharacter().isNull())
+            return editor->passwordCharacter().unicode();
+        if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
@@ -113,6 +118,13 @@ FilteredLineEdit::FilteredLineEdit(Control* owner, EditRules rules)
     showSelectionWhileFocused(*this, false);
 }
 
+void FilteredLineEdit::setPasswordCharacter(QChar character) {
+    if (character == password_) return;
+    password_ = character;
+    QEvent restyled(QEvent::StyleChange);  // the editor reads the mask from its style
+    QApplication::sendEvent(this, &restyled);
+}
+
 void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered) {
     if (!isAlive(owner) || (rules.locked && rules.locked())) return;
     QString kept = singleLine(alreadyFiltered ? text : filterCharacters(*owner, text));
@@ -140,12 +152,14 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QString kept = singleLine(filterCharacters(*owner, event->commitString()));
-    if (rules.fit) kept = rules.fit(kept);
-    if (rules.locked && rules.locked()) kept.clear();
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    deliverCommitted(*owner, [this, event](QString kept) {
+        kept = singleLine(kept);
+        if (rules.fit) kept = rules.fit(kept);
+        if (rules.locked && rules.locked()) kept.clear();
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&filtered);
+    }, event->commitString());
 }
 
 void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -291,12 +305,13 @@ void FilteredPlainEdit::inputMethodEvent(QInputMethodEvent* event) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    QString kept = filterCharacters(*owner, event->commitString());
-    if (rules.fit) kept = rules.fit(kept);
-    if (rules.locked && rules.locked()) kept.clear();
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&filtered);
+    deliverCommitted(*owner, [this, event](QString kept) {
+        if (rules.fit) kept = rules.fit(kept);
+        if (rules.locked && rules.locked()) kept.clear();
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&filtered);
+    }, event->commitString());
 }
 
 void FilteredPlainEdit::insertFromMimeData(const QMimeData* source) {
@@ -470,8 +485,9 @@ void TextBox::buildWidget() {
 
 void TextBox::applyToWidget() {
     QWidget* widget = Access::widget(*this);
-    if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
+    if (auto* line = dynamic_cast<detail::FilteredLineEdit*>(widget)) {
         line->setReadOnly(locked_);
+        line->setPasswordCharacter(passwordChar_.empty() ? QChar() : qs(passwordChar_).front());
         line->setEchoMode(passwordChar_.empty() ? QLineEdit::Normal : QLineEdit::Password);
         Qt::Alignment horizontal = alignment_ == forms::Alignment::Right    ? Qt::AlignRight
                                    : alignment_ == forms::Alignment::Center ? Qt::AlignHCenter

@@ -154,7 +154,7 @@ protected:
             auto* key = static_cast<QKeyEvent*>(event);
             // A press reaching any widget, a message box's too, takes the key
             // from the control that had its press before.
-            if (event->type() == QEvent::KeyPress && watched->isWidgetType()) detail::keyPressArriving(key->key());
+            if (event->type() == QEvent::KeyPress && watched->isWidgetType()) detail::keyPressArriving(*key);
             // Each key event reaches the filter once per receiver; only widgets count.
             if (key->key() == Qt::Key_Escape && watched->isWidgetType()) {
                 if (event->type() == QEvent::KeyPress) {

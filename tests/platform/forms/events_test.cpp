@@ -46,6 +46,17 @@ public:
     }
 };
 
+// One character in UTF-8, as the boxes keep their text.
+std::string utf8Of(char32_t c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    if (c < 0x10000)
+        return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                static_cast<char>(0x80 | (c & 0x3F))};
+    return {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+            static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+}
+
 class EventsTest : public FormsTest {
 protected:
     EventForm form;
@@ -390,6 +401,59 @@ TEST_F(EventsTest, BoxWithoutInputMethodTakesNoComposedText) {
     EXPECT_EQ(form.text.Text(), "");
     testing::typeInto(form.text, "123");
     EXPECT_EQ(form.text.Text(), "123");
+}
+
+// Text an input method commits brings no key of its own: the box raises
+// KeyPress for each character, which may refuse or change it, enters what is
+// left, and then raises KeyUp, as for a typed key.
+TEST_F(EventsTest, ACommittedTextRaisesKeyPressForEachCharacterThenKeyUp) {
+    TextBox memo(&form);
+    memo.setMultiLine(true);
+    memo.Move(120, 2400, 2400, 900);
+    struct Case {
+        std::string name;
+        Control& box;
+        std::function<std::string()> text;
+    };
+    const std::vector<Case> cases = {
+        {"text box", form.text, [this] { return form.text.Text(); }},
+        {"multi-line box", memo, [&memo] { return memo.Text(); }},
+        {"editable combo box", form.combo, [this] { return form.combo.Text(); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        c.box.KeyPress = [&](int& keyAscii) {
+            char32_t typed = static_cast<char32_t>(keyAscii);
+            log.push_back("KeyPress " + utf8Of(typed));
+            if (typed == U'乙') keyAscii = 0;
+            if (typed == U'丙') keyAscii = U'丁';
+        };
+        c.box.KeyDown = [&](int& keyCode, int) { log.push_back("KeyDown " + std::to_string(keyCode)); };
+        c.box.KeyUp = [&](int& keyCode, int) { log.push_back("KeyUp " + std::to_string(keyCode) + " " + c.text()); };
+        c.box.SetFocus();
+        testing::composeText(c.box, "甲乙丙");
+        EXPECT_EQ(c.text(), "甲丁") << c.name;
+        EXPECT_EQ(log, (std::vector<std::string>{"KeyPress 甲", "KeyPress 乙", "KeyPress 丙", "KeyUp 229 甲丁"}))
+            << c.name;
+        log.clear();
+        testing::composeText(c.box, "乙");
+        EXPECT_EQ(log, (std::vector<std::string>{"KeyPress 乙", "KeyUp 229 甲丁"})) << c.name << ": all refused";
+    }
+}
+
+// A character typed as a key the keyboard map does not hold comes as a
+// press that carries it and a release whose key code is another (the map
+// taken back in between): the release is still the KeyUp of the box that
+// took the press, with the key code the press had.
+TEST_F(EventsTest, AReleaseWhoseKeyCodeChangedReachesTheBoxThatTookThePress) {
+    std::vector<std::string> log;
+    form.text.KeyDown = [&](int& keyCode, int) { log.push_back("KeyDown " + std::to_string(keyCode)); };
+    form.text.KeyPress = [&](int& keyAscii) { log.push_back("KeyPress " + std::to_string(keyAscii)); };
+    form.text.KeyUp = [&](int& keyCode, int) { log.push_back("KeyUp " + std::to_string(keyCode) + " " + form.text.Text()); };
+    form.text.SetFocus();
+    testing::typeUnmappedKey(form, "欧");
+    EXPECT_EQ(form.text.Text(), "欧");
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyDown 229", "KeyPress " + std::to_string(0x6B27), "KeyUp 229 欧"}));
 }
 
 TEST_F(EventsTest, InputMethodStaysOffWhateverElseTheBoxChanges) {

@@ -170,3 +170,32 @@ TEST_F(TextBoxTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
 
 }  // namespace
 }  // namespace tallyro::forms
+
+namespace tallyro::forms {
+namespace {
+
+// A password box masks each letter with the character it names, not with a
+// mark of the system's choosing: it shows what a box holding that many of
+// the character as plain text shows.
+TEST_F(TextBoxTest, APasswordBoxShowsItsOwnPasswordCharacterForEachLetter) {
+    struct Case {
+        const char* mask;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"*", "ab3", "***"}, {"#", "密码", "##"}};
+    for (const Case& c : cases) {
+        form.plain.setPasswordChar(c.mask);
+        form.plain.setText("");
+        testing::typeInto(form.plain, c.typed);
+        ASSERT_EQ(form.plain.Text(), c.typed) << c.mask;
+        form.selecting.setText(c.shown);
+        form.panel.SetFocus();  // no caret in the pictures
+        EXPECT_TRUE(samePixels(testing::shownPicture(form.plain), testing::shownPicture(form.selecting)))
+            << c.typed << " masked with " << c.mask;
+        form.plain.SetFocus();
+    }
+}
+
+}  // namespace
+}  // namespace tallyro::forms

@@ -603,6 +603,17 @@ void composeText(Control& box, std::string_view text) {
     QCoreApplication::sendEvent(keyWidgetOf(box), &event);
 }
 
+void typeUnmappedKey(Form& form, std::string_view character) {
+    EventScope scope;
+    constexpr quint32 kSpareKey = 8;  // the X key code such tools borrow
+    const QString text = qs(character);
+    const int pressedKey = static_cast<int>(text.toUpper().toUcs4().value(0));
+    QKeyEvent press(QEvent::KeyPress, pressedKey, Qt::NoModifier, kSpareKey, text.toUcs4().value(0), 0, text);
+    QCoreApplication::sendEvent(focusTarget(form), &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, kSpareKey, 0, 0, QString());
+    QCoreApplication::sendEvent(focusTarget(form), &release);
+}
+
 void dropText(Control& box, std::string_view text) {
     EventScope scope;
     QWidget* widget = keyWidgetOf(box);

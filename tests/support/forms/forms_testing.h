@@ -141,6 +141,12 @@ void pasteWithKeys(Form& form, std::string_view clipboardText);
 void pasteFromMenu(Control& box, std::string_view clipboardText);
 // Commits text from an input method into the box.
 void composeText(Control& box, std::string_view text);
+// One character typed as a key the keyboard map does not hold, as an
+// on-screen keyboard (or xdotool) sends it to the focused control: the
+// system maps a spare key to the character for the press and takes the map
+// back before the release, which comes with the same native key but neither
+// the key code nor the text of the press.
+void typeUnmappedKey(Form& form, std::string_view character);
 // Drops text onto the box.
 void dropText(Control& box, std::string_view text);
 

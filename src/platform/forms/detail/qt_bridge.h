@@ -198,7 +198,12 @@ int deliverKeyPress(Control& control, QKeyEvent* event, bool& dropped);
 void deliverKeyRelease(Control& control, QKeyEvent* event);
 // A key press reaches a widget (a control's or any other, a message box's):
 // the key is no control's until a control takes the press.
-void keyPressArriving(int qtKey);
+void keyPressArriving(const QKeyEvent& event);
+// Text an input method commits, as the keys of its characters would bring
+// it: KeyPress for each character (which may refuse or change it), then
+// `enter` with what is left, then KeyUp.
+void deliverCommitted(Control& control, const std::function<void(const QString& kept)>& enter,
+                      const QString& committed);
 
 int windowsKeyCode(const QKeyEvent* event);
 int keyAsciiOf(const QKeyEvent* event);

@@ -37,6 +37,9 @@ public:
     void pasteFiltered();
     // What a drop of text at `position` does.
     void dropTextAt(const QString& text, QPoint position);
+    // The character each letter of a password shows as (null: the style's own).
+    QChar passwordCharacter() const { return password_; }
+    void setPasswordCharacter(QChar character);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,6 +55,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    QChar password_;
 };
 
 class FilteredPlainEdit : public QPlainTextEdit {
