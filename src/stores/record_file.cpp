@@ -712,7 +712,10 @@ void RecordReader::readDecodedItems(std::span<std::string* const> texts) {
         oneLine = oneLine && (p[-1] == ',') == (i + 1 < texts.size());
     }
     pos_ = static_cast<std::size_t>(p - text_.data());
-    filledLine_ = oneLine && !texts.empty();
+    // A quoted text never closed runs to the end of the file, line ends
+    // included: a line end written after the line would be read as its own.
+    filledLine_ = oneLine && !texts.empty() &&
+                  !(pos_ == end_ && endsInsideQuotedText(std::string_view(text_).substr(start, pos_ - start)));
     lineStart_ = start;
     lineEnd_ = pos_;
     if (lineEnd_ > lineStart_ && text_[lineEnd_ - 1] == '\n') --lineEnd_;

@@ -210,6 +210,38 @@ TEST_F(CatalogueStoreTest, LoadStoppedAtTheLimitRefusesEverySaveAfterwards) {
     }
 }
 
+// One line of 217 bytes the fuzzer found: stray double quotes, items
+// outside quotes holding quotes, a link 0" that the first save makes "0",
+// NUL bytes in a name, and no line end after a last text whose quote is
+// never closed.
+constexpr char kStrayQuotes[] =
+    "\"6901,\"\"\xD2\xC1" "1\xFB\xCF\",\"\xBF\xC9\xC0\xD6\"\",\"\xD2\xFB\xC1"
+    "1\xCF\",\"\xBF\x01\x00\x00\x00\xC9\xC0\xD6\",]\"\xB9" "1\"\xDE\xD7\xB0\",\"5\",\"\xC2"
+    "4,]\"6901,\"\"\xD2\xC1" "1\xFB\xCF\",\"\xBF\xC9\xC0\xD6\"\",\"\xD2\xFB\xC1"
+    "1\xCF\",\"\xBF\xC9\xC0\xD6\",]\"\xB9" "1\"\xDE\xD7\xB0\",\"6\",\"\xC2"
+    "4,]\"6901\",\"\xD2\xFB\xC1\xCF\",\"\xBF\xC9\xC0\xD6\",\"\xB9\xDE\xD7\xB0\",\"5\",\"20\",\"18\","
+    "\"\",\"\",\"\",\"\",\"\"\",0\",\"\xBA\xC3\"1\xCF\",\"\xBF\xC9\xC0\xD6\xB9"
+    "1\"\xDE\xD7\xB0\"\xB9" "1\"\xDE\xD7\xB0\",\"5\",\"24710";
+
+// A file that loaded cleanly is saved; what the save wrote loads again and,
+// saved again and again, stays as it is.
+TEST_F(CatalogueStoreTest, AFileOfStrayQuotesSavedTwiceStaysAsItIs) {
+    folder.writeBytes(kFile, std::string(kStrayQuotes, sizeof kStrayQuotes - 1));
+    读取出售设定();
+    ASSERT_TRUE(messages.shown().empty());
+    ASSERT_TRUE(储存出售设定());
+    EXPECT_TRUE(folder.readBytes(kFile).ends_with(",\"24710\"\r\n")) << "the last text closed";
+    读取出售设定();
+    ASSERT_TRUE(储存出售设定());
+    const std::string saved = folder.readBytes(kFile);
+    for (int round = 0; round < 2; ++round) {
+        读取出售设定();
+        ASSERT_TRUE(储存出售设定());
+        EXPECT_EQ(folder.readBytes(kFile), saved) << "round " << round;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(CatalogueStoreTest, DamagedFileKeepsItsSoundLinesAndEndsTheProgram) {
     // The second line lacks its last link.
     std::string shortLine = productLine("B", "乙");
