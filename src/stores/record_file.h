@@ -353,6 +353,8 @@ enum class RepairOutcome {
 // keeps every sound line, saves a copy of the damaged file beside it,
 // rewrites the file, shows the completion message and ends the program
 // (endProgram() throws ProgramEnded).  Returns only when nothing was rewritten.
+// A text the repair leaves as it was read is written with the bytes it was
+// read from, so a sound line keeps bytes the code page cannot decode.
 RepairOutcome SelfRepair(const RepairSpec& spec);
 
 // Loads a store's file: `readRecords` reads its records from the open file.

@@ -259,6 +259,28 @@ TEST_F(CatalogueStoreTest, DamagedFileKeepsItsSoundLinesAndEndsTheProgram) {
     EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
 }
 
+// A sound line goes back as it stood, bytes the code page cannot decode
+// included; a line the repair changes (a bare number quoted) keeps the bytes
+// of its texts.
+TEST_F(CatalogueStoreTest, ARepairKeepsTheBytesOfEverySoundLine) {
+    std::string odd = gbk(productLine("A", "甲"));
+    odd.insert(odd.find(gbk("\"品\"")) + 3, "\xFF");  // the name 品 and an undecodable byte
+    std::string bare = odd;
+    bare.replace(bare.find("\"1\""), 3, "1.5");  // field 5 bare, as the editor appends it
+    bare[1] = 'C';
+    std::string shortLine = gbk(productLine("B", "乙"));
+    shortLine.erase(shortLine.size() - 5, 3);
+    folder.writeBytes(kFile, odd + shortLine + bare);
+    messages.expect("读取 出售记录档案时 发现错误").expect("完成 : 出售记录 档案修复");
+
+    EXPECT_THROW(读取出售设定(), ProgramEnded);
+
+    std::string quoted = bare;
+    quoted.replace(quoted.find("1.5"), 3, "\"1.5\"");
+    EXPECT_EQ(folder.readBytes(kFile), odd + quoted);
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), odd + shortLine + bare);
+}
+
 TEST_F(CatalogueStoreTest, DamagedFileWithNothingSoundStaysAndRefusesSaves) {
     const std::string damaged = gbk("\"A\",\"类\",\"品\"\r\n\"B\",\"类\"\r\n");
     folder.writeBytes(kFile, damaged);

@@ -596,6 +596,20 @@ TEST_F(SelfRepairTest, KeepsExactlyTheSoundLinesAndEndsTheProgram) {
     EXPECT_EQ(messages.shown()[1].icon, MsgIcon::Information);
 }
 
+// A text the repair leaves as it was is written with the bytes it was read
+// from, an undecodable byte included; a text it changes (a space, bytes that
+// join into another character once a quote between them is left out) is
+// written anew.
+TEST_F(SelfRepairTest, ATextLeftAsItWasKeepsTheBytesItWasReadFrom) {
+    folder.writeBytes("\\出售资料\\x.bat", "\"a\xFF\",\"b c\xFF\",1\r\nbroken\r\n\"\xFF\",x\"y\",2\r\n\"\xC1\"\xA1\",\"\",3\r\n");
+    messages.expect("发现错误").expect("完成 : 测试");
+    EXPECT_THROW(SelfRepair(spec()), ProgramEnded);
+    const std::string replaced = "\x84\x31\xA4\x37";
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat"),
+              "\"a\xFF\",\"b\xA1\xA1" "c" + replaced + "\",1\r\n\"\xFF\",\"xy\",2\r\n\"" + replaced + replaced +
+                  "\",\"\",3\r\n");
+}
+
 TEST_F(SelfRepairTest, EarlierDamagedCopiesAreNeverOverwritten) {
     folder.writeBytes("\\出售资料\\x.bat.损坏1", "first");
     folder.writeBytes("\\出售资料\\x.bat", "\"a\",\"b\",1\r\nbad\r\n");
