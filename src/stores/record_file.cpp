@@ -712,7 +712,10 @@ void RecordReader::readDecodedItems(std::span<std::string* const> texts) {
         oneLine = oneLine && (p[-1] == ',') == (i + 1 < texts.size());
     }
     pos_ = static_cast<std::size_t>(p - text_.data());
-    filledLine_ = oneLine && !texts.empty();
+    // A quoted text never closed runs to the end of the file, line ends
+    // included: a line end written after the line would be read as its own.
+    filledLine_ = oneLine && !texts.empty() &&
+                  !(pos_ == end_ && endsInsideQuotedText(std::string_view(text_).substr(start, pos_ - start)));
     lineStart_ = start;
     lineEnd_ = pos_;
     if (lineEnd_ > lineStart_ && text_[lineEnd_ - 1] == '\n') --lineEnd_;
@@ -853,16 +856,24 @@ bool SaveGuard::allowSave(std::string_view fileDescription) const {
 
 // ---- Repair ----------------------------------------------------------------
 
-std::vector<std::string> repairSplit(std::string_view line) {
+namespace {
+
+// Cuts a line at its commas, leaving out double quotes and writing `space`
+// for each space.
+std::vector<std::string> splitAtCommas(std::string_view line, std::string_view space) {
     std::vector<std::string> fields(1);
     for (char c : line) {
         if (c == '"') continue;
         if (c == ',') fields.emplace_back();
-        else if (c == ' ') fields.back() += kIdeographicSpace;
+        else if (c == ' ') fields.back() += space;
         else fields.back().push_back(c);
     }
     return fields;
 }
+
+}  // namespace
+
+std::vector<std::string> repairSplit(std::string_view line) { return splitAtCommas(line, kIdeographicSpace); }
 
 std::string damagedCopyPath(std::string_view path) {
     for (int n = 1;; ++n) {
@@ -874,20 +885,50 @@ std::string damagedCopyPath(std::string_view path) {
 
 namespace {
 
-std::vector<std::vector<std::string>> soundLines(const RepairSpec& spec) {
-    std::vector<std::vector<std::string>> kept;
-    RecordReader in;
-    if (!in.openForInput(spec.path)) return kept;
-    while (!in.atEnd()) {
-        std::string line = in.readLine();
+// A line a repair keeps: its fields as repairSplit cuts the decoded line
+// (fixed up), and the code-page bytes each field was read from.
+struct SoundLine {
+    std::vector<std::string> fields;
+    std::vector<std::string> fieldBytes;
+};
+
+// The sound lines of a damaged file's bytes.  Each line is decoded on its
+// own, which reads it as a decode of the whole file does: no character's
+// bytes hold a line end.
+std::vector<SoundLine> soundLines(const RepairSpec& spec, std::string_view bytes) {
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
+    std::vector<SoundLine> kept;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
+        const std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
         if (line.empty()) continue;
-        std::vector<std::string> fields = repairSplit(line);
-        if (static_cast<int>(fields.size()) != spec.fieldCount) continue;
-        if (spec.fixUp) spec.fixUp(fields);
-        kept.push_back(std::move(fields));
+        SoundLine sound{repairSplit(fromCodePage(line)), splitAtCommas(line, " ")};
+        if (static_cast<int>(sound.fields.size()) != spec.fieldCount) continue;
+        if (spec.fixUp) spec.fixUp(sound.fields);
+        kept.push_back(std::move(sound));
         if (spec.keepAtMost && kept.size() >= spec.keepAtMost) break;
     }
     return kept;
+}
+
+// Appends the line of a kept record in code-page bytes.  A text item that
+// its field's bytes as read still decode to is written with those bytes, as
+// a store writes back a row nobody changed: a sound line keeps the bytes the
+// code page cannot decode.
+void appendRepairedLine(std::string& bytes, const std::vector<Item>& items,
+                        const std::vector<std::string>& fieldBytes) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) bytes += ',';
+        const Item& item = items[i];
+        if (item.kind != ItemKind::Text)
+            bytes += numberItemText(item);
+        else if (i < fieldBytes.size() && fromCodePage(fieldBytes[i]) == item.text)
+            ((bytes += '"') += fieldBytes[i]) += '"';
+        else
+            appendQuotedCodePage(bytes, item.text);
+    }
+    bytes += "\r\n";
 }
 
 }  // namespace
@@ -896,25 +937,23 @@ RepairOutcome SelfRepair(const RepairSpec& spec) {
     if (!spec.warning.empty()) showExclamation(spec.warning, "自动修复提示");
     closeAllFiles();
 
-    auto kept = soundLines(spec);
+    std::string damaged;
+    const std::vector<SoundLine> kept = readFileBytes(spec.path, damaged) ? soundLines(spec, damaged)
+                                                                          : std::vector<SoundLine>{};
     if (kept.empty()) {
         if (spec.guard)
             spec.guard->refuse("档案 " + spec.path + " 已损坏且无法修复，为免资料遗失，本次执行不再写入此档案");
         return RepairOutcome::NothingKept;
     }
 
-    std::string damaged;
-    if (!readFileBytes(spec.path, damaged) || !replaceFileContent(damagedCopyPath(spec.path), damaged)) {
+    if (!replaceFileContent(damagedCopyPath(spec.path), damaged)) {
         if (spec.guard) spec.guard->refuse("无法保留损坏档案的备份，档案未修复");
         return RepairOutcome::WriteFailed;
     }
 
-    std::string text;
-    for (const auto& fields : kept) {
-        text += recordLine(spec.toItems(fields));
-        text += "\r\n";
-    }
-    if (!replaceFileContent(spec.path, toCodePage(text))) {
+    std::string repaired;
+    for (const SoundLine& line : kept) appendRepairedLine(repaired, spec.toItems(line.fields), line.fieldBytes);
+    if (!replaceFileContent(spec.path, repaired)) {
         if (spec.guard) spec.guard->refuse("档案修复失败，为免资料遗失，本次执行不再写入此档案");
         return RepairOutcome::WriteFailed;
     }

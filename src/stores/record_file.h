@@ -211,7 +211,10 @@ public:
     void readDecodedItems(std::span<std::string* const> texts);
     // After readDecodedItems on a file opened with openBytesForInput: the
     // code-page bytes of the line its items filled, without the line end,
-    // when they filled exactly one line; nothing otherwise.  Valid like the
+    // when they filled exactly one line and that line, written with a line
+    // end after it, reads back as the same items; nothing otherwise (the
+    // items spread over lines or shared a line, or the last is a quoted text
+    // never closed, which takes in any line end after it).  Valid like the
     // item views.
     std::optional<std::string_view> lastRecordLine() const;
     // The rest of the current line without its line end.
@@ -350,6 +353,8 @@ enum class RepairOutcome {
 // keeps every sound line, saves a copy of the damaged file beside it,
 // rewrites the file, shows the completion message and ends the program
 // (endProgram() throws ProgramEnded).  Returns only when nothing was rewritten.
+// A text the repair leaves as it was read is written with the bytes it was
+// read from, so a sound line keeps bytes the code page cannot decode.
 RepairOutcome SelfRepair(const RepairSpec& spec);
 
 // Loads a store's file: `readRecords` reads its records from the open file.

@@ -210,6 +210,38 @@ TEST_F(CatalogueStoreTest, LoadStoppedAtTheLimitRefusesEverySaveAfterwards) {
     }
 }
 
+// One line of 217 bytes the fuzzer found: stray double quotes, items
+// outside quotes holding quotes, a link 0" that the first save makes "0",
+// NUL bytes in a name, and no line end after a last text whose quote is
+// never closed.
+constexpr char kStrayQuotes[] =
+    "\"6901,\"\"\xD2\xC1" "1\xFB\xCF\",\"\xBF\xC9\xC0\xD6\"\",\"\xD2\xFB\xC1"
+    "1\xCF\",\"\xBF\x01\x00\x00\x00\xC9\xC0\xD6\",]\"\xB9" "1\"\xDE\xD7\xB0\",\"5\",\"\xC2"
+    "4,]\"6901,\"\"\xD2\xC1" "1\xFB\xCF\",\"\xBF\xC9\xC0\xD6\"\",\"\xD2\xFB\xC1"
+    "1\xCF\",\"\xBF\xC9\xC0\xD6\",]\"\xB9" "1\"\xDE\xD7\xB0\",\"6\",\"\xC2"
+    "4,]\"6901\",\"\xD2\xFB\xC1\xCF\",\"\xBF\xC9\xC0\xD6\",\"\xB9\xDE\xD7\xB0\",\"5\",\"20\",\"18\","
+    "\"\",\"\",\"\",\"\",\"\"\",0\",\"\xBA\xC3\"1\xCF\",\"\xBF\xC9\xC0\xD6\xB9"
+    "1\"\xDE\xD7\xB0\"\xB9" "1\"\xDE\xD7\xB0\",\"5\",\"24710";
+
+// A file that loaded cleanly is saved; what the save wrote loads again and,
+// saved again and again, stays as it is.
+TEST_F(CatalogueStoreTest, AFileOfStrayQuotesSavedTwiceStaysAsItIs) {
+    folder.writeBytes(kFile, std::string(kStrayQuotes, sizeof kStrayQuotes - 1));
+    读取出售设定();
+    ASSERT_TRUE(messages.shown().empty());
+    ASSERT_TRUE(储存出售设定());
+    EXPECT_TRUE(folder.readBytes(kFile).ends_with(",\"24710\"\r\n")) << "the last text closed";
+    读取出售设定();
+    ASSERT_TRUE(储存出售设定());
+    const std::string saved = folder.readBytes(kFile);
+    for (int round = 0; round < 2; ++round) {
+        读取出售设定();
+        ASSERT_TRUE(储存出售设定());
+        EXPECT_EQ(folder.readBytes(kFile), saved) << "round " << round;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(CatalogueStoreTest, DamagedFileKeepsItsSoundLinesAndEndsTheProgram) {
     // The second line lacks its last link.
     std::string shortLine = productLine("B", "乙");
@@ -225,6 +257,28 @@ TEST_F(CatalogueStoreTest, DamagedFileKeepsItsSoundLinesAndEndsTheProgram) {
               gbk("\"A\",\"类\",\"品\",\"规\",\"1\",\"2\",\"2\",\"2\",\"0\",\"0\",\"0\",\"0\",\"\",\"\",\"\","
                   "\"甲　乙\",\"\"" + emptyItems(13) + "\r\n" + productLine("C", "丙")));
     EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
+}
+
+// A sound line goes back as it stood, bytes the code page cannot decode
+// included; a line the repair changes (a bare number quoted) keeps the bytes
+// of its texts.
+TEST_F(CatalogueStoreTest, ARepairKeepsTheBytesOfEverySoundLine) {
+    std::string odd = gbk(productLine("A", "甲"));
+    odd.insert(odd.find(gbk("\"品\"")) + 3, "\xFF");  // the name 品 and an undecodable byte
+    std::string bare = odd;
+    bare.replace(bare.find("\"1\""), 3, "1.5");  // field 5 bare, as the editor appends it
+    bare[1] = 'C';
+    std::string shortLine = gbk(productLine("B", "乙"));
+    shortLine.erase(shortLine.size() - 5, 3);
+    folder.writeBytes(kFile, odd + shortLine + bare);
+    messages.expect("读取 出售记录档案时 发现错误").expect("完成 : 出售记录 档案修复");
+
+    EXPECT_THROW(读取出售设定(), ProgramEnded);
+
+    std::string quoted = bare;
+    quoted.replace(quoted.find("1.5"), 3, "\"1.5\"");
+    EXPECT_EQ(folder.readBytes(kFile), odd + quoted);
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), odd + shortLine + bare);
 }
 
 TEST_F(CatalogueStoreTest, DamagedFileWithNothingSoundStaysAndRefusesSaves) {

@@ -1,3 +1,8 @@
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
@@ -220,6 +225,38 @@ TEST_F(RecordFileTest, ItemsDecodedStraightFromTheBytesReadAsTheDecodedFile) {
     EXPECT_THROW(raw.readDecodedItems(std::span(into).first(1)), RecordReadError);
 }
 
+// A record has a line of its own, which a store may write back for it, when
+// its items fill one line and the line reads back as the record with a line
+// end after it.  A quoted text never closed runs to the end of the file, line
+// ends included, so a line end written after it would be read as its own.
+TEST_F(RecordFileTest, ARecordHasALineOfItsOwnOnlyWhenItFillsOneLineThatEndsOutsideItsTexts) {
+    using Lines = std::vector<std::optional<std::string>>;
+    struct Case { const char* bytes; Lines lines; };
+    const Case cases[] = {
+        {"\"a\",1\r\n\"c\",\"d\"", {"\"a\",1", "\"c\",\"d\""}},
+        {"\"a\",\"x\r\ny\"\n\"c\",\"d\"x\r", {"\"a\",\"x\r\ny\"", "\"c\",\"d\"x"}},
+        {"\"a\",1,\"c\",2\r\n", {std::nullopt, std::nullopt}},
+        {"\"a\"\r\n1\r\n", {std::nullopt}},
+        {"\"a\",1\r\n\"c\",\"d", {"\"a\",1", std::nullopt}},
+        {"\"a\",1\r\n\"c\",\"d\r\n", {"\"a\",1", std::nullopt}},
+        {"\"a\",1\r\n\"c\",\"", {"\"a\",1", std::nullopt}},
+    };
+    std::string first, second;
+    const std::array<std::string*, 2> into = {&first, &second};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        RecordReader in;
+        in.openCodePage(c.bytes);
+        Lines lines;
+        while (!in.atEnd()) {
+            in.readDecodedItems(into);
+            const std::optional<std::string_view> line = in.lastRecordLine();
+            lines.push_back(line ? std::optional<std::string>(*line) : std::nullopt);
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST_F(RecordFileTest, LastRecordWithoutLineEndReadsAndThenEnds) {
     folder.writeBytes("\\a.txt", "\"x\",1\r\n\"y\",2");
     RecordReader in;
@@ -426,6 +463,18 @@ TEST_F(RecordFileTest, ScratchRewriteChangesDropsAndInsertsRecords) {
     EXPECT_EQ(folder.listFolder(""), (std::vector<std::string>{"s.bat"}));
 }
 
+// A record the rule writes as it was read keeps the bytes of its line, but a
+// last text whose quote was never closed is closed: with the line end after
+// it, the text would otherwise take in that line end and every line after.
+TEST_F(RecordFileTest, ScratchRewriteClosesALastTextNeverClosed) {
+    folder.writeBytes("\\s.bat", "\"a\",1\r\n\"b\",\"open");
+    auto asRead = [](long, const std::vector<std::string>& items, RecordWriter& out) {
+        out.writeRecord({T(items[0]), T(items[1])});
+    };
+    ASSERT_TRUE(RewriteScratchFile("\\s.bat", 2, asRead));
+    EXPECT_EQ(folder.readBytes("\\s.bat"), "\"a\",1\r\n\"b\",\"open\"\r\n");
+}
+
 TEST_F(RecordFileTest, ScratchRewriteOfADamagedFileLeavesItUntouched) {
     const std::string damaged = "\"a\",1\r\n\"b\"\r\n";
     folder.writeBytes("\\s.bat", damaged);
@@ -545,6 +594,20 @@ TEST_F(SelfRepairTest, KeepsExactlyTheSoundLinesAndEndsTheProgram) {
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(messages.shown()[1].title, "完成修复提示");
     EXPECT_EQ(messages.shown()[1].icon, MsgIcon::Information);
+}
+
+// A text the repair leaves as it was is written with the bytes it was read
+// from, an undecodable byte included; a text it changes (a space, bytes that
+// join into another character once a quote between them is left out) is
+// written anew.
+TEST_F(SelfRepairTest, ATextLeftAsItWasKeepsTheBytesItWasReadFrom) {
+    folder.writeBytes("\\出售资料\\x.bat", "\"a\xFF\",\"b c\xFF\",1\r\nbroken\r\n\"\xFF\",x\"y\",2\r\n\"\xC1\"\xA1\",\"\",3\r\n");
+    messages.expect("发现错误").expect("完成 : 测试");
+    EXPECT_THROW(SelfRepair(spec()), ProgramEnded);
+    const std::string replaced = "\x84\x31\xA4\x37";
+    EXPECT_EQ(folder.readBytes("\\出售资料\\x.bat"),
+              "\"a\xFF\",\"b\xA1\xA1" "c" + replaced + "\",1\r\n\"\xFF\",\"xy\",2\r\n\"" + replaced + replaced +
+                  "\",\"\",3\r\n");
 }
 
 TEST_F(SelfRepairTest, EarlierDamagedCopiesAreNeverOverwritten) {

@@ -190,6 +190,25 @@ TEST_F(StockStoreTest, RepairKeepsANumericMarkAndStamps42OnlyWhereThereIsNone) {
     EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
 }
 
+// A sound line goes back as it stood, bytes the code page cannot decode
+// included; a line whose mark the repair puts in keeps the bytes of its texts.
+TEST_F(StockStoreTest, ARepairKeepsTheBytesOfEverySoundLine) {
+    const auto withUndecodableName = [](std::string line) {
+        line.insert(line.find(gbk("\"薯片\"")) + 5, "\xFF");
+        return line;
+    };
+    const std::string odd = withUndecodableName(gbk(stockLine("1", "5")));
+    const std::string noMark = withUndecodableName(gbk(stockLine("2", "5", "")));
+    const std::string damaged = odd + gbk("\"4\",\"零食\"\r\n") + noMark;
+    folder.writeBytes(kFile, damaged);
+    messages.expect("读取 库存记录档案时 发现错误").expect("完成 : 库存记录 档案修复");
+
+    EXPECT_THROW(读取库存商品(), ProgramEnded);
+
+    EXPECT_EQ(saved(), odd + withUndecodableName(gbk(stockLine("2", "5", "42"))));
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
+}
+
 TEST_F(StockStoreTest, LoadStoppedAtTheLimitRefusesSaveAndDelete) {
     std::string file;
     file.reserve(32500u * 120);
