@@ -35,9 +35,9 @@ int assignSupplier(const std::vector<std::string>& keys, std::string_view suppli
     return changed;
 }
 
-AssignmentLists assignmentLists(double widestKey, double leftListLeft, double panelWidth) {
+AssignmentLists assignmentLists(double widestKey, double lineRoom, double leftListLeft, double panelWidth) {
     AssignmentLists lists;
-    lists.leftWidth = std::max(widestKey + kGap, kNarrowestList);
+    lists.leftWidth = std::max(widestKey + lineRoom, kNarrowestList);
     lists.rightLeft = leftListLeft + lists.leftWidth + kGap;
     lists.rightWidth = 2 * lists.leftWidth + 720 > panelWidth ? panelWidth - lists.rightLeft - kGap
                                                                : lists.leftWidth;

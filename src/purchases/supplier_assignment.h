@@ -24,10 +24,11 @@ struct AssignmentLists {
     double rightLeft = 0;
     double rightWidth = 0;
 };
-// From the widest key, the left list's place and the panel's width: the
-// left list 240 wider than the widest key but at least 3000, the right one
-// 240 beside it and as wide, or ending 240 before the panel's edge when
-// two such lists do not fit.
-AssignmentLists assignmentLists(double widestKey, double leftListLeft, double panelWidth);
+// From the widest key, the room a list takes beside a line (its edges and
+// scroll bar), the left list's place and the panel's width: the left list
+// that much wider than the widest key but at least 3000, the right one 240
+// beside it and as wide, or ending 240 before the panel's edge when two
+// such lists do not fit.
+AssignmentLists assignmentLists(double widestKey, double lineRoom, double leftListLeft, double panelWidth);
 
 }  // namespace tallyro

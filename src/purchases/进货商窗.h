@@ -301,6 +301,8 @@ private:
     void 厂商选框_MouseMove(int button, int shift, double x, double y);
     void restoreFromMaximised();
     void placeEntryPanelPieces(double width, double height);
+    void placeAssignmentPanelPieces(double width, double height);
+    void coverLowerHalf(bool covered);
 
     // 进货商窗_表格
     void 清除表格_Click();

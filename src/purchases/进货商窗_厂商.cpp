@@ -40,7 +40,7 @@ void 进货商窗::新增进货钮_MouseDown(int, int, double, double) {
 
 // The rows already entered stay; only the captions are written again.
 void 进货商窗::新增进货钮_MouseUp(int, int, double, double) {
-    年进货表上.setVisible(false);
+    coverLowerHalf(true);
     修改排列窗.setVisible(false);
     进货厂商2.setText("");
     供货清单.Clear();

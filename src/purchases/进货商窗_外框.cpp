@@ -83,10 +83,15 @@ void 进货商窗::排列功能位置() {
     Cls();
     drawWindowFrame(*this, W, H);
 
+    // The entry and the assignment panel take the same place, over the
+    // whole lower half.
     新进货窗.setWidth(W - 480);
     新进货窗.setHeight(H - 1080);
     const double w = 新进货窗.Width(), h = 新进货窗.Height();
     placeEntryPanelPieces(w, h);
+    修改排列窗.setWidth(w);
+    修改排列窗.setHeight(h);
+    placeAssignmentPanelPieces(w, h);
     限制范围.setWidth(w - 600);
     限制范围.setHeight(h - 960);
 
@@ -117,6 +122,25 @@ void 进货商窗::placeEntryPanelPieces(double w, double h) {
     进货储存_遮.setLeft(进货储存.Left());
     行位置.setLeft(进货储存.Left() - 1080);
     现在位置.setLeft(行位置.Left() - 1080);
+}
+
+// The close button keeps to the right edge; the lists reach down to the
+// bottom as far as at the design size.
+void 进货商窗::placeAssignmentPanelPieces(double w, double h) {
+    constexpr double kListsBottomRoom = 330;
+    关闭视窗[2].setLeft(w - 375);
+    未确认库存.setHeight(h - kListsBottomRoom - 未确认库存.Top());
+    确认库存.setHeight(h - kListsBottomRoom - 确认库存.Top());
+}
+
+// While a pop-up panel is laid over the lower half, the year table's strip
+// above it (with its rounded end) and the splitter bars give way: a layout
+// dragged out on a larger screen puts the bars at the window's edges, beside
+// the panel, where they would show and could be dragged unseen.
+void 进货商窗::coverLowerHalf(bool covered) {
+    年进货表上.setVisible(!covered);
+    圆角右.setVisible(!covered);
+    for (forms::Image* bar : {&宽调整A, &宽调整B, &高调整A, &高调整B}) bar->setVisible(!covered);
 }
 
 // ---- Window buttons ----
@@ -179,12 +203,12 @@ void 进货商窗::关闭视窗_Click(int index) {
         case 1: 保质期限框.setVisible(false); break;
         case 2:
             修改排列窗.setVisible(false);
-            年进货表上.setVisible(true);
+            coverLowerHalf(false);
             break;
         case 3: 厂商框.setVisible(false); break;
         case 4:
             新进货窗.setVisible(false);
-            年进货表上.setVisible(true);
+            coverLowerHalf(false);
             break;
         case 5: 日期选项.setVisible(false); break;
         case 6: 修改窗.setVisible(false); break;

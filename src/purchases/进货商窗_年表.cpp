@@ -94,7 +94,7 @@ void 进货商窗::showYearAnalysis(const YearAnalysis& analysis) {
 
 void 进货商窗::读取年资料() {
     新进货窗.setVisible(false);
-    年进货表上.setVisible(true);
+    coverLowerHalf(false);
     读取结款记录();
     showYearAnalysis(analyseYearPurchases(查询年份.Text(), settledByMonth()));
 }

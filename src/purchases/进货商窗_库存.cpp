@@ -5,6 +5,7 @@
 
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
+#include "platform/forms/control_metrics.h"
 #include "platform/services.h"
 #include "purchases/supplier_assignment.h"
 #include "stores/stock_store.h"
@@ -12,6 +13,12 @@
 namespace tallyro {
 
 namespace {
+
+// Beside its widest line a list keeps room for its sunken edges, the margins
+// before and after a line, and its scroll bar.
+constexpr double kLineRoom = (2 * (forms::metrics::kSunkenBorder + forms::metrics::kListTextMargin) +
+                              forms::metrics::kScrollBar) *
+                             forms::kTwipsPerPixel;
 
 void moveLine(forms::ListBox& from, forms::ListBox& to) {
     const int index = from.ListIndex();
@@ -63,13 +70,13 @@ void 进货商窗::查询库存_Click() {
     }
     double widest = 0;
     for (const std::string& key : keys) widest = std::max(widest, forms::textWidth(未确认库存.Font(), key));
-    const AssignmentLists lists = assignmentLists(widest, 未确认库存.Left(), 修改排列窗.Width());
+    const AssignmentLists lists = assignmentLists(widest, kLineRoom, 未确认库存.Left(), 修改排列窗.Width());
     未确认库存.setWidth(lists.leftWidth);
     确认库存.setLeft(lists.rightLeft);
     确认库存.setWidth(lists.rightWidth);
     厂商选框.setLeft(lists.rightLeft);
     标签[2].setLeft(lists.rightLeft);
-    年进货表上.setVisible(false);
+    coverLowerHalf(true);
     修改排列窗.setVisible(true);
     修改排列窗.ZOrder(0);
 }

@@ -443,7 +443,6 @@ private:
     StockPanes currentPanes() const;
     PaneRoom paneRoom() const;
     void showPanes(const StockPanes& panes);
-    void placeListHeadingButtons(double listWidth);
     void splitterMouseDown(Splitter handle, double x, double y);
     void splitterMouseMove(Splitter handle, int button, double x, double y);
     void splitterMouseUp(Splitter handle);
@@ -455,6 +454,9 @@ private:
     void 显示选项_Click(int index);
     void 显示选项_MouseMove(int index, int button, int shift, double x, double y);
     void 库存显示钮_Click();
+    double oneLineHeadingWidth() const;
+    void layListHeading(double listWidth);
+    void layColumnBoxes(double top, double listWidth);
     void moveStockListTop(double top);
     double stockListShortening() const;
     void 查询清单_Click();

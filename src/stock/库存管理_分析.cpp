@@ -9,6 +9,7 @@
 #include "frame/window_frame.h"
 #include "platform/dates.h"
 #include "platform/number.h"
+#include "platform/services.h"
 #include "stock/stock_analysis.h"
 
 namespace tallyro {
@@ -114,6 +115,7 @@ void 库存管理::库存分析_Click() {
     }
     年库存窗.setVisible(true);
     年库存窗.ZOrder(0);
+    if (!sums.leftOut.empty()) showExclamation(leftOutRowsMessage(stockTable, sums.leftOut), "库存分析 提示");
 }
 
 // A month's figure steps its size down to stay in its column; the totals

@@ -12,10 +12,6 @@ namespace tallyro {
 
 namespace {
 
-// The print and export buttons keep to the stock list's right end: the
-// export button this far from it, the print button this far before it.
-constexpr double kHeadingRightMargin = 60, kHeadingButtonGap = 45;
-
 PaneBox placeOf(const forms::Control& control) {
     return {control.Left(), control.Top(), control.Width(), control.Height()};
 }
@@ -44,27 +40,12 @@ StockPanes 库存管理::currentPanes() const {
     return panes;
 }
 
-// The stock list is no narrower than its heading row: the sort buttons, then
-// the print and the export button.
-PaneRoom 库存管理::paneRoom() const {
-    double sortButtonsRight = 0;
-    for (int i : 排列方式.indices()) sortButtonsRight = std::max(sortButtonsRight, 排列方式[i].Left() + 排列方式[i].Width());
-    const double heading = sortButtonsRight + kHeadingButtonGap + 列印.Width() + kHeadingButtonGap +
-                           转至Excel.Width() + kHeadingRightMargin;
-    return {选项框.Width(), 选项框.Height(), heading};
-}
+// In the quick mode the stock list is no narrower than its heading row on
+// one line.
+PaneRoom 库存管理::paneRoom() const { return {选项框.Width(), 选项框.Height(), oneLineHeadingWidth()}; }
 
-// Never left of the sort buttons: a list narrower than its heading row (the
-// detailed query's on a small screen) cuts the buttons rather than lay them
-// over the sort buttons.
-void 库存管理::placeListHeadingButtons(double listWidth) {
-    const double right = std::max(listWidth, paneRoom().narrowestList);
-    转至Excel.setLeft(right - kHeadingRightMargin - 转至Excel.Width());
-    列印.setLeft(转至Excel.Left() - kHeadingButtonGap - 列印.Width());
-}
-
-// The lists keep their tops (the stock list's moves with the column boxes,
-// and it is that much shorter than the panes make it).
+// The lists keep their tops (the stock list's moves with its heading and
+// the column boxes, and it is that much shorter than the panes make it).
 void 库存管理::showPanes(const StockPanes& panes) {
     place(种类清单窗, panes.categoryPane);
     place(名称清单窗, panes.namePane);
@@ -76,7 +57,7 @@ void 库存管理::showPanes(const StockPanes& panes) {
     快选种类.Move(0, 360, panes.categoryListWidth, panes.categoryListHeight);
     快选名称.Move(0, 360, panes.nameListWidth, panes.nameListHeight);
     查询清单.Move(0, 查询清单.Top(), panes.stockListWidth, panes.stockListHeight - stockListShortening());
-    placeListHeadingButtons(panes.listPane.width);
+    layListHeading(panes.listPane.width);
 }
 
 // Also when the frame changes its size: a layout larger than the frame, put

@@ -64,7 +64,7 @@ void 库存管理::详细查询_MouseUp(int, int, double, double) {
     库存清单窗.setLeft(kDetailedPaneLeft);
     库存清单窗.setWidth(选项框.Width() - kDetailedPaneLeft);
     查询清单.setWidth(库存清单窗.Width());
-    placeListHeadingButtons(库存清单窗.Width());
+    layListHeading(库存清单窗.Width());
 
     查询视窗.ZOrder(0);
     查询视窗.setVisible(true);

@@ -4,6 +4,8 @@
 // the search as you type.
 #include "stock/库存管理.h"
 
+#include <algorithm>
+
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
 #include "platform/number.h"
@@ -21,8 +23,20 @@ constexpr const char* kAllCategories = "全部种类";
 constexpr const char* kNoChangeHint = "说明状况无法修改";
 constexpr const char* kChooseLineHint = "点击清单资料进行修改或删除";
 constexpr double kRestockPanelWidth = 2115;
-constexpr double kStockListTop = 360;             // over the column boxes
-constexpr double kStockListTopUnderBoxes = 600;   // below them
+// The stock list's top under a heading of one line, over the column boxes.
+constexpr double kStockListTop = 360;
+// A second heading line lies this much below the first; a row of column
+// boxes is this high.
+constexpr double kHeadingLineStep = 345, kColumnBoxRowHeight = 240;
+// Where the heading row's sort options start on one line; a second line and
+// the column boxes start at the pane's left margin.
+constexpr double kSortOptionsLeft = 5880, kHeadingLeft = 60;
+constexpr double kSortOptionsTop = 60, kHeadingButtonsTop = 15;
+// The print and export buttons keep to the stock list's right end: the
+// export button this far from it, the print button this far before it.
+constexpr double kHeadingRightMargin = 60, kHeadingButtonGap = 45;
+constexpr const char* kShowColumnBoxes = "设定清单 显示资料";
+constexpr const char* kHideColumnBoxes = "关闭清单 显示设定";
 
 std::string twinQuestion(const StockRow& twin) {
     return "查询到已经出售完的 (" + twin.category + " " + twin.productName + " " + twin.spec +
@@ -139,12 +153,63 @@ void 库存管理::显示选项_MouseMove(int index, int, int, double, double) {
 }
 
 void 库存管理::库存显示钮_Click() {
-    if (库存显示钮.Caption() == "设定清单 显示资料") {
-        moveStockListTop(kStockListTopUnderBoxes);
-        库存显示钮.setCaption("关闭清单 显示设定");
-    } else if (库存显示钮.Caption() == "关闭清单 显示设定") {
-        moveStockListTop(kStockListTop);
-        库存显示钮.setCaption("设定清单 显示资料");
+    if (库存显示钮.Caption() == kShowColumnBoxes) 库存显示钮.setCaption(kHideColumnBoxes);
+    else if (库存显示钮.Caption() == kHideColumnBoxes) 库存显示钮.setCaption(kShowColumnBoxes);
+    layListHeading(库存清单窗.Width());
+}
+
+// ---- The heading row ----
+
+// The search boxes, the sort options, then the print and the export button,
+// all on one line.
+double 库存管理::oneLineHeadingWidth() const {
+    double sortOptions = 0;
+    for (int i : 排列方式.indices()) sortOptions += 排列方式[i].Width();
+    return kSortOptionsLeft + sortOptions + kHeadingButtonGap + 列印.Width() + kHeadingButtonGap +
+           转至Excel.Width() + kHeadingRightMargin;
+}
+
+// A list narrower than its heading row on one line (the detailed query's,
+// beside the query panel on a small screen) takes the sort options and the
+// two buttons onto a second line, and the column boxes onto as many rows as
+// they need: every one of them stays whole inside the pane.  The list's top
+// follows, with its bottom edge where it was.
+void 库存管理::layListHeading(double listWidth) {
+    const bool oneLine = listWidth >= oneLineHeadingWidth();
+    const double shift = oneLine ? 0 : kHeadingLineStep;
+    double sortLeft = 排列方式[排列方式.indices().front()].Left();
+    for (int i : 排列方式.indices()) sortLeft = std::min(sortLeft, 排列方式[i].Left());
+    const double moveBy = (oneLine ? kSortOptionsLeft : kHeadingLeft) - sortLeft;
+    double sortRight = 0;
+    for (int i : 排列方式.indices()) {
+        排列方式[i].Move(排列方式[i].Left() + moveBy, kSortOptionsTop + shift);
+        sortRight = std::max(sortRight, 排列方式[i].Left() + 排列方式[i].Width());
+    }
+    // Never left of the sort options, should a list be narrower still.
+    const double right = std::max(listWidth, sortRight + kHeadingButtonGap + 列印.Width() + kHeadingButtonGap +
+                                                 转至Excel.Width() + kHeadingRightMargin);
+    转至Excel.Move(right - kHeadingRightMargin - 转至Excel.Width(), kHeadingButtonsTop + shift);
+    列印.Move(转至Excel.Left() - kHeadingButtonGap - 列印.Width(), kHeadingButtonsTop + shift);
+
+    const double boxesTop = kStockListTop + shift;
+    layColumnBoxes(boxesTop, listWidth);
+    double boxesBottom = boxesTop;
+    for (int k : 显示选项.indices()) boxesBottom = std::max(boxesBottom, 显示选项[k].Top() + 显示选项[k].Height());
+    moveStockListTop(库存显示钮.Caption() == kHideColumnBoxes ? boxesBottom : boxesTop);
+}
+
+// In their order from the left, a new row where the next box would pass the
+// list's right margin.
+void 库存管理::layColumnBoxes(double top, double listWidth) {
+    double left = kHeadingLeft;
+    for (int k : 显示选项.indices()) {
+        forms::CheckBox& box = 显示选项[k];
+        if (left > kHeadingLeft && left + box.Width() > listWidth - kHeadingRightMargin) {
+            left = kHeadingLeft;
+            top += kColumnBoxRowHeight;
+        }
+        box.Move(left, top);
+        left += box.Width();
     }
 }
 

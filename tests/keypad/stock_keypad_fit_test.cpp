@@ -32,16 +32,14 @@ TEST_P(StockKeypadFitTest, ThePriceBoundsHoldTheirLargestValue) {
                  .quantity = "10"}});
     库存管理& w = openList();
     click(w.详细查询);
-    // The list lies over the column boxes in this state, so the last box,
-    // which the narrow pane of a small screen cuts, is not seen.
-    ASSERT_EQ(w.查询清单.Top(), w.显示选项[10].Top());
-    const std::vector<forms::testing::FitAllowance> underTheList = {
-        {&w.显示选项[10], "under the stock list", "is cut by the edge of its container"}};
+    // The list lies over the column boxes in this state; they wrap into
+    // rows on the narrow pane of a small screen, none cut.
+    ASSERT_EQ(w.查询清单.Top(), w.显示选项[0].Top());
     const auto findings = test::typedBesideKeypad(
-        w, w.stockKeypad->panel, {{&w.上下金额[0], "12345678.9"}, {&w.上下金额[1], "12345678.9"}}, underTheList);
+        w, w.stockKeypad->panel, {{&w.上下金额[0], "12345678.9"}, {&w.上下金额[1], "12345678.9"}});
     EXPECT_TRUE(findings.empty()) << describe(findings);
     test::pressKeypad(w.stockKeypad->panel, "=");
-    EXPECT_TRUE(fitFindings(w, underTheList).empty()) << "closed\n" << describe(fitFindings(w, underTheList));
+    EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StockKeypadFitTest, test::bothScreens(), test::screenName);

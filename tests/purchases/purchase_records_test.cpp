@@ -207,17 +207,18 @@ TEST_F(PurchaseRecordsTest, OnlyBatchesWithoutASupplierGetTheAssignedOne) {
 
 TEST_F(PurchaseRecordsTest, TheAssignmentListsTakeTheirWidthFromTheWidestKey) {
     const struct {
-        double widest, panel;
+        double widest, lineRoom, panel;
         AssignmentLists lists;
     } cases[] = {
-        {2500, 11520, {3000, 3480, 3000}},
-        {3000, 11520, {3240, 3720, 3240}},
+        {2500, 240, 11520, {3000, 3480, 3000}},
+        {3000, 240, 11520, {3240, 3720, 3240}},
+        {3000, 360, 11520, {3360, 3840, 3360}},
         // Two lists and their gaps no longer fit: the right one ends 240
         // before the panel's edge.
-        {5400, 11520, {5640, 6120, 5160}},
+        {5400, 240, 11520, {5640, 6120, 5160}},
     };
     for (const auto& c : cases) {
-        const AssignmentLists lists = assignmentLists(c.widest, 240, c.panel);
+        const AssignmentLists lists = assignmentLists(c.widest, c.lineRoom, 240, c.panel);
         EXPECT_EQ(lists.leftWidth, c.lists.leftWidth) << c.widest;
         EXPECT_EQ(lists.rightLeft, c.lists.rightLeft) << c.widest;
         EXPECT_EQ(lists.rightWidth, c.lists.rightWidth) << c.widest;

@@ -2,6 +2,7 @@
 #include "purchase_records_fixture.h"
 
 #include "stores/stock_store.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro::test {
 namespace {
@@ -107,6 +108,26 @@ TEST_F(AssignmentTest, AFailedStockWriteKeepsTheTableAsTheFileHasIt) {
     setWriteFaultForTests({});
     EXPECT_EQ(stockTable[0].supplier, "");
     EXPECT_EQ(w.确认库存.ListCount(), 1);
+}
+
+// Enough lines for a scroll bar, the widest a twelve-character name with a
+// spec of two-byte signs: it reads whole in either list.
+TEST_F(AssignmentTest, TheWidestLineReadsWholeBesideTheScrollBarInEitherList) {
+    std::vector<Stock> records;
+    for (int i = 0; i < 60; ++i) records.push_back({.category = "饮料", .name = "可乐" + std::to_string(i)});
+    records.push_back({.category = "进口休闲零食", .name = "特级原味综合坚果礼盒装A", .spec = "250ml×6"});
+    setStock(records);
+    auto& w = open();
+    click(w.查询库存);
+    ASSERT_EQ(w.未确认库存.ListCount(), 61);
+    const int widest = 60;
+    ASSERT_EQ(w.未确认库存.List(widest), "进口休闲零食特级原味综合坚果礼盒装A250ml×6");
+    auto findings = forms::testing::fitFindingsOf(w, {&w.未确认库存});
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+    for (int i = 0; i < 40; ++i) clickItem(w.未确认库存, w.未确认库存.ListCount() - 1);
+    ASSERT_EQ(w.确认库存.List(0), "进口休闲零食特级原味综合坚果礼盒装A250ml×6");
+    findings = forms::testing::fitFindingsOf(w, {&w.确认库存});
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
 }
 
 }  // namespace

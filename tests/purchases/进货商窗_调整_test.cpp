@@ -11,9 +11,12 @@ using forms::kRightButton;
 using forms::testing::mouseDown;
 using forms::testing::mouseMove;
 using forms::testing::mouseUp;
+using forms::testing::click;
 using forms::testing::frontmostAtCentre;
 using forms::testing::placeOf;
+using forms::testing::rectOnWindow;
 using forms::testing::shownWhole;
+using forms::testing::widgetShown;
 
 class SplitterTest : public PurchaseViewsTest {
 protected:
@@ -246,6 +249,45 @@ TEST_F(SplitterReachTest, TheMaximisedWindowGetsItsLargerLayoutBack) {
     EXPECT_EQ(w.宽调整A.Left(), 9000);
     EXPECT_EQ(w.宽调整B.Left(), 18600);
     expectEverythingReachable(w, "maximised");
+}
+
+// A pop-up laid over the lower half (the entry panel, the supplier
+// assignment) covers it whole, also where a layout dragged out on a larger
+// screen puts the bars at the window's edges: nothing of the two panels or
+// their bars shows beside it.
+TEST_F(SplitterReachTest, ThePanelsOverTheLowerHalfLeaveNothingOfItShowing) {
+    const std::pair<const char*, forms::Image 进货商窗::*> openers[] = {{"查询库存", &进货商窗::查询库存},
+                                                                  {"新增进货钮", &进货商窗::新增进货钮}};
+    for (const Screen& screen : kScreens) {
+        for (const auto& [name, opener] : openers) {
+            settings[settingsElement::purchaseWindowLayout] = "13500 14000 9000 18600";
+            setStock({{.category = "饮料", .name = "可乐", .spec = "330ml"}});
+            进货商窗& w = openOn(screen);
+            click(w.*opener);
+            const forms::PictureBox& cover = name == std::string("查询库存") ? w.修改排列窗 : w.新进货窗;
+            const std::string state = std::to_string(screen.width) + ": " + name;
+            ASSERT_TRUE(cover.Visible()) << state;
+            const forms::testing::WindowRect over = rectOnWindow(cover);
+            std::vector<const forms::Control*> lower = {&w.每月货窗, &w.查档案区, &w.宽调整A, &w.宽调整B,
+                                                        &w.高调整A, &w.高调整B};
+            for (const forms::PictureBox* panel : {&w.每月货窗, &w.查档案区})
+                for (const forms::Control* control : panel->Controls()) lower.push_back(control);
+            for (const forms::Control* control : lower) {
+                if (!widgetShown(*control)) continue;
+                const forms::testing::WindowRect r = rectOnWindow(*control);
+                EXPECT_TRUE(r.left >= over.left && r.top >= over.top && r.left + r.width <= over.left + over.width &&
+                            r.top + r.height <= over.top + over.height)
+                    << state << ": a control of the lower half shows beside the panel at " << r.left << "," << r.top
+                    << " size " << r.width << "x" << r.height << "; the panel at " << over.left << "," << over.top
+                    << " size " << over.width << "x" << over.height;
+            }
+            for (const forms::Control* control : cover.Controls()) {
+                if (!control->isShowing()) continue;
+                EXPECT_TRUE(shownWhole(*control)) << state << ": " << placeOf(*control);
+            }
+            reopen();
+        }
+    }
 }
 
 }  // namespace

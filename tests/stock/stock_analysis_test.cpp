@@ -54,6 +54,28 @@ TEST(StockYear, ARowBeyondTheCurrencyRangeIsLeftOut) {
     const StockYear year = sumStockYear(stock, 4, 2026);
     EXPECT_EQ(year.amount[0].text(), "900000000000006");
     EXPECT_EQ(year.quantity[0].text(), "900000000000003");
+    EXPECT_EQ(year.leftOut, (std::vector<int>{1, 3})) << "the rows it could not add";
+}
+
+// The message names each row left out by its barcode, category, name, spec
+// and purchase date; a long list ends with how many more there are.
+TEST(StockYear, TheRowsLeftOutAreNamed) {
+    std::vector<test::Stock> records;
+    for (int i = 0; i < 13; ++i)
+        records.push_back({.barcode = "69012345678" + std::to_string(10 + i), .category = "进口休闲零食",
+                           .name = "特级原味综合坚果礼盒" + std::to_string(i), .spec = "500克",
+                           .date = "2026年3月1日", .price = "9999999999", .quantity = "99999"});
+    const std::vector<StockRow> stock = stockRows(records);
+    EXPECT_EQ(leftOutRowsMessage(stock, {0}),
+              "下列库存资料的 数量或金额 超出可计算的范围，未加入分析：\r\n"
+              "6901234567810 进口休闲零食 特级原味综合坚果礼盒0 500克 2026年3月1日");
+    std::vector<int> all;
+    for (int i = 0; i < 13; ++i) all.push_back(i);
+    const std::string many = leftOutRowsMessage(stock, all);
+    EXPECT_NE(many.find("特级原味综合坚果礼盒9 "), std::string::npos) << many;
+    EXPECT_EQ(many.find("特级原味综合坚果礼盒10 "), std::string::npos) << "ten rows named";
+    EXPECT_EQ(many.substr(many.size() - std::string("另有 3 项").size()), "另有 3 项") << many;
+    EXPECT_EQ(leftOutRowsMessage(stock, {}), "");
 }
 
 }  // namespace

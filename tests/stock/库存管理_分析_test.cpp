@@ -113,6 +113,30 @@ TEST_F(StockAnalysisTest, TheRestockPanelGoesAndTheCloseButtonShowsItsNormalFace
     EXPECT_TRUE(shows(w.关闭视窗[5], "关闭暗"));
 }
 
+// A row whose amount passes what the sums can hold is named in a message;
+// the others are shown and summed.
+TEST_F(StockAnalysisTest, ARowOfAHugeAmountIsNamedAndTheOthersAreSummed) {
+    messages.expect("未加入分析");
+    库存管理& w = analyse({
+        {.barcode = "6901", .name = "甲", .date = "2026年3月5日", .price = "2", .quantity = "10"},
+        {.barcode = "6901234567890", .category = "进口休闲零食", .name = "特级原味综合坚果礼盒装", .spec = "500克",
+         .date = "2026年3月6日", .price = "9999999999", .quantity = "99999"},
+        {.barcode = "6903", .name = "丙", .date = "2026年7月1日", .price = "1", .quantity = "8"},
+    });
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const MessageRequest& told = messages.shown()[0];
+    EXPECT_NE(told.text.find("6901234567890 进口休闲零食 特级原味综合坚果礼盒装 500克"), std::string::npos) << told.text;
+    EXPECT_EQ(told.text.find("甲"), std::string::npos) << told.text;
+    EXPECT_EQ(told.title, "库存分析 提示");
+    EXPECT_EQ(told.icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(w.年库存窗.Visible());
+    EXPECT_EQ(w.月数量[3].Caption(), "10");
+    EXPECT_EQ(w.月收入[3].Caption(), "20");
+    EXPECT_EQ(w.月收入[7].Caption(), "8");
+    EXPECT_EQ(w.月收入[0].Caption(), "28");
+    EXPECT_EQ(w.月数量[0].Caption(), "18");
+}
+
 TEST_F(StockAnalysisTest, AWideTotalKeepsItsPlaceAndEndsInsideTheChart) {
     库存管理& w = analyse({{.date = "2026年1月1日", .price = "1234567.8", .quantity = "1"}});
     EXPECT_EQ(w.月收入[0].Caption(), "1234567.8");

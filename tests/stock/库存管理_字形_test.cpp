@@ -105,6 +105,25 @@ TEST_F(StockFitTest, TheDashboardTheListAndTheDetailedQueryShowEveryTextWhole) {
     EXPECT_TRUE(fitFindings(w).empty()) << "the detailed query\n" << describe(fitFindings(w));
 }
 
+// On the smallest screen the query panel takes the frame's left: the list
+// beside it still shows its heading row and its column boxes whole.
+TEST_F(StockFitTest, TheDetailedQueryShowsEveryTextWholeOnBothScreens) {
+    writeStock(longestStock());
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        forms::setScreenPixels(width, height);
+        库存管理& w = openLoaded();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        click(w.功能选项[0]);
+        click(w.详细查询);
+        EXPECT_TRUE(fitFindings(w).empty()) << size << "\n" << describe(fitFindings(w));
+        click(w.库存显示钮);
+        EXPECT_TRUE(fitFindings(w).empty()) << size << ", the column boxes shown\n" << describe(fitFindings(w));
+        reopen();
+    }
+    forms::resetScreenPixels();
+}
+
 // A quantity too long for its column steps down in size; one still too
 // long at the smallest size takes the room it lacks from the name beside
 // it, which is cut with "…".  No digit is lost, also while a name is bold

@@ -3,15 +3,21 @@
 // nothing, and the way back to the quick mode with its panes and handles.
 #include "stock/库存管理.h"
 
+#include "frame/P_列印.h"
 #include "stock_window_fixture.h"
 #include "stores/settings_store.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro {
 namespace {
 
 using forms::testing::chooseItem;
 using forms::testing::click;
+using forms::testing::clickWhereShown;
+using forms::testing::frontmostAtCentre;
 using forms::testing::mouseMove;
+using forms::testing::placeOf;
+using forms::testing::shownWhole;
 using forms::testing::typeInto;
 using test::Stock;
 
@@ -24,7 +30,7 @@ const std::vector<Stock> kStock = {
 
 class StockQueryModeTest : public test::StockWindowTest {
 protected:
-    static PaneBox placeOf(const forms::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+    static PaneBox paneOf(const forms::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
     static std::vector<forms::Image*> handles(库存管理& w) {
         return {&w.高调整A, &w.宽调整A, &w.宽调整B, &w.高调整B};
     }
@@ -35,11 +41,11 @@ protected:
         StockPanes expected = designPanes();
         applyStoredPositions(expected, stored);
         fitPanes(expected, {w.选项框.Width(), w.选项框.Height(), 0});
-        EXPECT_EQ(placeOf(w.种类清单窗), expected.categoryPane);
-        EXPECT_EQ(placeOf(w.名称清单窗), expected.namePane);
-        EXPECT_EQ(placeOf(w.库存清单窗), expected.listPane);
-        EXPECT_EQ(placeOf(w.宽调整A), expected.widthA);
-        EXPECT_EQ(placeOf(w.高调整B), expected.heightB);
+        EXPECT_EQ(paneOf(w.种类清单窗), expected.categoryPane);
+        EXPECT_EQ(paneOf(w.名称清单窗), expected.namePane);
+        EXPECT_EQ(paneOf(w.库存清单窗), expected.listPane);
+        EXPECT_EQ(paneOf(w.宽调整A), expected.widthA);
+        EXPECT_EQ(paneOf(w.高调整B), expected.heightB);
         EXPECT_EQ(w.快选名称.Width(), expected.nameListWidth);
         EXPECT_EQ(w.查询清单.Width(), expected.stockListWidth);
         for (forms::Image* handle : handles(w)) EXPECT_TRUE(handle->Visible());
@@ -55,13 +61,13 @@ TEST_F(StockQueryModeTest, TheDetailedModeLaysThePanesBesideTheQueryPanel) {
     EXPECT_FALSE(w.数字框.Visible());
     EXPECT_EQ(w.快速查询.Tag(), "0");
     EXPECT_EQ(w.详细查询.Tag(), "1");
-    EXPECT_EQ(placeOf(w.种类清单窗).left, 2880);
-    EXPECT_EQ(placeOf(w.种类清单窗).width, 3615);
-    EXPECT_EQ(placeOf(w.名称清单窗).left, 6630);
-    EXPECT_EQ(placeOf(w.名称清单窗).width, 5370);
+    EXPECT_EQ(paneOf(w.种类清单窗).left, 2880);
+    EXPECT_EQ(paneOf(w.种类清单窗).width, 3615);
+    EXPECT_EQ(paneOf(w.名称清单窗).left, 6630);
+    EXPECT_EQ(paneOf(w.名称清单窗).width, 5370);
     EXPECT_EQ(w.快选名称.Width(), 5370);
-    EXPECT_EQ(placeOf(w.库存清单窗).left, 2880);
-    EXPECT_EQ(placeOf(w.库存清单窗).width, 9120);
+    EXPECT_EQ(paneOf(w.库存清单窗).left, 2880);
+    EXPECT_EQ(paneOf(w.库存清单窗).width, 9120);
     EXPECT_EQ(w.查询清单.Width(), 9120);
     for (forms::Image* handle : handles(w)) EXPECT_FALSE(handle->Visible());
     EXPECT_TRUE(w.查询视窗.Visible());
@@ -171,6 +177,95 @@ TEST_F(StockQueryModeTest, WithoutRecordsOnlyTheSupplierListIsFilled) {
     click(w.详细查询);
     EXPECT_EQ(lines(w.查询种类), (std::vector<std::string>{"旧"}));
     EXPECT_TRUE(w.查询视窗.Visible());
+}
+
+// ---- Both screen sizes ----
+
+struct Screen {
+    int width, height;
+};
+// 800 x 600 opens the window maximised (a frame of 11760 x 8310), 1280 x
+// 1024 at 15000 x 10500 (a frame of 14760 x 9810).
+constexpr Screen kScreens[] = {{800, 600}, {1280, 1024}};
+
+class StockDetailedModeScreenTest : public StockQueryModeTest {
+protected:
+    void TearDown() override {
+        forms::resetScreenPixels();
+        StockQueryModeTest::TearDown();
+    }
+    库存管理& openDetailedOn(const Screen& screen) {
+        forms::setScreenPixels(screen.width, screen.height);
+        writeStock(kStock);
+        库存管理& w = openLoaded();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        click(w.功能选项[0]);
+        click(w.详细查询);
+        return w;
+    }
+    // The heading row's sort options and its two buttons, and the list.
+    static std::vector<std::pair<std::string, const forms::Control*>> headingControls(const 库存管理& w) {
+        std::vector<std::pair<std::string, const forms::Control*>> controls = {
+            {"列印", &w.列印}, {"转至Excel", &w.转至Excel}, {"库存显示钮", &w.库存显示钮},
+            {"查询资料(0)", &w.查询资料[0]}, {"查询资料(1)", &w.查询资料[1]}, {"查询清单", &w.查询清单}};
+        for (int i : w.排列方式.indices()) controls.push_back({"排列方式(" + std::to_string(i) + ")", &w.排列方式[i]});
+        return controls;
+    }
+    static void expectHeadingReachable(const 库存管理& w, const std::string& state) {
+        for (const auto& [name, control] : headingControls(w)) {
+            EXPECT_TRUE(shownWhole(*control)) << state << ": " << name << " " << placeOf(*control);
+            EXPECT_TRUE(frontmostAtCentre(*control)) << state << ": " << name << " is covered";
+        }
+    }
+};
+
+// The column boxes uncovered too: they take room above the list, not the
+// heading row's.
+TEST_F(StockDetailedModeScreenTest, EverySortOptionAndBothButtonsShowWholeBesideTheQueryPanel) {
+    for (const Screen& screen : kScreens) {
+        库存管理& w = openDetailedOn(screen);
+        const std::string size = std::to_string(screen.width) + " x " + std::to_string(screen.height);
+        ASSERT_TRUE(w.查询视窗.Visible()) << size;
+        expectHeadingReachable(w, size);
+        click(w.库存显示钮);
+        expectHeadingReachable(w, size + ", the column boxes shown");
+        for (int k : w.显示选项.indices())
+            EXPECT_TRUE(shownWhole(w.显示选项[k]) && frontmostAtCentre(w.显示选项[k]))
+                << size << ": 显示选项(" << k << ") " << placeOf(w.显示选项[k]);
+        reopen();
+    }
+}
+
+TEST_F(StockDetailedModeScreenTest, EachSortOptionSortsWhenClickedWhereItShows) {
+    库存管理& w = openDetailedOn(kScreens[0]);
+    clickWhereShown(w.排列方式[3]);  // 库存量
+    EXPECT_TRUE(w.排列方式[3].Value());
+    clickWhereShown(w.排列方式[2]);  // 进价
+    EXPECT_TRUE(w.排列方式[2].Value());
+    EXPECT_EQ(rowColumn(w, workingColumn::purchasePrice), (std::vector<std::string>{"4", "3", "2", "1"}));
+}
+
+// Clicked where they show at 800 x 600: the print button gives the list to
+// the printer through the list-print dialog, the export button puts it on
+// the clipboard.
+TEST_F(StockDetailedModeScreenTest, ThePrintAndExportButtonsWorkWhenClickedWhereTheyShow) {
+    库存管理& w = openDetailedOn(kScreens[0]);
+    clickWhereShown(w.列印);
+    P_列印& dialog = forms::the<P_列印>();
+    ASSERT_TRUE(dialog.Visible()) << "the list-print dialog comes up";
+    EXPECT_EQ(dialog.Tag(), "8");
+    click(dialog.确定列印);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const std::vector<forms::DrawOp> printed = forms::testing::printedTexts(printer.documents()[0]);
+    ASSERT_EQ(printed.size(), static_cast<std::size_t>(w.查询清单.ListCount()));
+    EXPECT_EQ(printed[0].text, w.查询清单.List(0));
+
+    forms::Clipboard::SetText("");
+    messages.expect("完成记忆载入，请开启 Excel 程式后，在表单处点击滑鼠右键，贴上即可将完成转移");
+    clickWhereShown(w.转至Excel);
+    const std::string copied = forms::Clipboard::GetText();
+    EXPECT_NE(copied.find("累积金额"), std::string::npos) << copied;
+    for (const Stock& record : kStock) EXPECT_NE(copied.find(record.name), std::string::npos) << copied;
 }
 
 }  // namespace
