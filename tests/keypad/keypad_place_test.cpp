@@ -91,11 +91,12 @@ TEST(KeypadPlaceTest, WhatIsNeverToBeCoveredStaysFreeWhereNoPlaceIs) {
     EXPECT_EQ(keypadPlace(keypadAt(4640, 4360), {box, form, window, boxes, {everywhere}}).top, 4360);
 }
 
-// A grid of boxes with the box in its lowest row, the row being the form:
-// the design's place runs off the window or over the row's next box, and
-// room beside the grid lies far off; the keypad takes the free place
-// nearest its box, just above the row beside the box.
-TEST(KeypadPlaceTest, InAGridTheNearestFreePlaceBesideTheBoxsRowIsTaken) {
+// A grid of boxes with the box in its lowest row, the row being the form
+// (as the grids pass it): the design's place runs off the window or over
+// the row's next box, below the row lies the hint line, and beside the grid
+// there is room far off or a button; the keypad takes the place just above
+// the row beside the box.
+TEST(KeypadPlaceTest, InAGridTheKeypadKeepsBesideTheBoxsRow) {
     const WindowArea grid{240, 1920, 9600, 6660};
     const WindowArea box{540, 8220, 855, 255};
     const WindowArea row{grid.left, box.top, grid.width, box.height};
@@ -104,7 +105,7 @@ TEST(KeypadPlaceTest, InAGridTheNearestFreePlaceBesideTheBoxsRowIsTaken) {
     const WindowArea nextInRow{2700, 8220, 3255, 255};
     const WindowArea keypad{1515, 7620, 1860, 1725};  // right of the box, 600 above it
     // Never covered: the next box of the row, the hint line under the grid
-    // and a button beside it.
+    // and, in the small window, a button beside the grid.
     struct Case {
         const char* what;
         WindowArea window;
