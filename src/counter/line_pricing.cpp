@@ -26,9 +26,12 @@ std::optional<Currency> fixedPriceAmount(const LinePrices& prices, double quanti
 }  // namespace
 
 // A count without a group price is no offer: the pieces would go for nothing.
+bool multiBuyOffered(const LinePrices& prices) {
+    return price(prices, salePrice::multiBuyCount) > 1 && prices[salePrice::multiBuyPrice] > Currency{};
+}
+
 bool multiBuyApplies(const LinePrices& prices, double quantity) {
-    const double count = price(prices, salePrice::multiBuyCount);
-    return count > 1 && prices[salePrice::multiBuyPrice] > Currency{} && count <= quantity;
+    return multiBuyOffered(prices) && price(prices, salePrice::multiBuyCount) <= quantity;
 }
 
 std::optional<Currency> multiBuyAmount(const LinePrices& prices, double quantity) {

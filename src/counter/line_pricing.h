@@ -18,8 +18,12 @@ enum class PriceMode { Fixed, Member };
 // The most pieces a line holds; a larger quantity is never priced.
 inline constexpr double kLargestQuantity = 32767;
 
-// The multi-piece offer applies when its count is above 1, its group price
-// above 0 and the quantity reaches the count.
+// The product has a multi-piece offer: its count is above 1 and its group
+// price above 0.
+bool multiBuyOffered(const LinePrices& prices);
+
+// The multi-piece offer applies when the product has one and the quantity
+// reaches its count.
 bool multiBuyApplies(const LinePrices& prices, double quantity);
 
 // The multi-piece amount: the quantity, rounded half to even, is sold in

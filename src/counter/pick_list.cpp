@@ -3,6 +3,8 @@
 #include <array>
 #include <unordered_set>
 
+#include "counter/line_pricing.h"
+#include "counter/sale_line.h"
 #include "stores/catalogue_store.h"
 #include "stores/text_routines.h"
 
@@ -50,6 +52,11 @@ std::string multiBuyText(std::string_view count, std::string_view price) {
     return text;
 }
 
+std::string offeredMultiBuyText(const CatalogueRow& row) {
+    if (!multiBuyOffered(salePricesOf(row))) return {};
+    return multiBuyText(row.multiBuyCount, row.multiBuyPrice);
+}
+
 std::vector<std::string> namesInCategory(std::string_view category) {
     return distinctTexts(&CatalogueRow::productName,
                          [category](const CatalogueRow& row) { return row.category == category; });
@@ -76,7 +83,7 @@ std::vector<std::string> pickListLines(const std::vector<int>& rows, std::vector
     std::vector<MeasuredRow> measured(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CatalogueRow& row = catalogueTable[static_cast<std::size_t>(rows[i])];
-        multiBuy[i] = multiBuyText(row.multiBuyCount, row.multiBuyPrice);
+        multiBuy[i] = offeredMultiBuyText(row);
         MeasuredRow& m = measured[i];
         m.cells = {row.category,    row.productName, row.spec,      row.listPrice,
                    row.memberPrice, row.offerPrice,  row.taxAmount, multiBuy[i]};

@@ -9,6 +9,8 @@
 
 namespace tallyro {
 
+struct CatalogueRow;
+
 // What the list shows, by the list's tag: "1" the chosen category, "2" also
 // the chosen name, "3" also the chosen spec, "4" the barcode; any other tag
 // no product.  Every comparison is exact.
@@ -21,6 +23,11 @@ struct PickSelection {
 // "购买3件100元" when both the count and the price texts are set, else "".
 std::string multiBuyText(std::string_view count, std::string_view price);
 
+// The multi-buy text of a product whose multi-piece offer the sale gives
+// (multiBuyOffered of its sale prices), else "": a count of 1 or a group
+// price of 0 is no offer.
+std::string offeredMultiBuyText(const CatalogueRow& row);
+
 // The product names of a category and the specs of one of its products:
 // each non-empty text once, exactly as spelt, in catalogue order.
 std::vector<std::string> namesInCategory(std::string_view category);
@@ -31,9 +38,9 @@ std::vector<int> pickListRows(const PickSelection& selection);
 
 // The list's lines: the header first, then the rows newest first (the last
 // matching catalogue row directly under the header).  Columns: category,
-// name, spec, list, member and offer price, tax and the multi-buy text, each
-// cell padded to its column's widest cell + 2 code-page bytes; `widths`
-// gets the widths.
+// name, spec, list, member and offer price, tax and the offered multi-buy
+// text, each cell padded to its column's widest cell + 2 code-page bytes;
+// `widths` gets the widths.
 std::vector<std::string> pickListLines(const std::vector<int>& rows,
                                        std::vector<std::size_t>* widths = nullptr);
 

@@ -28,16 +28,22 @@ SaleLine newSaleLine(const CatalogueRow& row, int rowIndex, std::string date) {
     line.picture = row.pictureFile;
     line.date = std::move(date);
     line.catalogueIndex = rowIndex;
-    line.prices[salePrice::list] = priceOf(row.listPrice);
-    line.prices[salePrice::member] = priceOf(row.memberPrice);
-    line.prices[salePrice::offer] = priceOf(row.offerPrice);
-    if (numberOf(row.multiBuyCount) > 1) {
-        line.prices[salePrice::multiBuyCount] = priceOf(row.multiBuyCount);
-        line.prices[salePrice::multiBuyPrice] = priceOf(row.multiBuyPrice);
-    }
-    if (chargesTax(row)) line.prices[salePrice::tax] = priceOf(row.taxAmount);
-    line.prices[salePrice::cost] = priceOf(row.costPrice);
+    line.prices = salePricesOf(row);
     return line;
+}
+
+std::array<Currency, 7> salePricesOf(const CatalogueRow& row) {
+    std::array<Currency, 7> prices{};
+    prices[salePrice::list] = priceOf(row.listPrice);
+    prices[salePrice::member] = priceOf(row.memberPrice);
+    prices[salePrice::offer] = priceOf(row.offerPrice);
+    if (numberOf(row.multiBuyCount) > 1) {
+        prices[salePrice::multiBuyCount] = priceOf(row.multiBuyCount);
+        prices[salePrice::multiBuyPrice] = priceOf(row.multiBuyPrice);
+    }
+    if (chargesTax(row)) prices[salePrice::tax] = priceOf(row.taxAmount);
+    prices[salePrice::cost] = priceOf(row.costPrice);
+    return prices;
 }
 
 std::vector<int> rowsWithBarcode(std::string_view barcode) {

@@ -39,9 +39,12 @@ Currency entryPriceOf(const CatalogueRow& row);
 // Whether a product is taxed at all: a catalogue tax of 1 or less is none.
 bool chargesTax(const CatalogueRow& row);
 
-// The line catalogue row `row` enters as, quantity 1, entered on `date`.
-// The multi-piece cells are kept only for a count above 1, the tax only
-// above 1.
+// The seven prices a line keeps of catalogue row `row`.  The multi-piece
+// cells are kept only for a count above 1, the tax only above 1.
+std::array<Currency, 7> salePricesOf(const CatalogueRow& row);
+
+// The line catalogue row `row` enters as, quantity 1, entered on `date`,
+// with the row's sale prices.
 SaleLine newSaleLine(const CatalogueRow& row, int rowIndex, std::string date);
 
 // Catalogue rows whose barcode is exactly the text (letter case and blanks

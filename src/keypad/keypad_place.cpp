@@ -138,6 +138,13 @@ bool isEntryBox(const forms::Control& control) {
     return dynamic_cast<const forms::TextBox*>(&control) || dynamic_cast<const forms::ComboBox*>(&control);
 }
 
+// A click reaches no disabled control, nor one in a disabled container.
+bool enabledAlongItsBranch(const forms::Control& control) {
+    for (const forms::Control* c = &control; c; c = c->Parent())
+        if (!c->Enabled()) return false;
+    return true;
+}
+
 // What shows the hand pointer is a button, as are a lone picture that takes
 // clicks (a picture in a control array takes them whether it is a button or
 // not) unless it lies under the box, where it is its panel's background.
@@ -239,7 +246,9 @@ std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const fo
 }
 
 std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const forms::Control& box) {
-    return reachedOnWindow(keypad, box, isEntryBox);
+    return reachedOnWindow(keypad, box, [](const forms::Control& control) {
+        return isEntryBox(control) && enabledAlongItsBranch(control);
+    });
 }
 
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,

@@ -15,18 +15,32 @@ void 会员视窗::createMemberKeypad() {
 
 void 会员视窗::openKeypad(std::string target, const forms::TextBox& box, const forms::Container& form, double left,
                           double top, const forms::Control* alsoNeeded) {
-    keypadTarget = std::move(target);
+    showKeypad(std::move(target), left, top, keypadAround(box, form, alsoNeeded));
+}
+
+KeypadSurroundings 会员视窗::keypadAround(const forms::TextBox& box, const forms::Container& form,
+                                          const forms::Control* alsoNeeded) const {
     KeypadSurroundings around = keypadSurroundings(数字框, box, form);
     around.neverCover.push_back(areaOnWindow(说明框));
     if (alsoNeeded) around.neverCover.push_back(areaOnWindow(*alsoNeeded));
+    return around;
+}
+
+void 会员视窗::showKeypad(std::string target, double left, double top, const KeypadSurroundings& around) {
+    keypadTarget = std::move(target);
     placeKeypad(数字框, left, top, around);
     数字框.ZOrder(0);
     数字框.setVisible(true);
 }
 
+// As in the counter's sale table and the purchase grid, the row is the
+// form the keypad keeps beside: above or below the row rather than above
+// or below the whole table.
 void 会员视窗::openKeypadBesideRow(std::string target, int row, const forms::TextBox& box) {
-    openKeypad(std::move(target), box, 兑换窗B, box.Left() + 兑换窗B.Left() + box.Width() + 120,
-               box.Top() + 兑换窗B.Top() - 600, &优惠方式[row]);
+    KeypadSurroundings around = keypadAround(box, 兑换窗B, &优惠方式[row]);
+    around.form = {around.form.left, around.box.top, around.form.width, around.box.height};
+    showKeypad(std::move(target), box.Left() + 兑换窗B.Left() + box.Width() + 120, box.Top() + 兑换窗B.Top() - 600,
+               around);
 }
 
 void 会员视窗::兑点数_Click(int row) { openKeypadBesideRow(std::to_string(row) + "A", row, 兑点数[row]); }

@@ -243,6 +243,14 @@ private:
     void 列印纸张_MouseDown(int button, int shift, double x, double y);
     void sizeSheet();
     void placeVerticalBar();
+    // The viewport's width and height that the scroll bars and the hint box
+    // leave in view (the delivery note's bars lie over the viewport).
+    double shownWidth() const;
+    double shownHeight() const;
+    // The vertical bar's reach: scrolled to its end, the sheet's foot shows
+    // in the viewport's shown height, the sheet starting below the settings
+    // bar while that shows.
+    void setVerticalReach();
     // The printer's paper and orientation for the paper chosen.
     int printerPaper() const;
     int printerOrientation() const;

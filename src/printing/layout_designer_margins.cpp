@@ -112,8 +112,9 @@ void LayoutDesigner::列印位置_MouseUp(int button, int, double, double) {
         列印预览();
         return;
     }
+    // Within the part of the viewport the vertical bar leaves in view.
     double left = 列印位置.Left() + 列印纸张.Left();
-    if (left + 显示设定窗.Width() > 列印范围.Width()) left = 列印范围.Width() - 显示设定窗.Width();
+    if (left + 显示设定窗.Width() > shownWidth()) left = shownWidth() - 显示设定窗.Width();
     显示设定窗.Move(left, 列印位置.Top() + 列印纸张.Top() + 列印位置.Height() + kColumnPanelBelowHandle);
     显示设定窗.setVisible(true);
     显示设定窗.ZOrder(0);

@@ -102,6 +102,10 @@ void LayoutDesigner::placeVerticalBar() {
         列印范围.setWidth(卷轴上下.Left() - 列印范围.Left() + (underTheBar ? 卷轴上下.Width() : 0));
 }
 
+// The vertical bar's reach is set last, once the horizontal bar is known:
+// scrolled to its end, the sheet's foot with the pointer shows above the
+// horizontal bar and the hint box, the sheet starting below the settings
+// bar.
 void LayoutDesigner::卷轴状态() {
     const double hintTop = hintBox_->Top();
     if (列印纸张.Top() + 列印纸张.Height() > 列印范围.Height()) {
@@ -109,23 +113,39 @@ void LayoutDesigner::卷轴状态() {
         placeVerticalBar();
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);
-        卷轴上下.setMax(paperScrollMaximum(列印纸张.Height() + kVerticalMargin - 列印范围.Height()));
     } else {
         卷轴上下.setVisible(false);
     }
-    // The part of the viewport the vertical bar leaves in view.
-    const double shownWidth =
-        卷轴上下.Visible() ? std::min(列印范围.Width(), 卷轴上下.Left() - 列印范围.Left()) : 列印范围.Width();
-    if (列印纸张.Left() + 列印纸张.Width() > shownWidth) {
+    const double width = shownWidth();
+    if (列印纸张.Left() + 列印纸张.Width() > width) {
         卷轴左右.setTop(hintTop - 卷轴左右.Height());
         卷轴左右.setWidth(卷轴上下.Left() - kRoomBelowWindow);
         if (policy_.barsNarrowViewport) 列印范围.setHeight(列印范围.Height() - 卷轴左右.Height());
         卷轴左右.setVisible(true);
         卷轴左右.ZOrder(0);
-        卷轴左右.setMax(paperScrollMaximum(列印纸张.Width() + kHorizontalMargin - shownWidth));
+        卷轴左右.setMax(paperScrollMaximum(列印纸张.Width() + kHorizontalMargin - width));
     } else {
         卷轴左右.setVisible(false);
     }
+    setVerticalReach();
+}
+
+void LayoutDesigner::setVerticalReach() {
+    if (!卷轴上下.Visible()) return;
+    卷轴上下.setMax(paperScrollMaximum(barHeightWhenShown() + 列印纸张.Height() + kVerticalMargin - shownHeight()));
+}
+
+// The part of the viewport the vertical bar leaves in view.
+double LayoutDesigner::shownWidth() const {
+    if (!卷轴上下.Visible()) return 列印范围.Width();
+    return std::min(列印范围.Width(), 卷轴上下.Left() - 列印范围.Left());
+}
+
+// The part of the viewport above the horizontal bar and the hint box.
+double LayoutDesigner::shownHeight() const {
+    double height = std::min(列印范围.Height(), hintBox_->Top() - 列印范围.Top());
+    if (卷轴左右.Visible()) height = std::min(height, 卷轴左右.Top() - 列印范围.Top());
+    return height;
 }
 
 void LayoutDesigner::纸张大小_Click(int) { 纸张调整(); }

@@ -77,6 +77,7 @@ void LayoutDesigner::showSettingsBar() {
     纸张设定窗.ZOrder(0);
     指标.setTop(指标.Top() + 纸张设定窗.Height());
     if (卷轴上下.Visible()) placeVerticalBar();
+    setVerticalReach();
 }
 
 void LayoutDesigner::hideSettingsBar() {
@@ -86,6 +87,7 @@ void LayoutDesigner::hideSettingsBar() {
     列印纸张.setTop(列印纸张.Top() - 纸张设定窗.Height());
     指标.setTop(指标.Top() - 纸张设定窗.Height());
     if (卷轴上下.Visible()) placeVerticalBar();
+    setVerticalReach();
 }
 
 }  // namespace tallyro

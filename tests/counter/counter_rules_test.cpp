@@ -3,10 +3,14 @@
 // files, and the sale table's geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "counter/line_pricing.h"
 #include "counter/pick_list.h"
 #include "counter/picture_grid.h"
 #include "counter/sale_line.h"
 #include "counter/sale_table.h"
+#include "platform/number.h"
 #include "stores/catalogue_store.h"
 #include "support/test_support.h"
 
@@ -96,6 +100,47 @@ TEST_F(CounterRulesTest, TheMultiBuyTextNeedsCountAndPrice) {
     EXPECT_EQ(multiBuyText("3", "100"), "购买3件100元");
     EXPECT_EQ(multiBuyText("3", ""), "");
     EXPECT_EQ(multiBuyText("", "100"), "");
+}
+
+// The offer column shows a multi-piece offer only where the sale gives it:
+// a count above 1 and a group price above 0.
+TEST_F(CounterRulesTest, ThePickListShowsTheMultiBuyOfferOnlyWhereTheSaleGivesIt) {
+    struct Case {
+        std::string count, price, offer;
+    };
+    const Case cases[] = {
+        {"3", "10", "购买3件10元"},
+        {"3", "0", ""},
+        {"3", "0.00", ""},
+        {"3", "-5", ""},
+        {"3", "abc", ""},
+        {"3", "", ""},
+        {"1", "10", ""},
+        {"0", "10", ""},
+        {"", "10", ""},
+        {"2", "0.5", "购买2件0.5元"},
+    };
+    for (const Case& c : cases) {
+        resetCatalogueStore();
+        CatalogueRow& row = add("1", "饮料", "可乐", "大瓶装");
+        row.listPrice = "4";
+        row.multiBuyCount = c.count;
+        row.multiBuyPrice = c.price;
+        std::vector<std::size_t> widths;
+        const std::vector<std::string> lines = pickListLines({0}, &widths);
+        ASSERT_EQ(lines.size(), 2u);
+        const std::string what = c.count + " pieces for " + c.price;
+        if (c.offer.empty()) {
+            EXPECT_EQ(lines[1].find("购买"), std::string::npos) << what;
+            EXPECT_EQ(widths[7], 6u) << what << ": only the heading 多件价 widens its column";
+        } else {
+            EXPECT_TRUE(lines[1].ends_with(c.offer + "  ")) << what << ": " << lines[1];
+        }
+        // What the list offers, the sale charges: the group price for `count` pieces.
+        const SaleLine line = newSaleLine(row, 0, "2026年3月8日");
+        const double pieces = std::max(2.0, numberOf(c.count));
+        EXPECT_EQ(multiBuyAmount(line.prices, pieces).has_value(), !c.offer.empty()) << what;
+    }
 }
 
 TEST_F(CounterRulesTest, PickLinesAreAlignedByCodePageBytesHeaderFirstNewestFirst) {

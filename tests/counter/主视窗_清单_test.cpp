@@ -172,5 +172,29 @@ TEST_F(ListsTest, ChoosingAgainStopsTheLowStockNoticeAndHidesTheOpenPanels) {
     EXPECT_EQ(w.出售清单框.Left(), w.商品清单框.Left() + w.商品清单框.Width() + 120);
 }
 
+// The offer column shows what the sale charges: a group price of 0 is no
+// offer, and three pieces of that product cost three list prices.
+TEST_F(ListsTest, ThePickListOffersOnlyTheMultiBuyTheSaleGives) {
+    writeCatalogue({{.barcode = "1", .category = "饮料", .name = "零元组", .list = "4", .multiCount = "3",
+                     .multiPrice = "0"},
+                    {.barcode = "2", .category = "饮料", .name = "十元组", .list = "4", .multiCount = "3",
+                     .multiPrice = "10"}});
+    主视窗& w = openInMode("1");
+    choose(w.分类清单, "饮料");
+    ASSERT_EQ(w.出售清单.ListCount(), 3);  // the header, then the products last first
+    EXPECT_NE(w.出售清单.List(1).find("购买3件10元"), std::string::npos) << w.出售清单.List(1);
+    EXPECT_NE(w.出售清单.List(2).find("零元组"), std::string::npos);
+    EXPECT_EQ(w.出售清单.List(2).find("购买"), std::string::npos) << w.出售清单.List(2);
+
+    struct Case { int line; std::string amount; };
+    const Case cases[] = {{2, "12"}, {1, "10"}};
+    for (const Case& c : cases) {
+        clickItem(w.出售清单, c.line);
+        const int k = w.saleLineCount - 1;
+        forms::testing::typeInto(w.购买量[k], "3\r");
+        EXPECT_EQ(w.成交价[k].Text(), c.amount) << w.出售清单.List(c.line);
+    }
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -1,8 +1,11 @@
 // Where a keypad opens beside the box it types into: the design's place
-// while it covers nothing, otherwise the next place that covers nothing.
+// while it covers nothing, otherwise the next place that covers nothing of
+// what a click reaches.
 #include "keypad/keypad_place.h"
 
 #include <gtest/gtest.h>
+
+#include "support/forms/forms_testing.h"
 
 namespace tallyro {
 namespace {
@@ -86,6 +89,61 @@ TEST(KeypadPlaceTest, WhatIsNeverToBeCoveredStaysFreeWhereNoPlaceIs) {
     // Nothing allowed: the design's place.
     const WindowArea everywhere{0, 0, 12000, 9000};
     EXPECT_EQ(keypadPlace(keypadAt(4640, 4360), {box, form, window, boxes, {everywhere}}).top, 4360);
+}
+
+// A grid of boxes with the box in its lowest row, the row being the form
+// (as the grids pass it): the design's place runs off the window or over
+// the row's next box, below the row lies the hint line, and beside the grid
+// there is room far off or a button; the keypad takes the place just above
+// the row beside the box.
+TEST(KeypadPlaceTest, InAGridTheKeypadKeepsBesideTheBoxsRow) {
+    const WindowArea grid{240, 1920, 9600, 6660};
+    const WindowArea box{540, 8220, 855, 255};
+    const WindowArea row{grid.left, box.top, grid.width, box.height};
+    std::vector<WindowArea> boxes = {{1680, 1110, 1320, 300}};  // above the grid
+    for (int above = 0; above < 16; ++above) boxes.push_back({540, 2460 + 360.0 * above, 855, 255});
+    const WindowArea nextInRow{2700, 8220, 3255, 255};
+    const WindowArea keypad{1515, 7620, 1860, 1725};  // right of the box, 600 above it
+    // Never covered: the next box of the row, the hint line under the grid
+    // and, in the small window, a button beside the grid.
+    struct Case {
+        const char* what;
+        WindowArea window;
+        std::vector<WindowArea> neverCover;
+    };
+    const Case cases[] = {
+        {"room right of the grid", {0, 0, 15000, 10500}, {nextInRow, {45, 10110, 14910, 345}}},
+        {"a button right of the grid",
+         {0, 0, 12000, 9000},
+         {nextInRow, {45, 8610, 11910, 345}, {11025, 8175, 855, 375}}},
+    };
+    for (const Case& c : cases) {
+        const WindowArea place = keypadPlace(keypad, {box, row, c.window, boxes, c.neverCover});
+        EXPECT_EQ(place.left, keypad.left) << c.what;
+        EXPECT_EQ(place.top, row.top - kKeypadGap - keypad.height) << c.what << ": just above the row";
+    }
+}
+
+// A click reaches no disabled box, nor a box on a disabled panel: the
+// keypad need not keep clear of them.
+class KeypadSurroundingsTest : public forms::testing::ShownFormTest {};
+
+TEST_F(KeypadSurroundingsTest, OnlyTheBoxesAClickReachesAreKeptClear) {
+    forms::PictureBox keypad{&form};
+    forms::PictureBox panel{&form}, disabledPanel{&form};
+    forms::TextBox box{&panel}, enabled{&panel}, disabled{&panel}, onDisabledPanel{&disabledPanel};
+    panel.Move(0, 0, 4000, 3000);
+    disabledPanel.Move(4500, 0, 4000, 3000);
+    box.Move(100, 100, 900, 300);
+    enabled.Move(100, 600, 900, 300);
+    disabled.Move(100, 1100, 900, 300);
+    onDisabledPanel.Move(100, 100, 900, 300);
+    disabled.setEnabled(false);
+    disabledPanel.setEnabled(false);
+    const std::vector<WindowArea> reached = entryBoxesReached(keypad, box);
+    ASSERT_EQ(reached.size(), 1u);
+    EXPECT_EQ(reached.front().top, 600);
+    EXPECT_EQ(keypadSurroundings(keypad, box, panel).keepClear.size(), 1u);
 }
 
 TEST(KeypadPlaceTest, AreasThatOnlyTouchDoNotMeet) {

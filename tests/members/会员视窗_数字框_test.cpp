@@ -1,9 +1,12 @@
 // The members window's keypad: the codes it reads, where its openers place
 // it, what each key types into the points panel, the entry panel and the
 // reward table, and the close key releasing the table's hover frame.
+#include <algorithm>
 #include <string>
 
 #include "../keypad/keypad_keys.h"
+#include "../keypad/keypad_fit.h"
+#include "keypad/keypad_place.h"
 #include "keypad/member_keypad.h"
 #include "reward_window_fixture.h"
 
@@ -165,6 +168,46 @@ TEST_F(MemberKeypadTest, ACodeWhoseRowDoesNotExistTypesNothing) {
     for (int row = 0; row <= 16; ++row) EXPECT_NE(w.兑点数[row].Text(), "5") << row;
     EXPECT_EQ(test::keypadMarks(w.memberKeypad->panel), std::string(14, '0'));
 }
+
+// The last two rows of the reward table, under rows left empty (their
+// other boxes disabled, so no click reaches them): the keypad opens next to
+// the row's points box, clear of every box a click reaches.
+class RewardRowKeypadTest : public test::AtEachScreen<test::RewardWindowTest> {};
+
+TEST_P(RewardRowKeypadTest, TheLastRowsPointsKeypadOpensNextToItsBox) {
+    writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
+    会员视窗& w = open();
+    activateWindow(w);
+    click(w.积分);
+    for (int row : {16, 15}) {
+        SCOPED_TRACE(row);
+        test::pressKeypad(w.memberKeypad->panel, "=");
+        const test::KeypadClearance clearance(w, w.数字框);
+        forms::TextBox& box = w.兑点数[row];
+        click(box);
+        ASSERT_TRUE(w.数字框.Visible());
+        test::pressKeypad(w.memberKeypad->panel, "2 0");
+        EXPECT_EQ(box.Text(), "20");
+        ASSERT_TRUE(w.优惠方式[row].Visible());
+
+        const WindowArea keypad = areaOnWindow(w.数字框), boxArea = areaOnWindow(box);
+        const double across = std::max({keypad.left - boxArea.right(), boxArea.left - keypad.right(), 0.0});
+        const double upDown = std::max({keypad.top - boxArea.bottom(), boxArea.top - keypad.bottom(), 0.0});
+        EXPECT_LE(std::max(across, upDown), 2 * kKeypadGap) << "keypad at " << keypad.left << ", " << keypad.top
+                                                             << "; box at " << boxArea.left << ", " << boxArea.top;
+        clearance.expectFree(box, {&w.优惠方式[row], &w.说明框});
+        std::vector<const forms::Control*> boxes = {&w.兑点金额};
+        for (int other = 0; other < 17; ++other)
+            boxes.insert(boxes.end(),
+                         {&w.兑点数[other], &w.优惠方式[other], &w.兑商品[other], &w.兑存量[other], &w.兑备注[other]});
+        for (const forms::Control* other : boxes) {
+            if (!other->isShowing() || !other->Enabled()) continue;
+            EXPECT_FALSE(keypad.meets(areaOnWindow(*other))) << other->Name() << "(" << other->Index() << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RewardRowKeypadTest, test::bothScreens(), test::screenName);
 
 }  // namespace
 }  // namespace tallyro

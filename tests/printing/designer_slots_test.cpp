@@ -356,7 +356,9 @@ TEST_F(DesignerSlotsTest, ARightClickOnTheHandleOpensTheColumnPanelInsideTheView
     mouseDown(d.列印位置, forms::kRightButton);
     mouseUp(d.列印位置, forms::kRightButton);
     EXPECT_TRUE(d.显示设定窗.Visible());
-    EXPECT_EQ(d.显示设定窗.Left(), d.列印范围.Width() - d.显示设定窗.Width());
+    // Flush with the vertical bar that lies over the viewport's right edge.
+    ASSERT_TRUE(d.卷轴上下.Visible());
+    EXPECT_EQ(d.显示设定窗.Left(), d.卷轴上下.Left() - d.列印范围.Left() - d.显示设定窗.Width());
     EXPECT_EQ(d.显示设定窗.Top(), 600 + d.列印纸张.Top() + d.列印位置.Height() + 120);
 }
 

@@ -150,7 +150,8 @@ TEST_F(DesignerTest, TheDeliveryNotesBarsScrollTheSheet) {
     d.列印范围.Move(60, 60, 10000, 7000);
     d.纸张调整();
     ASSERT_TRUE(d.卷轴上下.Visible());
-    EXPECT_EQ(d.卷轴上下.Max(), 29);
+    // The sheet starts below the settings bar: (1005 + 16700 + 840 - 7000 + 20) / 360.
+    EXPECT_EQ(d.卷轴上下.Max(), 32);
     d.卷轴上下.setValue(29);
     EXPECT_EQ(d.列印纸张.Top(), -10200 + 1005);
     EXPECT_EQ(d.指标.Top(), d.列印底线.Y1() + d.列印纸张.Top() - 195);
@@ -169,7 +170,8 @@ TEST_F(DesignerTest, TheMonthEndLayoutFitsTheStatementsBars) {
     LayoutDesigner& d = w.designer;
     w.setHeight(w.Height() + 3000);
     w.排列功能位置();
-    EXPECT_EQ(d.卷轴上下.Max(), paperScrollMaximum(d.列印纸张.Height() + 840 - d.列印范围.Height()));
+    EXPECT_EQ(d.卷轴上下.Max(),
+              paperScrollMaximum(d.纸张设定窗.Height() + d.列印纸张.Height() + 840 - d.列印范围.Height()));
     EXPECT_EQ(d.列印范围.Width(), d.卷轴上下.Left() - d.列印范围.Left());
 }
 
@@ -214,7 +216,8 @@ TEST_P(BothHosts, ScrollingMovesTheSheetAndTheVerticalBarThePointer) {
     LayoutDesigner& d = open();
     const double viewportWidth = d.列印范围.Width();
     ASSERT_TRUE(d.卷轴上下.Visible());
-    EXPECT_EQ(d.卷轴上下.Max(), paperScrollMaximum(16700 + 840 - d.列印范围.Height()));
+    // The sheet starts below the settings bar.
+    EXPECT_EQ(d.卷轴上下.Max(), paperScrollMaximum(d.纸张设定窗.Height() + 16700 + 840 - d.列印范围.Height()));
     d.卷轴上下.setValue(std::min(29, d.卷轴上下.Max()));
     const int value = d.卷轴上下.Value();
     EXPECT_EQ(d.列印纸张.Top(), 240 - value * 360 + 1005);
@@ -229,6 +232,112 @@ TEST_P(BothHosts, ScrollingMovesTheSheetAndTheVerticalBarThePointer) {
     // Only the statement's viewport gives way to its bars.
     if (deliveryNote()) EXPECT_EQ(d.列印范围.Width(), viewportWidth);
     else EXPECT_EQ(d.列印范围.Width(), d.卷轴上下.Left() - d.列印范围.Left());
+}
+
+// Scrolled to its end, the designer shows the printable-area pointer whole:
+// inside the viewport, below the settings bar, above the hint line and the
+// horizontal bar.  The bar goes as far as the scroll bar itself lets it.
+struct DesignerScreen {
+    Host host;
+    int width, height;
+};
+class DesignerAtEachScreen : public DesignerTest, public ::testing::WithParamInterface<DesignerScreen> {
+protected:
+    void SetUp() override {
+        DesignerTest::SetUp();
+        forms::setScreenPixels(GetParam().width, GetParam().height);
+    }
+    void TearDown() override {
+        forms::resetScreenPixels();
+        DesignerTest::TearDown();
+    }
+    // The part of the viewport that shows: not under the settings bar, the
+    // scroll bars or the hint box.
+    static forms::testing::WindowRect shownPart(LayoutDesigner& d, forms::Control& hintBox) {
+        using forms::testing::rectOnWindow;
+        forms::testing::WindowRect shown = rectOnWindow(d.列印范围);
+        double right = shown.left + shown.width, bottom = shown.top + shown.height;
+        if (d.纸张设定窗.Visible()) {
+            const auto bar = rectOnWindow(d.纸张设定窗);
+            shown.top = bar.top + bar.height;
+        }
+        if (d.卷轴上下.Visible()) right = std::min(right, rectOnWindow(d.卷轴上下).left);
+        if (d.卷轴左右.Visible()) bottom = std::min(bottom, rectOnWindow(d.卷轴左右).top);
+        bottom = std::min(bottom, rectOnWindow(hintBox).top);
+        shown.width = right - shown.left;
+        shown.height = bottom - shown.top;
+        return shown;
+    }
+    static bool inside(const forms::testing::WindowRect& inner, const forms::testing::WindowRect& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top &&
+               inner.left + inner.width <= outer.left + outer.width &&
+               inner.top + inner.height <= outer.top + outer.height;
+    }
+    forms::Control& hintBox() {
+        if (auto* w = dynamic_cast<出售设定*>(window_)) return w->说明框;
+        return dynamic_cast<月结视窗*>(window_)->说明框;
+    }
+};
+
+std::string screenName(const ::testing::TestParamInfo<DesignerScreen>& info) {
+    return (info.param.host == Host::DeliveryNote ? "DeliveryNote" : "Statement") + std::to_string(info.param.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DesignerAtEachScreen,
+                         ::testing::Values(DesignerScreen{Host::DeliveryNote, 1280, 1024},
+                                           DesignerScreen{Host::DeliveryNote, 800, 600},
+                                           DesignerScreen{Host::Statement, 1280, 1024},
+                                           DesignerScreen{Host::Statement, 800, 600}),
+                         screenName);
+
+TEST_P(DesignerAtEachScreen, ScrolledToItsEndThePointerShowsWhole) {
+    LayoutDesigner& d = open(GetParam().host);
+    ASSERT_TRUE(d.卷轴上下.Visible());
+    forms::testing::dragThumb(d.卷轴上下, 1000);
+    ASSERT_EQ(d.卷轴上下.Value(), d.卷轴上下.Max()) << "the scroll bar's own end";
+    const auto pointer = forms::testing::rectOnWindow(d.指标);
+    const auto shown = shownPart(d, hintBox());
+    EXPECT_TRUE(d.指标.isShowing());
+    // Up and down and on its right wholly in view (its left stands 270
+    // left of the sheet, which may be 30 past the viewport's edge).
+    EXPECT_GE(pointer.top, shown.top);
+    EXPECT_LE(pointer.top + pointer.height, shown.top + shown.height)
+        << "pointer " << pointer.top << " to " << pointer.top + pointer.height << ", shown " << shown.top << " to "
+        << shown.top + shown.height;
+    EXPECT_LE(pointer.left + pointer.width, shown.left + shown.width);
+}
+
+// The delivery note's column panel opened from the table handle at the
+// sheet's right edge keeps its close button clear of the vertical bar.
+class DeliveryNoteAtEachScreen : public DesignerAtEachScreen {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeliveryNoteAtEachScreen,
+                         ::testing::Values(DesignerScreen{Host::DeliveryNote, 1280, 1024},
+                                           DesignerScreen{Host::DeliveryNote, 800, 600}),
+                         screenName);
+
+TEST_P(DeliveryNoteAtEachScreen, TheColumnPanelsCloseButtonLiesClearOfTheScrollBar) {
+    LayoutDesigner& d = open(GetParam().host);
+    forms::Form& window = *d.列印位置.ParentForm();
+    const auto handle = forms::testing::rectOnWindow(d.列印位置);
+    const double x = handle.left + 60, y = handle.top + 60;
+    forms::testing::mouseDownAt(window, x, y);
+    forms::testing::mouseMoveAt(window, x + 20000, y, forms::kLeftButton);
+    forms::testing::mouseUpAt(window, x + 20000, y);
+    ASSERT_EQ(d.列印位置.Left(), d.列印纸张.Width() - 30 - d.列印位置.Width()) << "at the sheet's right edge";
+    if (d.卷轴左右.Visible()) forms::testing::dragThumb(d.卷轴左右, 1000);
+    const auto moved = forms::testing::rectOnWindow(d.列印位置);
+    forms::testing::mouseDownAt(window, moved.left + 60, moved.top + 60, forms::kRightButton);
+    forms::testing::mouseUpAt(window, moved.left + 60, moved.top + 60, forms::kRightButton);
+    ASSERT_TRUE(d.显示设定窗.isShowing());
+    const auto close = forms::testing::rectOnWindow(d.关闭列设);
+    EXPECT_TRUE(inside(close, shownPart(d, hintBox()))) << "× at " << close.left << " to " << close.left + close.width;
+    if (d.卷轴上下.Visible()) {
+        EXPECT_FALSE(close.meets(forms::testing::rectOnWindow(d.卷轴上下)));
+    }
+    EXPECT_TRUE(forms::testing::frontmostAtCentre(d.关闭列设));
+    click(d.关闭列设);
+    EXPECT_FALSE(d.显示设定窗.Visible());
 }
 
 TEST_F(DesignerTest, AnExactFitGivesNoBarAndTheStatementScrollsWithoutItsBar) {
@@ -249,8 +358,13 @@ TEST_F(DesignerTest, AnExactFitGivesNoBarAndTheStatementScrollsWithoutItsBar) {
     EXPECT_FALSE(n.卷轴上下.Visible());
     n.列印范围.setHeight(n.列印范围.Height() - 1);
     n.纸张调整();
-    EXPECT_TRUE(n.卷轴上下.Visible());
-    EXPECT_EQ(n.卷轴上下.Max(), 0) << "half a twip over";
+    EXPECT_TRUE(n.卷轴上下.Visible()) << "half a twip over";
+    // The viewport reaches under the hint box, which covers the sheet's
+    // foot: one step brings it above the hint box.
+    EXPECT_EQ(n.卷轴上下.Max(), 1);
+    n.卷轴上下.setValue(1);
+    EXPECT_LE(n.列印范围.Top() + n.列印纸张.Top() + n.列印纸张.Height(), c.说明框.Top());
+    n.卷轴上下.setValue(0);
     n.纸张大小[0].setValue(true);
     n.列印方向[0].setValue(true);
     n.纸张设定窗.setVisible(false);
