@@ -9,6 +9,9 @@
 // within ten times printing 99 plain rows on the same surface.  The returns
 // panel's history of an item for "今年" (12 month files of 20,000 lines,
 // 1,000 of them the item's) within twice the time of decoding those bytes.
+// Filling the member area's three lists from 32,000 members, measured for
+// the width their panel takes, within twice the time of reading the member
+// file and adding its texts to the lists.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -22,6 +25,7 @@
 
 #include "bench_application.h"
 #include "frame/主视窗.h"
+#include "members/member_file.h"
 #include "platform/codepage.h"
 #include "platform/services.h"
 #include "stores/catalogue_store.h"
@@ -199,6 +203,57 @@ BENCHMARK(BM_CounterLoadBothStoresAndDecodePictures)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_CounterDataLoadInPictureMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CounterAddFinishedPickLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CounterFillPickListOfALargeCategory)->Unit(benchmark::kMillisecond);
+
+// ---- The member lists ----
+
+constexpr int kMembers = 32000;
+
+// 32,000 members with names of two to twelve characters.
+void writeMemberFile() {
+    static const std::string kNames[] = {"张三", "欧阳大中华", "欧阳中华国际贸易有限公司", "李小明"};
+    std::string members;
+    for (int i = 0; i < kMembers; ++i)
+        members += quoted(std::to_string(88000000 + i)) + ",\"2020年1月2日\",\"1234.5\"," +
+                   quoted(kNames[i % 4] + (i % 4 == 2 ? "" : std::to_string(i))) + "," +
+                   quoted("0912" + std::to_string(100000 + i)) + ",\"\",\"\",0,\"\",\"\",\"\"\r\n";
+    replaceFileContent(kMemberFile, toCodePage(members));
+}
+
+// The member area open on a window with the member file.
+主视窗& windowWithMemberArea() {
+    std::filesystem::create_directories(counterFixture().folder + "/会员资料");
+    writeMemberFile();
+    主视窗& w = freshWindow();
+    w.结算方式();
+    w.计算方式[1].setValue(true);
+    return w;
+}
+
+void BM_CounterFillTheMemberLists(benchmark::State& state) {
+    主视窗& w = windowWithMemberArea();
+    for (auto _ : state) w.读取会员();
+    if (w.姓名清单.ListCount() != kMembers) state.SkipWithError("the member lists are not complete");
+    dropWindows();
+}
+
+// The baseline: the member file read and its three texts added to the lists.
+void BM_CounterReadTheMembersAndAddTheirLines(benchmark::State& state) {
+    主视窗& w = windowWithMemberArea();
+    for (auto _ : state) {
+        std::vector<MemberRecord> members;
+        readMemberFile(members);
+        for (forms::ListBox* list : {&w.会卡清单, &w.姓名清单, &w.电话清单}) list->Clear();
+        for (const MemberRecord& m : members) {
+            w.会卡清单.AddItem(m.cardNumber);
+            w.姓名清单.AddItem(m.memberName);
+            w.电话清单.AddItem(m.phone);
+        }
+    }
+    dropWindows();
+}
+
+BENCHMARK(BM_CounterFillTheMemberLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterReadTheMembersAndAddTheirLines)->Unit(benchmark::kMillisecond);
 
 // ---- Saving a sale and drawing its table ----
 

@@ -4,12 +4,15 @@
 // member earns.
 #include "frame/主视窗.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
 #include "counter/counter_keys.h"
 #include "frame/window_frame.h"
 #include "members/member_file.h"
+#include "platform/forms/control_metrics.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -22,6 +25,13 @@ std::int32_t itemDataOf(const std::string& text) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return 0;
     return static_cast<std::int32_t>(value);
 }
+
+// The match lists in their panel: their design width, their inset from the
+// panel's edges, and how far the panel lies over the settlement panel's
+// outer outlines.
+constexpr double kMemberListDesignWidth = 1860;
+constexpr double kMemberListInset = 120;
+constexpr double kMemberPanelOverlap = 45;
 
 // Removing entries one by one moves every entry after them: past a few, the
 // list is filled again with the entries kept.
@@ -65,7 +75,7 @@ void 主视窗::读取会员() {
     for (forms::TextBox* box : {&会员卡号, &会员姓名, &会员电话, &消费金额}) box->setText("");
 
     std::vector<MemberRecord> members;
-    if (readMemberFile(members) == MemberFileStatus::Missing) return;
+    const bool found = readMemberFile(members) != MemberFileStatus::Missing;
     for (std::size_t i = 0; i < members.size(); ++i) {
         const MemberRecord& m = members[i];
         会卡清单.AddItem(m.cardNumber);
@@ -75,7 +85,36 @@ void 主视窗::读取会员() {
         电话清单.AddItem(m.phone);
         电话清单.setItemData(电话清单.NewIndex(), itemDataOf(m.amountSpent));
     }
-    查询窗.setVisible(true);
+    placeMemberPanel();
+    if (found) 查询窗.setVisible(true);
+}
+
+// The match lists take the width their widest entry needs (the panel keeps
+// its design width for short ones), and the panel grows to the left of the
+// settlement panel, as far as the window's frame: a cashier reads whole
+// names to tell two alike apart.  Where the window has not that room, a
+// list wider than it scrolls sideways to the end of its widest entry.  The
+// lists fill anew as a box is emptied, and keep their width while the
+// typing narrows them.
+void 主视窗::placeMemberPanel() {
+    constexpr double kLineRoom = forms::metrics::kListLineRoom * forms::kTwipsPerPixel;
+    forms::ListBox* const lists[] = {&会卡清单, &姓名清单, &电话清单};
+    double widest = 0;
+    for (forms::ListBox* list : lists) widest = std::max(widest, list->widestLine());
+    const double right = 结算框.Left() + kMemberPanelOverlap;
+    const double room = right - kWindowFrameWidth - 2 * kMemberListInset;
+    const double needed = std::ceil((widest + kLineRoom) / forms::kTwipsPerPixel) * forms::kTwipsPerPixel;
+    const double width = std::max(kMemberListDesignWidth, std::min(needed, room));
+    // A line as wide as the list's inside needs no scrolling.
+    const int inside = static_cast<int>(width / forms::kTwipsPerPixel) - forms::metrics::kListLineRoom;
+    for (forms::ListBox* list : lists) {
+        list->setWidth(width);
+        list->setHorizontalExtent(list->widestLine() + kLineRoom > width ? inside : 0);
+    }
+    查询窗.Move(right - width - 2 * kMemberListInset, 结算框.Top(), width + 2 * kMemberListInset,
+               kSettlementPanelHeightWithMembers);
+    查询窗.Cls();
+    drawWindowFrame(查询窗, 查询窗.Width(), 查询窗.Height());
 }
 
 // An empty box lists every member again; otherwise the members whose entry

@@ -42,7 +42,7 @@ void 主视窗::结算方式() {
     double height = kSettlementPanelHeight;
     if (memberMode != 0) {
         if (会员卡号.Text().empty() && 会员姓名.Text().empty() && 会员电话.Text().empty()) {
-            查询窗.Move(结算框.Left() - 查询窗.Width() + 45, 结算框.Top());
+            placeMemberPanel();
             查询窗.setVisible(true);
         }
         height = kSettlementPanelHeightWithMembers;

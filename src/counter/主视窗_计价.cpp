@@ -4,7 +4,6 @@
 #include "frame/主视窗.h"
 
 #include "counter/line_pricing.h"
-#include "frame/window_frame.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -40,10 +39,8 @@ void 主视窗::计算方式_Click(int index) {
 // stand beside it.
 void 主视窗::openMemberArea() {
     结算框.setHeight(kSettlementPanelHeightWithMembers);
-    查询窗.Move(结算框.Left() - 查询窗.Width() + 45, 结算框.Top());
+    placeMemberPanel();
     查询窗.ZOrder(0);
-    查询窗.Cls();
-    drawWindowFrame(查询窗, 查询窗.Width(), 查询窗.Height());
     查询窗.setVisible(true);
     memberMode = -1;
     会卡清单.ZOrder(0);

@@ -12,6 +12,9 @@ namespace tallyro {
 // Four outlines 15 twips apart, outermost first: RGB(0, 19, 140),
 // RGB(0, 29, 160), RGB(0, 61, 220), RGB(128, 128, 128).
 void drawWindowFrame(forms::Surface& surface, double width, double height);
+// The width of those four outlines, in twips: a window's controls and
+// panels lie inside it.
+inline constexpr double kWindowFrameWidth = 60;
 
 // Two outlines: RGB(0, 48, 166) and RGB(128, 128, 255) inside it.
 void drawPanelFrame(forms::Surface& surface, double width, double height);

@@ -14,11 +14,7 @@ namespace tallyro {
 
 namespace {
 
-// Beside its widest line a list keeps room for its sunken edges, the margins
-// before and after a line, and its scroll bar.
-constexpr double kLineRoom = (2 * (forms::metrics::kSunkenBorder + forms::metrics::kListTextMargin) +
-                              forms::metrics::kScrollBar) *
-                             forms::kTwipsPerPixel;
+constexpr double kLineRoom = forms::metrics::kListLineRoom * forms::kTwipsPerPixel;
 
 void moveLine(forms::ListBox& from, forms::ListBox& to) {
     const int index = from.ListIndex();

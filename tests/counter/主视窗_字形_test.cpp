@@ -7,6 +7,7 @@
 
 #include "../keypad/keypad_keys.h"
 #include "counter_fixture.h"
+#include "frame/window_frame.h"
 #include "keypad/counter_keypad.h"
 #include "members/member_file.h"
 #include "monthend/credit_customer_file.h"
@@ -211,6 +212,36 @@ protected:
                 allowed.push_back({box, "a line's box under a pop-up"});
         return allowed;
     }
+    // Members of these card numbers and names.
+    void writeMembers(const std::vector<std::pair<std::string, std::string>>& members) {
+        std::string file;
+        for (const auto& [card, name] : members)
+            file += quoted(card) + ",\"2020年12月28日\",\"120\"," + quoted(name) +
+                    ",\"0912345678\",\"\",\"\",0,0,0,\"\"\r\n";
+        folder.writeBytes(kMemberFile, test::gbk(file));
+    }
+    // A sale being settled at member price: the member area open.
+    主视窗& memberArea() {
+        主视窗& w = longestSale(1);
+        settle(w);
+        click(w.结算选择[1]);
+        return w;
+    }
+    // Every entry of the list in front whole in its window, or at the end
+    // of a sideways scroll; the lists beside the settlement panel, over none
+    // of its boxes and buttons.
+    void expectEveryEntryWhole(主视窗& w, forms::ListBox& list) {
+        EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << describe(fitFindings(w, underPopUp(w)));
+        for (int k = 0; k < list.ListCount(); ++k)
+            EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(list, k)) << list.List(k);
+        const forms::testing::WindowRect lists = forms::testing::rectOnWindow(w.查询窗);
+        for (const forms::Control* control : w.结算框.Controls()) {
+            if (control->isShowing()) {
+                EXPECT_FALSE(lists.meets(forms::testing::rectOnWindow(*control)))
+                    << control->Name() << " under the lists";
+            }
+        }
+    }
     // Twelve categories of twelve characters, each with three names and six specs.
     void writeLongestLists() {
         std::vector<Product> products;
@@ -286,6 +317,38 @@ TEST_P(CounterStatesFitTest, AChosenMembersTwelveCharacterNameShowsWhole) {
     clickItem(w.会卡清单, 0);
     ASSERT_EQ(w.会员姓名.Text(), name);
     EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << describe(fitFindings(w, underPopUp(w)));
+}
+
+// The name list offers twelve-character names whole, so that two that begin
+// alike can be told apart: beside the settlement panel where the window has
+// the room, scrolled sideways to their ends where it has not.  A click on a
+// long name where it shows picks that member.
+TEST_P(CounterStatesFitTest, TheNameListShowsTwelveCharacterNamesWhole) {
+    const std::string longNames[] = {"欧阳中华国际贸易有限公司", "欧阳中华国际贸易股份公司"};
+    writeMembers({{"88000001", "张三"}, {"88000002", longNames[0]}, {"88000003", "欧小明"}, {"88000004", longNames[1]}});
+    主视窗& w = memberArea();
+    click(w.会员姓名);
+    forms::testing::composeText(w.会员姓名, "欧");
+    ASSERT_EQ(w.姓名清单.ListCount(), 3);
+    ASSERT_TRUE(forms::testing::frontmostAtCentre(w.姓名清单));
+
+    expectEveryEntryWhole(w, w.姓名清单);
+    if (GetParam().width >= 1280) {
+        EXPECT_EQ(w.姓名清单.horizontalExtent(), 0) << "shown whole without scrolling";
+    }
+    forms::testing::clickItemWhereShown(w, w.姓名清单, 2);
+    EXPECT_EQ(w.会员姓名.Text(), longNames[1]);
+    EXPECT_EQ(w.会员卡号.Text(), "88000004");
+}
+
+// A card number of fifty characters widens the panel no further than the
+// window's frame, and scrolls sideways to its end past that.
+TEST_P(CounterStatesFitTest, TheCardListReachesTheEndOfAFiftyCharacterCard) {
+    writeMembers({{"12345678901234567890123456789012345678901234567890", "张三"}, {"88000002", "李四"}});
+    主视窗& w = memberArea();
+    ASSERT_TRUE(forms::testing::frontmostAtCentre(w.会卡清单));
+    expectEveryEntryWhole(w, w.会卡清单);
+    EXPECT_GE(forms::testing::rectOnWindow(w.查询窗).left, kWindowFrameWidth);
 }
 
 TEST_P(CounterStatesFitTest, TheReturnsPanelAndItsConfirmation) {

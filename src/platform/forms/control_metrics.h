@@ -28,6 +28,9 @@ inline constexpr int kScrollBar = 16;
 // Between a list's edge (inside its border) and the start of its lines; a
 // line scrolled to its end keeps as much free after it.
 inline constexpr int kListTextMargin = 2;
+// Beside its widest line a list keeps room for its sunken edges, the margins
+// before and after a line, and its scroll bar.
+inline constexpr int kListLineRoom = 2 * (kSunkenBorder + kListTextMargin) + kScrollBar;
 // A combo box's drop-down list: its border, and the lines it shows at once.
 inline constexpr int kDropDownBorder = 1;
 inline constexpr int kDropDownLines = 12;
