@@ -255,10 +255,9 @@ TEST_F(DatePickerTest, AfterTodayOrADayTheFocusGoesWhereTheEntryGoesOn) {
         messages.expect("完成资料纪录");
         typeText(w, "\r");
         EXPECT_FALSE(w.列印设定窗.Visible()) << "the stocktaking sheet opened";
-        EXPECT_EQ(folder.readBytes(kStockFile),
-                  test::gbk(test::stockLine({.category = "乳品", .name = "鲜奶", .date = "2031年7月9日", .price = "3.5",
-                                       .quantity = "30", .produced = c.produced, .shelfLife = "1年",
-                                       .reminder = "0"})));
+        const test::Stock stored = {.category = "乳品", .name = "鲜奶", .date = "2031年7月9日", .price = "3.5",
+                                    .quantity = "30", .produced = c.produced, .shelfLife = "1年", .reminder = "0"};
+        EXPECT_EQ(folder.readBytes(kStockFile), test::gbk(test::stockLine(stored)));
         reopen();
     }
 }
