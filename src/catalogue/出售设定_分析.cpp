@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kFigureSize = 9;
 constexpr double kTotalsLeft = 10185;
+// Where the months' figures are laid out; the rules between the rows are a
+// pixel high.
+constexpr double kFirstFigureLeft = 1215, kMonthStep = 720;
+constexpr double kRuleHeight = 15;
 constexpr double kChartPanelWidth = 10815, kChartAreaWidth = 10455;
 // The least blank between a month's figure and the next, and between a
 // total and the chart's edge.
@@ -86,18 +90,23 @@ void 出售设定::出售分析_Click() {
     年分析窗.setVisible(true);
 }
 
-// A month's figure steps its size down to stay in its column; the totals
-// widen the chart, as far as the window allows, before they step down.
+// The totals widen the chart, as far as the window allows; then each row's
+// figures are fitted, none cut.
 void 出售设定::fitChartFigures() {
+    forms::ControlArray<forms::Label>* rows[3] = {&月收入, &月成本, &月利润};
+    const forms::Label* titles[3] = {&标签[9], &标签[11], &标签[12]};
+    const double rules[3] = {Line3.Y1(), Line5.Y1(), Line4.Y1()};
     double widestTotal = 0;
-    for (forms::ControlArray<forms::Label>* row : {&月收入, &月成本, &月利润}) {
-        fitMonthFigures(*row, kFigureSize, kFigureGap);
+    for (forms::ControlArray<forms::Label>* row : rows)
         widestTotal = std::max(widestTotal, forms::textWidth(forms::Font{"宋体", kFigureSize}, (*row)[0].Caption()));
-    }
     const double areaWidth = widenChartPanel({年分析窗, 查询视窗, 关闭视窗[3], kChartPanelWidth, kChartAreaWidth},
                                              kTotalsLeft + widestTotal + kEdgeRoom);
-    for (forms::ControlArray<forms::Label>* row : {&月收入, &月成本, &月利润})
-        fitCaptionSize((*row)[0], kFigureSize, areaWidth - kTotalsLeft - kEdgeRoom);
+    for (int r = 0; r < 3; ++r) {
+        const double roomTop = r == 0 ? kBarFootTop + 底座[1].Height() : rules[r - 1] + kRuleHeight;
+        fitMonthFigures({*rows[r], 收入剂量, *titles[r], titles[r]->Top(), kFirstFigureLeft, kMonthStep, kTotalsLeft,
+                         areaWidth - kEdgeRoom, roomTop, rules[r]},
+                        kFigureSize, kFigureGap);
+    }
 }
 
 void 出售设定::分析年_Click() {

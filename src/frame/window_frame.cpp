@@ -1,7 +1,11 @@
 #include "frame/window_frame.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
+#include "frame/figure_row.h"
 #include "frame/startup_rules.h"
 #include "platform/forms/control_metrics.h"
 
@@ -83,11 +87,92 @@ void fitComboText(forms::ComboBox& combo, double designSize) {
     fitControlText(combo, combo.Text(), designSize, 2 * kComboBorder + kComboArrow, 2 * kComboBorder);
 }
 
-void fitMonthFigures(forms::ControlArray<forms::Label>& row, double designSize, double gap) {
-    for (int m = 1; m <= 12; ++m) {
-        const forms::Label& next = row[m == 12 ? 0 : m + 1];
-        fitCaptionSize(row[m], designSize, next.Left() - row[m].Left() - gap);
+namespace {
+
+double centreOf(const forms::Control& control) { return control.Left() + control.Width() / 2; }
+
+double pixelFloor(double twips) { return std::floor(twips / forms::kTwipsPerPixel) * forms::kTwipsPerPixel; }
+double pixelCeil(double twips) { return std::ceil(twips / forms::kTwipsPerPixel) * forms::kTwipsPerPixel; }
+
+class MonthFigures {
+public:
+    MonthFigures(const MonthFigureRow& row, double gap)
+        : row_(row), gap_(gap), rowLeft_(row.title.Left() + row.title.Width() + gap),
+          rowRight_(row.figures[0].Left() - gap) {}
+
+    forms::Label& figure(int month) const { return row_.figures[month]; }
+    double laidLeft(int month) const { return row_.firstLeft + row_.step * (month - 1); }
+    double columnRoom(int month) const {
+        return (month == 12 ? figure(0).Left() : laidLeft(month + 1)) - laidLeft(month) - gap_;
     }
+    bool fitsColumn(int month) const { return figure(month).Width() <= columnRoom(month); }
+    double centredLeft(int month) const { return centreOf(row_.bars[month]) - figure(month).Width() / 2; }
+
+    // The months' lefts along one line, each as near its wish as the others
+    // and the row's ends allow.
+    std::vector<double> spread(const std::vector<int>& months, const std::function<double(int)>& wished) const {
+        std::vector<FigureSpan> spans;
+        for (int m : months) spans.push_back({wished(m), figure(m).Width()});
+        return spreadFigures(spans, gap_, rowLeft_, rowRight_);
+    }
+    bool underTheirBars(const std::vector<int>& months, const std::vector<double>& lefts) const {
+        for (std::size_t k = 0; k < months.size(); ++k) {
+            const double centre = lefts[k] + figure(months[k]).Width() / 2;
+            if (std::abs(centre - centreOf(row_.bars[months[k]])) > row_.step / 3 + 1e-6) return false;
+        }
+        return true;
+    }
+    void place(const std::vector<int>& months, const std::vector<double>& lefts, double top) const {
+        for (std::size_t k = 0; k < months.size(); ++k) figure(months[k]).Move(lefts[k], top);
+    }
+
+private:
+    const MonthFigureRow& row_;
+    double gap_, rowLeft_, rowRight_;
+};
+
+// Odd months above, even months below, each line two columns to a figure
+// and half the row's height.
+void staggerMonthFigures(const MonthFigureRow& row, const MonthFigures& figures, double designSize, double gap) {
+    const double lineHeight = (row.roomBottom - row.roomTop) / 2;
+    double tallest = 0;
+    for (int m = 1; m <= 12; ++m) {
+        forms::Font design = figures.figure(m).Font();
+        design.size = designSize;
+        figures.figure(m).setFontSize(
+            forms::fittingFontSize(design, figures.figure(m).Caption(), 2 * row.step - gap, lineHeight));
+        tallest = std::max(tallest, figures.figure(m).Height());
+    }
+    const double upperTop =
+        std::max(pixelCeil(row.roomTop), pixelFloor(row.roomTop + (row.roomBottom - row.roomTop) / 2 - tallest));
+    const auto centred = [&](int m) { return figures.centredLeft(m); };
+    const std::vector<int> lines[2] = {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 12}};
+    for (int line = 0; line < 2; ++line)
+        figures.place(lines[line], figures.spread(lines[line], centred), upperTop + line * pixelCeil(tallest));
+}
+
+}  // namespace
+
+void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap) {
+    forms::Label& total = row.figures[0];
+    total.Move(row.totalLeft, row.top);
+    fitCaptionSize(total, designSize, row.totalRight - row.totalLeft);
+    total.setLeft(std::min(row.totalLeft, row.totalRight - total.Width()));
+
+    const MonthFigures figures(row, gap);
+    bool everyOneFits = true;
+    for (int m = 1; m <= 12; ++m) {
+        figures.figure(m).Move(figures.laidLeft(m), row.top);
+        fitCaptionSize(figures.figure(m), designSize, figures.columnRoom(m));
+        everyOneFits = everyOneFits && figures.fitsColumn(m);
+    }
+    if (everyOneFits) return;
+
+    const std::vector<int> months = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<double> lefts = figures.spread(
+        months, [&](int m) { return figures.fitsColumn(m) ? figures.laidLeft(m) : figures.centredLeft(m); });
+    if (figures.underTheirBars(months, lefts)) figures.place(months, lefts, row.top);
+    else staggerMonthFigures(row, figures, designSize, gap);
 }
 
 double widenChartPanel(const ChartPanel& chart, double right) {

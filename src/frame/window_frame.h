@@ -74,10 +74,33 @@ void fitTextSize(forms::TextBox& box, double designSize);
 void fitButtonCaption(forms::CommandButton& button, double designSize);
 void fitComboText(forms::ComboBox& combo, double designSize);
 
-// Fits the figures of months 1 to 12 of a chart row, each to the room
-// before the next month's figure, December's before the total (index 0),
-// less `gap`.
-void fitMonthFigures(forms::ControlArray<forms::Label>& row, double designSize, double gap);
+// A row of a month chart's table: the figures of months 1 to 12 under the
+// chart's bars and the year's total (index 0) after them, the row's title
+// before them, and the room between the rules above and below the row.
+struct MonthFigureRow {
+    forms::ControlArray<forms::Label>& figures;
+    const forms::ControlArray<forms::Image>& bars;
+    const forms::Label& title;
+    double top;
+    // Month m's figure is laid out at firstLeft + step × (m − 1).
+    double firstLeft, step;
+    // The total is laid out from totalLeft and ends by totalRight.
+    double totalLeft, totalRight;
+    double roomTop, roomBottom;
+};
+
+// Fits a chart row's figures, none cut, none running into the next, each
+// month's under its own bar.  The total steps its size down from
+// `designSize` to end by its right end; too wide even at the smallest size
+// it starts further left, by what it lacks.  A month's figure steps down to
+// keep to its column, `gap` short of the next figure.  One too wide even at
+// the smallest size is centred under its bar and takes the room its
+// neighbours leave free: the figures around it move apart as little as
+// they must, each staying within a third of a column of its bar.  Where
+// that is not enough the row staggers: odd months on an upper line and
+// even months on a lower one, each figure centred under its bar with two
+// columns of room.
+void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap);
 
 // A chart panel with its four-outline frame, the chart area inside it and
 // its close button, and their widths as laid out.

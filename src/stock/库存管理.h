@@ -625,6 +625,10 @@ private:
     void 进货价_Change();
     void 库存数量_Change();
     void focusEndButton();
+    // A picker closed on its choice or its cancel: the focus goes where the
+    // entry goes on, never on to the next control of the window, a button
+    // of another function.
+    void focusWhereEntryGoesOn();
     void lookUpBarcode();
 
     // The pick list

@@ -30,6 +30,7 @@ void 库存管理::保期选择_Click(int index) {
     if (保期选择[kUnlimitedShelfLife].Value()) 过期提醒.setValue(0);
     保质期限框.setVisible(false);
     建档流程();
+    focusWhereEntryGoesOn();
 }
 
 void 库存管理::过期提醒_Click() {

@@ -19,8 +19,10 @@ using forms::rgb;
 namespace {
 
 constexpr forms::Color kRowRule = rgb(128, 128, 255);
-constexpr double kMonthStep = 720;
+constexpr double kMonthStep = 720, kFirstFigureLeft = 1215;
 constexpr double kAmountTop = 2550, kQuantityTop = 2835;
+// The rules under the amount and the quantity rows, each a pixel high.
+constexpr double kAmountRule = 2760, kQuantityRule = 3050, kRuleHeight = 15;
 constexpr double kAmountTotalLeft = 10185, kQuantityTotalLeft = 10200;
 constexpr double kChartPanelWidth = 10815, kChartAreaWidth = 10455;
 constexpr double kFigureSize = 9;
@@ -63,12 +65,12 @@ void 库存管理::createStockAnalysis() {
     placeCaption(标签.add(22, &Picture1), "库存数量", 0, kQuantityTop);
     placeCaption(标签.add(20, &Picture1), "共计", 9960, 2280);
     for (int m = 0; m <= 12; ++m) {
-        const double left = 1215 + kMonthStep * (m - 1);
+        const double left = kFirstFigureLeft + kMonthStep * (m - 1);
         placeCaption(月收入.add(m), "0", m == 0 ? kAmountTotalLeft : left, kAmountTop);
         placeCaption(月数量.add(m), "0", m == 0 ? kQuantityTotalLeft : left, kQuantityTop);
     }
-    Line3.setPoints(0, 2760, 10320, 2760);
-    Line5.setPoints(0, 3050, 10320, 3050);
+    Line3.setPoints(0, kAmountRule, 10320, kAmountRule);
+    Line5.setPoints(0, kQuantityRule, 10320, kQuantityRule);
     Line1.add(9).setPoints(9600, 0, 9600, 2490);
     for (forms::Line* rule : {&Line3, &Line5, &Line1[9]}) rule->setBorderColor(kRowRule);
 
@@ -118,18 +120,21 @@ void 库存管理::库存分析_Click() {
     if (!sums.leftOut.empty()) showExclamation(leftOutRowsMessage(stockTable, sums.leftOut), "库存分析 提示");
 }
 
-// A month's figure steps its size down to stay in its column; the totals
-// widen the chart, as far as the window allows, before they step down.
+// The totals widen the chart, as far as the window allows; then each row's
+// figures are fitted, none cut.
 void 库存管理::fitChartFigures() {
-    for (forms::ControlArray<forms::Label>* row : {&月收入, &月数量})
-        fitMonthFigures(*row, kFigureSize, kFigureGap);
     const forms::Font design{"宋体", kFigureSize};
     const double right = std::max(kAmountTotalLeft + forms::textWidth(design, 月收入[0].Caption()),
                                   kQuantityTotalLeft + forms::textWidth(design, 月数量[0].Caption()));
     const double areaWidth =
         widenChartPanel({年库存窗, Picture1, 关闭视窗[5], kChartPanelWidth, kChartAreaWidth}, right + kEdgeRoom);
-    fitCaptionSize(月收入[0], kFigureSize, areaWidth - kEdgeRoom - kAmountTotalLeft);
-    fitCaptionSize(月数量[0], kFigureSize, areaWidth - kEdgeRoom - kQuantityTotalLeft);
+    const double barsEnd = kBarFootTop + 底座[1].Height();
+    fitMonthFigures({月收入, 收入剂量, 标签[23], kAmountTop, kFirstFigureLeft, kMonthStep, kAmountTotalLeft,
+                     areaWidth - kEdgeRoom, barsEnd, kAmountRule},
+                    kFigureSize, kFigureGap);
+    fitMonthFigures({月数量, 收入剂量, 标签[22], kQuantityTop, kFirstFigureLeft, kMonthStep, kQuantityTotalLeft,
+                     areaWidth - kEdgeRoom, kAmountRule + kRuleHeight, kQuantityRule},
+                    kFigureSize, kFigureGap);
 }
 
 // Choosing a year computes the chart again (filling the box does not).

@@ -116,10 +116,11 @@ void 库存管理::日_Click(int index) {
     dateField(index).setText(年[index].Text() + 月[index].Text() + 日[index].Text());
     日期选项[index].setVisible(false);
     建档流程();
+    focusWhereEntryGoesOn();
 }
 
 // Today's date, then on to the first of the price and the quantity still
-// empty.
+// empty, or where else the entry goes on.
 void 库存管理::今天_Click(int index) {
     const Date now = today();
     dateField(index).setText(dateText(now));
@@ -135,6 +136,7 @@ void 库存管理::今天_Click(int index) {
     建档流程();
     if (进货价.Text().empty()) 进货价_Click();
     else if (库存数量.Text().empty()) 库存数量_Click();
+    else focusWhereEntryGoesOn();
 }
 
 void 库存管理::日期选项_MouseMove(int, int, int, double, double) {
@@ -154,6 +156,7 @@ void 库存管理::取消日期_MouseUp(int, int, double, double) {
     保质期.setText("");
     过期提醒.setValue(0);
     日期选项[1].setVisible(false);
+    focusWhereEntryGoesOn();
 }
 
 }  // namespace tallyro

@@ -118,6 +118,20 @@ void 库存管理::focusEndButton() {
     else if (商品修改.Visible()) 商品修改.SetFocus();
 }
 
+// A picker the check opened has taken the focus; otherwise the box of the
+// first entry still missing takes it, or, the entry complete, the end
+// button.
+void 库存管理::focusWhereEntryGoesOn() {
+    if (日期选项[0].Visible() || 日期选项[1].Visible() || 保质期限框.Visible()) return;
+    for (forms::TextBox* box : {&物品类别, &商品名称, &进货日期, &进货价, &库存数量}) {
+        if (box->Text().empty()) {
+            box->SetFocus();
+            return;
+        }
+    }
+    focusEndButton();
+}
+
 // ---- Edits ----
 
 void 库存管理::商品名称_Change() {

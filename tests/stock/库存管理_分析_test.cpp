@@ -6,6 +6,7 @@
 #include "catalogue/month_chart.h"
 #include "stock_window_fixture.h"
 #include "support/forms/fit_check.h"
+#include "support/forms/month_figures_check.h"
 
 namespace tallyro {
 namespace {
@@ -162,6 +163,95 @@ TEST_F(StockAnalysisTest, ABigStocksMonthsStandApartAndDecemberLeavesTheTotalWho
     EXPECT_EQ(w.月数量[0].Left(), 10200);
     EXPECT_LE(w.Picture1.Left() + w.Picture1.Width(), w.年库存窗.Width() - 60);
     EXPECT_LE(w.年库存窗.Left() + w.年库存窗.Width(), w.Width());
+}
+
+// ---- Month figures too wide for their columns ----
+
+// 1234567.89 x 99999, within the currency range: a month amount of 15
+// characters, 900 twips wide at the smallest size in a column of 720.
+const Stock kWidestRow = {.date = "", .price = "1234567.89", .quantity = "99999"};
+constexpr const char* kWidestAmount = "123455554432.11";
+
+std::vector<Stock> stockOfMonths(std::initializer_list<std::pair<std::vector<int>, Stock>> groups) {
+    std::vector<Stock> stock;
+    for (const auto& [months, row] : groups) {
+        for (int m : months) {
+            Stock bought = row;
+            bought.date = "2026年" + std::to_string(m) + "月1日";
+            stock.push_back(bought);
+        }
+    }
+    return stock;
+}
+
+struct Screen {
+    int width, height;
+};
+constexpr Screen kScreens[] = {{800, 600}, {1280, 1024}};
+
+class StockAnalysisFiguresTest : public StockAnalysisTest {
+protected:
+    void TearDown() override {
+        forms::resetScreenPixels();
+        StockAnalysisTest::TearDown();
+    }
+    库存管理& analyseOn(const Screen& screen, const std::vector<Stock>& stock) {
+        forms::setScreenPixels(screen.width, screen.height);
+        writeStock(stock);
+        库存管理& w = openLoaded();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        click(w.库存分析);
+        return w;
+    }
+};
+
+// Every month's figure is whole, apart from the next and the total, inside
+// its row's rules and under its own month's bar, on both screens: the
+// widest figures a stock row can give in every month, in two months side
+// by side, in one month among short ones, and a big shop's year.
+TEST_F(StockAnalysisFiguresTest, EveryMonthsFigureReadsWholeUnderItsOwnMonth) {
+    const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const Stock tenFigures = {.price = "1234567.89", .quantity = "1"};
+    const Stock small = {.price = "12.5", .quantity = "3"};
+    struct Case {
+        const char* name;
+        std::vector<Stock> stock;
+        int wideMonth;
+    };
+    const Case cases[] = {
+        {"every month 15 characters", stockOfMonths({{all, kWidestRow}}), 7},
+        {"March and April 15 characters among 10",
+         stockOfMonths({{{1, 2, 5, 6, 7, 8, 9, 10, 11, 12}, tenFigures}, {{3, 4}, kWidestRow}}), 3},
+        {"December 15 characters among short ones",
+         stockOfMonths({{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, small}, {{12}, kWidestRow}}), 12},
+        {"January 15 characters among short ones",
+         stockOfMonths({{{1}, kWidestRow}, {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, small}}), 1},
+        {"a big shop's year", stockOfMonths({{all, tenFigures}}), 0},
+    };
+    for (const Screen& screen : kScreens) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(screen.width) + " x " +
+                         std::to_string(screen.height));
+            库存管理& w = analyseOn(screen, c.stock);
+            if (c.wideMonth != 0) {
+                EXPECT_EQ(w.月收入[c.wideMonth].Caption(), kWidestAmount);
+            }
+            const double barsEnd = w.底座[1].Top() + w.底座[1].Height();
+            const struct {
+                const forms::ControlArray<forms::Label>* row;
+                double top, bottom;
+            } rows[] = {{&w.月收入, barsEnd, w.Line3.Y1()}, {&w.月数量, w.Line3.Y1() + 15, w.Line5.Y1()}};
+            for (const auto& row : rows) {
+                const std::vector<std::string> faults =
+                    forms::testing::monthFigureFaults(*row.row, w.收入剂量, row.top, row.bottom);
+                for (const std::string& fault : faults) ADD_FAILURE() << fault;
+            }
+            const auto findings =
+                forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月数量}));
+            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+            reopen();
+        }
+    }
 }
 
 TEST_F(StockAnalysisTest, ThePanelsPlaces) {

@@ -207,6 +207,72 @@ TEST_F(DatePickerTest, TodayForTheProductionDateClosesBothPickers) {
     EXPECT_TRUE(w.保质期限框.Visible());  // a production date wants its shelf life
 }
 
+// ---- Where the focus goes once a date is chosen ----
+
+// A whole entry by keys: the shelf life picked, then category, name,
+// Enter on the purchase date's "今天", price and quantity each ended by
+// Enter; the quantity's end asks for the production date.  Left on "今天".
+void typeEntryUpToTheProductionDate(库存管理& w) {
+    forms::testing::activateWindow(w);
+    click(w.保质期);
+    click(w.保期选择[7]);  // 1年
+    typeInto(w.物品类别, "乳品\r");
+    typeText(w, "鲜奶\r");
+    ASSERT_TRUE(w.今天[0].hasFocus());
+    typeText(w, "\r3.5\r30\r");
+    ASSERT_TRUE(w.日期选项[1].Visible());
+    ASSERT_TRUE(w.今天[1].hasFocus());
+}
+
+// Once the picker closes on "今天" or a day, the focus goes where the entry
+// goes on: to 储存 when the entry is complete, to the first box still
+// missing otherwise; never on to a button of another function (the next in
+// the window's order is 盘点表, whose Enter opened the stocktaking sheet).
+TEST_F(DatePickerTest, AfterTodayOrADayTheFocusGoesWhereTheEntryGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(库存管理&)> choose;
+        const char* produced;
+    };
+    const Case cases[] = {
+        {"Enter on 今天", [](库存管理& w) { typeText(w, "\r"); }, "2031年7月9日"},
+        {"a day chosen",
+         [](库存管理& w) {
+             chooseItem(w.月[1], month(6));
+             chooseItem(w.日[1], 4);
+         },
+         "2031年6月5日"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::setFixedClock(2031, 7, 9);
+        folder.writeBytes(kStockFile, "");
+        库存管理& w = openAdding();
+        typeEntryUpToTheProductionDate(w);
+        c.choose(w);
+        ASSERT_TRUE(w.商品储存.Visible());
+        EXPECT_EQ(w.ActiveControl(), &w.商品储存);
+        messages.expect("完成资料纪录");
+        typeText(w, "\r");
+        EXPECT_FALSE(w.列印设定窗.Visible()) << "the stocktaking sheet opened";
+        const test::Stock stored = {.category = "乳品", .name = "鲜奶", .date = "2031年7月9日", .price = "3.5",
+                                    .quantity = "30", .produced = c.produced, .shelfLife = "1年", .reminder = "0"};
+        EXPECT_EQ(folder.readBytes(kStockFile), test::gbk(test::stockLine(stored)));
+        reopen();
+    }
+}
+
+// With an entry still missing the focus goes to its box.
+TEST_F(DatePickerTest, AfterTodayTheFocusGoesToTheFirstBoxStillMissing) {
+    库存管理& w = openAdding();
+    forms::testing::activateWindow(w);
+    fill(w, {.category = "", .date = ""});
+    typeInto(w.进货日期, "\r");
+    typeText(w, "\r");
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入库存品 种类");
+    EXPECT_EQ(w.ActiveControl(), &w.物品类别);
+}
+
 // Fault mended: the years stopped at 2012.
 TEST_F(DatePickerTest, TheYearsRunFrom2006ToNextYearByTheClock) {
     test::setFixedClock(2031, 1, 5);
@@ -357,6 +423,45 @@ TEST_F(ShelfLifeTest, AChoiceFillsTheFieldClosesThePopUpAndChecks) {
     EXPECT_FALSE(w.保质期限框.Visible());
     EXPECT_EQ(w.操纵说明1.Caption(), "资料正确可进行储存");
     EXPECT_TRUE(w.商品储存.Visible());
+}
+
+// A choice, or cancelling the production date with its shelf life, closes
+// the pop-up the focus was in: the focus goes where the entry goes on.
+TEST_F(ShelfLifeTest, AChoiceOrTheCancelHandsTheFocusOnWhereTheEntryGoesOn) {
+    struct Case {
+        const char* name;
+        test::Required entries;
+        std::function<void(库存管理&)> close;
+        std::function<const forms::Control&(库存管理&)> focused;
+    };
+    const auto saveButton = [](库存管理& w) -> const forms::Control& { return w.商品储存; };
+    const auto choose = [](库存管理& w) {
+        click(w.保质期);
+        click(w.保期选择[8]);
+    };
+    const auto cancel = [](库存管理& w) {
+        click(w.生产日期);
+        mouseUp(w.取消日期);
+    };
+    const Case cases[] = {
+        {"a choice, the entry complete", {}, choose, saveButton},
+        {"a choice, the price missing", {.price = ""}, choose,
+         [](库存管理& w) -> const forms::Control& { return w.进货价; }},
+        {"the cancel, the entry complete", {}, cancel, saveButton},
+        {"the cancel, the name missing", {.name = ""}, cancel,
+         [](库存管理& w) -> const forms::Control& { return w.商品名称; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        库存管理& w = openAdding();
+        forms::testing::activateWindow(w);
+        fill(w, c.entries);
+        w.生产日期.setText("2008年1月1日");
+        c.close(w);
+        EXPECT_FALSE(w.保质期限框.Visible() || w.日期选项[1].Visible());
+        EXPECT_EQ(w.ActiveControl(), &c.focused(w));
+        reopen();
+    }
 }
 
 TEST_F(ShelfLifeTest, UnlimitedUnticksTheReminderAndRefusesIt) {

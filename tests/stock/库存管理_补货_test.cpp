@@ -304,6 +304,37 @@ TEST_F(RestockTest, TheMissingDatesPickerWaitsForTheEndOfTheQuantity) {
     }
 }
 
+// A new batch by keys alone: from the barcode Right to the purchase date,
+// Enter opens its picker and Enter takes today; the quantity, Enter; the
+// production date's picker, Enter takes today.  The focus then rests on
+// 储存, not on 盘点表 after it in the window's order, and the next Enter
+// stores the batch with the quantity typed.
+TEST_F(RestockTest, ANewBatchTypedByKeysEndsOnTheSaveButtonAndIsStored) {
+    writeStock({kUndatedMilk});
+    库存管理& w = openFromDashboard(0);
+    forms::testing::activateWindow(w);
+    click(w.捕货方式[2]);
+    ASSERT_TRUE(w.条码编号.hasFocus());
+    forms::testing::pressKey(w, forms::key::Right);
+    typeText(w, "\r");
+    ASSERT_TRUE(w.今天[0].hasFocus());
+    typeText(w, "\r");
+    ASSERT_TRUE(w.库存数量.hasFocus());
+    typeText(w, "30\r");
+    ASSERT_TRUE(w.今天[1].hasFocus());
+    typeText(w, "\r");
+    ASSERT_TRUE(w.商品储存.Visible());
+    EXPECT_EQ(w.ActiveControl(), &w.商品储存);
+    messages.expect("完成资料纪录");
+    typeText(w, "\r");
+    EXPECT_FALSE(w.列印设定窗.Visible()) << "the stocktaking sheet opened";
+    Stock batch = kUndatedMilk;
+    batch.date = batch.produced = dateText(today());
+    batch.quantity = "30";
+    batch.reminder = "0";
+    EXPECT_EQ(folder.readBytes(kStockFile), test::gbk(stockLine(kUndatedMilk) + stockLine(batch)));
+}
+
 // ---- The quantity's caption ----
 
 // The stock list shown, its first data line chosen and the restock panel

@@ -1,0 +1,111 @@
+// The sales analysis chart's table on both screens: every month's income,
+// cost and profit read whole under their own month, however wide.
+#include "catalogue/出售设定.h"
+
+#include "catalogue_window_fixture.h"
+#include "stores/sales_file.h"
+#include "support/forms/fit_check.h"
+#include "support/forms/month_figures_check.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+using test::gbk;
+
+// A sale line as the counter writes it: unit cost, amount and quantity bare.
+std::string saleLine(const std::string& cost, const std::string& amount, const std::string& quantity) {
+    return "\"6901\",\"饮料\",\"可乐\",\"330ml\"," + cost + "," + amount + "," + quantity +
+           ",\"\",\"\",\"2026年3月8日\",\"\",\"\",\"\",\"C17\",43\r\n";
+}
+
+struct Screen {
+    int width, height;
+};
+constexpr Screen kScreens[] = {{800, 600}, {1280, 1024}};
+
+class SalesChartFiguresTest : public test::CatalogueWindowFixture {
+protected:
+    void SetUp() override {
+        CatalogueWindowFixture::SetUp();
+        test::setFixedClock(2026, 12, 20);
+    }
+    void TearDown() override {
+        forms::resetScreenPixels();
+        CatalogueWindowFixture::TearDown();
+    }
+    // Each month of 2026 sells the line given for it.
+    void writeYear(const std::array<std::string, 12>& lines) {
+        for (int m = 1; m <= 12; ++m) {
+            const std::string& line = lines[static_cast<std::size_t>(m - 1)];
+            if (!line.empty()) folder.writeBytes(monthlySalesFile(2026, m), gbk(line));
+        }
+    }
+    出售设定& analyseOn(const Screen& screen) {
+        forms::setScreenPixels(screen.width, screen.height);
+        出售设定& w = openLoaded();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        click(w.出售分析);
+        return w;
+    }
+};
+
+std::array<std::string, 12> everyMonth(const std::string& line) {
+    std::array<std::string, 12> lines;
+    lines.fill(line);
+    return lines;
+}
+
+// Income 123455554432.11 (15 characters) at a cost of 246911108864.22: a
+// profit of -123455554432.11, 16 characters.
+const std::string kWidestSale = saleLine("2469135.78", "123455554432.11", "99999");
+const std::string kTenFigureSale = saleLine("987654.32", "1234567.89", "1");
+
+TEST_F(SalesChartFiguresTest, EveryMonthsFiguresReadWholeUnderTheirOwnMonth) {
+    std::array<std::string, 12> marchAndApril = everyMonth(kTenFigureSale);
+    marchAndApril[2] = marchAndApril[3] = kWidestSale;
+    std::array<std::string, 12> decemberAmongSmall = everyMonth(saleLine("1", "12.5", "3"));
+    decemberAmongSmall[11] = kWidestSale;
+    struct Case {
+        const char* name;
+        std::array<std::string, 12> lines;
+        int wideMonth;
+    };
+    const Case cases[] = {
+        {"every month 15 and 16 characters", everyMonth(kWidestSale), 6},
+        {"March and April 15 characters among 10", marchAndApril, 4},
+        {"December 15 characters among short ones", decemberAmongSmall, 12},
+        {"a big shop's year", everyMonth(kTenFigureSale), 0},
+    };
+    for (const Screen& screen : kScreens) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(screen.width) + " x " +
+                         std::to_string(screen.height));
+            writeYear(c.lines);
+            出售设定& w = analyseOn(screen);
+            if (c.wideMonth != 0) {
+                EXPECT_EQ(w.月收入[c.wideMonth].Caption(), "123455554432.11");
+                EXPECT_EQ(w.月利润[c.wideMonth].Caption(), "-123455554432.11");
+            }
+            const double barsEnd = w.底座[1].Top() + w.底座[1].Height();
+            const struct {
+                const forms::ControlArray<forms::Label>* row;
+                double top, bottom;
+            } rows[] = {{&w.月收入, barsEnd, w.Line3.Y1()},
+                        {&w.月成本, w.Line3.Y1() + 15, w.Line5.Y1()},
+                        {&w.月利润, w.Line5.Y1() + 15, w.Line4.Y1()}};
+            for (const auto& row : rows) {
+                for (const std::string& fault :
+                     forms::testing::monthFigureFaults(*row.row, w.收入剂量, row.top, row.bottom))
+                    ADD_FAILURE() << fault;
+            }
+            const auto findings =
+                forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
+            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+            reopen();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tallyro
