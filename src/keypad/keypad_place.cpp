@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tallyro {
 
@@ -42,36 +43,57 @@ double distanceFrom(const WindowArea& place, const WindowArea& box) {
                       place.top + place.height / 2 - (box.top + box.height / 2));
 }
 
-// How many of the areas to keep clear the place covers.
-long coveredCount(const WindowArea& place, const KeypadSurroundings& around) {
-    return std::count_if(around.keepClear.begin(), around.keepClear.end(),
-                         [&](const WindowArea& area) { return place.meets(area); });
+// How far apart the two lie: across the gap between their nearest edges.
+double gapBetween(const WindowArea& a, const WindowArea& b) {
+    const double across = std::max({a.left - b.right(), b.left - a.right(), 0.0});
+    const double upDown = std::max({a.top - b.bottom(), b.top - a.bottom(), 0.0});
+    return std::hypot(across, upDown);
+}
+
+long countMet(const WindowArea& place, const std::vector<WindowArea>& areas) {
+    return std::count_if(areas.begin(), areas.end(), [&](const WindowArea& area) { return place.meets(area); });
 }
 
 // Inside the window, over neither the box nor anything never to cover.
 bool allowed(const WindowArea& place, const KeypadSurroundings& around) {
-    return place.liesInside(around.window) && !place.meets(around.box) &&
-           std::none_of(around.neverCover.begin(), around.neverCover.end(),
-                        [&](const WindowArea& area) { return place.meets(area); });
+    return place.liesInside(around.window) && !place.meets(around.box) && countMet(place, around.neverCover) == 0;
 }
 
-bool coversNothing(const WindowArea& place, const KeypadSurroundings& around) {
-    return allowed(place, around) && coveredCount(place, around) == 0;
+bool coversNoControl(const WindowArea& place, const KeypadSurroundings& around) {
+    return allowed(place, around) && countMet(place, around.keepClear) == 0;
 }
 
-// Every place inside the window that stands against an edge of the window
-// or a gap beside something it is to keep clear of, nearest the box first.
+WindowArea grownBy(const WindowArea& area, double margin) {
+    return {area.left - margin, area.top - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
+
+// Inside the window, at least the gap from the box and `margin` from
+// everything it is to keep clear of.
+bool clearBy(const WindowArea& place, double margin, const KeypadSurroundings& around) {
+    if (!place.liesInside(around.window) || gapBetween(place, around.box) < kKeypadGap) return false;
+    for (const auto* areas : {&around.keepClear, &around.neverCover, &around.captions})
+        for (const WindowArea& area : *areas)
+            if (place.meets(grownBy(area, margin))) return false;
+    return true;
+}
+
+// Every place inside the window that stands against an edge of the window,
+// a gap beside something it is to keep clear of, level with the box or
+// centred on it, the keypad's centre nearest the box's first.
 std::vector<WindowArea> placesAgainstEdges(const WindowArea& designPlace, const KeypadSurroundings& around) {
     const double width = designPlace.width, height = designPlace.height;
-    std::vector<double> lefts = {designPlace.left, around.window.left, around.window.right() - width};
-    std::vector<double> tops = {designPlace.top, around.window.top, around.window.bottom() - height};
+    const WindowArea& box = around.box;
+    std::vector<double> lefts = {designPlace.left, around.window.left, around.window.right() - width,
+                                 box.left, box.right() - width, box.left + (box.width - width) / 2};
+    std::vector<double> tops = {designPlace.top, around.window.top, around.window.bottom() - height,
+                                box.top, box.bottom() - height, box.top + (box.height - height) / 2};
     auto addBeside = [&](const WindowArea& area) {
         lefts.insert(lefts.end(), {area.left - kKeypadGap - width, area.right() + kKeypadGap});
         tops.insert(tops.end(), {area.top - kKeypadGap - height, area.bottom() + kKeypadGap});
     };
-    addBeside(around.box);
+    addBeside(box);
     addBeside(around.form);
-    for (const auto* areas : {&around.keepClear, &around.neverCover})
+    for (const auto* areas : {&around.keepClear, &around.neverCover, &around.captions})
         for (const WindowArea& area : *areas) addBeside(area);
     for (std::vector<double>* values : {&lefts, &tops}) {
         std::sort(values->begin(), values->end());
@@ -83,20 +105,17 @@ std::vector<WindowArea> placesAgainstEdges(const WindowArea& designPlace, const 
             if (const WindowArea place = movedTo(designPlace, left, top); place.liesInside(around.window))
                 places.push_back(place);
     std::stable_sort(places.begin(), places.end(), [&](const WindowArea& a, const WindowArea& b) {
-        return distanceFrom(a, around.box) < distanceFrom(b, around.box);
+        return distanceFrom(a, box) < distanceFrom(b, box);
     });
     return places;
 }
 
-}  // namespace
-
-WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& around) {
+// The places to try in their order: the design's, mirrored, below the
+// form, the nearest of above, right of and left of it, then anywhere.
+std::vector<WindowArea> placesToTry(const WindowArea& designPlace, const KeypadSurroundings& around) {
     const WindowArea& form = around.form;
-    const WindowArea below = movedTo(designPlace, designPlace.left, form.bottom() + kKeypadGap);
-    std::vector<WindowArea> tried = {designPlace, mirrored(designPlace, around.box), below};
-    for (const WindowArea& place : tried)
-        if (coversNothing(place, around)) return place;
-
+    std::vector<WindowArea> tried = {designPlace, mirrored(designPlace, around.box),
+                                     movedTo(designPlace, designPlace.left, form.bottom() + kKeypadGap)};
     // Sideways it starts level with the box, or as low as the window lets it.
     const double level = std::max(around.window.top,
                                   std::min(around.box.top, around.window.bottom() - designPlace.height));
@@ -111,14 +130,50 @@ WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& 
     tried.insert(tried.end(), beside.begin(), beside.end());
     const std::vector<WindowArea> anywhere = placesAgainstEdges(designPlace, around);
     tried.insert(tried.end(), anywhere.begin(), anywhere.end());
-    for (auto place = tried.begin() + 3; place != tried.end(); ++place)
-        if (coversNothing(*place, around)) return *place;
+    return tried;
+}
 
-    // Nowhere free: the allowed place that covers the fewest.
+// Of the places clear by `margin`, the nearest to the box (of equals, the
+// first); none when no place is.
+const WindowArea* nearestClearBy(double margin, const std::vector<WindowArea>& places,
+                                 const KeypadSurroundings& around) {
+    const WindowArea* nearest = nullptr;
+    double nearestGap = 0;
+    for (const WindowArea& place : places) {
+        const double gap = gapBetween(place, around.box);
+        if ((nearest && gap >= nearestGap) || !clearBy(place, margin, around)) continue;
+        nearest = &place;
+        nearestGap = gap;
+    }
+    return nearest;
+}
+
+// Of the allowed places, the one that covers the fewest entry boxes, then
+// the fewest captions (of equals, the first); none when none is allowed.
+const WindowArea* coveringFewest(const std::vector<WindowArea>& places, const KeypadSurroundings& around) {
     const WindowArea* fewest = nullptr;
-    for (const WindowArea& place : tried)
-        if (allowed(place, around) && (!fewest || coveredCount(place, around) < coveredCount(*fewest, around)))
-            fewest = &place;
+    std::pair<long, long> fewestCovered;
+    for (const WindowArea& place : places) {
+        if (!allowed(place, around)) continue;
+        const std::pair<long, long> covered = {countMet(place, around.keepClear), countMet(place, around.captions)};
+        if (fewest && covered >= fewestCovered) continue;
+        fewest = &place;
+        fewestCovered = covered;
+    }
+    return fewest;
+}
+
+}  // namespace
+
+WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& around) {
+    // The design was laid out with its window's captions in view.
+    if (coversNoControl(designPlace, around)) return designPlace;
+    const std::vector<WindowArea> tried = placesToTry(designPlace, around);
+    // A free place keeps the gap from what it keeps clear of where there is
+    // room for that.
+    for (double margin : {kKeypadGap, 0.0})
+        if (const WindowArea* nearest = nearestClearBy(margin, tried, around)) return *nearest;
+    const WindowArea* fewest = coveringFewest(tried, around);
     return fewest ? *fewest : designPlace;
 }
 
@@ -238,6 +293,21 @@ std::vector<WindowArea> reachedOnWindow(const forms::PictureBox& keypad, const f
     return found;
 }
 
+// The captions shown in `form`: its labels that show a text and take no
+// click as a button does.
+std::vector<WindowArea> captionsIn(const forms::PictureBox& keypad, const forms::Container& form) {
+    std::vector<WindowArea> captions;
+    const forms::Form* window = form.ParentForm();
+    if (!window) return captions;
+    forEachShownControl(form, [&](const forms::Control& control) {
+        const auto* label = dynamic_cast<const forms::Label*>(&control);
+        if (label && !label->Caption().empty() && control.MousePointer() != forms::pointer::Hand &&
+            !insideOf(control, keypad) && !hiddenByAPanel(control, *window, keypad))
+            captions.push_back(areaOnWindow(control));
+    });
+    return captions;
+}
+
 }  // namespace
 
 std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box) {
@@ -259,6 +329,7 @@ KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const for
                               entryBoxesReached(keypad, box), nextInRow(form, box)};
     const std::vector<WindowArea> buttons = buttonsReached(keypad, box);
     around.neverCover.insert(around.neverCover.end(), buttons.begin(), buttons.end());
+    around.captions = captionsIn(keypad, form);
     return around;
 }
 

@@ -1,9 +1,9 @@
 // Where a keypad opens: at the place its window's design gives it, unless
 // that would cover the box it types into or another control the person may
-// need there; then at the nearest place that covers none of them.  Where no
-// place is wholly free it covers the fewest entry boxes, and never the box
-// it types into, the next control of the box's row, a button or the hint
-// line.
+// need there; then at the place nearest the box that covers none of them.
+// Where no place is wholly free it covers the fewest entry boxes, and never
+// the box it types into, the next control of the box's row, a button or the
+// hint line.
 #pragma once
 
 #include <vector>
@@ -36,16 +36,24 @@ struct KeypadSurroundings {
     // What is never covered: the next control of the box's row, the
     // buttons, the hint line.
     std::vector<WindowArea> neverCover;
+    // The captions of the form's boxes, which tell what each box is for:
+    // covered only where no place is free, after the entry boxes.
+    std::vector<WindowArea> captions{};
 };
 
-// The first of these that lies inside the window and covers neither the
-// box nor anything of `keepClear` and `neverCover`: the design's place;
-// the same place mirrored to the other side of the box; below the form;
-// the nearest of above, right of and left of the form; the nearest place
-// anywhere in the window.  When none is free, the one of them that covers
-// the fewest of `keepClear` while it covers neither the box nor anything of
-// `neverCover` (of equals, the first); the design's place when there is
-// none.
+// The design's place when it lies inside the window and covers neither the
+// box nor anything of `keepClear` and `neverCover` (a caption under it is
+// the design's own choice).  Otherwise, of the places that cover none of
+// these nor anything of `captions` and stand at least the gap from the box,
+// the one nearest the box, measured across the gap between their edges:
+// first among those that keep the gap from all of these too, then among
+// those that only touch them.  Of equally near places the first of: the
+// design's place mirrored to the other side of the box, below the form,
+// above, right of and left of the form, the places anywhere in the window
+// with the keypad's centre nearest the box's.  When no place is free, the
+// one of these that covers the fewest of `keepClear` (of equals, the fewest
+// of `captions`, then the first) while it covers neither the box nor
+// anything of `neverCover`; the design's place when there is none.
 WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& around);
 
 // The control's place on its window: its own place and its containers' added.
@@ -54,7 +62,8 @@ WindowArea areaOnWindow(const forms::Control& control);
 // Around `box` of `form` on its window, for `keypad`: the entry boxes of
 // the window that a click reaches to keep clear; never to cover, the next
 // control of the box's row in `form` and every button of the window that a
-// click reaches (the keypad's own keys left out).
+// click reaches (the keypad's own keys left out); the captions of `form`:
+// its labels that show a text and take no click as a button does.
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
                                       const forms::Container& form);
 

@@ -51,17 +51,24 @@ protected:
     }
 };
 
-TEST_F(CatalogueKeypadTest, EachFieldOpensTheKeypadBelowAndLeftOfItWithAFreshCalculator) {
+TEST_F(CatalogueKeypadTest, EachFieldOpensTheKeypadNearItWithAFreshCalculator) {
+    // Below and left of the field it would cover the next row of boxes,
+    // and below the form it would leave the window: it opens at the free
+    // place nearest the field (window twips): left of the price row, the
+    // gap above the multi-piece caption, for the prices on the left and
+    // the count; above the form's top boxes for the offer price; up and
+    // right of the tax box, over the form's right edge, for the tax.
     struct Case {
         int target;
         const char* hint;
+        double left, top;
     };
     const Case cases[] = {
-        {3, "请输入 出售价"},
-        {5, "注意! 会员价需要比，定价，优惠价，多件优待价，还要便宜，若无不需要输入"},
-        {6, "注意! 商品没有优惠活动时请勿输入，若输入优惠价，结算时将会依照此金额结算"},
-        {8, kCountHint},
-        {10, "若出售商品需要加入税金计算，请单独输入，税金金额，以便结帐时，选择加入或不加入，税金计算"},
+        {3, "请输入 出售价", 3390, 5550},
+        {5, "注意! 会员价需要比，定价，优惠价，多件优待价，还要便宜，若无不需要输入", 3390, 5550},
+        {6, "注意! 商品没有优惠活动时请勿输入，若输入优惠价，结算时将会依照此金额结算", 6360, 3570},
+        {8, kCountHint, 3390, 5550},
+        {10, "若出售商品需要加入税金计算，请单独输入，税金金额，以便结帐时，选择加入或不加入，税金计算", 10680, 4470},
     };
     出售设定& w = openForKeys();
     for (const Case& c : cases) {
@@ -78,10 +85,8 @@ TEST_F(CatalogueKeypadTest, EachFieldOpensTheKeypadBelowAndLeftOfItWithAFreshCal
         EXPECT_TRUE(calculatorCleared(w));
         EXPECT_TRUE(field.hasFocus());
         EXPECT_EQ(w.操纵说明1.Caption(), c.hint);
-        // Below and left of the field it would cover the next row of boxes,
-        // and below the form it would leave the window: it opens above the form.
-        EXPECT_EQ(w.数字框.Top(), w.建立表.Top() + w.增加.Top() - 60 - w.数字框.Height());
-        EXPECT_EQ(w.数字框.Left(), w.建立表.Left() + w.增加.Left() + field.Left() - 360);
+        EXPECT_EQ(w.数字框.Top(), c.top);
+        EXPECT_EQ(w.数字框.Left(), c.left);
     }
 }
 
@@ -92,10 +97,10 @@ TEST_F(CatalogueKeypadTest, TheSoldQuantityAddsItsPanelButNotItsOwnLeft) {
     EXPECT_EQ(w.keypadTarget, 7);
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入要修改的 卖出数量");
     // Below and left of the box it would cover the form's buttons; right of
-    // the form, level with the box, lies nearer than above the form.
-    const forms::testing::WindowRect form = forms::testing::rectOnWindow(w.建立表);
-    EXPECT_EQ(w.数字框.Top(), forms::testing::rectOnWindow(w.卖出数量).top);
-    EXPECT_EQ(w.数字框.Left(), form.left + form.width + 60);
+    // the box, centred on it, lies nearer than right of the form.
+    const forms::testing::WindowRect box = forms::testing::rectOnWindow(w.卖出数量);
+    EXPECT_EQ(w.数字框.Top(), box.top + (box.height - w.数字框.Height()) / 2);
+    EXPECT_EQ(w.数字框.Left(), box.left + box.width + 60);
 
     // With nothing under it, the design's place.
     for (forms::Control* below : std::initializer_list<forms::Control*>{
@@ -239,7 +244,9 @@ TEST_F(CatalogueKeypadTest, ACountWithoutItsPriceMovesTheKeypadToThePriceWhateve
         press(w, "=");
         EXPECT_EQ(w.keypadTarget, 9);
         EXPECT_TRUE(w.数字框.Visible());
-        EXPECT_EQ(w.数字框.Left(), w.建立表.Left() + w.增加.Left() + w.多件价.Left() - 360);
+        // Where the keypad opens on the multi-piece price: the nearest free
+        // place, left of the price row.
+        EXPECT_EQ(w.数字框.Left(), forms::testing::rectOnWindow(w.定价).left - 60 - w.数字框.Width());
         EXPECT_EQ(w.操纵说明1.Caption(), std::string("请输入 购买 ") + count + "件 优惠金额");
         EXPECT_EQ(w.catalogueKeypad->panel.数字按钮(4).Tag(), "1") << "the press ended before the marks";
         EXPECT_TRUE(w.商品储存.Visible()) << "no entry check";

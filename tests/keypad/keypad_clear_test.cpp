@@ -126,6 +126,25 @@ TEST_P(StockKeypadClearTest, OnThePriceBounds) {
         test::expectKeypadLeavesFree(w, w.stockKeypad->panel, opened, &w.说明框);
 }
 
+// The captions of the query panel say what each box is for: the keypad
+// on a price bound leaves them readable, the date rows' "起" and "止"
+// beside it among them.
+TEST_P(StockKeypadClearTest, OnThePriceBoundsTheQueryPanelsCaptionsStayReadable) {
+    writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .date = "2024年3月5日", .price = "2",
+                 .quantity = "10"}});
+    库存管理& w = openList();
+    click(w.详细查询);
+    std::vector<const forms::Control*> captions;
+    for (int i : w.查询说明.indices()) captions.push_back(&w.查询说明[i]);
+    for (int bound : {0, 1}) {
+        SCOPED_TRACE(bound);
+        w.数字框.setVisible(false);
+        click(w.上下金额[bound]);
+        ASSERT_TRUE(w.数字框.Visible());
+        test::expectKeypadCoversNone(w, w.数字框, captions);
+    }
+}
+
 TEST_P(StockKeypadClearTest, AfterAKeyTheKeyboardTypesOn) {
     库存管理& w = openAdding();
     test::expectTypingGoesOnAfterAKey(w, w.stockKeypad->panel, w.不足提示量);

@@ -1,6 +1,6 @@
 // Where a keypad opens beside the box it types into: the design's place
-// while it covers nothing, otherwise the next place that covers nothing of
-// what a click reaches.
+// while it covers nothing, otherwise the place nearest the box that covers
+// nothing of what a click reaches.
 #include "keypad/keypad_place.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ constexpr double kWide = 1860, kTall = 2130;
 
 WindowArea keypadAt(double left, double top) { return {left, top, kWide, kTall}; }
 
-TEST(KeypadPlaceTest, TheFirstPlaceThatCoversNothingInsideTheWindowIsTaken) {
+TEST(KeypadPlaceTest, AFreePlaceInsideTheWindowIsTaken) {
     // An entry form from y 3000 to 6000 with the box at (5000, 4000).
     const WindowArea form{1000, 3000, 8000, 3000};
     const WindowArea box{5000, 4000, 1000, 300};
@@ -33,11 +33,11 @@ TEST(KeypadPlaceTest, TheFirstPlaceThatCoversNothingInsideTheWindowIsTaken) {
          {{4700, 5000, 600, 300}}, kWindow, keypadAt(4640, 4000 - 60 - kTall)},
         {"right of the box, covering a box there: mirrored to its left", keypadAt(6060, 3200),
          {{6500, 4000, 600, 300}}, kWindow, keypadAt(5000 - 60 - kWide, 3200)},
-        {"boxes above and below: below the form", keypadAt(4640, 4360),
-         {{4700, 5000, 600, 300}, {4700, 3100, 600, 300}}, kWindow, keypadAt(4640, 6060)},
-        {"no room below the form: the nearest side with room", keypadAt(4640, 4360),
+        {"boxes above and below: right of the box, nearer than below the form", keypadAt(4640, 4360),
+         {{4700, 5000, 600, 300}, {4700, 3100, 600, 300}}, kWindow, keypadAt(6060, 4150 - kTall / 2)},
+        {"no room below the form: right of the box, nearer than above the form", keypadAt(4640, 4360),
          {{4700, 5000, 600, 300}, {4700, 3100, 600, 300}}, {0, 0, 12000, 7000},
-         keypadAt(4640, 3000 - 60 - kTall)},
+         keypadAt(6060, 4150 - kTall / 2)},
         {"covering the box itself counts", keypadAt(4800, 3900), {}, kWindow, keypadAt(4800, 4000 - 60 - kTall)},
         {"nowhere free: the design's place", keypadAt(4640, 4360), {{0, 0, 12000, 9000}}, kWindow,
          keypadAt(4640, 4360)},
@@ -52,6 +52,58 @@ TEST(KeypadPlaceTest, TheFirstPlaceThatCoversNothingInsideTheWindowIsTaken) {
         EXPECT_EQ(place.top, c.expected.top) << c.what;
         EXPECT_EQ(place.width, kWide) << c.what;
     }
+}
+
+// Where the design's place covers something, the free place nearest the
+// box, measured across the gap between their edges, that keeps the gap
+// from everything it keeps clear of: of equally near places the mirrored
+// one, otherwise the one centred on the box.  Below the form is taken no
+// longer where a place nearer the box is free.
+TEST(KeypadPlaceTest, TheFreePlaceNearestTheBoxIsTaken) {
+    const WindowArea form{1000, 3000, 8000, 3000};
+    const WindowArea box{5000, 4000, 1000, 300};
+    const double centredTop = 4150 - kTall / 2, centredLeft = 5500 - kWide / 2;
+    struct Case {
+        const char* what;
+        WindowArea design;
+        std::vector<WindowArea> keepClear;
+        std::vector<WindowArea> captions;
+        WindowArea expected;
+    };
+    const Case cases[] = {
+        {"the design's place is free", keypadAt(4640, 4360), {{4700, 3100, 600, 300}}, {},
+         keypadAt(4640, 4360)},
+        {"a box under it: on the mirror side, as near", keypadAt(4640, 4360), {{4700, 5000, 600, 300}}, {},
+         keypadAt(4640, 4000 - 60 - kTall)},
+        {"right of the box, both sides and above taken: below the box, not below the form", keypadAt(6060, 3100),
+         {{6500, 4000, 600, 300}, {3500, 4000, 600, 300}, {4000, 3400, 3000, 300}}, {},
+         keypadAt(centredLeft, 4360)},
+        {"right of the box taken too: left of it, not below the form", keypadAt(4640, 4360),
+         {{5100, 5000, 600, 300}, {5100, 3100, 600, 300}, {6100, 3000, 300, 3000}}, {},
+         keypadAt(5000 - 60 - kWide, centredTop)},
+        {"a caption on the mirror side: the next nearest free place", keypadAt(4640, 4360),
+         {{4000, 5000, 2000, 300}}, {{4000, 3100, 2000, 200}}, keypadAt(6060, centredTop)},
+        {"the mirrored place touches a box: as near, moved to keep the gap from it", keypadAt(4640, 4360),
+         {{4700, 5000, 600, 300}, {4340, 2000, 300, 300}}, {}, keypadAt(4340 + 300 + 60, 4000 - 60 - kTall)},
+    };
+    for (const Case& c : cases) {
+        const WindowArea place = keypadPlace(c.design, {box, form, kWindow, c.keepClear, {}, c.captions});
+        EXPECT_EQ(place.left, c.expected.left) << c.what;
+        EXPECT_EQ(place.top, c.expected.top) << c.what;
+    }
+}
+
+// A caption is covered only where no place is free, and then after the
+// entry boxes: of the places that cover the fewest boxes, one that covers
+// no caption.
+TEST(KeypadPlaceTest, WhereNoPlaceIsFreeACaptionCountsAfterTheBoxes) {
+    const WindowArea form{1000, 3000, 8000, 3000};
+    const WindowArea box{5000, 4000, 1000, 300};
+    const WindowArea everywhere{0, 0, 12000, 9000};
+    const WindowArea caption{4700, 6000, 300, 200};  // under the design's place
+    const WindowArea place = keypadPlace(keypadAt(4640, 4360), {box, form, kWindow, {everywhere}, {}, {caption}});
+    EXPECT_FALSE(place.meets(caption)) << place.left << ", " << place.top;
+    EXPECT_FALSE(place.meets(box));
 }
 
 // Above, below and right of the form boxes are in the way, left of it the
@@ -95,7 +147,7 @@ TEST(KeypadPlaceTest, WhatIsNeverToBeCoveredStaysFreeWhereNoPlaceIs) {
 // (as the grids pass it): the design's place runs off the window or over
 // the row's next box, below the row lies the hint line, and beside the grid
 // there is room far off or a button; the keypad takes the place just above
-// the row beside the box.
+// the row, the gap right of the box.
 TEST(KeypadPlaceTest, InAGridTheKeypadKeepsBesideTheBoxsRow) {
     const WindowArea grid{240, 1920, 9600, 6660};
     const WindowArea box{540, 8220, 855, 255};
@@ -119,7 +171,7 @@ TEST(KeypadPlaceTest, InAGridTheKeypadKeepsBesideTheBoxsRow) {
     };
     for (const Case& c : cases) {
         const WindowArea place = keypadPlace(keypad, {box, row, c.window, boxes, c.neverCover});
-        EXPECT_EQ(place.left, keypad.left) << c.what;
+        EXPECT_EQ(place.left, box.right() + kKeypadGap) << c.what;
         EXPECT_EQ(place.top, row.top - kKeypadGap - keypad.height) << c.what << ": just above the row";
     }
 }
@@ -144,6 +196,29 @@ TEST_F(KeypadSurroundingsTest, OnlyTheBoxesAClickReachesAreKeptClear) {
     ASSERT_EQ(reached.size(), 1u);
     EXPECT_EQ(reached.front().top, 600);
     EXPECT_EQ(keypadSurroundings(keypad, box, panel).keepClear.size(), 1u);
+}
+
+// The captions are the form's labels that show a text; a label that takes
+// clicks as a button does, an empty one and one outside the form are none.
+TEST_F(KeypadSurroundingsTest, TheCaptionsAreTheFormsLabelsThatShowAText) {
+    forms::PictureBox keypad{&form};
+    forms::PictureBox panel{&form};
+    forms::TextBox box{&panel};
+    forms::Label caption{&panel, "起"}, empty{&panel}, asButton{&panel, "清除"}, hidden{&panel, "止"};
+    forms::Label outside{&form, "元 以上"};
+    panel.Move(1000, 500, 4000, 3000);
+    box.Move(100, 100, 900, 300);
+    caption.Move(100, 600, 300, 180);
+    empty.Move(100, 900, 300, 180);
+    asButton.Move(100, 1200, 600, 180);
+    asButton.setMousePointer(forms::pointer::Hand);
+    hidden.Move(100, 1500, 300, 180);
+    hidden.setVisible(false);
+    outside.Move(6000, 600, 900, 180);
+    const std::vector<WindowArea> captions = keypadSurroundings(keypad, box, panel).captions;
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions.front().left, 1100);
+    EXPECT_EQ(captions.front().top, 1100);
 }
 
 TEST(KeypadPlaceTest, AreasThatOnlyTouchDoNotMeet) {

@@ -2,6 +2,7 @@
 // it, what each key types into the points panel, the entry panel and the
 // reward table, and the close key releasing the table's hover frame.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "../keypad/keypad_keys.h"
@@ -204,6 +205,42 @@ TEST_P(RewardRowKeypadTest, TheLastRowsPointsKeypadOpensNextToItsBox) {
             if (!other->isShowing() || !other->Enabled()) continue;
             EXPECT_FALSE(keypad.meets(areaOnWindow(*other))) << other->Name() << "(" << other->Index() << ")";
         }
+    }
+}
+
+// Row 16 typed, its kind selector now shows and a click reaches it: row
+// 17's points keypad still opens next to its box, at the nearest place that
+// covers no box a click reaches, no button and no hint line, not at the far
+// end of the grid.
+TEST_P(RewardRowKeypadTest, AfterRow16IsTypedRow17sKeypadOpensNextToItsBox) {
+    writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
+    会员视窗& w = open();
+    activateWindow(w);
+    click(w.积分);
+    click(w.兑点数[15]);
+    test::pressKeypad(w.memberKeypad->panel, "2 0 =");
+    ASSERT_EQ(w.兑点数[15].Text(), "20");
+    ASSERT_TRUE(w.优惠方式[15].isShowing());
+
+    const test::KeypadClearance clearance(w, w.数字框);
+    click(w.兑点数[16]);
+    ASSERT_TRUE(w.数字框.Visible());
+    test::pressKeypad(w.memberKeypad->panel, "3 0");
+    EXPECT_EQ(w.兑点数[16].Text(), "30");
+
+    const WindowArea keypad = areaOnWindow(w.数字框), box = areaOnWindow(w.兑点数[16]);
+    const double across = std::max({keypad.left - box.right(), box.left - keypad.right(), 0.0});
+    const double upDown = std::max({keypad.top - box.bottom(), box.top - keypad.bottom(), 0.0});
+    EXPECT_LE(std::hypot(across, upDown), keypad.width)
+        << "keypad at " << keypad.left << ", " << keypad.top << "; box at " << box.left << ", " << box.top;
+    clearance.expectFree(w.兑点数[16], {&w.优惠方式[16], &w.说明框});
+    std::vector<const forms::Control*> boxes = {&w.兑点金额};
+    for (int other = 0; other < 17; ++other)
+        boxes.insert(boxes.end(),
+                     {&w.兑点数[other], &w.优惠方式[other], &w.兑商品[other], &w.兑存量[other], &w.兑备注[other]});
+    for (const forms::Control* other : boxes) {
+        if (!other->isShowing() || !other->Enabled()) continue;
+        EXPECT_FALSE(keypad.meets(areaOnWindow(*other))) << other->Name() << "(" << other->Index() << ")";
     }
 }
 

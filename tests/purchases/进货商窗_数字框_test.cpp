@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../keypad/keypad_keys.h"
+#include "keypad/keypad_place.h"
 #include "keypad/purchase_keypad.h"
 #include "purchase_records_fixture.h"
 
@@ -90,9 +91,10 @@ TEST_F(PurchaseKeypadTest, AClickOnAPriceOrQuantityOpensItBesideTheEditorWithAFr
     EXPECT_TRUE(calculatorCleared(w));
     EXPECT_TRUE(w.修改框.Visible());
     EXPECT_EQ(w.修改区.Text(), "3");
-    EXPECT_EQ(w.数字框.Left(),
-              w.限制范围.Left() + w.新进货窗.Left() + w.出售表格.Left() + w.修改框.Left() + w.修改框.Width() + 60);
-    // Beside the editor it would cover the row's other cells: below the row.
+    // Beside the editor it would cover the row's other cells: right under
+    // the editor, centred on it, is the nearest free place.
+    const WindowArea editor = areaOnWindow(w.修改框);
+    EXPECT_EQ(w.数字框.Left(), editor.left + (editor.width - w.数字框.Width()) / 2);
     EXPECT_EQ(w.数字框.Top(), rectOnWindow(w.修改框).top + w.修改框.Height() + 60);
 
     // Another cell before equals drops what was typed.

@@ -271,10 +271,13 @@ TEST_F(StockKeypadTest, APriceBoundOpensBesideTheQueryPanelAndItsEqualsGoesOnLik
     click(w.上下金额[1]);
     EXPECT_EQ(w.keypadTarget, 5);
     // The design's place would cover the query panel's supplier and date
-    // boxes: it opens right of the panel, level with the bound.
-    const forms::testing::WindowRect panel = forms::testing::rectOnWindow(w.查询视窗);
-    EXPECT_EQ(w.数字框.Left(), panel.left + panel.width + 60);
-    EXPECT_EQ(w.数字框.Top(), forms::testing::rectOnWindow(w.上下金额[1]).top);
+    // boxes: it opens at the nearest free place, the gap right of the date
+    // rows' "起" and "止" (which stay readable, 2580 to 2760 twips across)
+    // and the gap under the list's column choices (the list lies over them
+    // in this state, but they count as buttons).
+    EXPECT_EQ(w.数字框.Left(), 2760 + 60);
+    const forms::testing::WindowRect columnChoice = forms::testing::rectOnWindow(w.显示选项[0]);
+    EXPECT_EQ(w.数字框.Top(), columnChoice.top + columnChoice.height + 60);
     EXPECT_TRUE(w.数字框.Visible());
     EXPECT_TRUE(calculatorCleared(w));
     EXPECT_EQ(w.操纵说明1.Caption(), hint);
