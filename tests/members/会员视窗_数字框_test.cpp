@@ -175,6 +175,30 @@ TEST_F(MemberKeypadTest, ACodeWhoseRowDoesNotExistTypesNothing) {
 // the row's points box, clear of every box a click reaches.
 class RewardRowKeypadTest : public test::AtEachScreen<test::RewardWindowTest> {};
 
+// How far the keypad stands from its box: across and up or down, 0 where
+// they touch or overlap on that axis.
+struct KeypadDistance {
+    double across, upDown;
+};
+
+KeypadDistance distanceBetween(const WindowArea& keypad, const WindowArea& box) {
+    return {std::max({keypad.left - box.right(), box.left - keypad.right(), 0.0}),
+            std::max({keypad.top - box.bottom(), box.top - keypad.bottom(), 0.0})};
+}
+
+// No box of the reward table that a click reaches lies under the keypad.
+void expectNoRewardBoxCovered(会员视窗& w, const WindowArea& keypad) {
+    std::vector<const forms::Control*> boxes = {&w.兑点金额};
+    for (int other = 0; other < 17; ++other)
+        boxes.insert(boxes.end(),
+                     {&w.兑点数[other], &w.优惠方式[other], &w.兑商品[other], &w.兑存量[other], &w.兑备注[other]});
+    for (const forms::Control* other : boxes) {
+        if (!other->isShowing() || !other->Enabled()) continue;
+        EXPECT_FALSE(keypad.meets(areaOnWindow(*other))) << other->Name() << "(" << other->Index() << ")";
+    }
+}
+
+
 TEST_P(RewardRowKeypadTest, TheLastRowsPointsKeypadOpensNextToItsBox) {
     writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
     会员视窗& w = open();
@@ -192,19 +216,12 @@ TEST_P(RewardRowKeypadTest, TheLastRowsPointsKeypadOpensNextToItsBox) {
         ASSERT_TRUE(w.优惠方式[row].Visible());
 
         const WindowArea keypad = areaOnWindow(w.数字框), boxArea = areaOnWindow(box);
-        const double across = std::max({keypad.left - boxArea.right(), boxArea.left - keypad.right(), 0.0});
-        const double upDown = std::max({keypad.top - boxArea.bottom(), boxArea.top - keypad.bottom(), 0.0});
-        EXPECT_LE(std::max(across, upDown), 2 * kKeypadGap) << "keypad at " << keypad.left << ", " << keypad.top
-                                                             << "; box at " << boxArea.left << ", " << boxArea.top;
+        const KeypadDistance away = distanceBetween(keypad, boxArea);
+        EXPECT_LE(std::max(away.across, away.upDown), 2 * kKeypadGap)
+            << "keypad at " << keypad.left << ", " << keypad.top << "; box at " << boxArea.left << ", "
+            << boxArea.top;
         clearance.expectFree(box, {&w.优惠方式[row], &w.说明框});
-        std::vector<const forms::Control*> boxes = {&w.兑点金额};
-        for (int other = 0; other < 17; ++other)
-            boxes.insert(boxes.end(),
-                         {&w.兑点数[other], &w.优惠方式[other], &w.兑商品[other], &w.兑存量[other], &w.兑备注[other]});
-        for (const forms::Control* other : boxes) {
-            if (!other->isShowing() || !other->Enabled()) continue;
-            EXPECT_FALSE(keypad.meets(areaOnWindow(*other))) << other->Name() << "(" << other->Index() << ")";
-        }
+        expectNoRewardBoxCovered(w, keypad);
     }
 }
 
@@ -229,19 +246,11 @@ TEST_P(RewardRowKeypadTest, AfterRow16IsTypedRow17sKeypadOpensNextToItsBox) {
     EXPECT_EQ(w.兑点数[16].Text(), "30");
 
     const WindowArea keypad = areaOnWindow(w.数字框), box = areaOnWindow(w.兑点数[16]);
-    const double across = std::max({keypad.left - box.right(), box.left - keypad.right(), 0.0});
-    const double upDown = std::max({keypad.top - box.bottom(), box.top - keypad.bottom(), 0.0});
-    EXPECT_LE(std::hypot(across, upDown), keypad.width)
+    const KeypadDistance away = distanceBetween(keypad, box);
+    EXPECT_LE(std::hypot(away.across, away.upDown), keypad.width)
         << "keypad at " << keypad.left << ", " << keypad.top << "; box at " << box.left << ", " << box.top;
     clearance.expectFree(w.兑点数[16], {&w.优惠方式[16], &w.说明框});
-    std::vector<const forms::Control*> boxes = {&w.兑点金额};
-    for (int other = 0; other < 17; ++other)
-        boxes.insert(boxes.end(),
-                     {&w.兑点数[other], &w.优惠方式[other], &w.兑商品[other], &w.兑存量[other], &w.兑备注[other]});
-    for (const forms::Control* other : boxes) {
-        if (!other->isShowing() || !other->Enabled()) continue;
-        EXPECT_FALSE(keypad.meets(areaOnWindow(*other))) << other->Name() << "(" << other->Index() << ")";
-    }
+    expectNoRewardBoxCovered(w, keypad);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RewardRowKeypadTest, test::bothScreens(), test::screenName);

@@ -345,6 +345,13 @@ void openRestockFromList(库存管理& w) {
     mouseUp(w.查询清单, forms::kLeftButton, 0, 300, 300);
 }
 
+// The stock list shown, the given line chosen and a mode option clicked.
+void chooseFromList(库存管理& w, int line, int option) {
+    click(w.功能选项[0]);
+    clickItem(w.查询清单, line);
+    click(w.功能选项[option]);
+}
+
 // The box is captioned by what its number does: the stock's quantity when
 // adding or modifying, the quantity bought only for a new batch.
 TEST_F(RestockTest, TheQuantityIsCaptionedByWhatItsNumberDoesInEachMode) {
@@ -355,25 +362,13 @@ TEST_F(RestockTest, TheQuantityIsCaptionedByWhatItsNumberDoesInEachMode) {
     };
     const Case cases[] = {
         {"modify from the stock list",
-         [](库存管理& w) {
-             click(w.功能选项[0]);
-             clickItem(w.查询清单, 1);
-             click(w.功能选项[2]);
-         },
+         [](库存管理& w) { chooseFromList(w, 1, 2); },
          "库存数量"},
         {"add with a stock line chosen",
-         [](库存管理& w) {
-             click(w.功能选项[0]);
-             clickItem(w.查询清单, 1);
-             click(w.功能选项[1]);
-         },
+         [](库存管理& w) { chooseFromList(w, 1, 1); },
          "库存数量"},
         {"add with the header line chosen",
-         [](库存管理& w) {
-             click(w.功能选项[0]);
-             clickItem(w.查询清单, 0);
-             click(w.功能选项[1]);
-         },
+         [](库存管理& w) { chooseFromList(w, 0, 1); },
          "库存数量"},
         {"modify from the restock panel",
          [](库存管理& w) {
