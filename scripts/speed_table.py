@@ -30,6 +30,8 @@ ROWS = [
     ("stock list, every column", "StockListLayout", "StockListAddFinishedLines", "add the same lines"),
     ("members window, 32,500 members", "MemberListLoadAndLayout", "MemberFileDecodeAndAddLines",
      "decode the file and add the lines"),
+    ("counter member lists, 32,000 members", "CounterFillTheMemberLists", "CounterReadTheMembersAndAddTheirLines",
+     "read the file and add the lines"),
     ("month-end register, 32,500 customers", "MonthEndLoadCustomers", "MonthEndFillCustomerLines",
      "fill the finished lines"),
     ("record browser, busy month (newest 9,999 of 20,000 lines)", "RecordsBusyMonthBrowserList",
