@@ -21,6 +21,9 @@ struct WindowArea {
     // The two share more than an edge.
     bool meets(const WindowArea& other) const;
     bool liesInside(const WindowArea& outer) const;
+    // The row of this area (a table or grid) that `box` lies in: as wide as
+    // the area, as high as the box.
+    WindowArea rowAt(const WindowArea& box) const { return {left, box.top, width, box.height}; }
 };
 
 // Twips kept between the keypad and what it opens beside.

@@ -38,7 +38,7 @@ void 会员视窗::showKeypad(std::string target, double left, double top, const
 // or below the whole table.
 void 会员视窗::openKeypadBesideRow(std::string target, int row, const forms::TextBox& box) {
     KeypadSurroundings around = keypadAround(box, 兑换窗B, &优惠方式[row]);
-    around.form = {around.form.left, around.box.top, around.form.width, around.box.height};
+    around.form = around.form.rowAt(around.box);
     showKeypad(std::move(target), box.Left() + 兑换窗B.Left() + box.Width() + 120, box.Top() + 兑换窗B.Top() - 600,
                around);
 }

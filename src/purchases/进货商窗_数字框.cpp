@@ -21,8 +21,7 @@ void 进货商窗::openGridKeypad() {
     double top = 限制范围.Top() + 新进货窗.Top() + 出售表格.Top() + 修改框.Top() - 800;
     if (top + 数字框.Height() > Height()) top = Height() - 数字框.Height() - 120;
     const WindowArea editor = areaOnWindow(修改框);
-    const WindowArea grid = areaOnWindow(限制范围);
-    const WindowArea row{grid.left, editor.top, grid.width, editor.height};
+    const WindowArea row = areaOnWindow(限制范围).rowAt(editor);
     KeypadSurroundings around{editor, row, {0, 0, Width(), Height()}, {}, buttonsReached(数字框, 修改框)};
     around.neverCover.push_back(row);
     placeKeypad(数字框, left, top, around);

@@ -28,6 +28,19 @@ inline std::string creditSaleLine(const std::string& customer, const std::string
            "\",\"" + status + "\",\"\",\"C1\",43\r\n";
 }
 
+// The window shown with its customers loaded and its transactions panel in
+// front, holding `lines` lines, the heading included.
+inline 月结视窗& showTransactionsPanel(int lines) {
+    月结视窗& w = forms::the<月结视窗>();
+    w.Show();
+    if (w.读取客户资料.Enabled()) w.读取客户资料.fire();
+    w.取或资料窗.setVisible(true);
+    w.取或资料窗.ZOrder(0);
+    w.取货清单.Clear();
+    for (int i = 0; i < lines; ++i) w.取货清单.AddItem(i == 0 ? "条码 名称" : "6901 可乐");
+    return w;
+}
+
 class MonthEndWindowTest : public MainWindowTest {
 protected:
     void writeCustomers(const std::string& utf8) { folder.writeBytes(kCreditCustomerFile, gbk(utf8)); }

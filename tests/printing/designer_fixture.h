@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "../frame/main_window_fixture.h"
+#include "../monthend/monthend_window_fixture.h"
 #include "catalogue/出售设定.h"
 #include "monthend/月结视窗.h"
 #include "platform/codepage.h"
@@ -49,13 +50,7 @@ protected:
     }
     // The transactions panel with `lines` lines, the heading included.
     月结视窗& showTransactions(int lines) {
-        月结视窗& w = forms::the<月结视窗>();
-        w.Show();
-        if (w.读取客户资料.Enabled()) w.读取客户资料.fire();
-        w.取或资料窗.setVisible(true);
-        w.取或资料窗.ZOrder(0);
-        w.取货清单.Clear();
-        for (int i = 0; i < lines; ++i) w.取货清单.AddItem(i == 0 ? "条码 名称" : "6901 可乐");
+        月结视窗& w = test::showTransactionsPanel(lines);
         window_ = &w;
         return w;
     }

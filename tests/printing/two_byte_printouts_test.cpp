@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "../counter/counter_fixture.h"
+#include "../monthend/monthend_window_fixture.h"
 #include "../records/record_query_fixture.h"
 #include "catalogue/出售设定.h"
 #include "frame/P_列印.h"
@@ -117,14 +118,7 @@ public:
         w.列印出货单();
     }
     void printStatement() {
-        月结视窗& w = forms::the<月结视窗>();
-        w.Show();
-        if (w.读取客户资料.Enabled()) w.读取客户资料.fire();
-        w.取或资料窗.setVisible(true);
-        w.取或资料窗.ZOrder(0);
-        w.取货清单.Clear();
-        w.取货清单.AddItem("条码 名称");
-        w.取货清单.AddItem("6901 可乐");
+        月结视窗& w = test::showTransactionsPanel(2);
         w.transactionRows.assign(5, TransactionRow{});
         int k = 0;
         for (const SpecPair& specs : kSpecs)

@@ -107,6 +107,27 @@ QString singleLine(QString text) {
     return text;
 }
 
+// An input method's event on an editor owned by `owner`: a commit goes
+// through the owner's KeyPress and KeyUp, its text cut to one line where
+// `oneLine`, to the room left and to nothing while the box is locked, then
+// `enter` hands it to the editor; any other event goes to `enter` as it is.
+void takeInputMethodEvent(const QWidget& editor, Control* owner, const EditRules& rules, bool oneLine,
+                          QInputMethodEvent* event, const std::function<void(QInputMethodEvent*)>& enter) {
+    if (!editor.testAttribute(Qt::WA_InputMethodEnabled)) return;  // a code or number box
+    if (!isAlive(owner) || event->commitString().isEmpty()) {
+        enter(event);
+        return;
+    }
+    deliverCommitted(*owner, [&](QString kept) {
+        if (oneLine) kept = singleLine(kept);
+        if (rules.fit) kept = rules.fit(kept);
+        if (rules.locked && rules.locked()) kept.clear();
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+        enter(&filtered);
+    }, event->commitString());
+}
+
 }  // namespace
 
 // ---- Single-line editor ----
@@ -147,19 +168,8 @@ void FilteredLineEdit::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!testAttribute(Qt::WA_InputMethodEnabled)) return;  // a code or number box
-    if (!isAlive(owner) || event->commitString().isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    deliverCommitted(*owner, [this, event](QString kept) {
-        kept = singleLine(kept);
-        if (rules.fit) kept = rules.fit(kept);
-        if (rules.locked && rules.locked()) kept.clear();
-        QInputMethodEvent filtered(event->preeditString(), event->attributes());
-        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-        QLineEdit::inputMethodEvent(&filtered);
-    }, event->commitString());
+    takeInputMethodEvent(*this, owner, rules, true, event,
+                         [this](QInputMethodEvent* taken) { QLineEdit::inputMethodEvent(taken); });
 }
 
 void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -300,18 +310,8 @@ void FilteredPlainEdit::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FilteredPlainEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!testAttribute(Qt::WA_InputMethodEnabled)) return;  // a code or number box
-    if (!isAlive(owner) || event->commitString().isEmpty()) {
-        QPlainTextEdit::inputMethodEvent(event);
-        return;
-    }
-    deliverCommitted(*owner, [this, event](QString kept) {
-        if (rules.fit) kept = rules.fit(kept);
-        if (rules.locked && rules.locked()) kept.clear();
-        QInputMethodEvent filtered(event->preeditString(), event->attributes());
-        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&filtered);
-    }, event->commitString());
+    takeInputMethodEvent(*this, owner, rules, false, event,
+                         [this](QInputMethodEvent* taken) { QPlainTextEdit::inputMethodEvent(taken); });
 }
 
 void FilteredPlainEdit::insertFromMimeData(const QMimeData* source) {
