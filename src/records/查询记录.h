@@ -408,6 +408,10 @@ private:
     void tickFilledColumns(const RecordTable& table);
     // Says how a reading ended when it did not read everything.
     void reportReadingEnd(const RecordReading& reading);
+    // The year and month of the month file chosen in 档案清单.
+    bool chosenMonthFile(int& year, int& month) const;
+    // The filter of the value buttons and the day list into filteredRows.
+    void filterBrowserRows(int column, const std::string& value);
     void 自动并排_Timer();
     void 阵列自动排列_Timer();
     void showRecordList(RecordTable& table);
