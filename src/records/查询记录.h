@@ -376,6 +376,8 @@ private:
     void 分析年_Click();
     void 储存分析_Click();
     void loadAnalysisYear(int year);
+    void showNoAnalysisYear();
+    void enableExpenseGrid(bool enabled);
     void showIncomeBars(const std::array<std::string, 12>& incomeCaptions);
     bool showStoredExpenseRows();
     void 扣支格_Change(int row, int index);
