@@ -352,6 +352,12 @@ private:
     double dragStartX = 0, dragStartY = 0;
     // Shows and ranges the scroll bars for what lies in the viewport.
     void fitScrollBars(const forms::Control& subject);
+    void fitScrollBars(double left, double top, double width, double height);
+    void scrollDrawingTo(double left, double top);
+    double titleTopUnderTable() const;
+    bool titleAbove() const;
+    void placeStatisticsTitle();
+    double drawingTop = 600;  // the drawing's top at rest: lower while the title stands above it
     void 卷轴上下_Change();
     void 卷轴左右_Change();
 
