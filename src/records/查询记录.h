@@ -356,6 +356,7 @@ private:
     void scrollDrawingTo(double left, double top);
     double titleTopUnderTable() const;
     bool titleAbove() const;
+    double titleTopAbove() const;
     void placeStatisticsTitle();
     double drawingTop = 600;  // the drawing's top at rest: lower while the title stands above it
     void 卷轴上下_Change();

@@ -227,6 +227,7 @@ void 查询记录::绘出统计() {
     统计表格.setWidth(rule + kEdge);
     统计表格.setHeight((N + 1) * h + kEdge);
 
+    分析内容说明.setAutoSize(true);
     分析内容说明.setCaption(statisticsTitle());
     分析内容说明.Move(统计表格.Left() + kTitleIndent, titleTopUnderTable());
     分析内容说明.setVisible(true);
@@ -258,7 +259,7 @@ void 查询记录::卷轴分析() {
     卷轴左右.setValue(0);
     卷轴上下.setVisible(false);
     卷轴左右.setVisible(false);
-    drawingTop = titleAbove() ? kRestTop + 分析内容说明.Height() + kTitleGap : kRestTop;
+    drawingTop = titleAbove() ? std::max(kRestTop, titleTopAbove() + 分析内容说明.Height() + kTitleGap) : kRestTop;
     scrollDrawingTo(kRestLeft, drawingTop);
     double right = 统计表格.Left() + 统计表格.Width(), bottom = 统计表格.Top() + 统计表格.Height();
     if (分析内容说明.Visible()) {
@@ -317,13 +318,21 @@ void 查询记录::scrollDrawingTo(double left, double top) {
 
 double 查询记录::titleTopUnderTable() const { return 统计表格.Top() + 统计表格.Height() + kTitleGap; }
 
+// Above the table the title lies right under the selectors and is as wide
+// as the table, so no part of a row scrolled under it shows beside it.
 void 查询记录::placeStatisticsTitle() {
     if (!分析内容说明.Visible()) return;
-    if (drawingTop > kRestTop)
-        分析内容说明.Move(kRestLeft + kTitleIndent, kRestTop);
-    else
+    分析内容说明.setAutoSize(true);
+    if (drawingTop == kRestTop) {
         分析内容说明.Move(统计表格.Left() + kTitleIndent, titleTopUnderTable());
+        return;
+    }
+    const double width = std::max(分析内容说明.Width(), 统计表格.Width());
+    分析内容说明.setAutoSize(false);
+    分析内容说明.Move(kRestLeft, titleTopAbove(), width, 分析内容说明.Height());
 }
+
+double 查询记录::titleTopAbove() const { return 已售查法.Top() + 已售查法.Height(); }
 
 // A scroll step only moves the drawing: nothing is drawn again.
 void 查询记录::卷轴上下_Change() {
