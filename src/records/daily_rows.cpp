@@ -98,12 +98,19 @@ RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyT
     SalesFileReader reader;
     if (!reader.openUndecoded(year, month)) {
         table.clear();
-        return {RecordReadEnd::Unreadable, year, month, {}};
+        RecordReading unreadable;
+        unreadable.end = RecordReadEnd::Unreadable;
+        unreadable.year = year;
+        unreadable.month = month;
+        return unreadable;
     }
     DailyFilter filter(day, kind);
     NewestLines newest;
     const bool whole = newest.read(reader, [&filter](const SaleLineView& line) { return filter.passes(line); });
-    RecordReading reading{whole ? RecordReadEnd::Read : RecordReadEnd::Damaged, year, month, {}};
+    RecordReading reading;
+    reading.end = whole ? RecordReadEnd::Read : RecordReadEnd::Damaged;
+    reading.year = year;
+    reading.month = month;
     std::size_t used = 0;
     std::string total = "0";
     newest.forEach([&](const SaleLineView& line) {
@@ -115,6 +122,8 @@ RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyT
     if (newest.passedOver() > 0 && whole) {
         reading.end = RecordReadEnd::Full;
         reading.firstDateKept = std::string(table.rows.front().cell(7));
+        reading.rowsKept = static_cast<long>(used);
+        reading.dayCut = newest.dayCut();
     }
     return reading;
 }

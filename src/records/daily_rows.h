@@ -56,8 +56,8 @@ struct DailyTable {
 // with that day of the month.  Under All a credit sale left unsettled gets
 // " (月结)" after its amount.  Reading stops at a line of the wrong item
 // count (Damaged, the rows before it kept).  Of more than
-// kMostRecordRows lines that pass, the newest are kept (Full), their running
-// total starting with the oldest kept.
+// kMostRecordRows lines that pass, the newest whole days that fit are kept
+// (Full), their running total starting with the oldest kept.
 RecordReading readDailyRows(int year, int month, int day, DailyKind kind, DailyTable& table);
 
 // The list's lines: the header of the ticked columns first, then the rows

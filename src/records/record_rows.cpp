@@ -45,34 +45,40 @@ public:
         table.header = {};
         table.pickable = false;
         table.measured = false;
+        table.cut = false;
     }
 
     void finish() { table_.rows.resize(used_); }
 
-    // The newest lines of the month; `passedOver` tells how many were not kept.
-    RecordReadEnd readNewestOfMonth(int year, int month, long& passedOver) {
+    // The newest whole days of the month that `take` takes; `newest` tells
+    // how many lines were not kept.
+    RecordReadEnd readNewestOfMonth(int year, int month, const std::function<bool(const SaleLineView&)>& take,
+                                    NewestLines& newest) {
         SalesFileReader reader;
         if (!reader.openUndecoded(year, month)) return RecordReadEnd::Unreadable;
-        NewestLines newest;
-        const bool whole = newest.read(reader, [](const SaleLineView&) { return true; });
+        const bool whole = newest.read(reader, take);
         newest.forEach([this](const SaleLineView& line) { add(line); });
-        passedOver = newest.passedOver();
         return whole ? RecordReadEnd::Read : RecordReadEnd::Damaged;
     }
 
-    // The month's lines after the first `passedOver` ones.
-    RecordReadEnd readMonth(int year, int month, long passedOver) {
+    // The month's lines after the first `passedOver` ones, without the days
+    // that lost a line to them (unless `wholeDays` is false).
+    RecordReadEnd readMonth(int year, int month, long passedOver, bool wholeDays = true) {
         SalesFileReader reader;
         if (!reader.openUndecoded(year, month)) return RecordReadEnd::Unreadable;
         SaleLineView line;
         try {
-            while (reader.next(line))
-                if (line.lineIndex >= passedOver) add(line);
+            while (reader.next(line)) {
+                if (line.lineIndex < passedOver) cut_.passOver(line.saleDate());
+                else if (!wholeDays || !cut_.isCut(line.saleDate())) add(line);
+            }
         } catch (const RecordReadError&) {
             return RecordReadEnd::Damaged;
         }
         return RecordReadEnd::Read;
     }
+    bool daysWereCut() const { return cut_.any(); }
+    std::size_t rowsAdded() const { return used_; }
 
 private:
     RecordRow& nextRow() {
@@ -121,6 +127,7 @@ private:
     std::string total_ = "0";
     std::size_t used_ = 0;
     double totalValue_ = 0;  // the value of total_
+    CutDays cut_;
 };
 
 }  // namespace
@@ -141,9 +148,11 @@ long countSaleLines(int year, int month) {
 }
 
 // A reading that kept only the newest rows says so, naming the oldest kept.
-void markFull(RecordReading& reading, long passedOver, const RecordTable& table) {
+void markFull(RecordReading& reading, long passedOver, bool dayCut, const RecordTable& table) {
     if (passedOver == 0 || reading.end != RecordReadEnd::Read) return;
     reading.end = RecordReadEnd::Full;
+    reading.rowsKept = table.rowCount();
+    reading.dayCut = dayCut;
     if (!table.rows.empty()) reading.firstDateKept = table.rows.front().cells[cSaleDate];
 }
 
@@ -151,10 +160,12 @@ void markFull(RecordReading& reading, long passedOver, const RecordTable& table)
 
 bool NewestLines::read(SalesFileReader& reader, const std::function<bool(const SaleLineView&)>& take) {
     SaleLineView line;
+    bool whole = true;
     try {
         while (reader.next(line)) {
             if (!take(line)) continue;
             const auto slot = static_cast<std::size_t>(taken_++ % kMostRecordRows);
+            if (slot < lines_.size()) cut_.passOver(lines_[slot].saleDate());
             SaleLineView& kept = slot < lines_.size() ? lines_[slot] : lines_.emplace_back();
             kept.items.assign(line.items.begin(), line.items.end());
             kept.year = line.year;
@@ -162,27 +173,56 @@ bool NewestLines::read(SalesFileReader& reader, const std::function<bool(const S
             kept.lineIndex = line.lineIndex;
         }
     } catch (const RecordReadError&) {
-        return false;
+        whole = false;
     }
-    return true;
+    keepWholeDays();
+    return whole;
+}
+
+void NewestLines::keepWholeDays() {
+    kept_ = 0;
+    for (const SaleLineView& line : lines_)
+        if (!cut_.isCut(line.saleDate())) ++kept_;
+    dayCut_ = kept_ == 0 && cut_.any();
+    if (dayCut_) kept_ = static_cast<long>(lines_.size());
 }
 
 void NewestLines::forEach(const std::function<void(const SaleLineView&)>& visit) const {
     const std::size_t count = lines_.size();
-    const std::size_t oldest = passedOver() > 0 ? static_cast<std::size_t>(taken_ % kMostRecordRows) : 0;
-    for (std::size_t k = 0; k < count; ++k) visit(lines_[(oldest + k) % count]);
+    const std::size_t oldest = taken_ > kMostRecordRows ? static_cast<std::size_t>(taken_ % kMostRecordRows) : 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const SaleLineView& line = lines_[(oldest + k) % count];
+        if (keeps(line)) visit(line);
+    }
 }
 
 RecordReading readMonthRecords(int year, int month, bool excludeOnAccount, RecordTable& table) {
-    long passedOver = 0;
+    return readMonthRecords(year, month, excludeOnAccount, [](const SaleLineView&) { return true; }, table);
+}
+
+RecordReading readMonthRecords(int year, int month, bool excludeOnAccount,
+                               const std::function<bool(const SaleLineView&)>& take, RecordTable& table) {
+    NewestLines newest;
     RowReading rowReading(table, excludeOnAccount, false);
-    RecordReading reading{rowReading.readNewestOfMonth(year, month, passedOver), year, month, {}};
+    RecordReading reading;
+    reading.end = rowReading.readNewestOfMonth(year, month, take, newest);
+    reading.year = year;
+    reading.month = month;
     rowReading.finish();
     table.header = kMonthHeader;
     table.pickable = reading.end == RecordReadEnd::Read;
     table.measured = true;
-    markFull(reading, passedOver, table);
+    table.cut = newest.passedOver() > 0;
+    markFull(reading, newest.passedOver(), newest.dayCut(), table);
     return reading;
+}
+
+RecordReading readDayRecords(int year, int month, std::string_view saleDate, bool excludeOnAccount,
+                             RecordTable& table) {
+    const std::string date = toCodePage(saleDate);
+    return readMonthRecords(
+        year, month, excludeOnAccount,
+        [&date](const SaleLineView& line) { return withoutTrailingBlanks(line.saleDate()) == date; }, table);
 }
 
 // The year's files are counted first: files whose lines are all older than
@@ -192,24 +232,34 @@ RecordReading readYearRecords(int year, bool excludeOnAccount, RecordTable& tabl
     std::vector<long> counts;
     long total = 0;
     for (int month : months) total += counts.emplace_back(countSaleLines(year, month));
-    const long passedOver = linesPassedOver(total);
     RowReading rowReading(table, excludeOnAccount, true);
-    RecordReading reading{RecordReadEnd::Read, year, 0, {}};
-    long toPass = passedOver;
+    RecordReading reading;
+    reading.year = year;
+    long toPass = linesPassedOver(total);
+    int cutMonth = 0;
+    long passedInCutMonth = 0;
     for (std::size_t k = 0; k < months.size(); ++k) {
         if (toPass > 0 && toPass >= counts[k]) {
             toPass -= counts[k];
             continue;
+        }
+        if (cutMonth == 0) {
+            cutMonth = months[k];
+            passedInCutMonth = toPass;
         }
         reading.month = months[k];
         reading.end = rowReading.readMonth(year, months[k], toPass);
         toPass = 0;
         if (reading.end != RecordReadEnd::Read) break;
     }
+    // Every line that fits is of one day: its newest lines rather than none.
+    const bool dayCut = rowReading.rowsAdded() == 0 && rowReading.daysWereCut();
+    if (dayCut) reading.end = rowReading.readMonth(year, cutMonth, passedInCutMonth, false);
     rowReading.finish();
     table.header = kYearHeader;
     table.measured = true;
-    markFull(reading, passedOver, table);
+    table.cut = total > table.rowCount();
+    markFull(reading, total - table.rowCount(), dayCut, table);
     return reading;
 }
 

@@ -47,6 +47,9 @@ struct RecordTable {
     bool pickable = false;
     // The rows' widths are measured (their cells no longer change).
     bool measured = false;
+    // Lines of the source were passed over: a day filter finds a day the
+    // rows leave out in the file instead.
+    bool cut = false;
 
     int rowCount() const { return static_cast<int>(rows.size()); }
     // The running total of the last row ("0" without rows).
@@ -61,41 +64,79 @@ struct RecordTable {
         header = {};
         pickable = false;
         measured = false;
+        cut = false;
     }
 };
 
 // How a reading ended.  Damaged: a line of the wrong item count, the rows
 // before it kept.  Unreadable: a file that is gone or cannot be opened.
-// Full: more lines than kMostRecordRows; the newest kMostRecordRows were
-// kept (the last ones of the file, or of the year's last files), so that
-// a list shown newest first always starts with the latest sales.
+// Full: more lines than kMostRecordRows; the newest whole days that fit were
+// kept (the last ones of the file, or of the year's last files), so that a
+// list shown newest first always starts with the latest sales and every day
+// it shows is there with all its lines.
 enum class RecordReadEnd { Read, Damaged, Unreadable, Full };
 
 struct RecordReading {
     RecordReadEnd end = RecordReadEnd::Read;
     int year = 0, month = 0;  // the file where a reading stopped
-    std::string firstDateKept;  // Full: the sale date of the oldest row kept
+    // Full: the sale date of the oldest row kept, and the rows kept.
+    std::string firstDateKept;
+    long rowsKept = 0;
+    // Full: one day alone holds more lines than the list, so only its newest
+    // lines are kept and it is not whole.
+    bool dayCut = false;
 };
 
 // Of `count` lines, the ones passed over so that the newest kMostRecordRows
 // are kept.
 inline long linesPassedOver(long count) { return count > kMostRecordRows ? count - kMostRecordRows : 0; }
 
+// The sale dates (as read, in code-page bytes) of the lines a list passes
+// over.  A day with a line passed over is left out whole, so that no total
+// of a shown day is short.
+class CutDays {
+public:
+    void passOver(std::string_view saleDate) {
+        if (!isCut(saleDate)) dates_.emplace_back(saleDate);
+    }
+    // Lines come day by day: the day met last is looked at first.
+    bool isCut(std::string_view saleDate) const {
+        for (auto date = dates_.rbegin(); date != dates_.rend(); ++date)
+            if (*date == saleDate) return true;
+        return false;
+    }
+    bool any() const { return !dates_.empty(); }
+
+private:
+    std::vector<std::string> dates_;
+};
+
 // The newest lines of one month file that a list takes, at most
-// kMostRecordRows, kept as views into the file while its reader stays open:
-// one pass over the file, and only the lines kept are decoded afterwards.
+// kMostRecordRows of whole days, kept as views into the file while its
+// reader stays open: one pass over the file, and only the lines kept are
+// decoded afterwards.
 class NewestLines {
 public:
     // To the end of the file, or to a line of the wrong item count (false).
     bool read(SalesFileReader& reader, const std::function<bool(const SaleLineView&)>& take);
     // The lines taken but not kept, the oldest ones.
-    long passedOver() const { return linesPassedOver(taken_); }
+    long passedOver() const { return taken_ - kept_; }
+    // Lines were passed over, and every line that fits is of one day: its
+    // newest lines are kept, as a list of nothing would say less.
+    bool dayCut() const { return dayCut_; }
     // The kept lines, oldest first.
     void forEach(const std::function<void(const SaleLineView&)>& visit) const;
 
 private:
+    // Drops from the kept lines the days that lost a line to the ring.
+    void keepWholeDays();
+    bool keeps(const SaleLineView& line) const { return dayCut_ || !cut_.isCut(line.saleDate()); }
+
     std::vector<SaleLineView> lines_;  // a ring once full
     long taken_ = 0;
+    long kept_ = 0;
+    bool dayCut_ = false;
+    CutDays cut_;
 };
 
 // The month's lines into `table` (replacing its rows) with their line numbers,
@@ -103,6 +144,14 @@ private:
 // `excludeOnAccount` an unsettled credit sale shows "未结款" as its amount,
 // which the running total counts as 0.
 RecordReading readMonthRecords(int year, int month, bool excludeOnAccount, RecordTable& table);
+// The same of the lines `take` takes.
+RecordReading readMonthRecords(int year, int month, bool excludeOnAccount,
+                               const std::function<bool(const SaleLineView&)>& take, RecordTable& table);
+// The month's lines of one sale date, as a month reading does them, with a
+// running total of their own: the day filter of a list that begins after
+// the day.
+RecordReading readDayRecords(int year, int month, std::string_view saleDate, bool excludeOnAccount,
+                             RecordTable& table);
 
 // Every month file of the year in month order, one running total across
 // them, without line number, credit customer or settlement status, under the

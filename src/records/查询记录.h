@@ -352,6 +352,13 @@ private:
     double dragStartX = 0, dragStartY = 0;
     // Shows and ranges the scroll bars for what lies in the viewport.
     void fitScrollBars(const forms::Control& subject);
+    void fitScrollBars(double left, double top, double width, double height);
+    void scrollDrawingTo(double left, double top);
+    double titleTopUnderTable() const;
+    bool titleAbove() const;
+    double titleTopAbove() const;
+    void placeStatisticsTitle();
+    double drawingTop = 600;  // the drawing's top at rest: lower while the title stands above it
     void 卷轴上下_Change();
     void 卷轴左右_Change();
 
@@ -376,6 +383,8 @@ private:
     void 分析年_Click();
     void 储存分析_Click();
     void loadAnalysisYear(int year);
+    void showNoAnalysisYear();
+    void enableExpenseGrid(bool enabled);
     void showIncomeBars(const std::array<std::string, 12>& incomeCaptions);
     bool showStoredExpenseRows();
     void 扣支格_Change(int row, int index);
@@ -408,6 +417,10 @@ private:
     void tickFilledColumns(const RecordTable& table);
     // Says how a reading ended when it did not read everything.
     void reportReadingEnd(const RecordReading& reading);
+    // The year and month of the month file chosen in 档案清单.
+    bool chosenMonthFile(int& year, int& month) const;
+    // The filter of the value buttons and the day list into filteredRows.
+    void filterBrowserRows(int column, const std::string& value);
     void 自动并排_Timer();
     void 阵列自动排列_Timer();
     void showRecordList(RecordTable& table);

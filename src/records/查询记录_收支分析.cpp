@@ -86,8 +86,7 @@ void 查询记录::载入统计() {
 }
 
 // Reads the year into the panel.  A sales file that does not read stops it
-// with the income captions at "0": the year loaded before stays the one
-// loaded, so the button tries again.
+// with the panel emptied under the year chosen (see showNoAnalysisYear).
 void 查询记录::loadAnalysisYear(int year) {
     for (forms::ControlArray<forms::Label>* row : {&月收入, &月成本, &月利润})
         for (int m = 0; m <= 12; ++m) showValue(*row, m, "0", kIncomeColumns);
@@ -102,9 +101,11 @@ void 查询记录::loadAnalysisYear(int year) {
 
     const YearSalesSums sums = sumYearSales(year);
     if (sums.end.status == SalesFileStatus::Damaged || sums.end.status == SalesFileStatus::Unreadable) {
+        showNoAnalysisYear();
         showInformation(kSalesReadError, "错误提示");
         return;
     }
+    enableExpenseGrid(true);
     const IncomeCaptions captions = incomeCaptions(sums);
     for (int m = 1; m <= 12; ++m) {
         const std::size_t i = static_cast<std::size_t>(m - 1);
@@ -128,6 +129,29 @@ void 查询记录::loadAnalysisYear(int year) {
     分析年.setTag(分析年.Text());
     analysisReady = true;
     if (!fileRead) showCritical(kAnalysisReadError, "错误提示");
+}
+
+// A year whose sales do not read shows nothing: neither the figures of the
+// year shown before under its name nor a year short of its unread months.
+// The grid takes no typing, no year counts as loaded (the button and every
+// year picked read their files again) and a save is refused.
+void 查询记录::showNoAnalysisYear() {
+    analysisReady = false;
+    showIncomeBars({});
+    for (int k = 0; k < kExpenseRows; ++k) expense_layout::showRowLabel(自订标签[k], kDefaultLabels[k]);
+    for (int r = 1; r <= kExpenseRows; ++r)
+        for (int m = 1; m <= 12; ++m) expenseBox(r, m).setText("");
+    enableExpenseGrid(false);
+    标签修改.setVisible(false);
+    呼叫计算();
+    分析年.setTag("");
+    统计分析窗.setVisible(true);
+    统计分析窗.ZOrder(0);
+}
+
+void 查询记录::enableExpenseGrid(bool enabled) {
+    for (int r = 1; r <= kExpenseRows; ++r)
+        for (int m = 1; m <= 12; ++m) expenseBox(r, m).setEnabled(enabled);
 }
 
 // The income bars, the greatest income 1000 twips high.
@@ -167,6 +191,10 @@ void 查询记录::储存分析_Click() {
     const std::string yearText = 分析年.Text();
     if (!analysisYear(yearText)) {
         showExclamation(kYearHint, "问题提示");
+        return;
+    }
+    if (分析年.Tag().empty()) {
+        showExclamation(yearText + " 的交易记录读取错误，没有可储存的资料", "问题提示");
         return;
     }
     if (yearText != 分析年.Tag()) {

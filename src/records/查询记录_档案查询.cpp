@@ -25,7 +25,19 @@ bool monthOfEntry(const std::string& entry, int& year, int& month) {
     return year > 0 && month >= 1 && month <= 12;
 }
 
+// A list that keeps only the newest days names the first of them, which it
+// shows whole, unless that day alone holds more lines than the list.
+std::string cutListNotice(const RecordReading& reading) {
+    const std::string shown = "记录超过 " + std::to_string(kMostRecordRows) + " 笔，清单只显示 " +
+                              reading.firstDateKept;
+    if (reading.dayCut)
+        return shown + " 最后的 " + std::to_string(reading.rowsKept) + " 笔 (此日记录未完整显示)";
+    return shown + " 起的 " + std::to_string(reading.rowsKept) + " 笔";
+}
+
 }  // namespace
+
+bool 查询记录::chosenMonthFile(int& year, int& month) const { return monthOfEntry(档案清单.Text(), year, month); }
 
 void 查询记录::档案清单_Click() {
     if (readChosenMonthAgain()) 天数查询();
@@ -60,7 +72,7 @@ void 查询记录::读取查询档案_Timer() {
     读取查询档案.setEnabled(false);
     关闭查询选项();
     int year = 0, month = 0;
-    if (!monthOfEntry(档案清单.Text(), year, month)) {
+    if (!chosenMonthFile(year, month)) {
         recordRows.clear();
         return;
     }
@@ -99,17 +111,13 @@ void 查询记录::reportReadingEnd(const RecordReading& reading) {
     case RecordReadEnd::Read: break;
     case RecordReadEnd::Damaged: offerSalesFileRepair(reading.year, reading.month); break;
     case RecordReadEnd::Unreadable: reportUnreadableSalesFile(reading.year, reading.month); break;
-    case RecordReadEnd::Full:
-        showExclamation("记录超过 " + std::to_string(kMostRecordRows) + " 笔，清单只显示最新的 " +
-                            std::to_string(kMostRecordRows) + " 笔 (自 " + reading.firstDateKept + " 起)",
-                        "问题提示");
-        break;
+    case RecordReadEnd::Full: showExclamation(cutListNotice(reading), "问题提示"); break;
     }
 }
 
 void 查询记录::天数查询() {
     int year = 0, month = 0;
-    if (!monthOfEntry(档案清单.Text(), year, month)) return;
+    if (!chosenMonthFile(year, month)) return;
     const std::string yearMonth = std::to_string(year) + "年" + std::to_string(month) + "月";
     查询日.Clear();
     查询日.setTag(yearMonth);

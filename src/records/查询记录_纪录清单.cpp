@@ -194,12 +194,24 @@ void 查询记录::查询按钮_Click(int index) {
     自动并排.setTag("3");
     阵列自动排列.setTag("3");
     关闭查询选项();
-    filteredRows = filterRecords(recordRows, index, 查询按钮[index].Caption());
+    filterBrowserRows(index, 查询按钮[index].Caption());
     花费共计.setTag(filteredRows.finalTotal());
     tickFilledColumns(filteredRows);
     返回.setEnabled(true);
     查询长度.setTag("0");
     阵列自动排列.setEnabled(true);
+}
+
+// A month list that begins after the first days of its month finds a day
+// in the file, so that the day is listed whole.
+void 查询记录::filterBrowserRows(int column, const std::string& value) {
+    int year = 0, month = 0;
+    if (column == cSaleDate && recordRows.cut && 读取查询档案.Tag() == "1" &&
+        chosenMonthFile(year, month)) {
+        reportReadingEnd(readDayRecords(year, month, value, 不列入计算.Value() == 1, filteredRows));
+        return;
+    }
+    filteredRows = filterRecords(recordRows, column, value);
 }
 
 }  // namespace tallyro

@@ -227,8 +227,9 @@ void 查询记录::绘出统计() {
     统计表格.setWidth(rule + kEdge);
     统计表格.setHeight((N + 1) * h + kEdge);
 
+    分析内容说明.setAutoSize(true);
     分析内容说明.setCaption(statisticsTitle());
-    分析内容说明.Move(统计表格.Left() + kTitleIndent, 统计表格.Top() + 统计表格.Height() + kTitleGap);
+    分析内容说明.Move(统计表格.Left() + kTitleIndent, titleTopUnderTable());
     分析内容说明.setVisible(true);
     统计表格.setVisible(true);
     if (!dayByDayMode) 绘走势图();
@@ -249,6 +250,8 @@ int scrollMaximum(double overhang) {
 
 }  // namespace
 
+// The drawing scrolls with what stands under it: the statistics title and
+// the trend chart are part of its extent.
 void 查询记录::卷轴分析() {
     列印范围.setWidth(Width());
     列印范围.setHeight(Height() - 列印范围.Top());
@@ -256,41 +259,91 @@ void 查询记录::卷轴分析() {
     卷轴左右.setValue(0);
     卷轴上下.setVisible(false);
     卷轴左右.setVisible(false);
-    统计表格.Move(kRestLeft, kRestTop);
-    fitScrollBars(统计表格);
+    drawingTop = titleAbove() ? std::max(kRestTop, titleTopAbove() + 分析内容说明.Height() + kTitleGap) : kRestTop;
+    scrollDrawingTo(kRestLeft, drawingTop);
+    double right = 统计表格.Left() + 统计表格.Width(), bottom = 统计表格.Top() + 统计表格.Height();
+    if (分析内容说明.Visible()) {
+        right = std::max(right, kRestLeft + kTitleIndent + 分析内容说明.Width());
+        if (drawingTop == kRestTop) bottom = std::max(bottom, titleTopUnderTable() + 分析内容说明.Height());
+    }
+    if (走势图.Visible()) {
+        right = std::max(right, 走势图.Left() + 走势图.Width());
+        bottom = std::max(bottom, 走势图.Top() + 走势图.Height());
+    }
+    fitScrollBars(kRestLeft, kRestTop, right - kRestLeft, bottom - kRestTop);
+    placeStatisticsTitle();
+}
+
+// The title stands under its table.  A table that with its title passes
+// the viewport's lower edge has it above instead, where it stays while the
+// table scrolls under it as under the selectors: it is the one text that
+// names the month of a table by day, and so is in view whenever the table is.
+bool 查询记录::titleAbove() const {
+    return 分析内容说明.Visible() && kRestTop + 统计表格.Height() + kTitleGap + 分析内容说明.Height() >
+                                        列印范围.Height() - 卷轴左右.Height();
+}
+
+void 查询记录::fitScrollBars(const forms::Control& subject) {
+    fitScrollBars(subject.Left(), subject.Top(), subject.Width(), subject.Height());
 }
 
 // The vertical bar takes its width from the viewport first, then the
 // horizontal one its height from what is left.
-void 查询记录::fitScrollBars(const forms::Control& subject) {
-    if (subject.Height() + subject.Top() > 列印范围.Height()) {
+void 查询记录::fitScrollBars(double left, double top, double width, double height) {
+    if (height + top > 列印范围.Height()) {
         卷轴上下.setLeft(列印范围.Width() - 卷轴上下.Width());
         卷轴上下.setHeight(列印范围.Height());
         列印范围.setWidth(列印范围.Width() - 卷轴上下.Width());
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);
-        卷轴上下.setMax(scrollMaximum(subject.Height() + kVerticalSlack - 列印范围.Height()));
+        卷轴上下.setMax(scrollMaximum(height + kVerticalSlack - 列印范围.Height()));
     }
-    if (subject.Width() + subject.Left() > 列印范围.Width()) {
+    if (width + left > 列印范围.Width()) {
         卷轴左右.setTop(列印范围.Top() + 列印范围.Height() - 卷轴左右.Height());
         卷轴左右.setWidth(列印范围.Width());
         列印范围.setHeight(列印范围.Height() - 卷轴左右.Height());
         卷轴左右.setVisible(true);
         卷轴左右.ZOrder(0);
-        卷轴左右.setMax(scrollMaximum(subject.Width() + kHorizontalSlack - 列印范围.Width()));
+        卷轴左右.setMax(scrollMaximum(width + kHorizontalSlack - 列印范围.Width()));
     }
 }
 
+// The table and the chart under it move together; the title follows.
+void 查询记录::scrollDrawingTo(double left, double top) {
+    const double dx = left - 统计表格.Left(), dy = top - 统计表格.Top();
+    统计表格.Move(left, top);
+    if (走势图.Visible()) 走势图.Move(走势图.Left() + dx, 走势图.Top() + dy);
+    placeStatisticsTitle();
+}
+
+double 查询记录::titleTopUnderTable() const { return 统计表格.Top() + 统计表格.Height() + kTitleGap; }
+
+// Above the table the title lies right under the selectors and is as wide
+// as the table, so no part of a row scrolled under it shows beside it.
+void 查询记录::placeStatisticsTitle() {
+    if (!分析内容说明.Visible()) return;
+    分析内容说明.setAutoSize(true);
+    if (drawingTop == kRestTop) {
+        分析内容说明.Move(统计表格.Left() + kTitleIndent, titleTopUnderTable());
+        return;
+    }
+    const double width = std::max(分析内容说明.Width(), 统计表格.Width());
+    分析内容说明.setAutoSize(false);
+    分析内容说明.Move(kRestLeft, titleTopAbove(), width, 分析内容说明.Height());
+}
+
+double 查询记录::titleTopAbove() const { return 已售查法.Top() + 已售查法.Height(); }
+
 // A scroll step only moves the drawing: nothing is drawn again.
 void 查询记录::卷轴上下_Change() {
-    const double top = kRestTop - kScrollUnit * 卷轴上下.Value();
-    if (统计表格.Visible()) 统计表格.setTop(top);
-    if (Picture2.Visible()) Picture2.setTop(top);
+    const double offset = kScrollUnit * 卷轴上下.Value();
+    if (统计表格.Visible()) scrollDrawingTo(统计表格.Left(), drawingTop - offset);
+    if (Picture2.Visible()) Picture2.setTop(kRestTop - offset);
 }
 
 void 查询记录::卷轴左右_Change() {
     const double left = kRestLeft - kScrollUnit * 卷轴左右.Value();
-    if (统计表格.Visible()) 统计表格.setLeft(left);
+    if (统计表格.Visible()) scrollDrawingTo(left, 统计表格.Top());
     if (Picture2.Visible()) Picture2.setLeft(left);
 }
 

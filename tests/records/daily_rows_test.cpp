@@ -105,9 +105,9 @@ TEST_F(DailyRowsTest, ADamagedLineStopsTheReadingWithTheLinesBeforeIt) {
     EXPECT_EQ(column(0), (std::vector<std::string>{"6901"}));
 }
 
-// Of 20,000 listed lines the newest 9,999 are kept, and the export follows
-// the list.
-TEST_F(DailyRowsTest, OfAMonthOf20000LinesTheNewest9999AreListedAndExported) {
+// Of 20,000 listed lines, 1,000 a day, the newest whole days that fit are
+// kept (11日 lost a line, so 12日 to 20日), and the export follows the list.
+TEST_F(DailyRowsTest, OfAMonthOf20000LinesTheNewestWholeDaysAreListedAndExported) {
     std::string text;
     for (int i = 0; i < 20000; ++i)
         text += test::soldLineText({.date = "2009年3月" + std::to_string(1 + i / 1000) + "日",
@@ -115,21 +115,41 @@ TEST_F(DailyRowsTest, OfAMonthOf20000LinesTheNewest9999AreListedAndExported) {
     writeMonth(2009, 3, text);
     const RecordReading reading = read(0, DailyKind::All);
     EXPECT_EQ(reading.end, RecordReadEnd::Full);
-    EXPECT_EQ(reading.firstDateKept, "2009年3月11日");
-    ASSERT_EQ(table.rows.size(), 9999u);
-    EXPECT_EQ(table.rows.front().cell(0), "B10001");
+    EXPECT_EQ(reading.firstDateKept, "2009年3月12日");
+    EXPECT_EQ(reading.rowsKept, 9000);
+    EXPECT_FALSE(reading.dayCut);
+    ASSERT_EQ(table.rows.size(), 9000u);
+    EXPECT_EQ(table.rows.front().cell(0), "B11000");
     EXPECT_EQ(table.rows.back().cell(0), "B19999");
-    EXPECT_EQ(table.rows.back().cell(8), "29997");
+    EXPECT_EQ(table.rows.back().cell(8), "27000");
     const std::vector<std::string> lines = dailyListLines(table, kAll);
-    ASSERT_EQ(lines.size(), 10000u);
+    ASSERT_EQ(lines.size(), 9001u);
     EXPECT_TRUE(lines[1].starts_with("B19999 ")) << "the last line of the file first";
     const std::string exported = dailyExport(table, kAll);
-    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 10000);
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 9001);
     EXPECT_NE(exported.find("\r\nB19999\t"), std::string::npos);
-    EXPECT_EQ(exported.find("B10000\t"), std::string::npos);
+    EXPECT_EQ(exported.find("B10999\t"), std::string::npos);
 
     EXPECT_EQ(read(5, DailyKind::All).end, RecordReadEnd::Read) << "a day of 1,000 lines is listed whole";
     EXPECT_EQ(table.rows.size(), 1000u);
+}
+
+// One day of 12,000 lines cannot be listed whole, by month or by day: its
+// newest 9,999 are, and the reading says that the day is cut.
+TEST_F(DailyRowsTest, ADayLongerThanTheListKeepsItsNewestLinesAndSaysSo) {
+    std::string text;
+    for (int i = 0; i < 12000; ++i) text += test::soldLineText({.date = "2009年3月5日", .barcode = "B" + std::to_string(i)});
+    writeMonth(2009, 3, text);
+    for (const int day : {0, 5}) {
+        SCOPED_TRACE(day);
+        const RecordReading reading = read(day, DailyKind::All);
+        EXPECT_EQ(reading.end, RecordReadEnd::Full);
+        EXPECT_TRUE(reading.dayCut);
+        EXPECT_EQ(reading.firstDateKept, "2009年3月5日");
+        EXPECT_EQ(reading.rowsKept, 9999);
+        ASSERT_EQ(table.rows.size(), 9999u);
+        EXPECT_EQ(table.rows.front().cell(0), "B2001");
+    }
 }
 
 }  // namespace

@@ -16,13 +16,16 @@ struct SumCase {
     std::vector<const char*> cycle;  // the amounts, repeated line after line
     int lines;
     const char* sum;       // the sum of every line
-    const char* listSum;   // the sum of the lines the daily list holds (the newest 9,999)
+    // The sum of the lines the daily list holds: the newest whole days that
+    // fit in 9,999 lines (ten thousand lines leave out every line of 1日, whose
+    // first line does not fit).
+    const char* listSum;
 };
 
 // Each of these sums shows binary noise when the amounts are added in
 // double precision alone (1000.00000000016, 77414.1000000025, 20401.4999999993).
 const SumCase kSumCases[] = {
-    {"ten thousand times 0.1", {"0.1"}, 10000, "1000", "999.9"},
+    {"ten thousand times 0.1", {"0.1"}, 10000, "1000", "964.2"},
     {"a busy month of the big shop", {"19.9", "3.3", "12.8", "7.45", "0.65"}, 8776, "77414.1", "77414.1"},
     {"returns mixed in", {"0.1", "-0.2", "0.3", "19.99", "-7.07"}, 7777, "20401.5", "20401.5"},
 };

@@ -84,18 +84,19 @@ TEST_F(DeleteReturnTest, DeletingLineFiveOfTenKeepsTheOtherNineInOrder) {
     EXPECT_EQ(w->纪录清单.ListCount(), 10);
 }
 
-// Of a month of 20,000 lines the newest 9,999 are listed, the last line of
-// the file first, and a shown line is deleted by its place in the file.
+// Of a month of 20,000 lines, 1,000 a day, the newest whole days that fit
+// are listed (11日 lost a line, so 12日 to 20日), the last line of the file
+// first, and a shown line is deleted by its place in the file.
 TEST_F(DeleteReturnTest, InAMonthOf20000LinesADeleteOfAShownLineRemovesItsOwnFileLine) {
     for (int i = 0; i < 20000; ++i)
         month.push_back({.barcode = "B" + std::to_string(i), .date = "2009年3月" + std::to_string(1 + i / 1000) + "日"});
     writeSales(2009, 3, month);
     openBrowser();
-    messages.expect("记录超过 9999 笔，清单只显示最新的 9999 笔 (自 2009年3月11日 起)");
+    messages.expect("记录超过 9999 笔，清单只显示 2009年3月12日 起的 9000 笔");
     chooseMonth(2009, 3);
-    ASSERT_EQ(w->recordRows.rowCount(), 9999);
-    EXPECT_EQ(w->recordRows.cell(0, cBarcode), "B10001");
-    ASSERT_EQ(w->纪录清单.ListCount(), 10000);
+    ASSERT_EQ(w->recordRows.rowCount(), 9000);
+    EXPECT_EQ(w->recordRows.cell(0, cBarcode), "B11000");
+    ASSERT_EQ(w->纪录清单.ListCount(), 9001);
     EXPECT_TRUE(w->纪录清单.List(1).starts_with("B19999 "));
     clickLine(5);
     ASSERT_TRUE(w->chosenLine.has_value());

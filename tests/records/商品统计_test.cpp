@@ -5,6 +5,7 @@
 #include "record_query_fixture.h"
 #include "stores/text_routines.h"
 #include "support/forms/fit_check.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro {
 namespace {
@@ -325,11 +326,11 @@ TEST_F(ProductStatisticsTest, TheTitleNamesYearMonthAndWhatWasAskedFor) {
     chooseCategory("饮料");
     chooseProduct("可乐");
     EXPECT_EQ(w->分析内容说明.Caption(), "2026年 可乐 商品，全部出售分析");
+    EXPECT_EQ(w->分析内容说明.Left(), w->统计表格.Left() + 30) << "under a table that fits";
+    EXPECT_EQ(w->分析内容说明.Top(), w->统计表格.Top() + w->统计表格.Height() + 60);
     clickMonth(3);
     EXPECT_EQ(w->分析内容说明.Caption(), "2026年3月份 可乐 商品，全部出售分析");
 
-    EXPECT_EQ(w->分析内容说明.Left(), w->统计表格.Left() + 30);
-    EXPECT_EQ(w->分析内容说明.Top(), w->统计表格.Top() + w->统计表格.Height() + 60);
     EXPECT_EQ(w->分析内容说明.Font(), (forms::Font{"宋体", 12, true}));
     EXPECT_EQ(w->分析内容说明.ForeColor(), rgb(0, 0, 255));
 }
@@ -455,6 +456,38 @@ TEST_F(ProductStatisticsTest, ByDayTheFirstColumnHoldsTheDaysAndNoChartOrCaption
     EXPECT_EQ(w->displayTable.cell(32, 0), "共计");
     EXPECT_EQ(w->统计表格.Height(), 33 * 255 + 15);
     EXPECT_TRUE(w->卷轴上下.Visible()) << "a month by day passes the viewport";
+}
+
+// A month by day on either screen at the smallest and the largest text
+// size: its title, the one text that names the month, is in view at every
+// scroll step from the top to the end, and at rest it covers no row.
+TEST_F(ProductStatisticsTest, TheDayByDayTitleIsInViewWheneverItsTableIs) {
+    writeMonth(2026, 1, goodsSaleLine(kCola, "1", "3", "1", "2026年1月9日"));
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        for (const char* size : {"9", "12"}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " size " + size);
+            forms::setScreenPixels(width, height);
+            openStatistics();
+            chooseYear("2026年");
+            chooseCategory("饮料");
+            chooseText(w->文字大小, size);
+            clickMonth(1);
+            const forms::Label& title = w->分析内容说明;
+            ASSERT_EQ(title.Caption(), "2026年1月份 饮料，全部出售分析");
+            const bool scrolled = w->卷轴上下.Visible();
+            for (int step = 0; step <= (scrolled ? w->卷轴上下.Max() : 0); ++step) {
+                if (scrolled) forms::testing::dragThumb(w->卷轴上下, step);
+                EXPECT_TRUE(forms::testing::shownWhole(title)) << step << " " << forms::testing::placeOf(title);
+            }
+            forms::testing::dragThumb(w->卷轴上下, 0);
+            const forms::Control& table = w->统计表格;
+            EXPECT_TRUE(title.Top() + title.Height() <= table.Top() || title.Top() >= table.Top() + table.Height())
+                << "at rest the title covers no row";
+            forms::unloadAllForms();
+            forms::testing::settle();
+        }
+    }
+    forms::resetScreenPixels();
 }
 
 }  // namespace

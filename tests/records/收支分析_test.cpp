@@ -7,6 +7,7 @@
 #include "platform/number.h"
 #include "record_query_fixture.h"
 #include "records/expense_analysis.h"
+#include "records/expense_layout.h"
 #include "platform/forms/control_metrics.h"
 #include "support/forms/fit_check.h"
 
@@ -326,24 +327,62 @@ TEST_F(ExpenseAnalysisTest, AValidYearTypedByHandLoadsItsFiles) {
 
 // ---- Read errors ---------------------------------------------------------------------------
 
-TEST_F(ExpenseAnalysisTest, ADamagedSalesFileIsToldAndTheYearLoadedBeforeStaysLoaded) {
-    writeMonth(2026, 2, sale("10"));
+// 2026 loaded with its stored rows and a value typed, then 2025, whose
+// March file is damaged, picked in the year box: after the message the
+// panel shows 2025 with nothing read (no figure of 2026 under its name and
+// no year short of its damaged months), takes no typing, refuses a save,
+// and a retry or 2026 picked again reads the files anew.
+TEST_F(ExpenseAnalysisTest, AfterADamagedYearThePanelShowsNothingOfTheYearShownBefore) {
+    const std::string stored = storedLine("2026年", 1, "进货", "12") + storedLine("2025年", 2, "房租", "7");
+    writeAnalysisFile(stored);
+    writeMonth(2026, 2, sale("10", "4"));
+    writeMonth(2025, 1, sale("30", "1"));
     writeMonth(2025, 3, sale("5") + "\"6901\",\"饮料\",\"品名\"\r\n");
     openAnalysis();
     type(w->月进额[1], "9");
+    ASSERT_EQ(w->月余额[2].Caption(), "6");
+    ASSERT_NE(w->中间[2].Top(), expense_layout::kIncomeBodyHiddenTop);
+
     messages.expect(kSalesReadError);
     chooseYear("2025年");
     EXPECT_EQ(messages.shown().back().title, "错误提示");
     EXPECT_EQ(messages.shown().back().icon, MsgIcon::Information);
-    EXPECT_EQ(w->分析年.Tag(), "2026年") << "pressing the button again retries";
-    EXPECT_TRUE(w->analysisReady);
-    EXPECT_EQ(w->月收入[2].Caption(), "0");
-    EXPECT_EQ(w->月进额[1].Text(), "9");
+    EXPECT_EQ(w->分析年.Text(), "2025年");
+    EXPECT_TRUE(w->统计分析窗.Visible());
+    for (int m = 0; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        for (const forms::ControlArray<forms::Label>* row : {&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额})
+            EXPECT_EQ(value((*row)[m]), 0);
+        if (m == 0) continue;
+        EXPECT_EQ(w->收入剂量[m].Top(), expense_layout::kCapRestTop);
+        EXPECT_EQ(w->中间[m].Top(), expense_layout::kIncomeBodyHiddenTop);
+        EXPECT_EQ(w->剩余剂量[m].Top(), expense_layout::kCapRestTop);
+        EXPECT_EQ(w->剩余中间[m].Top(), expense_layout::kBalanceBodyHiddenTop);
+        for (int r = 1; r <= kExpenseRows; ++r) {
+            EXPECT_EQ(w->expenseBox(r, m).Text(), "") << r;
+            EXPECT_FALSE(w->expenseBox(r, m).Enabled()) << r;
+        }
+    }
+    for (int r = 1; r <= kExpenseRows; ++r) EXPECT_EQ(value(w->剩余共计A[r]), 0) << r;
+    EXPECT_EQ(w->自订标签[0].Caption(), "进货金额");
+    EXPECT_FALSE(w->analysisReady);
     EXPECT_EQ(monthBytes(2025, 3), gbk(sale("5") + "\"6901\",\"饮料\",\"品名\"\r\n")) << "nothing is repaired";
     EXPECT_EQ(programEnd.count(), 0);
 
+    messages.expect("2025年 的交易记录读取错误");
+    click(w->储存分析);
+    EXPECT_EQ(analysisFile(), gbk(stored));
+
     messages.expect(kSalesReadError);
     click(w->统计分析);
+    EXPECT_EQ(messages.pending(), 0u) << "the button tries again";
+
+    chooseYear("2026年");
+    EXPECT_EQ(w->月收入[2].Caption(), "10.00");
+    EXPECT_EQ(w->月进额[1].Text(), "12") << "the stored rows, the typing discarded";
+    EXPECT_TRUE(w->月进额[1].Enabled());
+    EXPECT_EQ(w->月余额[2].Caption(), "6");
+    EXPECT_TRUE(w->analysisReady);
 }
 
 TEST_F(ExpenseAnalysisTest, ASalesFileThatCannotBeOpenedIsTheSameError) {

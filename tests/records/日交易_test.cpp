@@ -2,6 +2,7 @@
 // highlights, the kinds and columns, the list newest first, a missing or
 // damaged month, and the spreadsheet export through the clipboard.
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/number.h"
 #include "receipt_fixture.h"
 #include "support/forms/reach_check.h"
 
@@ -158,6 +160,39 @@ TEST_F(DailyWindowTest, AMonthAndADayChosenByTheirButtons) {
     click(w->遮盖月份);
     EXPECT_EQ(w->遮盖日期.Tag(), "0") << "back to the whole month";
     EXPECT_EQ(listLines().size(), 3u);
+}
+
+// A month of 12,000 lines, 387 or 388 a day, whose newest 9,999 begin
+// inside 6日: the list ends (oldest last) with the first line of 7日 and
+// says so; 7日's running total is the file's sum of that day, and the day
+// buttons list 7日 and 6日 whole.
+TEST_F(DailyWindowTest, AMonthLongerThanTheListBeginsAtAWholeDay) {
+    std::map<int, double> daySums;
+    std::map<int, std::size_t> dayLines;
+    std::string text;
+    for (int i = 0; i < 12000; ++i) {
+        const int day = 1 + i * 31 / 12000;
+        const double amount = i % 7 + 0.5;
+        daySums[day] += amount;
+        ++dayLines[day];
+        text += test::soldLineText({.date = "2009年3月" + std::to_string(day) + "日", .amount = numberText(amount),
+                                    .barcode = "B" + std::to_string(i)});
+    }
+    writeMonth(2009, 3, text);
+    messages.expect("清单只显示 2009年3月7日 起的 9677 笔");
+    openDaily();
+    ASSERT_EQ(w->dailyRows.rows.size(), 9677u);
+    EXPECT_EQ(w->dailyRows.rows.front().cell(0), "B2323") << "the first line of 7日";
+    EXPECT_EQ(w->dailyRows.rows.front().cell(7), "2009年3月7日");
+    EXPECT_EQ(w->dailyRows.rows[dayLines[7] - 1].cell(8), numberText(daySums[7]));
+    EXPECT_EQ(w->dailyRows.rows[dayLines[7]].cell(7), "2009年3月8日");
+    EXPECT_TRUE(cellsOf(w->交易清单.List(w->交易清单.ListCount() - 1))[0] == "B2323");
+    for (const int day : {7, 6}) {
+        SCOPED_TRACE(std::to_string(day) + "日");
+        click(w->显示日期[day]);
+        ASSERT_EQ(w->dailyRows.rows.size(), dayLines[day]);
+        EXPECT_EQ(w->dailyRows.rows.back().cell(8), numberText(daySums[day]));
+    }
 }
 
 TEST_F(DailyWindowTest, AYearWithoutTheMonthsFileSaysSoAndExportsNothing) {

@@ -2,8 +2,11 @@
 // rows with the running total and the exclude switch, the day list and the
 // day filter, the way back, and what a damaged, missing or overfull file
 // leaves.
+#include <map>
+
 #include "frame/P_列印.h"
 #include "platform/dates.h"
+#include "platform/number.h"
 #include "record_browser_fixture.h"
 
 namespace tallyro {
@@ -292,9 +295,10 @@ TEST_F(BrowserReadingTest, AFileThatCannotBeOpenedIsReported) {
     EXPECT_FALSE(w->读取查询档案.Enabled());
 }
 
-// Of a year of 15,000 lines the newest 9,999 are kept: January is not read,
-// February from its second line, then all of March.
-TEST_F(BrowserReadingTest, OfAYearLongerThanTheListTheNewest9999LinesAreKept) {
+// Of a year of 15,000 lines, 200 a day, the newest 9,999 begin on the
+// second line of February: January is not read, and 2月1日, which lost a
+// line, is left out whole; the list begins with 2月2日.
+TEST_F(BrowserReadingTest, OfAYearLongerThanTheListTheNewestWholeDaysAreKept) {
     for (int month = 1; month <= 3; ++month) {
         std::string lines;
         for (int i = 0; i < 5000; ++i)
@@ -303,15 +307,53 @@ TEST_F(BrowserReadingTest, OfAYearLongerThanTheListTheNewest9999LinesAreKept) {
         writeMonth(2009, month, lines);
     }
     openBrowser();
-    messages.expect("记录超过 9999 笔，清单只显示最新的 9999 笔 (自 2009年2月1日 起)");
+    messages.expect("记录超过 9999 笔，清单只显示 2009年2月2日 起的 9800 笔");
     chooseYear("2009年");
     EXPECT_EQ(messages.shown().back().title, "问题提示");
-    ASSERT_EQ(w->recordRows.rowCount(), 9999);
-    EXPECT_EQ(w->recordRows.cell(0, cBarcode), "2-1");
-    EXPECT_EQ(w->recordRows.cell(9998, cBarcode), "3-4999");
-    EXPECT_EQ(w->recordRows.cell(9998, cRunningTotal), "9999") << "the total runs over the lines kept";
-    ASSERT_EQ(w->纪录清单.ListCount(), 10000);
+    ASSERT_EQ(w->recordRows.rowCount(), 9800);
+    EXPECT_EQ(w->recordRows.cell(0, cBarcode), "2-200");
+    EXPECT_EQ(w->recordRows.cell(9799, cBarcode), "3-4999");
+    EXPECT_EQ(w->recordRows.cell(9799, cRunningTotal), "9800") << "the total runs over the lines kept";
+    ASSERT_EQ(w->纪录清单.ListCount(), 9801);
     EXPECT_TRUE(w->纪录清单.List(1).starts_with("3-4999 ")) << "the latest sale first";
+}
+
+// A month of 12,000 lines, 387 or 388 a day, whose newest 9,999 begin
+// inside 6日: the list begins with 7日 whole and says so, the day filter of
+// 7日 totals the file's whole day, and so does the filter of 6日, a day the
+// list leaves out.
+TEST_F(BrowserReadingTest, AMonthLongerThanTheListBeginsAtAWholeDayAndEveryDayFilterIsWhole) {
+    std::map<int, double> daySums;
+    std::map<int, int> dayLines;
+    std::string lines;
+    for (int i = 0; i < 12000; ++i) {
+        const int day = 1 + i * 31 / 12000;
+        const double amount = i % 7 + 0.5;
+        daySums[day] += amount;
+        ++dayLines[day];
+        lines += test::saleText({.barcode = "B" + std::to_string(i), .amount = numberText(amount),
+                                 .date = "2009年3月" + std::to_string(day) + "日"});
+    }
+    writeMonth(2009, 3, lines);
+    openBrowser();
+    messages.expect("清单只显示 2009年3月7日 起的 9677 笔");
+    chooseMonth(2009, 3);
+    ASSERT_EQ(w->recordRows.rowCount(), 9677);
+    EXPECT_EQ(w->recordRows.cell(0, cSaleDate), "2009年3月7日");
+    EXPECT_EQ(w->recordRows.cell(0, cBarcode), "B2323") << "the first line of 7日";
+    EXPECT_EQ(w->recordRows.cell(9676, cBarcode), "B11999");
+    EXPECT_EQ(w->纪录清单.ListCount(), 9678);
+    for (const int day : {7, 6}) {
+        SCOPED_TRACE(std::to_string(day) + "日");
+        chooseText(w->查询日, std::to_string(day) + "日");
+        clock.advance(100);
+        EXPECT_EQ(w->filteredRows.rowCount(), dayLines[day]);
+        EXPECT_EQ(w->花费共计.Tag(), numberText(daySums[day]));
+        EXPECT_EQ(w->纪录清单.ListCount(), dayLines[day] + 1);
+        messages.expect("2009年3月7日 起");
+        click(w->返回);
+        readAndBuild(150);
+    }
 }
 
 TEST_F(BrowserReadingTest, TheCloseMarkHidesTheDeleteBox) {
