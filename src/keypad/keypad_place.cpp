@@ -367,6 +367,18 @@ KeypadSurroundings keypadSurroundingsInGrid(const forms::PictureBox& keypad, con
     return around;
 }
 
+std::vector<WindowArea> drawnRowsShown(const forms::Control& canvas, const forms::Control& viewport,
+                                       const std::vector<double>& rowEdges, int skipped) {
+    const WindowArea drawn = areaOnWindow(canvas), shown = areaOnWindow(viewport);
+    std::vector<WindowArea> rows;
+    for (std::size_t r = 0; r + 1 < rowEdges.size(); ++r) {
+        const WindowArea row{drawn.left, drawn.top + rowEdges[r], drawn.width, rowEdges[r + 1] - rowEdges[r]};
+        if (const WindowArea inView = row.within(shown); static_cast<int>(r) != skipped && inView.width > 0)
+            rows.push_back(inView);
+    }
+    return rows;
+}
+
 void placeKeypad(forms::PictureBox& keypad, double left, double top, const KeypadSurroundings& around) {
     const WindowArea place = keypadPlace({left, top, keypad.Width(), keypad.Height()}, around);
     keypad.Move(place.left, place.top);

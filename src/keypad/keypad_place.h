@@ -96,6 +96,12 @@ std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const
 // out.
 std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box);
 
+// The rows of a grid drawn on `canvas`, row r from rowEdges[r] to
+// rowEdges[r + 1] (in the canvas's twips), each as wide as the canvas and as
+// far as `viewport` shows it; row `skipped` and rows out of view left out.
+std::vector<WindowArea> drawnRowsShown(const forms::Control& canvas, const forms::Control& viewport,
+                                       const std::vector<double>& rowEdges, int skipped);
+
 // Moves the keypad from its design place (left, top) to keypadPlace's
 // place beside `box` in the window.
 void placeKeypad(forms::PictureBox& keypad, double left, double top, const KeypadSurroundings& around);

@@ -35,16 +35,9 @@ void 进货商窗::openGridKeypad() {
 // The grid's rows as drawn, the headings' row 0 among them, as far as the
 // viewport shows them; `row` left out.
 std::vector<WindowArea> 进货商窗::drawnRowsBut(int row) const {
-    const WindowArea canvas = areaOnWindow(出售表格), viewport = areaOnWindow(限制范围);
-    std::vector<WindowArea> rows;
-    double top = 0;
-    for (int r = 0; r < entryRowCount; ++r) {
-        const double bottom = rowBottoms[static_cast<std::size_t>(r)] - 45;
-        const WindowArea shown = WindowArea{canvas.left, canvas.top + top, canvas.width, bottom - top}.within(viewport);
-        if (r != row && shown.width > 0) rows.push_back(shown);
-        top = bottom;
-    }
-    return rows;
+    std::vector<double> edges = {0};
+    for (int r = 0; r < entryRowCount; ++r) edges.push_back(rowBottoms[static_cast<std::size_t>(r)] - 45);
+    return drawnRowsShown(出售表格, 限制范围, edges, row);
 }
 
 void 进货商窗::openDialogKeypad(int target, const forms::TextBox& box) {

@@ -265,6 +265,25 @@ TEST_F(KeypadSurroundingsTest, TheCaptionsAreTheFormsLabelsThatShowAText) {
     EXPECT_EQ(captions.front().top, 1100);
 }
 
+// A grid drawn on a canvas scrolled 500 twips up in its viewport: the row
+// scrolled away and the skipped row are left out, a row the viewport cuts
+// counts as far as it shows.
+TEST_F(KeypadSurroundingsTest, TheDrawnRowsAreTheRowsInView) {
+    forms::PictureBox viewport{&form};
+    forms::PictureBox canvas{&viewport};
+    viewport.Move(1000, 2000, 4000, 1000);
+    canvas.Move(0, -500, 6000, 2000);
+    const std::vector<WindowArea> rows = drawnRowsShown(canvas, viewport, {0, 400, 800, 1200, 1600, 2000}, 2);
+    // Rows 0 and 4 lie above and below the viewport.
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].top, 2000);  // row 1, cut at the viewport's top
+    EXPECT_EQ(rows[0].height, 300);
+    EXPECT_EQ(rows[0].left, 1000);
+    EXPECT_EQ(rows[0].width, 4000);
+    EXPECT_EQ(rows[1].top, 2700);  // row 3, cut at the viewport's foot
+    EXPECT_EQ(rows[1].height, 300);
+}
+
 TEST(KeypadPlaceTest, AreasThatOnlyTouchDoNotMeet) {
     const WindowArea a{0, 0, 100, 100};
     EXPECT_FALSE(a.meets({100, 0, 50, 50}));
