@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <tuple>
 
 namespace tallyro {
 
@@ -12,6 +12,13 @@ bool WindowArea::meets(const WindowArea& other) const {
 
 bool WindowArea::liesInside(const WindowArea& outer) const {
     return left >= outer.left && top >= outer.top && right() <= outer.right() && bottom() <= outer.bottom();
+}
+
+WindowArea WindowArea::within(const WindowArea& outer) const {
+    const double l = std::max(left, outer.left), t = std::max(top, outer.top);
+    const double r = std::min(right(), outer.right()), b = std::min(bottom(), outer.bottom());
+    if (r <= l || b <= t) return {l, t, 0, 0};
+    return {l, t, r - l, b - t};
 }
 
 namespace {
@@ -60,7 +67,7 @@ bool allowed(const WindowArea& place, const KeypadSurroundings& around) {
 }
 
 bool coversNoControl(const WindowArea& place, const KeypadSurroundings& around) {
-    return allowed(place, around) && countMet(place, around.keepClear) == 0;
+    return allowed(place, around) && countMet(place, around.keepClear) == 0 && countMet(place, around.otherRows) == 0;
 }
 
 WindowArea grownBy(const WindowArea& area, double margin) {
@@ -71,7 +78,7 @@ WindowArea grownBy(const WindowArea& area, double margin) {
 // everything it is to keep clear of.
 bool clearBy(const WindowArea& place, double margin, const KeypadSurroundings& around) {
     if (!place.liesInside(around.window) || gapBetween(place, around.box) < kKeypadGap) return false;
-    for (const auto* areas : {&around.keepClear, &around.neverCover, &around.captions})
+    for (const auto* areas : {&around.keepClear, &around.neverCover, &around.captions, &around.otherRows})
         for (const WindowArea& area : *areas)
             if (place.meets(grownBy(area, margin))) return false;
     return true;
@@ -93,7 +100,7 @@ std::vector<WindowArea> placesAgainstEdges(const WindowArea& designPlace, const 
     };
     addBeside(box);
     addBeside(around.form);
-    for (const auto* areas : {&around.keepClear, &around.neverCover, &around.captions})
+    for (const auto* areas : {&around.keepClear, &around.neverCover, &around.captions, &around.otherRows})
         for (const WindowArea& area : *areas) addBeside(area);
     for (std::vector<double>* values : {&lefts, &tops}) {
         std::sort(values->begin(), values->end());
@@ -149,13 +156,16 @@ const WindowArea* nearestClearBy(double margin, const std::vector<WindowArea>& p
 }
 
 // Of the allowed places, the one that covers the fewest entry boxes, then
-// the fewest captions (of equals, the first); none when none is allowed.
+// the fewest cells of a grid's other rows, then the fewest captions (of
+// equals, the first); none when none is allowed.
 const WindowArea* coveringFewest(const std::vector<WindowArea>& places, const KeypadSurroundings& around) {
     const WindowArea* fewest = nullptr;
-    std::pair<long, long> fewestCovered;
+    std::tuple<long, long, long> fewestCovered;
     for (const WindowArea& place : places) {
         if (!allowed(place, around)) continue;
-        const std::pair<long, long> covered = {countMet(place, around.keepClear), countMet(place, around.captions)};
+        const std::tuple<long, long, long> covered = {countMet(place, around.keepClear),
+                                                      countMet(place, around.otherRows),
+                                                      countMet(place, around.captions)};
         if (fewest && covered >= fewestCovered) continue;
         fewest = &place;
         fewestCovered = covered;
@@ -308,6 +318,20 @@ std::vector<WindowArea> captionsIn(const forms::PictureBox& keypad, const forms:
     return captions;
 }
 
+// Every entry box that shows in `grid` off the box's row, enabled or not.
+std::vector<WindowArea> boxesOffTheRow(const forms::PictureBox& keypad, const forms::Control& box,
+                                       const forms::Container& grid) {
+    std::vector<WindowArea> boxes;
+    const forms::Form* window = grid.ParentForm();
+    if (!window) return boxes;
+    const WindowArea boxArea = areaOnWindow(box);
+    forEachShownControl(grid, [&](const forms::Control& control) {
+        if (!isEntryBox(control) || insideOf(control, keypad) || hiddenByAPanel(control, *window, keypad)) return;
+        if (const WindowArea area = areaOnWindow(control); !onTheSameRow(area, boxArea)) boxes.push_back(area);
+    });
+    return boxes;
+}
+
 }  // namespace
 
 std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box) {
@@ -331,6 +355,28 @@ KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const for
     around.neverCover.insert(around.neverCover.end(), buttons.begin(), buttons.end());
     around.captions = captionsIn(keypad, form);
     return around;
+}
+
+KeypadSurroundings keypadSurroundingsInGrid(const forms::PictureBox& keypad, const forms::Control& box,
+                                            const forms::Container& grid) {
+    KeypadSurroundings around = keypadSurroundings(keypad, box, grid);
+    around.form = around.form.rowAt(around.box);
+    around.neverCover.push_back(around.form);
+    around.otherRows = boxesOffTheRow(keypad, box, grid);
+    around.otherRows.insert(around.otherRows.end(), around.captions.begin(), around.captions.end());
+    return around;
+}
+
+std::vector<WindowArea> drawnRowsShown(const forms::Control& canvas, const forms::Control& viewport,
+                                       const std::vector<double>& rowEdges, int skipped) {
+    const WindowArea drawn = areaOnWindow(canvas), shown = areaOnWindow(viewport);
+    std::vector<WindowArea> rows;
+    for (std::size_t r = 0; r + 1 < rowEdges.size(); ++r) {
+        const WindowArea row{drawn.left, drawn.top + rowEdges[r], drawn.width, rowEdges[r + 1] - rowEdges[r]};
+        if (const WindowArea inView = row.within(shown); static_cast<int>(r) != skipped && inView.width > 0)
+            rows.push_back(inView);
+    }
+    return rows;
 }
 
 void placeKeypad(forms::PictureBox& keypad, double left, double top, const KeypadSurroundings& around) {

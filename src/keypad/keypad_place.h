@@ -1,9 +1,10 @@
 // Where a keypad opens: at the place its window's design gives it, unless
 // that would cover the box it types into or another control the person may
-// need there; then at the place nearest the box that covers none of them.
-// Where no place is wholly free it covers the fewest entry boxes, and never
-// the box it types into, the next control of the box's row, a button or the
-// hint line.
+// need there (in a grid, any cell of another row or a heading); then at the
+// place nearest the box that covers none of them.  Where no place is wholly
+// free it covers the fewest entry boxes, then the fewest of a grid's other
+// rows, and never the box it types into, the next control of the box's row,
+// a button or the hint line.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,8 @@ struct WindowArea {
     // The two share more than an edge.
     bool meets(const WindowArea& other) const;
     bool liesInside(const WindowArea& outer) const;
+    // The part of this area that `outer` shows; empty where it shows none.
+    WindowArea within(const WindowArea& outer) const;
     // The row of this area (a table or grid) that `box` lies in: as wide as
     // the area, as high as the box.
     WindowArea rowAt(const WindowArea& box) const { return {left, box.top, width, box.height}; }
@@ -42,21 +45,27 @@ struct KeypadSurroundings {
     // The captions of the form's boxes, which tell what each box is for:
     // covered only where no place is free, after the entry boxes.
     std::vector<WindowArea> captions{};
+    // Where the box lies in a row of a grid: every cell of the grid's other
+    // rows, an empty row's and one no click reaches too, and the grid's
+    // headings.  Covered only where no place is free, after the entry boxes
+    // and before the captions.
+    std::vector<WindowArea> otherRows{};
 };
 
 // The design's place when it lies inside the window and covers neither the
-// box nor anything of `keepClear` and `neverCover` (a caption under it is
-// the design's own choice).  Otherwise, of the places that cover none of
-// these nor anything of `captions` and stand at least the gap from the box,
-// the one nearest the box, measured across the gap between their edges:
-// first among those that keep the gap from all of these too, then among
-// those that only touch them.  Of equally near places the first of: the
+// box nor anything of `keepClear`, `neverCover` and `otherRows` (a caption
+// under it is the design's own choice).  Otherwise, of the places that cover
+// none of these nor anything of `captions` and stand at least the gap from
+// the box, the one nearest the box, measured across the gap between their
+// edges: first among those that keep the gap from all of these too, then
+// among those that only touch them.  Of equally near places the first of: the
 // design's place mirrored to the other side of the box, below the form,
 // above, right of and left of the form, the places anywhere in the window
 // with the keypad's centre nearest the box's.  When no place is free, the
 // one of these that covers the fewest of `keepClear` (of equals, the fewest
-// of `captions`, then the first) while it covers neither the box nor
-// anything of `neverCover`; the design's place when there is none.
+// of `otherRows`, then of `captions`, then the first) while it covers
+// neither the box nor anything of `neverCover`; the design's place when
+// there is none.
 WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& around);
 
 // The control's place on its window: its own place and its containers' added.
@@ -70,6 +79,14 @@ WindowArea areaOnWindow(const forms::Control& control);
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
                                       const forms::Container& form);
 
+// Around `box` in a row of `grid`, a container that holds the grid's boxes
+// and headings: as keypadSurroundings, the box's row being the form and
+// never covered (its other boxes are filled next), and every entry box of
+// the other rows that shows (enabled or not) and every caption of the grid,
+// its headings, in `otherRows`.
+KeypadSurroundings keypadSurroundingsInGrid(const forms::PictureBox& keypad, const forms::Control& box,
+                                            const forms::Container& grid);
+
 // Every entry box of the keypad's window that a click reaches, `box` and
 // the keypad's own left out.
 std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const forms::Control& box);
@@ -78,6 +95,12 @@ std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const
 // own keys and a picture under `box` (a background that takes clicks) left
 // out.
 std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box);
+
+// The rows of a grid drawn on `canvas`, row r from rowEdges[r] to
+// rowEdges[r + 1] (in the canvas's twips), each as wide as the canvas and as
+// far as `viewport` shows it; row `skipped` and rows out of view left out.
+std::vector<WindowArea> drawnRowsShown(const forms::Control& canvas, const forms::Control& viewport,
+                                       const std::vector<double>& rowEdges, int skipped);
 
 // Moves the keypad from its design place (left, top) to keypadPlace's
 // place beside `box` in the window.

@@ -163,14 +163,13 @@ private:
     // `alsoNeeded` is never covered either.  In front and shown.
     void openKeypad(std::string target, const forms::TextBox& box, const forms::Container& form, double left,
                     double top, const forms::Control* alsoNeeded = nullptr);
-    // What the keypad keeps clear of beside the box of `form`: the hint line
-    // and `alsoNeeded` too.
-    KeypadSurroundings keypadAround(const forms::TextBox& box, const forms::Container& form,
-                                    const forms::Control* alsoNeeded) const;
+    // What the keypad keeps clear of, with the hint line and `alsoNeeded`.
+    KeypadSurroundings withHintLine(KeypadSurroundings around, const forms::Control* alsoNeeded) const;
     void showKeypad(std::string target, double left, double top, const KeypadSurroundings& around);
     // Beside row `row` of a reward column: 600 above it, 120 right of it;
     // the row's kind of reward, which shows once the row has its points,
-    // stays free.  The table is a grid: its form is the box's row.
+    // stays free.  The table is a grid: its form is the box's row, and the
+    // other rows' boxes and the headings are kept clear.
     void openKeypadBesideRow(std::string target, int row, const forms::TextBox& box);
     void 兑点数_Click(int row);
     void 兑存量_Click(int row);

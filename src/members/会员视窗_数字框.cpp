@@ -15,12 +15,11 @@ void 会员视窗::createMemberKeypad() {
 
 void 会员视窗::openKeypad(std::string target, const forms::TextBox& box, const forms::Container& form, double left,
                           double top, const forms::Control* alsoNeeded) {
-    showKeypad(std::move(target), left, top, keypadAround(box, form, alsoNeeded));
+    showKeypad(std::move(target), left, top, withHintLine(keypadSurroundings(数字框, box, form), alsoNeeded));
 }
 
-KeypadSurroundings 会员视窗::keypadAround(const forms::TextBox& box, const forms::Container& form,
-                                          const forms::Control* alsoNeeded) const {
-    KeypadSurroundings around = keypadSurroundings(数字框, box, form);
+// Never covered either: the hint line and the control the person needs next.
+KeypadSurroundings 会员视窗::withHintLine(KeypadSurroundings around, const forms::Control* alsoNeeded) const {
     around.neverCover.push_back(areaOnWindow(说明框));
     if (alsoNeeded) around.neverCover.push_back(areaOnWindow(*alsoNeeded));
     return around;
@@ -33,12 +32,10 @@ void 会员视窗::showKeypad(std::string target, double left, double top, const
     数字框.setVisible(true);
 }
 
-// As in the counter's sale table and the purchase grid, the row is the
-// form the keypad keeps beside: above or below the row rather than above
-// or below the whole table.
+// The reward table is a grid: the keypad keeps beside the box's row and
+// off the other rows' boxes, an empty row's too, and the headings.
 void 会员视窗::openKeypadBesideRow(std::string target, int row, const forms::TextBox& box) {
-    KeypadSurroundings around = keypadAround(box, 兑换窗B, &优惠方式[row]);
-    around.form = around.form.rowAt(around.box);
+    const KeypadSurroundings around = withHintLine(keypadSurroundingsInGrid(数字框, box, 兑换窗B), &优惠方式[row]);
     showKeypad(std::move(target), box.Left() + 兑换窗B.Left() + box.Width() + 120, box.Top() + 兑换窗B.Top() - 600,
                around);
 }

@@ -15,7 +15,7 @@ void 进货商窗::createPurchaseKeypad() {
 // The editor lies in the grid, which lies in the scrolled canvas of the
 // entry panel: their places add up.
 // It opens right of the editor unless it would cover the row's other
-// cells or a button there.
+// cells, a cell of another row, the headings or a button there.
 void 进货商窗::openGridKeypad() {
     const double left = 限制范围.Left() + 新进货窗.Left() + 出售表格.Left() + 修改框.Left() + 修改框.Width() + 60;
     double top = 限制范围.Top() + 新进货窗.Top() + 出售表格.Top() + 修改框.Top() - 800;
@@ -24,11 +24,20 @@ void 进货商窗::openGridKeypad() {
     const WindowArea row = areaOnWindow(限制范围).rowAt(editor);
     KeypadSurroundings around{editor, row, {0, 0, Width(), Height()}, {}, buttonsReached(数字框, 修改框)};
     around.neverCover.push_back(row);
+    around.otherRows = drawnRowsBut(selectedCell[1]);
     placeKeypad(数字框, left, top, around);
     keypadCalculator.clear();
     keypadTarget = 1;
     数字框.setVisible(true);
     数字框.ZOrder(0);
+}
+
+// The grid's rows as drawn, the headings' row 0 among them, as far as the
+// viewport shows them; `row` left out.
+std::vector<WindowArea> 进货商窗::drawnRowsBut(int row) const {
+    std::vector<double> edges = {0};
+    for (int r = 0; r < entryRowCount; ++r) edges.push_back(rowBottoms[static_cast<std::size_t>(r)] - 45);
+    return drawnRowsShown(出售表格, 限制范围, edges, row);
 }
 
 void 进货商窗::openDialogKeypad(int target, const forms::TextBox& box) {

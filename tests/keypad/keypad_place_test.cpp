@@ -176,6 +176,50 @@ TEST(KeypadPlaceTest, InAGridTheKeypadKeepsBesideTheBoxsRow) {
     }
 }
 
+// A table of seventeen rows of five cells under a row of headings, the
+// keypad opened on a row's first cell: only the first two rows' first cells
+// take a click (the others belong to empty rows), yet no cell of another
+// row and no heading is covered, the design's place, right of the box and
+// over the rows above, included.  Where the grid leaves no free place at
+// all, the fewest other rows are covered.
+TEST(KeypadPlaceTest, InAGridNoCellOfAnotherRowAndNoHeadingIsCovered) {
+    const WindowArea grid{240, 1920, 9600, 6660};
+    const double cellLefts[] = {540, 1470, 2700, 6060, 7020}, cellWidths[] = {855, 1140, 3225, 855, 2655};
+    const auto cellAt = [&](int row, int column) {
+        return WindowArea{cellLefts[column], 2460 + 360.0 * row, cellWidths[column], 255};
+    };
+    const std::vector<WindowArea> headings = {{660, 2130, 600, 180}, {3240, 2130, 1500, 180},
+                                              {6180, 2130, 600, 180}, {7680, 2130, 1200, 180}};
+    for (int row : {0, 3, 16}) {
+        SCOPED_TRACE(row);
+        const WindowArea box = cellAt(row, 0);
+        std::vector<WindowArea> otherRows = headings, reached = {{1920, 1110, 1320, 300}};
+        for (int other = 0; other < 17; ++other)
+            for (int column = 0; column < 5; ++column)
+                if (other != row) otherRows.push_back(cellAt(other, column));
+        for (int other : {0, 1})
+            if (other != row) reached.push_back(cellAt(other, 0));
+        const WindowArea design{box.right() + 120, box.top - 600, kWide, 1725};
+        KeypadSurroundings around{box, grid.rowAt(box), {0, 0, 15000, 10500}, reached, {{45, 10110, 14910, 345}}};
+        around.otherRows = otherRows;
+        const WindowArea place = keypadPlace(design, around);
+        EXPECT_TRUE(place.liesInside(around.window));
+        EXPECT_FALSE(place.meets(box));
+        for (const WindowArea& area : otherRows) EXPECT_FALSE(place.meets(area)) << area.left << ", " << area.top;
+        for (const WindowArea& area : reached) EXPECT_FALSE(place.meets(area)) << area.left << ", " << area.top;
+
+        // The window no larger than the grid: as few cells as can be, five
+        // of one column (it is 1725 twips tall, the rows 360 apart).
+        around.window = grid;
+        around.neverCover.clear();
+        const WindowArea squeezed = keypadPlace(design, around);
+        long covered = 0;
+        for (const WindowArea& area : otherRows) covered += squeezed.meets(area);
+        EXPECT_LE(covered, 5) << squeezed.left << ", " << squeezed.top;
+        EXPECT_FALSE(squeezed.meets(box));
+    }
+}
+
 // A click reaches no disabled box, nor a box on a disabled panel: the
 // keypad need not keep clear of them.
 class KeypadSurroundingsTest : public forms::testing::ShownFormTest {};
@@ -219,6 +263,25 @@ TEST_F(KeypadSurroundingsTest, TheCaptionsAreTheFormsLabelsThatShowAText) {
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions.front().left, 1100);
     EXPECT_EQ(captions.front().top, 1100);
+}
+
+// A grid drawn on a canvas scrolled 500 twips up in its viewport: the row
+// scrolled away and the skipped row are left out, a row the viewport cuts
+// counts as far as it shows.
+TEST_F(KeypadSurroundingsTest, TheDrawnRowsAreTheRowsInView) {
+    forms::PictureBox viewport{&form};
+    forms::PictureBox canvas{&viewport};
+    viewport.Move(1000, 2000, 4000, 1000);
+    canvas.Move(0, -500, 6000, 2000);
+    const std::vector<WindowArea> rows = drawnRowsShown(canvas, viewport, {0, 400, 800, 1200, 1600, 2000}, 2);
+    // Rows 0 and 4 lie above and below the viewport.
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].top, 2000);  // row 1, cut at the viewport's top
+    EXPECT_EQ(rows[0].height, 300);
+    EXPECT_EQ(rows[0].left, 1000);
+    EXPECT_EQ(rows[0].width, 4000);
+    EXPECT_EQ(rows[1].top, 2700);  // row 3, cut at the viewport's foot
+    EXPECT_EQ(rows[1].height, 300);
 }
 
 TEST(KeypadPlaceTest, AreasThatOnlyTouchDoNotMeet) {

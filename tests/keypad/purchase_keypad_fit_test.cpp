@@ -19,17 +19,17 @@ TEST_P(PurchaseKeypadFitTest, TheGridCellsHoldTheirLargestValues) {
     进货商窗& w = openEntry();
     PurchaseWindowTest::fillGrid(w, 2);
     w.今天出售记录();
+    // The grid scrolls sideways: a column its viewport cuts scrolls into view.
+    const std::vector<forms::testing::FitAllowance> scrolled = {
+        {&w.出售表格, "scrolls sideways", "is cut by the edge of its container"}};
     for (int column : {entryColumn::purchasePrice, entryColumn::quantity}) {
         clickCell(w, 1, column);
         ASSERT_TRUE(w.数字框.Visible()) << column;
         const std::string value = column == entryColumn::quantity ? "99999" : "12345678.9";
         test::pressKeypad(w.purchaseKeypad->panel, "C " + value);
-        const auto findings = test::fitFindingsBesideKeypad(w, w.数字框, w.修改区);
+        const auto findings = test::fitFindingsBesideKeypad(w, w.数字框, w.修改区, scrolled);
         EXPECT_TRUE(findings.empty()) << value << " typed\n" << describe(findings);
         test::pressKeypad(w.purchaseKeypad->panel, "=");
-        // The grid scrolls sideways: a column its viewport cuts scrolls into view.
-        const std::vector<forms::testing::FitAllowance> scrolled = {
-            {&w.出售表格, "scrolls sideways", "is cut by the edge of its container"}};
         EXPECT_TRUE(fitFindings(w, scrolled).empty()) << value << " written\n" << describe(fitFindings(w, scrolled));
     }
 }

@@ -2,7 +2,6 @@
 // it, what each key types into the points panel, the entry panel and the
 // reward table, and the close key releasing the table's hover frame.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "../keypad/keypad_keys.h"
@@ -171,19 +170,19 @@ TEST_F(MemberKeypadTest, ACodeWhoseRowDoesNotExistTypesNothing) {
 }
 
 // The last two rows of the reward table, under rows left empty (their
-// other boxes disabled, so no click reaches them): the keypad opens next to
-// the row's points box, clear of every box a click reaches.
+// other boxes disabled, so no click reaches them): every row of the table
+// has a box in every column, so the keypad opens beside the table, right of
+// its last column, near the row's points box, clear of every box.
 class RewardRowKeypadTest : public test::AtEachScreen<test::RewardWindowTest> {};
 
-// How far the keypad stands from its box: across and up or down, 0 where
-// they touch or overlap on that axis.
-struct KeypadDistance {
-    double across, upDown;
-};
-
-KeypadDistance distanceBetween(const WindowArea& keypad, const WindowArea& box) {
-    return {std::max({keypad.left - box.right(), box.left - keypad.right(), 0.0}),
-            std::max({keypad.top - box.bottom(), box.top - keypad.bottom(), 0.0})};
+// Right of the table's last column, and no further up or down from the box
+// than its own height: beside the row, not at the far end of the table.
+void expectBesideTheTableNear(会员视窗& w, const WindowArea& box) {
+    const WindowArea keypad = areaOnWindow(w.数字框), lastColumn = areaOnWindow(w.兑备注[0]);
+    EXPECT_GE(keypad.left, lastColumn.right()) << "keypad at " << keypad.left << ", " << keypad.top;
+    const double upDown = std::max({keypad.top - box.bottom(), box.top - keypad.bottom(), 0.0});
+    EXPECT_LE(upDown, keypad.height) << "keypad at " << keypad.left << ", " << keypad.top << "; box at "
+                                     << box.left << ", " << box.top;
 }
 
 // No box of the reward table that a click reaches lies under the keypad.
@@ -199,7 +198,7 @@ void expectNoRewardBoxCovered(会员视窗& w, const WindowArea& keypad) {
 }
 
 
-TEST_P(RewardRowKeypadTest, TheLastRowsPointsKeypadOpensNextToItsBox) {
+TEST_P(RewardRowKeypadTest, TheLastRowsPointsKeypadOpensBesideTheTableNearItsBox) {
     writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
     会员视窗& w = open();
     activateWindow(w);
@@ -215,21 +214,17 @@ TEST_P(RewardRowKeypadTest, TheLastRowsPointsKeypadOpensNextToItsBox) {
         EXPECT_EQ(box.Text(), "20");
         ASSERT_TRUE(w.优惠方式[row].Visible());
 
-        const WindowArea keypad = areaOnWindow(w.数字框), boxArea = areaOnWindow(box);
-        const KeypadDistance away = distanceBetween(keypad, boxArea);
-        EXPECT_LE(std::max(away.across, away.upDown), 2 * kKeypadGap)
-            << "keypad at " << keypad.left << ", " << keypad.top << "; box at " << boxArea.left << ", "
-            << boxArea.top;
+        expectBesideTheTableNear(w, areaOnWindow(box));
         clearance.expectFree(box, {&w.优惠方式[row], &w.说明框});
-        expectNoRewardBoxCovered(w, keypad);
+        expectNoRewardBoxCovered(w, areaOnWindow(w.数字框));
     }
 }
 
 // Row 16 typed, its kind selector now shows and a click reaches it: row
-// 17's points keypad still opens next to its box, at the nearest place that
-// covers no box a click reaches, no button and no hint line, not at the far
-// end of the grid.
-TEST_P(RewardRowKeypadTest, AfterRow16IsTypedRow17sKeypadOpensNextToItsBox) {
+// 17's points keypad still opens beside the table near its box, at the
+// nearest place that covers no box, no button and no hint line, not at the
+// far end of the grid.
+TEST_P(RewardRowKeypadTest, AfterRow16IsTypedRow17sKeypadOpensBesideTheTableNearItsBox) {
     writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
     会员视窗& w = open();
     activateWindow(w);
@@ -245,12 +240,60 @@ TEST_P(RewardRowKeypadTest, AfterRow16IsTypedRow17sKeypadOpensNextToItsBox) {
     test::pressKeypad(w.memberKeypad->panel, "3 0");
     EXPECT_EQ(w.兑点数[16].Text(), "30");
 
-    const WindowArea keypad = areaOnWindow(w.数字框), box = areaOnWindow(w.兑点数[16]);
-    const KeypadDistance away = distanceBetween(keypad, box);
-    EXPECT_LE(std::hypot(away.across, away.upDown), keypad.width)
-        << "keypad at " << keypad.left << ", " << keypad.top << "; box at " << box.left << ", " << box.top;
+    expectBesideTheTableNear(w, areaOnWindow(w.兑点数[16]));
     clearance.expectFree(w.兑点数[16], {&w.优惠方式[16], &w.说明框});
-    expectNoRewardBoxCovered(w, keypad);
+    expectNoRewardBoxCovered(w, areaOnWindow(w.数字框));
+}
+
+// Every box of the reward table's other rows, shown, a click reaching it or
+// not (an empty row's boxes take no click), and the table's headings: the
+// keypad opened on a row's box lies over none of them.
+void expectNoOtherRowOrHeadingCovered(会员视窗& w, int row) {
+    const WindowArea keypad = areaOnWindow(w.数字框);
+    for (int other = 0; other < 17; ++other) {
+        if (other == row) continue;
+        for (const forms::Control* box : std::initializer_list<const forms::Control*>{
+                 &w.兑点数[other], &w.优惠方式[other], &w.兑商品[other], &w.兑存量[other], &w.兑备注[other]})
+            if (box->isShowing()) {
+                EXPECT_FALSE(keypad.meets(areaOnWindow(*box))) << box->Name() << "(" << other << ")";
+            }
+    }
+    for (int heading = 0; heading < 4; ++heading)
+        EXPECT_FALSE(keypad.meets(areaOnWindow(w.栏位标题[heading]))) << w.栏位标题[heading].Caption();
+}
+
+// Every row's points box, the goods row's stock box and the discount row's
+// figure box: the keypad opens clear of the other rows and the headings,
+// with rows above and below filled or empty.
+TEST_P(RewardRowKeypadTest, OnEveryRowTheKeypadCoversNoOtherRowAndNoHeading) {
+    std::vector<Reward> partly = {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}};
+    std::vector<Reward> full;
+    for (int row = 0; row < 17; ++row)
+        full.push_back(row % 2 ? Reward{std::to_string(10 * row + 10), "打折优惠", "95", "0", "备注"}
+                               : Reward{std::to_string(10 * row + 10), "兑换商品", "水杯", "99999", "蓝色"});
+    for (const auto* rewards : {&partly, &full}) {
+        SCOPED_TRACE(rewards == &full ? "every row filled" : "rows 2 to 16 empty");
+        writeRewards("100", *rewards);
+        会员视窗& w = open();
+        activateWindow(w);
+        click(w.积分);
+        for (int row = 0; row < 17; ++row) {
+            std::vector<forms::TextBox*> boxes = {&w.兑点数[row]};
+            if (w.兑存量[row].Enabled()) boxes.push_back(&w.兑存量[row]);
+            if (w.优惠方式[row].Text() == "打折优惠") boxes.push_back(&w.兑商品[row]);
+            for (forms::TextBox* box : boxes) {
+                SCOPED_TRACE(box->Name() + "(" + std::to_string(row) + ")");
+                test::pressKeypad(w.memberKeypad->panel, "=");
+                const test::KeypadClearance clearance(w, w.数字框);
+                click(*box);
+                ASSERT_TRUE(w.数字框.Visible());
+                const forms::Control* next = box == &w.兑点数[row] ? &w.优惠方式[row] : nullptr;
+                clearance.expectFree(*box, {next, &w.说明框});
+                expectNoOtherRowOrHeadingCovered(w, row);
+            }
+        }
+        closeWindow();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RewardRowKeypadTest, test::bothScreens(), test::screenName);

@@ -4,6 +4,7 @@
 // down the grid too; the dialog's boxes normalised and the dialog kept open.
 #include <string>
 
+#include "../keypad/keypad_fit.h"
 #include "../keypad/keypad_keys.h"
 #include "keypad/keypad_place.h"
 #include "keypad/purchase_keypad.h"
@@ -91,11 +92,13 @@ TEST_F(PurchaseKeypadTest, AClickOnAPriceOrQuantityOpensItBesideTheEditorWithAFr
     EXPECT_TRUE(calculatorCleared(w));
     EXPECT_TRUE(w.修改框.Visible());
     EXPECT_EQ(w.修改区.Text(), "3");
-    // Beside the editor it would cover the row's other cells: right under
-    // the editor, centred on it, is the nearest free place.
+    // Beside the editor it would cover the row's other cells, right under
+    // it the third row's: under the last row, centred on the editor, is the
+    // nearest free place.
     const WindowArea editor = areaOnWindow(w.修改框);
+    const double lastRowBottom = areaOnWindow(w.出售表格).top + w.rowBottoms[3] - 45;
     EXPECT_EQ(w.数字框.Left(), editor.left + (editor.width - w.数字框.Width()) / 2);
-    EXPECT_EQ(w.数字框.Top(), rectOnWindow(w.修改框).top + w.修改框.Height() + 60);
+    EXPECT_EQ(w.数字框.Top(), lastRowBottom + 60);
 
     // Another cell before equals drops what was typed.
     keys(w, "9");
@@ -154,6 +157,49 @@ TEST_F(PurchaseKeypadTest, InTheEditDialogTheKeypadCoversNoBoxOrButtonOfTheDialo
         EXPECT_LE(pad.top + pad.height, w.Height());
     }
 }
+
+// A short grid with the viewport empty below it: wherever a price or
+// quantity is typed, the keypad lies over no cell of another row and not
+// over the headings, at both screen sizes.
+class PurchaseGridKeypadTest : public AtEachScreen<PurchaseKeypadTest> {
+protected:
+    // A drawn row on the window, as far as the grid's viewport shows it;
+    // row 0 holds the headings.
+    static WindowArea drawnRow(const 进货商窗& w, int row) {
+        const WindowArea canvas = areaOnWindow(w.出售表格);
+        const double top = row == 0 ? 0 : w.rowBottoms[static_cast<std::size_t>(row - 1)] - 45;
+        const double bottom = w.rowBottoms[static_cast<std::size_t>(row)] - 45;
+        return WindowArea{canvas.left, canvas.top + top, canvas.width, bottom - top}.within(areaOnWindow(w.限制范围));
+    }
+};
+
+TEST_P(PurchaseGridKeypadTest, TheKeypadCoversNoCellOfAnotherRowAndNoHeading) {
+    const struct {
+        int rows, clicked;
+    } cases[] = {{1, 1}, {2, 1}, {3, 1}, {8, 1}, {3, 2}, {8, 5}, {8, 8}};
+    for (const auto& c : cases) {
+        for (int column : {entryColumn::purchasePrice, entryColumn::quantity}) {
+            SCOPED_TRACE(std::to_string(c.rows) + " rows, row " + std::to_string(c.clicked) + ", column " +
+                         std::to_string(column));
+            进货商窗& w = openGrid(c.rows);
+            const KeypadClearance clearance(w, w.数字框);
+            clickCell(w, c.clicked, column);
+            ASSERT_TRUE(w.数字框.Visible());
+            keys(w, "C 1 2 3");
+            const WindowArea pad = areaOnWindow(w.数字框);
+            for (int row = 0; row <= c.rows; ++row) {
+                if (row == c.clicked) continue;
+                EXPECT_FALSE(pad.meets(drawnRow(w, row))) << "row " << row;
+            }
+            const WindowArea editor = areaOnWindow(w.修改框);
+            EXPECT_FALSE(pad.meets(areaOnWindow(w.限制范围).rowAt(editor))) << "the row it types into";
+            clearance.expectFree(w.修改区, {});
+            reopen();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PurchaseGridKeypadTest, bothScreens(), screenName);
 
 TEST_F(PurchaseKeypadTest, AnEmptyQuantityGivesAnAmountOfZero) {
     进货商窗& w = openGrid(1);
