@@ -31,6 +31,8 @@ int paperScrollMaximum(double overhang);
 // continuous paper ("针"), -1 none chosen; orientation 0 portrait,
 // 1 landscape, -1 none chosen.
 inline constexpr int kDotMatrixPaper = 3;
+// Its name in a stored layout.
+inline constexpr const char* kDotMatrixPaperName = "点针";
 inline constexpr double kDotMatrixWidth = 13700;
 inline constexpr double kDotMatrixDefaultHeight = 5300;
 
