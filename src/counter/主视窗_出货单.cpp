@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "counter/delivery_note.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
+#include "printing/paper_sheet.h"
 #include "printing/table_print.h"
 #include "stores/layout_store.h"
 #include "stores/settings_store.h"
@@ -120,7 +122,11 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
                               会员姓名.Text()};
 
     出货测试单.Move(45, 45, Width(), Height());
-    出货测试单.setHeight(notePageHeight(first[paperSize], first[paperOrientation]).value_or(Height()));
+    const std::optional<double> sheetHeight = notePageHeight(first[paperSize], first[paperOrientation]);
+    出货测试单.setHeight(sheetHeight.value_or(Height()));
+    // The bottom line the designer showed on the sheet of this paper.
+    const double bottomLine = sheetHeight ? bottomLineY(*sheetHeight, first[paperSize] == kDotMatrixPaperName)
+                                          : std::numeric_limits<double>::infinity();
     const NotePaper paper = notePaper(first[paperSize], first[paperOrientation]);
     const double pageBottom =
         std::min(出货测试单.Height(), forms::Printer::printableHeight(paper.paperSize, paper.orientation));
@@ -155,7 +161,8 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     where.footerLine = setup.totalLine;
     if (setup.totalLine)
         where.footerOf = [&note](int firstRow, int lastRow) { return pageTotalText(note.pageTotal(firstRow, lastRow)); };
-    where.limit = lastRowStart(table, where, pageBottom, forms::textHeight(forms::Font{"宋体", textSize, true}, "总计金额"));
+    where.limit = sheetPageLimit(table, where, bottomLine, pageBottom,
+                                 forms::textHeight(forms::Font{"宋体", textSize, true}, "总计金额"));
 
     forms::Printer& out = forms::printer();
     for (int page = 1;; ++page) {

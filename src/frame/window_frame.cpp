@@ -69,11 +69,21 @@ void fitControlText(forms::Control& control, std::string_view text, double desig
                                                control.Height() - edgesDown * px));
 }
 
+// A text box's border, in pixels on each side.
+int borderOf(const forms::TextBox& box) {
+    return box.BorderStyle() == forms::BorderStyle::None ? 0 : forms::metrics::kSunkenBorder;
+}
+
 }  // namespace
+
+void cutBoxText(forms::TextBox& box, std::string_view text) {
+    const double edges = 2 * (borderOf(box) + forms::metrics::kEditMargin) * forms::kTwipsPerPixel;
+    box.setText(forms::shortenedText(box.Font(), text, box.Width() - edges));
+}
 
 void fitTextSize(forms::TextBox& box, double designSize) {
     using namespace forms::metrics;
-    const int border = box.BorderStyle() == forms::BorderStyle::None ? 0 : kSunkenBorder;
+    const int border = borderOf(box);
     fitControlText(box, box.Text(), designSize, 2 * (border + kEditMargin), 2 * border);
 }
 

@@ -63,6 +63,11 @@ double fitFigureSize(forms::Label& figure, double designSize, double room);
 // much of `text` as fits.  Only a text is ever shortened.
 void cutTextBefore(forms::Label& label, std::string_view text, double right);
 
+// A text box that shows `text` cut with "…" to the room its border and
+// margins leave, whole when it fits: a read-only cell of words whose whole
+// text is shown elsewhere.
+void cutBoxText(forms::TextBox& box, std::string_view text);
+
 // Steps a text box's text size down from `designSize` points, only as far
 // as it must for its text to fit the room its border and margins leave: a
 // long value is made smaller, never cut.  Back to the design size when the

@@ -18,8 +18,6 @@ constexpr double kLineBelowPointerTop = 195;
 // Dot-matrix paper ends this far below the line.
 constexpr double kPaperBelowLine = 240;
 constexpr double kLongestDotMatrixPaper = 32000;
-// The column panel opens this far below the handle.
-constexpr double kColumnPanelBelowHandle = 120;
 
 bool passesUnchanged(int keyAscii) { return keyAscii == 13 || keyAscii == 8 || keyAscii == 9 || keyAscii == 27; }
 
@@ -112,10 +110,11 @@ void LayoutDesigner::列印位置_MouseUp(int button, int, double, double) {
         列印预览();
         return;
     }
-    // Within the part of the viewport the vertical bar leaves in view.
-    double left = 列印位置.Left() + 列印纸张.Left();
-    if (left + 显示设定窗.Width() > shownWidth()) left = shownWidth() - 显示设定窗.Width();
-    显示设定窗.Move(left, 列印位置.Top() + 列印纸张.Top() + 列印位置.Height() + kColumnPanelBelowHandle);
+    // Wholly within the part of the viewport in view, below the settings bar.
+    const SheetPlace place = columnPanelPlace(
+        {列印位置.Left() + 列印纸张.Left(), 列印位置.Top() + 列印纸张.Top()}, {列印位置.Width(), 列印位置.Height()},
+        {显示设定窗.Width(), 显示设定窗.Height()}, {barHeightWhenShown(), shownWidth(), shownHeight()});
+    显示设定窗.Move(place.left, place.top);
     显示设定窗.setVisible(true);
     显示设定窗.ZOrder(0);
 }

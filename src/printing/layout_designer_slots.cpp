@@ -22,7 +22,7 @@ using namespace layout_field;
 
 constexpr const char* kCustomerPlaceholder = "客户标签";
 constexpr const char* kDatePlaceholder = "日期标签";
-const char* const kPaperNames[4] = {"A4", "A5", "B5", "点针"};
+const char* const kPaperNames[4] = {"A4", "A5", "B5", kDotMatrixPaperName};
 constexpr forms::Color kMarkerColour = forms::rgb(128, 128, 255);
 
 std::string flag(bool on) { return on ? "1" : "0"; }

@@ -31,9 +31,6 @@ constexpr int kStatementCategory = 1, kStatementName = 2, kStatementSpec = 3;
 // The table's text starts this far right of and below the handle's corner.
 constexpr double kTextAfterHandleX = 90;
 constexpr double kTextAfterHandleY = 45;
-// A page ends with the first row after which the next row's top lies this
-// far above the bottom line, or lower.
-constexpr double kRoomAboveBottomLine = 240;
 
 // The delivery note's sample value of column `column` in row `row` (1 to 10).
 std::string sampleCell(int column, int row) {
@@ -183,10 +180,10 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
     where.footerLine = 总计状态.Value() == 1;
     const bool pageEnds = !policy_.deliveryNote || 列印方向[0].Value();
     if (pageEnds) {
-        // Above the bottom line, and the total line as well inside what the printer can print.
+        // Above the bottom line, and the total line as well on the sheet and inside what the printer can print.
         const double printable = forms::Printer::printableHeight(printerPaper(), printerOrientation());
         const double totalHeight = forms::textHeight(forms::Font{"宋体", size, true}, "总计金额");
-        where.limit = std::min(列印底线.Y1() - kRoomAboveBottomLine, lastRowStart(table, where, printable, totalHeight));
+        where.limit = sheetPageLimit(table, where, 列印底线.Y1(), std::min(列印纸张.Height(), printable), totalHeight);
     }
     if (where.footerLine) {
         where.footerOf = [this](int firstRow, int lastRow) {

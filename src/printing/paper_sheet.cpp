@@ -1,5 +1,7 @@
 #include "printing/paper_sheet.h"
 
+#include <algorithm>
+
 #include "platform/forms/printer.h"
 #include "platform/number.h"
 
@@ -81,6 +83,15 @@ SheetPlace clampedHandlePlace(SheetPlace place, PaperTwips handle, PaperTwips sh
     if (place.left < kInset) place.left = kInset;
     if (place.top + handle.height > sheet.height - kBottomInset) place.top = sheet.height - kBottomInset - handle.height;
     if (place.left + handle.width > sheet.width - kInset) place.left = sheet.width - kInset - handle.width;
+    return place;
+}
+
+SheetPlace columnPanelPlace(SheetPlace handle, PaperTwips handleSize, PaperTwips panel, ShownArea shown) {
+    constexpr double kClearOfHandle = 120;
+    SheetPlace place{handle.left, handle.top + handleSize.height + kClearOfHandle};
+    if (place.top + panel.height > shown.bottom) place.top = handle.top - kClearOfHandle - panel.height;
+    place.top = std::max(shown.top, std::min(place.top, shown.bottom - panel.height));
+    place.left = std::max(0.0, std::min(place.left, shown.right - panel.width));
     return place;
 }
 

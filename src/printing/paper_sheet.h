@@ -31,6 +31,8 @@ int paperScrollMaximum(double overhang);
 // continuous paper ("针"), -1 none chosen; orientation 0 portrait,
 // 1 landscape, -1 none chosen.
 inline constexpr int kDotMatrixPaper = 3;
+// Its name in a stored layout.
+inline constexpr const char* kDotMatrixPaperName = "点针";
 inline constexpr double kDotMatrixWidth = 13700;
 inline constexpr double kDotMatrixDefaultHeight = 5300;
 
@@ -65,6 +67,18 @@ double draggedPointerTop(double top, double viewportHeight, double pointerHeight
 // The table handle's place after a drag: at least 30 inside the sheet's
 // top, left and right edges and 60 inside its bottom.
 SheetPlace clampedHandlePlace(SheetPlace place, PaperTwips handle, PaperTwips sheet);
+
+// The part of the viewport in view: from `top` (below the settings bar
+// while it shows) down to `bottom` (above the scroll bar and the hint box),
+// from 0 to `right` (left of the vertical bar).
+struct ShownArea {
+    double top = 0, right = 0, bottom = 0;
+};
+// Where the column panel opens for the table handle, both in the
+// viewport: 120 below the handle, or 120 above it when below it would pass
+// the bottom of the shown area; flush with the shown area's right edge
+// when it would pass it; and, where neither side has room, wholly in view.
+SheetPlace columnPanelPlace(SheetPlace handle, PaperTwips handleSize, PaperTwips panel, ShownArea shown);
 
 // The sheet's offset for a scroll value: 240 - value x 360, in whole twips
 // (the product taken in int).

@@ -143,6 +143,12 @@ double lastRowStart(const RuledTable& table, const TablePage& where, double bott
     return bottom - lineDepth - (where.footerLine ? table.rowHeight : 0);
 }
 
+double sheetPageLimit(const RuledTable& table, const TablePage& where, double bottomLineY, double pageBottom,
+                      double textHeight) {
+    constexpr double kRoomAboveBottomLine = 240;
+    return std::min(bottomLineY - kRoomAboveBottomLine, lastRowStart(table, where, pageBottom, textHeight));
+}
+
 double ruleAfter(const RuledTable& table, int column, double x, double widest) {
     if (column == 0) return whole(widest + table.firstTrail + table.textLeft);
     return whole(widest + table.trail + (x + table.lead));

@@ -101,6 +101,14 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
 // its lower rule, or by `textHeight` below its text when that is lower.
 double lastRowStart(const RuledTable& table, const TablePage& where, double bottom, double textHeight);
 
+// The limit of a page of a table laid out on a designed sheet, the same on
+// the designer's sheet and on paper: the next row starts no lower than 240
+// above the sheet's bottom line, and the page's last line, with its total
+// line, stays above `pageBottom` (the sheet's foot or the printable height,
+// whichever is higher up).
+double sheetPageLimit(const RuledTable& table, const TablePage& where, double bottomLineY, double pageBottom,
+                      double textHeight);
+
 // The place of the last upright rule with every row of the table on one
 // page: the widest any page of it can be.
 double ruledTableRightEdge(const RuledTable& table);

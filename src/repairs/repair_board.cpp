@@ -1,5 +1,6 @@
 #include "repairs/repair_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,33 @@ std::string exponentText(const Scientific& n) {
 }
 
 }  // namespace
+
+BoardPanels boardPanels(double windowWidth) {
+    // The gap between the two panels and their margins stay as designed.
+    constexpr double kPanelGap = 105;
+    constexpr double kRepairedLeft = 240;
+    const double half = std::max(0.0, windowWidth - kDesignWindowWidth) / 2;
+    const double repaired = kRepairedPanelWidth + half;
+    return {repaired, kRepairedLeft + repaired + kPanelGap, kInRepairPanelWidth + half};
+}
+
+RepairedColumns repairedColumns(double left, double right, double gap, RepairedWidths widths, double nameLeast) {
+    const double room = right - left - 2 * gap;
+    const double spare = room - widths.name - widths.phone - widths.fee;
+    double name = widths.name, phone = widths.phone;
+    double spareGap = 0;
+    if (spare >= 0) {
+        spareGap = spare / 2;
+    } else {
+        name = std::max(std::min(nameLeast, widths.name), room - widths.phone - widths.fee);
+        phone = std::max(0.0, std::min(widths.phone, room - name - widths.fee));
+    }
+    RepairedColumns columns;
+    columns.name = {left, name};
+    columns.phone = {left + name + gap + spareGap, phone};
+    columns.fee = {right - widths.fee, widths.fee};
+    return columns;
+}
 
 std::string monthDayText(std::string_view storedDate) {
     const auto date = parseDate(storedDate);

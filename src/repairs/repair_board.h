@@ -17,13 +17,44 @@ inline constexpr int kBoardRows = 21;
 // of the next one.
 inline constexpr int kBoardPageStep = 20;
 
-// The repaired panel's name, phone and fee columns, in twips within the panel.
+// Where a row's date starts in either panel, and where the repaired
+// panel's name column starts, after the widest date, "12月31日".
+inline constexpr double kBoardDateLeft = 555;
+inline constexpr double kRepairedNameLeft = 1290;
+
+// A column of a board row, in twips within its panel.
 struct BoardColumn {
     double left, width;
 };
-inline constexpr BoardColumn kNameColumn{1500, 1050};
-inline constexpr BoardColumn kPhoneColumn{2595, 1000};
-inline constexpr BoardColumn kFeeColumn{3630, 450};
+
+// The two panels' widths at the design size of the window (12000 twips):
+// the repaired panel a little wider than the in-repair panel's share, so
+// that a name of five characters, a mobile number and a fee of ten figures
+// stand whole side by side.  A wider window gives each panel half of what
+// it adds.
+inline constexpr double kDesignWindowWidth = 12000;
+inline constexpr double kRepairedPanelWidth = 5385;
+inline constexpr double kInRepairPanelWidth = 6045;
+struct BoardPanels {
+    double repairedWidth, inRepairLeft, inRepairWidth;
+};
+BoardPanels boardPanels(double windowWidth);
+
+// The widest text of each of the repaired panel's columns on a page (each
+// at least its heading's width), in twips at the board's text size.
+struct RepairedWidths {
+    double name = 0, phone = 0, fee = 0;
+};
+struct RepairedColumns {
+    BoardColumn name, phone, fee;
+};
+// Lays the name, phone and fee columns from `left` to `right`, `gap` apart
+// at least: every text whole where the room allows it, the fee ending at
+// `right` and the room to spare shared out between the two gaps.  Short of
+// room, the name column narrows, down to `nameLeast`, and then the phone
+// column; the fee is never narrowed.  A text wider than its column is cut
+// with "…".
+RepairedColumns repairedColumns(double left, double right, double gap, RepairedWidths widths, double nameLeast);
 
 // A stored date as the board shows it, "11月5日"; "" for a text that is no date.
 std::string monthDayText(std::string_view storedDate);

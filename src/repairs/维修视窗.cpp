@@ -143,8 +143,6 @@ void 维修视窗::createFrame() {
 
 void 维修视窗::createBoard() {
     struct Heading { const char* caption; double left; };
-    维修窗A.Move(240, 1560, 4935, 6900);
-    维修窗B.Move(5280, 1560, 6495, 6900);
     const Heading headingsA[] = {{"修好日", 240}, {"送修人", 1200}, {"联络电话", 2160}, {"维修费", 3300}, {"取 走", 4140}};
     const Heading headingsB[] = {{"送修日", 240}, {"送修商品", 1920}, {"故障现象", 4200}, {"已修日", 5520}};
     int i = 0;
@@ -152,8 +150,6 @@ void 维修视窗::createBoard() {
     i = 0;
     for (const auto& h : headingsB) plainLabel(表头B.add(i++), h.left, 195, h.caption).setFontBold(true);
     for (forms::PictureBox* panel : {&维修窗A, &维修窗B}) panel->setBackColor(kBoardBack);
-    已修区.Move(120, 480, 4695, 6315);
-    送修区.Move(120, 480, 6255, 6315);
     for (forms::PictureBox* area : {&已修区, &送修区}) {
         area->setBackColor(kBoardBack);
         area->setTag("99");
@@ -177,24 +173,22 @@ void 维修视窗::createBoard() {
             return label;
         };
         // The dates in a smaller face, so that "12月12日" fits before the next column.
-        rowLabel(兑换字A, 555, 900).setFontSize(8);
-        rowLabel(兑换字B, kNameColumn.left, kNameColumn.width);
-        rowLabel(兑换字C, kPhoneColumn.left, kPhoneColumn.width);
-        rowLabel(兑换字D, kFeeColumn.left, kFeeColumn.width);
+        rowLabel(兑换字A, kBoardDateLeft, kRepairedNameLeft - kBoardDateLeft).setFontSize(8);
+        for (auto* array : {&兑换字B, &兑换字C, &兑换字D}) rowLabel(*array, kRepairedNameLeft, 0);
+        兑换字D[row].setAlignment(forms::Alignment::Right);
         forms::CommandButton& collect = 确定取走.add(row);
         collect.setCaption("取 走");
         collect.Move(4095, 495 + kRowStep * row, 720, 300);
         collect.setVisible(false);
 
-        rowLabel(送修字A, 555, 645).setFontSize(8);
+        rowLabel(送修字A, kBoardDateLeft, 645).setFontSize(8);
         for (auto* array : {&送修字B, &送修字C}) {
             forms::TextBox& box = array->add(row);
             box.setBorderStyle(forms::BorderStyle::None);
             box.setBackColor(kBoardBack);
             box.setLocked(true);
+            box.Move(0, top, 0, 240);
         }
-        送修字B[row].Move(1200, top, 2630, 240);
-        送修字C[row].Move(3960, top, 1425, 240);
         // Right-aligned under its heading, so that counts of three digits fit.
         rowLabel(送修字D, 5400, 1035).setAlignment(forms::Alignment::Right);
     }
@@ -202,8 +196,6 @@ void 维修视窗::createBoard() {
     亮起框.ZOrder(0);
     位置框.ZOrder(0);
 
-    修选窗A.Move(4200, 1200, 975, 435);
-    修选窗B.Move(10800, 1200, 975, 435);
     for (forms::PictureBox* box : {&修选窗A, &修选窗B}) {
         box->setBackColor(kPanelBack);
         box->setTag("0");
@@ -219,6 +211,44 @@ void 维修视窗::createBoard() {
     B窗上选.setPicture(上图[0].Picture());
     A窗下选.setPicture(下图[0].Picture());
     B窗下选.setPicture(下图[0].Picture());
+    placeBoard();
+}
+
+// The repaired panel keeps its collect buttons at its right edge; the
+// in-repair panel's goods and fault boxes take what it gains, two parts to
+// one, and its day counts stay at its right edge.  Each heading of a box
+// stands centred over it.
+void 维修视窗::placeBoard() {
+    constexpr double kBoardTop = 1560, kBoardHeight = 6900, kPageBoxTop = 1200;
+    constexpr double kRowArea = 120;  // the row areas lie this far inside their panel
+    const BoardPanels panels = boardPanels(Width());
+    const double widthA = panels.repairedWidth, widthB = panels.inRepairWidth;
+    维修窗A.Move(240, kBoardTop, widthA, kBoardHeight);
+    维修窗B.Move(panels.inRepairLeft, kBoardTop, widthB, kBoardHeight);
+    修选窗A.Move(240 + widthA - 修选窗A.Width(), kPageBoxTop);
+    修选窗B.Move(panels.inRepairLeft + widthB - 修选窗B.Width(), kPageBoxTop);
+    已修区.Move(kRowArea, 480, widthA - 2 * kRowArea, 6315);
+    送修区.Move(kRowArea, 480, widthB - 2 * kRowArea, 6315);
+
+    const double collectLeft = widthA - 840;
+    for (int row = 0; row < kBoardRows; ++row) 确定取走[row].setLeft(collectLeft);
+    表头A[4].setLeft(collectLeft + 45);
+    亮起框.setWidth(collectLeft - 亮起框.Left());
+    layRepairedColumns(0);
+
+    const double gained = widthB - kInRepairPanelWidth;
+    const BoardColumn goods{1200, 2180 + gained * 2 / 3};
+    const BoardColumn fault{goods.left + goods.width + 130, 1425 + gained / 3};
+    const double daysLeft = widthB - 1095;
+    for (int row = 0; row < kBoardRows; ++row) {
+        送修字B[row].Move(goods.left, 送修字B[row].Top(), goods.width, 240);
+        送修字C[row].Move(fault.left, 送修字C[row].Top(), fault.width, 240);
+        送修字D[row].setLeft(daysLeft);
+    }
+    表头B[1].setLeft(goods.left + (goods.width - 表头B[1].Width()) / 2);
+    表头B[2].setLeft(fault.left + (fault.width - 表头B[2].Width()) / 2);
+    表头B[3].setLeft(widthB - 975);
+    位置框.setWidth(widthB - 280);
 }
 
 void 维修视窗::createOrderPanel() {

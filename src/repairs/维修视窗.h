@@ -182,6 +182,8 @@ private:
     friend class RepairKeypad;
     void createFrame();
     void createBoard();
+    // The two panels across the window's width, with what lies on them.
+    void placeBoard();
     void createOrderPanel();
     void createPicker();
     void createCalendar();
@@ -226,8 +228,9 @@ private:
     void clearRowA(int row);
     void clearRowB(int row);
     void fillRowA(int row, int slot);
-    // Shows a row's phone and fee whole, smaller where they must be.
-    void fitPhoneAndFee(int row);
+    // Lays the repaired panel's name, phone and fee columns for the page's
+    // rows (the first `rows`), their headings over them.
+    void layRepairedColumns(int rows);
     void fillRowB(int row, int slot);
     void 修选窗A_MouseMove(int button, int shift, double x, double y);
     void 修选窗B_MouseMove(int button, int shift, double x, double y);
@@ -238,6 +241,7 @@ private:
     void 已修区_MouseMove(int button, int shift, double x, double y);
     void 维修窗B_MouseMove(int button, int shift, double x, double y);
     void 维修窗A_MouseMove(int button, int shift, double x, double y);
+    void showInRepairOrderInfo(int row);
     void showRepairedOrderInfo(int row);
 
     // Opening, completing and modifying an order (维修视窗_修好.cpp)

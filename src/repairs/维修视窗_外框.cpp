@@ -52,6 +52,7 @@ void 维修视窗::sizeForScreen() {
     维修资料清单.setHeight(H - 2020);
     维修资料清单.setWidth(W - 维修资料清单.Left() - 240);
     关闭清单.setLeft(维修资料清单.Width() - 60);
+    placeBoard();
 }
 
 void 维修视窗::Form_MouseMove(int, int, double, double) {

@@ -45,59 +45,56 @@ void 维修视窗::clearRowB(int row) {
 void 维修视窗::fillRowA(int row, int slot) {
     const RepairRecord& order = repairTable.repairRecords[static_cast<std::size_t>(slot)];
     兑换字A[row].setCaption(monthDayText(order.repairedDate));
-    兑换字B[row].setCaption(order.customerName);
-    兑换字C[row].setCaption(order.phone);
-    兑换字D[row].setCaption(feeSumText(order.repairFee, order.handlingFee));
-    fitPhoneAndFee(row);
     确定取走[row].setTag(std::to_string(repairTable.repairIndex[static_cast<std::size_t>(slot)]));
     确定取走[row].setVisible(true);
 }
 
-// A long phone number or fee is shown smaller in its column rather than cut,
-// a digit's width kept between them so that they never read as one figure.
-// When either is too wide for its column even so, the two share the room
-// from the end of the name to the collect button, both at one size, the fee
-// against the button.  Too wide for that even at the smallest size, the
-// phone takes what it lacks from the name, which is cut with "…".
-void 维修视窗::fitPhoneAndFee(int row) {
-    forms::Label& name = 兑换字B[row];
-    forms::Label& phone = 兑换字C[row];
-    forms::Label& fee = 兑换字D[row];
-    const double gap = forms::textWidth({"宋体", kBoardTextSize}, "0");
-    const double right = kFeeColumn.left + kFeeColumn.width;
-    name.Move(kNameColumn.left, name.Top(), kNameColumn.width, name.Height());
-    phone.Move(kPhoneColumn.left, phone.Top(), kPhoneColumn.width, phone.Height());
-    fee.Move(kFeeColumn.left, fee.Top(), kFeeColumn.width, fee.Height());
-    const double phoneRoom = kFeeColumn.left - gap - kPhoneColumn.left;
-    fitCaptionSize(phone, kBoardTextSize, phoneRoom);
-    fitCaptionSize(fee, kBoardTextSize, kFeeColumn.width);
-    if (forms::textWidth(phone.Font(), phone.Caption()) > phoneRoom ||
-        forms::textWidth(fee.Font(), fee.Caption()) > kFeeColumn.width) {
-        // The phone may then start where the name ends, a digit's width after it.
-        const double nameEnd = name.Left() + forms::textWidth(name.Font(), name.Caption());
-        phone.setLeft(std::min(kPhoneColumn.left, nameEnd + gap));
-        forms::Font design = fee.Font();
-        design.size = kBoardTextSize;
-        const double shared =
-            forms::fittingFontSize(design, phone.Caption() + fee.Caption(), right - gap - phone.Left());
-        phone.setFontSize(std::min(phone.FontSize(), shared));
-        fee.setFontSize(shared);
-        const double feeWidth = forms::textWidth(fee.Font(), fee.Caption());
-        fee.Move(right - feeWidth, fee.Top(), feeWidth, fee.Height());
-        const double phoneLeft = fee.Left() - gap - forms::textWidth(phone.Font(), phone.Caption());
-        if (phoneLeft < phone.Left()) {
-            phone.setLeft(phoneLeft);
-            cutTextBefore(name, name.Caption(), phoneLeft - gap);
-        }
+// Every name, phone and fee of the page at the board's own text size: the
+// columns take the widths the page's texts need where the panel has the
+// room, and a name (or, past that, a phone) too long for what is left is
+// cut with "…".  The order panel a row opens shows its texts whole.
+void 维修视窗::layRepairedColumns(int rows) {
+    struct RowTexts {
+        std::string name, phone, fee;
+    };
+    const forms::Font font{"宋体", kBoardTextSize};
+    std::vector<RowTexts> texts;
+    RepairedWidths widths{表头A[1].Width(), 表头A[2].Width(), 表头A[3].Width()};
+    for (int row = 0; row < rows; ++row) {
+        const RepairRecord& order =
+            repairTable.repairRecords[static_cast<std::size_t>(recordIndexOf(确定取走[row].Tag()))];
+        texts.push_back({order.customerName, order.phone, feeSumText(order.repairFee, order.handlingFee)});
+        widths.name = std::max(widths.name, forms::textWidth(font, texts.back().name));
+        widths.phone = std::max(widths.phone, forms::textWidth(font, texts.back().phone));
+        widths.fee = std::max(widths.fee, forms::textWidth(font, texts.back().fee));
     }
-    phone.setWidth(fee.Left() - gap - phone.Left());
+    const double gap = forms::textWidth(font, "0");
+    const RepairedColumns columns =
+        repairedColumns(kRepairedNameLeft, 确定取走[0].Left() - gap, gap, widths, 表头A[1].Width());
+    表头A[1].setLeft(columns.name.left);
+    表头A[2].setLeft(columns.phone.left);
+    表头A[3].setLeft(columns.fee.left + columns.fee.width - 表头A[3].Width());
+    for (int row = 0; row < kBoardRows; ++row) {
+        const bool filled = row < rows;
+        const auto place = [&](forms::Label& label, BoardColumn column, const std::string& text) {
+            label.setFont(font);
+            label.Move(column.left, label.Top(), column.width, label.Height());
+            label.setCaption(filled ? forms::shortenedText(font, text, column.width) : std::string());
+        };
+        const RowTexts shown = filled ? texts[static_cast<std::size_t>(row)] : RowTexts{};
+        place(兑换字B[row], columns.name, shown.name);
+        place(兑换字C[row], columns.phone, shown.phone);
+        place(兑换字D[row], columns.fee, shown.fee);
+    }
 }
 
+// The goods and fault in their boxes, cut with "…" where too long for them:
+// the info box beside the pointer and the order panel show them whole.
 void 维修视窗::fillRowB(int row, int slot) {
     const RepairRecord& order = repairTable.repairRecords[static_cast<std::size_t>(slot)];
     送修字A[row].setCaption(monthDayText(order.registrationDate));
-    送修字B[row].setText(order.goods);
-    送修字C[row].setText(order.fault);
+    cutBoxText(送修字B[row], order.goods);
+    cutBoxText(送修字C[row], order.fault);
     送修字D[row].setCaption(daysInRepairText(order.registrationDate, today()));
     送修字A[row].setTag(std::to_string(repairTable.repairIndex[static_cast<std::size_t>(slot)]));
 }
@@ -135,6 +132,7 @@ void 维修视窗::redrawPanel(int state, forms::PictureBox& box, forms::Image& 
             if (filled) fillRowA(row, page.slots[static_cast<std::size_t>(row)]);
         }
     }
+    if (state == 1) layRepairedColumns(static_cast<int>(page.slots.size()));
     down.setVisible(page.full);
     up.setVisible(offset > 0);
 }
@@ -177,10 +175,7 @@ void 维修视窗::送修区_MouseMove(int, int, double, double y) {
         位置框.setTag(rowText);
         送修区.setTag(rowText);
     }
-    if (row <= kLastRow) {
-        查询[0].setCaption(送修字B[row].Text());
-        查询[1].setCaption(送修字C[row].Text());
-    }
+    if (row <= kLastRow) showInRepairOrderInfo(row);
     文字说明[1].setCaption("故障现象");
     setHint("若送修商品修好、可点击(送修商品)完成修好记录");
 }
@@ -197,6 +192,16 @@ void 维修视窗::已修区_MouseMove(int, int, double, double y) {
     if (row <= kLastRow) showRepairedOrderInfo(row);
     文字说明[1].setCaption("修理位置");
     setHint("指向送修商敏、显示维修资料");
+}
+
+// The goods and fault of an in-repair row's order in the info box, whole;
+// empty for an empty row.
+void 维修视窗::showInRepairOrderInfo(int row) {
+    const int recordIndex = recordIndexOf(送修字A[row].Tag());
+    const bool filled = isLoadedOrder(recordIndex);
+    const RepairRecord* order = filled ? &repairTable.repairRecords[static_cast<std::size_t>(recordIndex)] : nullptr;
+    查询[0].setCaption(order ? order->goods : "");
+    查询[1].setCaption(order ? order->fault : "");
 }
 
 // The goods and place of a repaired row's order in the info box; empty for an empty row.

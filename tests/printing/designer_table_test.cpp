@@ -1,6 +1,7 @@
 // The designer's table: the delivery note's sample table and the
 // statement's transactions drawn on the sheet, the statement's pages and
 // its printing on the recording printer.
+#include <cmath>
 #include <regex>
 
 #include "designer_fixture.h"
@@ -572,6 +573,100 @@ TEST_F(DesignerTableTest, TheDeliveryNotePreviewFitsItsPaperAsTheCounterPrintsIt
     }
     EXPECT_TRUE(remark) << "the remark column narrowed, not left off";
     EXPECT_EQ(d.文字大小.Text(), "12") << "the shop's choice is kept";
+}
+
+// A cell as a page shows it: its text and where it stands from the table's
+// first cell, in whole twips.
+struct PlacedCell {
+    std::string text;
+    long x = 0, y = 0;
+    bool operator==(const PlacedCell&) const = default;
+};
+[[maybe_unused]] void PrintTo(const PlacedCell& cell, std::ostream* out) {
+    *out << cell.text << "@" << cell.x << "," << cell.y;
+}
+// The table's cells: the texts in the table's face, from the one whose text
+// is `first` on.
+std::vector<PlacedCell> tableCells(const std::vector<forms::DrawOp>& ops, const std::string& first) {
+    std::vector<PlacedCell> cells;
+    const forms::DrawOp* origin = nullptr;
+    for (const forms::DrawOp& op : ops) {
+        if (op.kind != forms::DrawOp::Kind::Text) continue;
+        if (!origin && op.text == first) origin = &op;
+        if (!origin || op.font.name != "宋体") continue;
+        cells.push_back({op.text, std::lround(op.x1 - origin->x1), std::lround(op.y1 - origin->y1)});
+    }
+    return cells;
+}
+
+// The counter's delivery note of the sample rows, printed from the slot
+// the designer saved, at 18 points with the remark column, on each paper
+// and side, with the handle high, low or far right, and with gaps up to
+// the widest (too wide even at 6 points, printed on the cashier's yes):
+// the preview shows what the paper gets, the same texts, cut or whole, at
+// the same places, and the same rows on the page.
+TEST_F(DesignerTableTest, AWideDeliveryNotePreviewShowsWhatTheCounterPrints) {
+    struct Case {
+        const char* what;
+        const char* columnGap;
+        double handleLeft;
+        int paper, orientation;
+        double handleTop = 1200;
+    };
+    const Case cases[] = {{"the design place", "0", 240, 1, 0},
+                          {"wide gaps", "200", 240, 1, 0},
+                          {"the handle far right", "0", 3000, 1, 0},
+                          {"widest gaps", "999", 240, 1, 0},
+                          {"A5 lying", "300", 240, 1, 1},
+                          {"B5", "300", 240, 2, 0},
+                          {"dot matrix, lying chosen", "300", 240, 3, 1},
+                          {"dot matrix, upright", "300", 240, 3, 0},
+                          {"A4 lying far right", "300", 9000, 0, 1},
+                          {"A5 with the handle low", "0", 240, 1, 0, 8200},
+                          {"dot matrix with the handle low", "0", 240, 3, 0, 2600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayoutDesigner& d = openDeliveryNote().designer;
+        setSwitch(d.列印显项[0], false);  // no 序号: the counter numbers its lines 1, 2, …, the samples 01, 02, …
+        setSwitch(d.备注状态, true);
+        setSwitch(d.表格状态, true);
+        chooseItem(d.文字大小, d.文字大小.ListCount() - 1);
+        ASSERT_EQ(d.文字大小.Text(), "18");
+        click(d.纸张大小[c.paper]);
+        click(d.列印方向[c.orientation]);
+        d.左右距离.setText(c.columnGap);
+        d.列印位置.Move(c.handleLeft, c.handleTop);
+        addLabel(d).setCaption("出货单");
+        messages.allowUnexpected(true);
+        d.储存选项[7].setValue(false);
+        click(d.储存选项[7]);
+        ASSERT_EQ(printMemory[0], "7");
+        d.列印预览();
+        const std::vector<PlacedCell> preview = tableCells(sheetOps(d), "条码编号");
+        ASSERT_FALSE(preview.empty());
+
+        主视窗& counter = forms::the<主视窗>();
+        counter.saleLineCount = 10;
+        for (int row = 1; row <= 10; ++row) {
+            const auto k = static_cast<std::size_t>(row - 1);
+            const std::string digits = std::to_string(row);
+            counter.saleLineBarcodes[k] = "A" + std::string(3 - digits.size(), '0') + digits;
+            counter.saleLineNames[k] = "模拟品名" + digits;
+            counter.saleLineSpecs[k] = "模拟规格" + digits;
+            counter.saleLineQuantities[k] = row;
+            counter.saleLineAmounts[k] = Currency::fromDouble(100.0 * row * row);
+        }
+        const std::size_t before = printer.documents().size();
+        messages.allowUnexpected(false);
+        if (std::string(c.columnGap) == "999") messages.expect(kListTooWide, MsgAnswer::Yes);
+        counter.列印出货单();
+        ASSERT_EQ(printer.documents().size(), before + 1);
+        const std::vector<PlacedCell> printed = tableCells(printer.documents().back().pages.at(0).ops, "条码编号");
+        EXPECT_EQ(preview, printed);
+        counter.saleLineCount = 0;
+        forms::unload<出售设定>();
+        forms::testing::settle();
+    }
 }
 
 // Every column of the longest transactions at 18 points is wider than any

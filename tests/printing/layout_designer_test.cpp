@@ -340,6 +340,40 @@ TEST_P(DeliveryNoteAtEachScreen, TheColumnPanelsCloseButtonLiesClearOfTheScrollB
     EXPECT_FALSE(d.显示设定窗.Visible());
 }
 
+// Dragged low in the viewport, at its left or its right, the table handle
+// still opens the column panel wholly in view: every tick and the close
+// button can be reached, none under the scroll bars or the hint box.
+TEST_P(DeliveryNoteAtEachScreen, TheColumnPanelOpensWhollyInViewWithTheHandleLow) {
+    for (const bool atRight : {false, true}) {
+        SCOPED_TRACE(atRight ? "handle low at the right" : "handle low at the left");
+        LayoutDesigner& d = open(GetParam().host);
+        forms::Form& window = *d.列印位置.ParentForm();
+        const auto shown = shownPart(d, hintBox());
+        const auto handle = forms::testing::rectOnWindow(d.列印位置);
+        const double x = handle.left + 60, y = handle.top + 60;
+        const double toX = atRight ? shown.left + shown.width - 200 : x;
+        const double toY = shown.top + shown.height - 200;
+        forms::testing::mouseDownAt(window, x, y);
+        forms::testing::mouseMoveAt(window, toX, toY, forms::kLeftButton);
+        forms::testing::mouseUpAt(window, toX, toY);
+        const auto moved = forms::testing::rectOnWindow(d.列印位置);
+        ASSERT_TRUE(inside(moved, shown)) << "the handle at " << moved.left << ", " << moved.top;
+        forms::testing::mouseDownAt(window, moved.left + 60, moved.top + 60, forms::kRightButton);
+        forms::testing::mouseUpAt(window, moved.left + 60, moved.top + 60, forms::kRightButton);
+        ASSERT_TRUE(d.显示设定窗.isShowing());
+        const auto panel = forms::testing::rectOnWindow(d.显示设定窗);
+        EXPECT_TRUE(inside(panel, shownPart(d, hintBox())))
+            << "panel " << panel.left << ", " << panel.top << " to " << panel.left + panel.width << ", "
+            << panel.top + panel.height << "; shown " << shown.left << ", " << shown.top << " to "
+            << shown.left + shown.width << ", " << shown.top + shown.height;
+        EXPECT_FALSE(panel.meets(moved)) << "the panel covers the handle";
+        for (int k = 0; k < 8; ++k) EXPECT_TRUE(forms::testing::frontmostAtCentre(d.列印显项[k])) << k;
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(d.关闭列设));
+        forms::unload<出售设定>();
+        forms::testing::settle();
+    }
+}
+
 TEST_F(DesignerTest, AnExactFitGivesNoBarAndTheStatementScrollsWithoutItsBar) {
     月结视窗& w = openStatement();
     LayoutDesigner& d = w.designer;

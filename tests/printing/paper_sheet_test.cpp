@@ -66,5 +66,27 @@ TEST(DesignerPaper, ScrollRangesAndOffsets) {
     EXPECT_EQ(paperScrollMaximum(40000), 111);
 }
 
+// The column panel (7095 x 855) of a 240-square handle, in a viewport
+// shown from 1000 (under the settings bar) down to 8000 and across to 11000.
+TEST(DesignerPaper, TheColumnPanelOpensWhollyInView) {
+    struct Case { const char* where; double handleLeft, handleTop, left, top; };
+    const Case cases[] = {
+        {"below the handle", 600, 2000, 600, 2360},
+        {"flush with the shown right edge", 9000, 2000, 3905, 2360},
+        {"above the handle when low", 600, 7600, 600, 6625},
+        {"above the handle at the very bottom", 600, 7760, 600, 6785},
+        {"below a handle just under the settings bar", 600, 1100, 600, 1460},
+        {"in view when the handle lies below the shown part", 600, 9000, 600, 7145},
+        {"in view when the handle lies above it", 600, -3000, 600, 1000},
+        {"in view when the handle lies left of it", -2000, 3000, 0, 3360},
+    };
+    const ShownArea shown{1000, 11000, 8000};
+    for (const Case& c : cases) {
+        const SheetPlace place = columnPanelPlace({c.handleLeft, c.handleTop}, {240, 240}, {7095, 855}, shown);
+        EXPECT_EQ(place.left, c.left) << c.where;
+        EXPECT_EQ(place.top, c.top) << c.where;
+    }
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -204,5 +204,43 @@ TEST(RepairTicketLines, PrefixesAndTheRepairDateFallsBackToToday) {
     EXPECT_EQ(ticketOrderLines(panel, {2026, 12, 12})[5].second, "维修日期 : 2026年12月12日");
 }
 
+// ---- The repaired panel's columns ----
+
+// Name, phone and fee laid from 1290 to 4305, 90 apart at least.
+TEST(RepairedColumns, TextsWholeWhereTheyFitTheNameThenThePhoneNarrowed) {
+    struct Case {
+        const char* what;
+        RepairedWidths widths;
+        RepairedColumns expected;
+    };
+    const Case cases[] = {
+        {"room to spare between the gaps", {900, 990, 900}, {{1290, 900}, {2302.5, 990}, {3405, 900}}},
+        {"an exact fit", {945, 990, 900}, {{1290, 945}, {2325, 990}, {3405, 900}}},
+        {"the name narrowed", {2160, 990, 900}, {{1290, 945}, {2325, 990}, {3405, 900}}},
+        {"the name at its least, then the phone", {2160, 2250, 900}, {{1290, 540}, {1920, 1395}, {3405, 900}}},
+        {"a short name is never widened to its least", {300, 2250, 900}, {{1290, 300}, {1680, 1635}, {3405, 900}}},
+    };
+    for (const Case& c : cases) {
+        const RepairedColumns got = repairedColumns(1290, 4305, 90, c.widths, 540);
+        for (const auto& [column, want] : {std::pair{got.name, c.expected.name}, std::pair{got.phone, c.expected.phone},
+                                           std::pair{got.fee, c.expected.fee}}) {
+            EXPECT_DOUBLE_EQ(column.left, want.left) << c.what;
+            EXPECT_DOUBLE_EQ(column.width, want.width) << c.what;
+        }
+    }
+}
+
+TEST(RepairedColumns, AWiderWindowWidensBothPanelsByHalfWhatItAdds) {
+    const BoardPanels design = boardPanels(12000);
+    EXPECT_EQ(design.repairedWidth, kRepairedPanelWidth);
+    EXPECT_EQ(design.inRepairWidth, kInRepairPanelWidth);
+    EXPECT_EQ(design.inRepairLeft, 240 + kRepairedPanelWidth + 105);
+    EXPECT_EQ(240 + design.repairedWidth + 105 + design.inRepairWidth, 11775) << "the right edge as designed";
+    const BoardPanels wide = boardPanels(15000);
+    EXPECT_EQ(wide.repairedWidth, kRepairedPanelWidth + 1500);
+    EXPECT_EQ(wide.inRepairWidth, kInRepairPanelWidth + 1500);
+    EXPECT_EQ(wide.inRepairLeft + wide.inRepairWidth, 15000 - 225);
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -118,24 +118,40 @@ TEST_F(RepairFitTest, ThePhoneAndTheFeeKeepADigitsWidthApart) {
     }
 }
 
-// A 25-character phone and a fee sum of eleven characters are too wide
-// for the row even at the smallest size: they take the room they lack
-// from the name, which is cut with "…"; every digit stays.
-TEST_F(RepairFitTest, TheRepairedPanelCutsTheNameRatherThanADigit) {
+// A 25-character phone and a fee sum of eleven characters, at the board's
+// own size: whole beside the whole name in the wider window; at the design
+// size the phone takes what it lacks from the name, which is cut with "…",
+// and, even the shortest name leaving too little, is cut with "…" too.
+// The fee is never cut, and the order panel shows every text whole.
+TEST_F(RepairFitTest, TheRepairedPanelCutsTheNameBeforeThePhoneAndNeverTheFee) {
     Order o = longestOrder("1");
     o.phone = "02-2345-6789#123456789012";
     o.repairFee = "11234567.88";
     o.handlingFee = "0";
-    writeOrders({rewrittenLine(o)});
-    auto& w = open();
-    ASSERT_EQ(w.兑换字C[0].Caption(), o.phone);
-    ASSERT_EQ(w.兑换字D[0].Caption(), "11234567.88");
-    const std::string& name = w.兑换字B[0].Caption();
-    EXPECT_EQ(name.substr(name.size() - 3), "…") << name;
-    auto findings = fitFindingsOf(w, {&w.兑换字A[0], &w.兑换字B[0], &w.兑换字C[0], &w.兑换字D[0], &w.确定取走[0]});
-    EXPECT_TRUE(findings.empty()) << describe(findings);
-    click(w.兑换字B[0]);
-    EXPECT_EQ(w.送修人.Text(), o.customer) << "the order panel shows the whole name";
+    for (const int screenWidth : {1280, 800}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        writeOrders({rewrittenLine(o)});
+        auto& w = open();
+        const std::string& name = w.兑换字B[0].Caption();
+        const std::string& phone = w.兑换字C[0].Caption();
+        if (screenWidth == 1280) {
+            EXPECT_EQ(name, o.customer);
+            EXPECT_EQ(phone, o.phone);
+        } else {
+            EXPECT_EQ(name.substr(name.size() - 3), "…") << name;
+            EXPECT_EQ(phone.substr(phone.size() - 3), "…") << phone;
+        }
+        EXPECT_EQ(w.兑换字D[0].Caption(), "11234567.88");
+        for (const forms::Label* cell : {&w.兑换字B[0], &w.兑换字C[0], &w.兑换字D[0]})
+            EXPECT_EQ(cell->FontSize(), 9) << cell->Caption();
+        auto findings = fitFindingsOf(w, {&w.兑换字A[0], &w.兑换字B[0], &w.兑换字C[0], &w.兑换字D[0], &w.确定取走[0]});
+        EXPECT_TRUE(findings.empty()) << describe(findings);
+        click(w.兑换字B[0]);
+        EXPECT_EQ(w.送修人.Text(), o.customer) << "the order panel shows the whole name";
+        EXPECT_EQ(w.电话.Text(), o.phone) << "and the whole phone";
+        closeWindow();
+    }
 }
 
 TEST_F(RepairFitTest, TheOrderPanelShowsALongPhoneAndGoodsValueWhole) {

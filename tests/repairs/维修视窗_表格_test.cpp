@@ -114,6 +114,94 @@ TEST_F(RepairBoardTest, ALongPhoneAndFeeOfARepairedOrderStayWholeInTheirColumns)
     EXPECT_EQ(w.兑换字C[1].FontSize(), 9) << "an empty row at its own size";
 }
 
+// A cell's caption is its whole text, or a beginning of it ended by "…".
+void expectWholeOrCut(const std::string& shown, const std::string& whole, bool mustBeWhole) {
+    if (mustBeWhole || shown == whole) {
+        EXPECT_EQ(shown, whole);
+        return;
+    }
+    const std::string ellipsis = "…";
+    ASSERT_GT(shown.size(), ellipsis.size()) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << shown;
+    EXPECT_EQ(whole.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << shown << " of " << whole;
+}
+
+// The repaired panel at both window sizes: every name, phone and fee at the
+// board's own text size, whole where the panel has the room (a name of five
+// characters, the most the entry takes, always), a name cut only with "…";
+// a short name with a landline beside it shares the columns.
+TEST_F(RepairBoardTest, RepairedRowsShowNamePhoneAndFeeWholeAtTheirOwnSize) {
+    struct Case {
+        int screenWidth;
+        const char* name;
+        const char* phone;
+        bool nameWhole;
+    };
+    const Case cases[] = {
+        {800, "欧阳司马诸", "13812345678", true},
+        {800, "诸葛欧阳司马上官东方长孙", "13812345678", false},
+        {800, "欧阳司马诸", "0755-83345678", true},
+        {1280, "欧阳司马诸", "13812345678", true},
+        {1280, "诸葛欧阳司马上官东方长孙", "13812345678", true},
+        {1280, "诸葛欧阳司马上官东方长孙", "0755-83345678", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + " " + c.name + " " + c.phone);
+        forms::setScreenPixels(c.screenWidth, c.screenWidth == 800 ? 600 : 1024);
+        Order edge;
+        edge.status = "1";
+        edge.customer = c.name;
+        edge.phone = c.phone;
+        edge.repaired = "2026年12月28日";
+        edge.repairFee = "1234567.89";
+        edge.handlingFee = "0";
+        Order shortOne = edge;
+        shortOne.customer = "王五";
+        shortOne.phone = "0755-8334567";
+        shortOne.repairFee = "35";
+        writeOrders({rewrittenLine(edge), rewrittenLine(shortOne)});
+        维修视窗& w = open();
+        const std::pair<const Order*, int> rows[] = {{&edge, 0}, {&shortOne, 1}};
+        for (const auto& [order, row] : rows) {
+            expectWholeOrCut(w.兑换字B[row].Caption(), order->customer, c.nameWhole || order == &shortOne);
+            EXPECT_EQ(w.兑换字C[row].Caption(), order->phone);
+            EXPECT_EQ(w.兑换字D[row].Caption(), order->repairFee);
+            for (const forms::Label* cell : {&w.兑换字B[row], &w.兑换字C[row], &w.兑换字D[row]})
+                EXPECT_EQ(cell->FontSize(), 9) << cell->Caption();
+        }
+        EXPECT_EQ(w.兑换字C[0].Left(), w.兑换字C[1].Left()) << "one phone column";
+        std::vector<const forms::Control*> cells = forms::testing::elementsOf<forms::Label>({&w.表头A});
+        for (int row : {0, 1})
+            cells.insert(cells.end(), {&w.兑换字A[row], &w.兑换字B[row], &w.兑换字C[row], &w.兑换字D[row], &w.确定取走[row]});
+        const auto findings = forms::testing::fitFindingsOf(w, cells);
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        closeWindow();
+    }
+}
+
+// The in-repair panel shows a goods or fault text too long for its box cut
+// with "…", never silently; the info box beside the pointer shows it whole.
+TEST_F(RepairBoardTest, InRepairRowsCutALongTextWithAnEllipsis) {
+    for (int screenWidth : {800, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        Order o;
+        o.goods = "海尔双门风冷变频节能冰箱BCD-520WDPDⅡ型3℃";
+        o.fault = "开机三分钟后自动关机并伴有异响和焦味Ⅱ型3℃";
+        writeOrders({rewrittenLine(o)});
+        维修视窗& w = open();
+        expectWholeOrCut(w.送修字B[0].Text(), o.goods, false);
+        expectWholeOrCut(w.送修字C[0].Text(), o.fault, false);
+        EXPECT_NE(w.送修字B[0].Text(), o.goods) << "a text this long does not fit its box";
+        const auto findings = forms::testing::fitFindingsOf(w, {&w.送修字B[0], &w.送修字C[0], &w.送修字D[0]});
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        mouseMove(w.送修区, 0, 0, 600, 150);  // over the first row
+        EXPECT_EQ(w.查询[0].Caption(), o.goods);
+        EXPECT_EQ(w.查询[1].Caption(), o.fault);
+        closeWindow();
+    }
+}
+
 TEST_F(RepairBoardTest, ACollectedOrderEnablesTheCollectedListButton) {
     Order collected;
     collected.status = "2";
