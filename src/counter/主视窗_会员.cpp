@@ -60,9 +60,11 @@ void keepEntries(forms::ListBox& list, const std::vector<int>& kept) {
 
 }  // namespace
 
-void 主视窗::读取会员() {
+// The discount labels speak only while a chosen member's discount applies
+// to the sale on screen: whatever ends it comes through here.  Lines still
+// holding a discount go back to their amounts, in step with the total.
+void 主视窗::dropDiscount() {
     for (forms::Label* label : {&累积点数, &已兑换点, &享有折扣, &打折前金额}) label->setVisible(false);
-    // Lines still holding a discount go back to their amounts, in step with the total.
     for (int i = 0; i < saleLineCount; ++i) {
         const auto line = static_cast<std::size_t>(i);
         saleLineAmounts[line] = saleDiscount.undiscounted(line, saleLineAmounts[line]);
@@ -71,9 +73,18 @@ void 主视窗::读取会员() {
     累积金额.setText(saleTotal.text());
     累积点数.setCaption("累积点数");
     享有折扣.setCaption("享有折扣");
+}
+
+// No member chosen or typed: a sale without one (on account, or the next
+// sale) keeps none from an earlier choice, nor on its delivery note.
+void 主视窗::clearMemberChoice() {
+    dropDiscount();
     for (forms::ListBox* list : {&会卡清单, &姓名清单, &电话清单}) list->Clear();
     for (forms::TextBox* box : {&会员卡号, &会员姓名, &会员电话, &消费金额}) box->setText("");
+}
 
+void 主视窗::读取会员() {
+    clearMemberChoice();
     std::vector<MemberRecord> members;
     const bool found = readMemberFile(members) != MemberFileStatus::Missing;
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -128,15 +139,24 @@ void 主视窗::memberBox_KeyUp(forms::TextBox& box, forms::ListBox& list) {
     std::vector<int> kept;
     for (int k = 0; k < list.ListCount(); ++k)
         if (list.List(k).starts_with(text)) kept.push_back(k);
+    const bool wasChosen = memberChosen();
     const int removed = list.ListCount() - static_cast<int>(kept.size());
     if (removed <= kFewRemoved) {
         for (int k = list.ListCount() - 1; k >= 0; --k) {
             if (list.List(k).starts_with(text)) continue;
             for (forms::ListBox* other : {&会卡清单, &姓名清单, &电话清单}) other->RemoveItem(k);
         }
-        return;
+    } else {
+        for (forms::ListBox* other : {&会卡清单, &姓名清单, &电话清单}) keepEntries(*other, kept);
     }
-    for (forms::ListBox* other : {&会卡清单, &姓名清单, &电话清单}) keepEntries(*other, kept);
+    // The chosen member left the lists: the sale goes to a new member, at
+    // no member's discount.
+    if (wasChosen && !memberChosen()) dropDiscount();
+}
+
+// A member chosen from a list, as the save tells a known member from a new one.
+bool 主视窗::memberChosen() const {
+    return 会卡清单.ListIndex() >= 0 || 姓名清单.ListIndex() >= 0 || 电话清单.ListIndex() >= 0;
 }
 
 void 主视窗::chooseMember(forms::ListBox& list) {

@@ -108,8 +108,7 @@ void 主视窗::储存交易资料() {
 // the file already holds; a chosen member's spending grows by the total.
 bool 主视窗::saveMemberOfSale(const std::string& memberName, std::string& registrationDate) {
     const double amount = numberOf(累积金额.Text());
-    const bool chosen = 会卡清单.ListIndex() >= 0 || 姓名清单.ListIndex() >= 0 || 电话清单.ListIndex() >= 0;
-    if (!chosen) {
+    if (!memberChosen()) {
         registrationDate = dateText(today());
         return appendCounterMember(过滤特殊字元(会员卡号.Text()), registrationDate, amount, memberName,
                                    过滤特殊字元(会员电话.Text()));

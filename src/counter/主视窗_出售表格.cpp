@@ -153,6 +153,7 @@ void 主视窗::移除商品_Click(int index) {
 }
 
 void 主视窗::resetSaleLines() {
+    clearMemberChoice();
     for (int p : 成交价.indices()) {
         成交价[p].setTag("0");
         成交价[p].setLocked(false);

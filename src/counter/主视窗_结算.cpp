@@ -33,6 +33,7 @@ void choose(forms::ControlArray<forms::OptionButton>& options, int index, const 
 void 主视窗::结算方式() {
     if (saleClosed) return;
     ++settlementRequests;
+    dropDiscount();  // the lines are priced again, without it
     累积金额.setText("0");
     saleTotal = Currency{};
     找零金额.setText("0");
@@ -62,7 +63,6 @@ void 主视窗::结算方式() {
     for (int i = 0; i < saleLineCount; ++i) 交易数量.setCaption(sumText(交易数量.Caption(), 购买量[i].Text()));
     for (int i = 0; i < saleLineCount; ++i) {
         const auto line = static_cast<std::size_t>(i);
-        saleLineAmounts[line] = saleDiscount.undiscounted(line, saleLineAmounts[line]);
         currentLine = i;
         金额计算();
         累积金额.setText(numberText(numberOf(累积金额.Text()) + saleLineAmounts[line].value()));
@@ -131,7 +131,9 @@ void 主视窗::收费方式_Click(int index) {
         操纵说明1.setCaption(kCashHint);
         return;
     }
+    // A sale on account carries no member, nor a member's discount.
     memberMode = 0;
+    clearMemberChoice();
     frameSettlementPanel(kSettlementPanelHeight);
     查询窗.setVisible(false);
     实收金额.setText("");

@@ -165,13 +165,14 @@ void 主视窗::createMemberControls() {
     Label6.setFontBold(true);
     designCaption(Label4, "卡号", 240, 5985, 10);
     designCaption(Label1, "姓名", 2760, 5985, 10);
-    designCaption(Label3, "电话", 6090, 5985, 10);
+    designCaption(Label3, "电话", 6150, 5985, 10);
     designMemberBox(会员卡号, 720, 1920, 50);
     会员卡号.setInputMethodEnabled(false);
     // Names are typed up to ten characters, but the member file holds
-    // longer ones: the box shows twelve.
-    designMemberBox(会员姓名, 3240, 2730, 10);
-    designMemberBox(会员电话, 6570, 2390, 25);
+    // longer ones: the box shows twelve, each drawn 15 pixels wide (11
+    // points on the screen), inside its border and margins.
+    designMemberBox(会员姓名, 3240, 2790, 10);
+    designMemberBox(会员电话, 6630, 2330, 25);
     会员电话.setInputMethodEnabled(false);
     // The spending, which is only read, on the heading's line: the boxes
     // that are typed in take the whole line below.  Its caption ends 60

@@ -521,6 +521,9 @@ private:
     void 会员电话_KeyPress(int& keyAscii);
     void 关闭会员3_MouseMove(int button, int shift, double x, double y);
     void fitDiscountLabels();
+    void dropDiscount();
+    void clearMemberChoice();
+    bool memberChosen() const;
     // Sizes the match lists to their widest entries and places their panel
     // left of the settlement panel.
     void placeMemberPanel();

@@ -92,6 +92,7 @@ void 会员视窗::消费清单_Click() {
     const PurchaseRow& chosen = purchaseHistory.rows()[static_cast<std::size_t>(row)];
     selectedRecordIndex = static_cast<int>(chosen.fileLine);
     selectedSaleFile = saleFileNameOf(chosen.year, chosen.month);
+    按钮说明.setCaption("");  // an earlier line's hint would name the wrong goods
     删除或退货.setVisible(true);
     删除或退货.ZOrder(0);
 }

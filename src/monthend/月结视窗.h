@@ -313,6 +313,7 @@ private:
     void 确定退货_MouseMove(int button, int shift, double x, double y);
     void 删除或退货_MouseMove(int button, int shift, double x, double y);
     const MonthSaleLine* selectedSaleLine() const;
+    void showDeleteBoxHint();
     bool selectedLineStillStands(const MonthSaleLine& line);
     void afterLineRemoved();
 

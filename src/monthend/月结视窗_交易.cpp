@@ -201,6 +201,7 @@ void 月结视窗::取货清单_Click() {
     确定删除.setPicture(forms::图库::picture("删退货图", 0));
     确定退货.setPicture(forms::图库::picture("删退货图", 1));
     showPlainFace(删除或退货);
+    showDeleteBoxHint();
     placeDeleteReturnBox();
     删除或退货.setVisible(true);
     删除或退货.ZOrder(0);

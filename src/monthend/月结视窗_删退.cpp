@@ -99,8 +99,15 @@ void 月结视窗::确定退货_Click() {
 
 // ---- Hints ----
 
+// The box's own hint names the line it acts on: it shows from the moment
+// the box opens, so that no earlier line's name is left in the box.
+void 月结视窗::showDeleteBoxHint() {
+    const MonthSaleLine* line = selectedSaleLine();
+    按钮说明.setCaption(line ? std::string(kBoxHint) + "\r\n\r\n交易商品 : " + line->productName : kBoxHint);
+}
+
 void 月结视窗::删除或退货_MouseMove(int, int, double, double) {
-    按钮说明.setCaption(kBoxHint);
+    showDeleteBoxHint();
     操纵说明1.setCaption(kBoxHint);
 }
 

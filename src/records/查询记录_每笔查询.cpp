@@ -294,6 +294,7 @@ void 查询记录::移除商品_MouseUp(int index, int, int, double, double) {
     chosenLine = ChosenSaleLine{year, month, lineIndex, *onFile};
     查询日.setTag(yearText + monthText);
     删除或退货.setTag(tag);
+    按钮说明.setCaption("");  // an earlier line's hint would name the wrong goods
     删除或退货.Move((列印范围.Width() - 删除或退货.Width()) / 2, (列印范围.Height() - 删除或退货.Height()) / 2);
     删除或退货.setVisible(true);
     删除或退货.ZOrder(0);

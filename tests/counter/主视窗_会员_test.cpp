@@ -3,6 +3,7 @@
 // the points discount a chosen member earns.
 #include "counter_fixture.h"
 #include "members/member_file.h"
+#include "monthend/credit_customer_file.h"
 
 namespace tallyro {
 namespace {
@@ -14,6 +15,7 @@ using forms::testing::mouseMove;
 using forms::testing::pressKey;
 using forms::testing::typeInto;
 using forms::testing::typeText;
+using forms::testing::widgetShown;
 
 struct Member {
     std::string card, name, phone, spent, redeemed = "0";
@@ -298,6 +300,81 @@ TEST_F(MemberAreaTest, ReloadingThePointsTableReplacesTheTiersAndWithoutItThereA
     w.读取点数折扣();
     EXPECT_EQ(w.discountTierCount, 0);
     EXPECT_EQ(w.兑点金额.Text(), "0");
+}
+
+// The discount labels speak of the member's discount only while it applies
+// to the sale on screen.  A member earns 10% off a sale of 120; then the
+// sale is saved, cleared, cancelled, booked on account or its member typed
+// away, and the settlement that follows shows no discount and charges the
+// whole 120.
+TEST_F(MemberAreaTest, NoDiscountIsShownOnceTheMembersDiscountNoLongerApplies) {
+    writePointsTable("100", {{"10", "9"}});
+    writeMembers({{"1301", "千", "0912", "1000"}});
+    folder.writeBytes(kCreditCustomerFile, test::gbk("\"客户甲\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"));
+    auto saveInCash = [this](主视窗& w) {
+        messages.expect("完成交易资料记录");
+        typeInto(w.实收金额, "200\r");
+    };
+    auto settleNext = [](主视窗& w) {
+        typeInto(w.条码编号, "1\r");
+        mouseDown(w.出售表格, forms::kRightButton, 0, 600, 600);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(主视窗&)> then;
+    };
+    const Case cases[] = {
+        {"saved, the next sale in cash", [&](主视窗& w) { saveInCash(w); settleNext(w); }},
+        {"saved, the next sale on account",
+         [&](主视窗& w) {
+             saveInCash(w);
+             settleNext(w);
+             click(w.收费选择[1]);
+         }},
+        {"booked on account instead", [](主视窗& w) { click(w.收费选择[1]); }},
+        {"the panel closed and opened again",
+         [](主视窗& w) {
+             click(w.关闭视窗[1]);
+             mouseDown(w.出售表格, forms::kRightButton, 0, 600, 600);
+         }},
+        {"the table cleared, the next sale in cash",
+         [&](主视窗& w) {
+             click(w.清除表格);
+             settleNext(w);
+         }},
+        {"the chosen member typed away", [](主视窗& w) { typeInto(w.会员卡号, "9"); }},
+    };
+    for (const Case& c : cases) {
+        主视窗& w = memberSale({"120"});
+        clickItem(w.会卡清单, 0);
+        ASSERT_TRUE(widgetShown(w.享有折扣)) << c.name;
+        ASSERT_EQ(w.累积金额.Text(), "108") << c.name;
+        c.then(w);
+        ASSERT_TRUE(widgetShown(w.结算框)) << c.name;
+        for (forms::Label* label : {&w.累积点数, &w.已兑换点, &w.享有折扣, &w.打折前金额})
+            EXPECT_FALSE(widgetShown(*label)) << c.name << ": " << label->Caption();
+        EXPECT_EQ(w.累积金额.Text(), "120") << c.name;
+        EXPECT_EQ(w.成交价[0].Text(), "120") << c.name;
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
+// A sale booked on account carries no member: nor does its delivery note,
+// nor the next sale's after a member's sale.
+TEST_F(MemberAreaTest, NoMemberIsLeftInTheBoxesForASaleThatHasNone) {
+    writeMembers({{"1301", "千", "0912", "1000"}});
+    folder.writeBytes(kCreditCustomerFile, test::gbk("\"客户甲\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"));
+    主视窗& w = memberSale({"120"});
+    clickItem(w.会卡清单, 0);
+    click(w.收费选择[1]);
+    for (forms::TextBox* box : {&w.会员卡号, &w.会员姓名, &w.会员电话}) EXPECT_EQ(box->Text(), "") << "on account";
+    click(w.收费选择[0]);
+    click(w.结算选择[1]);
+    clickItem(w.会卡清单, 0);
+    messages.expect("完成交易资料记录");
+    typeInto(w.实收金额, "200\r");
+    for (forms::TextBox* box : {&w.会员卡号, &w.会员姓名, &w.会员电话}) EXPECT_EQ(box->Text(), "") << "saved";
 }
 
 TEST_F(MemberAreaTest, SettlingAgainPricesTheLinesWithoutTheDiscount) {

@@ -317,6 +317,7 @@ TEST_P(CounterStatesFitTest, AChosenMembersTwelveCharacterNameShowsWhole) {
     clickItem(w.会卡清单, 0);
     ASSERT_EQ(w.会员姓名.Text(), name);
     EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << describe(fitFindings(w, underPopUp(w)));
+    EXPECT_TRUE(forms::testing::textShownWhole(w.会员姓名)) << "as the screen draws it";
 }
 
 // The name list offers twelve-character names whole, so that two that begin

@@ -153,6 +153,17 @@ TEST_F(PurchaseWindowTest, ClickingASaleLineChoosesItsFileAndLineAndTheHeaderNot
     EXPECT_FALSE(w.删除或退货.Visible());
 }
 
+// A line picked after another opens the box without the other's hint.
+TEST_F(PurchaseWindowTest, TheBoxOpensWithoutAnEarlierLinesHint) {
+    会员视窗& w = openOnMember();
+    chooseSale(w, 2);
+    mouseMove(w.确定退货);
+    ASSERT_NE(w.按钮说明.Caption().find("可乐"), std::string::npos);
+    chooseSale(w, 1);
+    ASSERT_TRUE(forms::testing::widgetShown(w.删除或退货));
+    EXPECT_EQ(w.按钮说明.Caption().find("可乐"), std::string::npos) << w.按钮说明.Caption();
+}
+
 TEST_F(PurchaseWindowTest, TheButtonsExplainThemselvesAndShowNoPictureWhilePressed) {
     会员视窗& w = openOnMember();
     chooseSale(w, 2);

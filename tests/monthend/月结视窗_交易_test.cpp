@@ -253,13 +253,50 @@ TEST_F(MonthTransactionsWindowTest, ADeleteRemovesOnlyThatLineOfTheSharedFile) {
     EXPECT_FALSE(w.取或资料窗.Visible());
 }
 
+// The box names the line picked now from the moment it opens, whatever an
+// earlier line's hints left in it: one hovered over and left for another,
+// or one deleted before the month was opened again.
+TEST_F(MonthTransactionsWindowTest, TheBoxNamesTheLinePickedNowFromTheMomentItOpens) {
+    struct Case {
+        const char* name;
+        std::function<void(月结视窗&)> before;
+    };
+    const Case cases[] = {
+        {"another line hovered over",
+         [](月结视窗& w) {
+             pickRow(w, 1);
+             mouseMove(w.确定退货);
+             mouseMove(w.确定删除);
+         }},
+        {"another line deleted",
+         [this](月结视窗& w) {
+             pickRow(w, 1);
+             mouseMove(w.确定删除);
+             messages.expect("确定要将 [雪碧汽水]", MsgAnswer::Yes).expect("完成 : 交易资料删除");
+             click(w.确定删除);
+             pressMonth(w, 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        writeMarch();
+        月结视窗& w = openMarch();
+        c.before(w);
+        pickRow(w, 0);
+        ASSERT_TRUE(forms::testing::widgetShown(w.删除或退货)) << c.name;
+        EXPECT_EQ(w.按钮说明.Caption().find("雪碧汽水"), std::string::npos) << c.name << ": " << w.按钮说明.Caption();
+        EXPECT_NE(w.按钮说明.Caption().find("可乐"), std::string::npos) << c.name << ": " << w.按钮说明.Caption();
+        reopen();
+    }
+}
+
 TEST_F(MonthTransactionsWindowTest, TheBoxHintsShowWholeWithALongNameAndQuantity) {
     writeMonth(2026, 3, saleLine({.amount = "1234567.89", .quantity = "99999", .name = "特级原味综合坚果礼盒装A"}));
     月结视窗& w = openMarch();
     pickRow(w, 0);
     ASSERT_TRUE(w.删除或退货.Visible());
-    for (forms::Control* hovered : std::vector<forms::Control*>{&w.删除或退货, &w.确定删除, &w.确定退货}) {
-        mouseMove(*hovered);
+    // As the box opens, then with the pointer over it and its two buttons.
+    for (forms::Control* hovered : std::vector<forms::Control*>{nullptr, &w.删除或退货, &w.确定删除, &w.确定退货}) {
+        if (hovered) mouseMove(*hovered);
         std::vector<forms::testing::FitFinding> cuts;
         for (const auto& finding : forms::testing::fitFindings(w))
             if (finding.control == &w.按钮说明) cuts.push_back(finding);

@@ -364,6 +364,22 @@ TEST_F(DailyWindowTest, AReceiptsWalkTodayStepMarkAndDelete) {
     EXPECT_EQ(monthBytes(2009, 3).find(test::gbk("糖")), std::string::npos);
 }
 
+// A line marked after another opens the box without the other's hint.
+TEST_F(DailyWindowTest, TheDeleteBoxOpensWithoutAnEarlierLinesHint) {
+    writeLines(2009, 3, {{.txn = "C2", .date = "2009年3月10日", .name = "水"},
+                         {.txn = "C2", .date = "2009年3月10日", .name = "糖"}});
+    w = &open();
+    chooseMode(*w, "每笔交易查询");
+    click(w->哪天纽[0]);
+    clock.advance(150);
+    click(w->移除商品[1]);
+    mouseMove(w->确定退货);
+    ASSERT_NE(w->按钮说明.Caption().find("糖"), std::string::npos);
+    click(w->移除商品[0]);
+    ASSERT_TRUE(w->删除或退货.Visible());
+    EXPECT_EQ(w->按钮说明.Caption().find("糖"), std::string::npos) << w->按钮说明.Caption();
+}
+
 // The list aligns its columns by code-page bytes: a name holding "×", a
 // character of two bytes, keeps the columns after it where the other lines
 // have them, as drawn.

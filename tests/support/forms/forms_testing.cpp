@@ -351,6 +351,28 @@ bool captionShownWhole(Label& label) {
     return true;
 }
 
+bool textShownWhole(TextBox& box) {
+    QWidget* widget = Access::widget(box);
+    const QImage shown = widget->grab().toImage();
+    const double width = box.Width();
+    box.setWidth(width + 3000);
+    const QImage roomy = widget->grab().toImage();
+    box.setWidth(width);
+    const int border = box.BorderStyle() == BorderStyle::None ? 0 : metrics::kSunkenBorder;
+    // The last column the text reaches in the roomy box, its border left out.
+    const int inside = roomy.width() - border;
+    int last = -1;
+    for (int y = border; y < roomy.height() - border; ++y)
+        for (int x = border; x < inside; ++x)
+            if (roomy.pixel(x, y) != roomy.pixel(inside - 1, y)) last = std::max(last, x);
+    if (last < 0) return true;
+    if (last >= shown.width() - border) return false;
+    for (int y = border; y < shown.height() - border; ++y)
+        for (int x = border; x <= last; ++x)
+            if (shown.pixel(x, y) != roomy.pixel(x, y)) return false;
+    return true;
+}
+
 Picture shownPicture(Control& control) { return detail::makePicture(Access::widget(control)->grab().toImage()); }
 
 void doubleClickItem(ListBox& list, int index) {

@@ -159,6 +159,10 @@ void pressEscape();
 void activateWindow(Form& form);
 // Whether the label's caption, as drawn on screen, lies whole inside it.
 bool captionShownWhole(Label& label);
+// Whether a left-aligned box's text, as drawn on screen, shows whole: drawn
+// as the same box with room to spare draws it (neither cut nor scrolled),
+// and clear of the box's border.
+bool textShownWhole(TextBox& box);
 // The control as the screen shows it now.
 Picture shownPicture(Control& control);
 // Whether the control's widget is visible on screen right now.
