@@ -58,19 +58,13 @@ RecordLineChange rewriteRecordLine(std::string_view path, const PurchaseListRow&
 
 }  // namespace
 
-std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText, bool& full, std::size_t capacity) {
+std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText) {
     std::vector<PurchaseListRow> rows;
-    full = false;
-    for (int month = 1; month <= 12 && !full; ++month) {
+    for (int month = 1; month <= 12; ++month) {
         PurchaseFileReader reader;
         if (!reader.open(monthlyPurchaseFile(yearText, month))) continue;
-        for (PurchaseRecord record; reader.next(record);) {
-            if (rows.size() >= capacity) {
-                full = true;
-                break;
-            }
+        for (PurchaseRecord record; reader.next(record);)
             rows.push_back({std::move(record), month, reader.lineIndex()});
-        }
     }
     return rows;
 }

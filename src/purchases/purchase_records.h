@@ -14,8 +14,6 @@
 
 namespace tallyro {
 
-// A year's records the list holds; more are left out with a message.
-inline constexpr int kYearPurchaseCapacity = 10000;
 // Distinct suppliers the supplier filter offers.
 inline constexpr std::size_t kListSupplierCapacity = 1000;
 
@@ -41,10 +39,9 @@ struct PurchaseListRow {
 };
 
 // Every record of the year text ("2024年"), month 1 to 12, each month in
-// file order; missing months are skipped.  At most `capacity` rows: `full`
-// tells whether more were left out.
-std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText, bool& full,
-                                               std::size_t capacity = kYearPurchaseCapacity);
+// file order; missing months are skipped.  The whole year, however busy:
+// the list, its filters and its edits reach every record.
+std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText);
 
 // What a filter box picks the rows by.
 enum class PurchaseFilter { Month, Supplier, Payment };

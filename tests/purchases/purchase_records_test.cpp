@@ -38,18 +38,13 @@ protected:
         folder.writeBytes(monthlyPurchaseFile(2026, month), gbk(utf8));
     }
     std::string month(int m) const { return fromCodePage(folder.readBytes(monthlyPurchaseFile(2026, m))); }
-    std::vector<PurchaseListRow> year() {
-        bool full = false;
-        return readYearPurchases("2026年", full);
-    }
+    std::vector<PurchaseListRow> year() { return readYearPurchases("2026年"); }
 };
 
 TEST_F(PurchaseRecordsTest, AYearIsReadMonthByMonthWithEachLinesPlace) {
     writeMonth(5, line("丙厂", "30", "2026年5月2日"));
     writeMonth(3, line("甲厂", "10") + line("乙厂", "20.5"));
-    bool full = true;
-    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年", full);
-    EXPECT_FALSE(full);
+    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].record.supplier, "甲厂");
     EXPECT_EQ(rows[0].fileMonth, 3);
@@ -59,16 +54,6 @@ TEST_F(PurchaseRecordsTest, AYearIsReadMonthByMonthWithEachLinesPlace) {
     EXPECT_EQ(rows[2].record.supplier, "丙厂");
     EXPECT_EQ(rows[2].fileMonth, 5);
     EXPECT_EQ(rows[2].lineIndex, 0);
-}
-
-TEST_F(PurchaseRecordsTest, AYearBeyondTheCapacityKeepsTheFirstRecords) {
-    writeMonth(1, line("甲厂", "1") + line("乙厂", "2"));
-    writeMonth(2, line("丙厂", "3"));
-    bool full = false;
-    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年", full, 2);
-    EXPECT_TRUE(full);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].record.supplier, "乙厂");
 }
 
 TEST_F(PurchaseRecordsTest, RunningTotalsAddEachAmountToTheOneBefore) {

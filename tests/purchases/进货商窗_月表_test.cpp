@@ -56,7 +56,7 @@ TEST_F(MonthlyTableTest, AMonthWithoutFileShowsTheCaptionRowOnly) {
     click(w.查询月份[3]);
     click(w.查询月份[4]);
     EXPECT_EQ(w.monthlySupplierCount, 1);
-    EXPECT_EQ(row(w, 1)[0], "");
+    EXPECT_EQ(w.monthlySupplierTable.size(), 1u);  // nothing of March's rows is left
     EXPECT_FALSE(w.已结选[1].Visible());  // kept for a later month, hidden
     EXPECT_EQ(w.月进货表.Height(), 255 + 30);
 }
