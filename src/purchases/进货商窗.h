@@ -167,8 +167,8 @@ public:
 
     std::vector<SupplierSettlementRecord> settlementTable;
     int settlementCount = 0;
-    // False while the year's settlement file holds more than the table
-    // can: a tick would rewrite the file from a part of it.
+    // False while the year's settlement file cannot be read: a tick would
+    // rewrite the file from nothing.
     bool settlementTableComplete = true;
     // Row 0 the captions, then one row a supplier of the month; columns 0
     // to 4.

@@ -30,10 +30,8 @@ constexpr double kTableLead = 15;
 constexpr int kTableColumns = 5;
 constexpr const char* kTableCaptions[kTableColumns] = {"厂商", "进货量", "月结", "现金", " 结 帐 状 况"};
 
-constexpr const char* kSettlementFullMessage =
-    "抱歉! 结款状况档案最多只能读取 6001 项资料，现在读取资料已满，无法再记录结款状况";
 constexpr const char* kSettlementRefusedMessage =
-    "结款状况档案的资料超过可以读取的数量，为免遗失资料，无法记录本次结款状况";
+    "无法读取结款状况档案，为免遗失资料，无法记录本次结款状况";
 
 void tick(forms::CheckBox& box, bool on, forms::Color colour) {
     box.setValue(on ? 1 : 0);
@@ -112,9 +110,7 @@ void 进货商窗::读取结款记录() {
     const std::string path = settlementFile(查询年份.Text());
     const SettlementReadStatus status = readSettlementFile(path, settlementTable);
     settlementCount = static_cast<int>(settlementTable.size());
-    settlementTableComplete =
-        status != SettlementReadStatus::Full && status != SettlementReadStatus::Unreadable;
-    if (status == SettlementReadStatus::Full) showCritical(kSettlementFullMessage);
+    settlementTableComplete = status != SettlementReadStatus::Unreadable;
     if (status == SettlementReadStatus::Unreadable) showCritical("无法开启结款状况档案 : " + path);
 }
 
@@ -127,7 +123,7 @@ std::vector<SupplierSettlementRecord> 进货商窗::shownYearSettlements(bool& c
     }
     std::vector<SupplierSettlementRecord> entries;
     const SettlementReadStatus status = readSettlementFile(settlementFile(shownYear), entries);
-    complete = status != SettlementReadStatus::Full && status != SettlementReadStatus::Unreadable;
+    complete = status != SettlementReadStatus::Unreadable;
     return entries;
 }
 
@@ -300,8 +296,8 @@ void 进货商窗::releaseTick(int row, forms::CheckBox& released, forms::CheckB
 
 // The flag goes to the file of the year whose month the table shows: the
 // pair's entry is changed and the file rewritten, or a first entry is
-// appended.  While that file holds more than the table can, nothing is
-// recorded, so the file is never rewritten from a part of it.
+// appended.  While that file cannot be read, nothing is recorded, so the
+// file is never rewritten from nothing.
 void 进货商窗::记录结款状况() {
     const bool settled = 已结选[settlementRow].Value() == 1;
     const std::string& supplier = monthlySupplierTable[static_cast<std::size_t>(settlementRow)][0];
@@ -311,7 +307,7 @@ void 进货商窗::记录结款状况() {
     const bool wasSettled = isSettled(entries, shownMonth, supplier);
     const std::string path = settlementFile(shownYear);
     bool written = false;
-    if (!complete || (found < 0 && static_cast<int>(entries.size()) >= kSettlementCapacity)) {
+    if (!complete) {
         showCritical(kSettlementRefusedMessage);
     } else if (found >= 0) {
         entries[static_cast<std::size_t>(found)].settledFlag = settled ? kSettledFlag : kUnsettledFlag;
