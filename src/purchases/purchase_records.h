@@ -14,8 +14,6 @@
 
 namespace tallyro {
 
-// Distinct suppliers the supplier filter offers.
-inline constexpr std::size_t kListSupplierCapacity = 1000;
 
 // The list's captions; the last column is the running total.
 inline constexpr std::array<const char*, 10> kPurchaseListCaptions = {
@@ -51,9 +49,8 @@ enum class PurchaseFilter { Month, Supplier, Payment };
 bool passesFilter(const PurchaseListRow& row, PurchaseFilter kind, std::string_view value);
 
 // The distinct non-empty suppliers of the rows in the order they first
-// appear, at most `capacity` of them.
-std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows,
-                                     std::size_t capacity = kListSupplierCapacity);
+// appear, every one of them.
+std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows);
 
 // The running total of each row: row 0's amount, then each row's amount
 // added to the total before it, in double precision, as decimal texts.

@@ -95,11 +95,21 @@ TEST_F(PurchaseRecordsTest, FiltersCompareTheMonthByNumberAndTheRestExactly) {
     EXPECT_FALSE(passesFilter(row, PurchaseFilter::Payment, "月结"));
 }
 
-TEST_F(PurchaseRecordsTest, SuppliersInOrderOfFirstAppearanceWithoutEmptyOnesUpToTheCapacity) {
+TEST_F(PurchaseRecordsTest, SuppliersInOrderOfFirstAppearanceWithoutEmptyOnes) {
     const std::vector<PurchaseListRow> rows = {listRow("乙", "1"), listRow("", "1"), listRow("甲", "1"),
                                                listRow("乙", "1"), listRow("丙", "1")};
     EXPECT_EQ(suppliersOf(rows), (std::vector<std::string>{"乙", "甲", "丙"}));
-    EXPECT_EQ(suppliersOf(rows, 2), (std::vector<std::string>{"乙", "甲"}));
+}
+
+// Past the 1,000 suppliers the old collection held, the supplier filter
+// still offers the last one that appears.
+TEST_F(PurchaseRecordsTest, EverySupplierOfABusyYearIsOffered) {
+    std::vector<PurchaseListRow> rows;
+    for (int i = 0; i <= 1000; ++i) rows.push_back(listRow("厂" + std::to_string(i), "1"));
+    rows.push_back(listRow("厂7", "1"));
+    const std::vector<std::string> suppliers = suppliersOf(rows);
+    ASSERT_EQ(suppliers.size(), 1001u);
+    EXPECT_EQ(suppliers.back(), "厂1000");
 }
 
 // ---- Rewriting a record's line ----
