@@ -38,6 +38,8 @@ ROWS = [
      "RecordsBusyMonthDecodeAndFillBrowserLines", "decode and fill the finished lines"),
     ("daily list, the same month", "RecordsBusyMonthDailyList", "RecordsBusyMonthDecodeAndFillDailyLines",
      "decode and fill the finished lines"),
+    ("purchase records of a year (12 files of 5,000 purchases)", "PurchasesListAYearOfTheLargestShop",
+     "PurchasesDecodeYearAndFillListLines", "decode and fill the finished lines"),
     ("monthly income of a year (12 files of 20,000 lines)", "StatisticsMonthlyIncomeOfAYear",
      "StatisticsDecodeYear", "decode their bytes"),
     ("product statistics of every category, the same year", "StatisticsProductsOfEveryCategory",

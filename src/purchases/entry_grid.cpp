@@ -44,9 +44,10 @@ std::optional<forms::Color> entryBandColour(std::string_view scheme) {
     return std::nullopt;
 }
 
-int scrollSteps(double overflow) {
+int scrollSteps(double overflow, double step, double lead) {
     if (overflow < 1) return 0;
-    return static_cast<int>(roundHalfEven((overflow + 20) / 360));
+    const int rounded = static_cast<int>(roundHalfEven((overflow + 20) / step));
+    return std::max(rounded, static_cast<int>(std::ceil((overflow - lead) / step)));
 }
 
 EntryColumnPlace entryColumnPlace(int column, int previousRight, int widest) {

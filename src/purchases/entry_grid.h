@@ -73,9 +73,15 @@ int entryRowHeight(double fontSize);
 std::optional<forms::Color> entryBandColour(std::string_view scheme);
 
 // The Max of a scroll bar whose canvas overflows its viewport by
-// `overflow` twips, in steps of 360 twips: 0 below one twip, otherwise
-// (overflow + 20) / 360 rounded with halves to the even number.
-int scrollSteps(double overflow);
+// `overflow` twips, the canvas moving `step` twips a step and lying `lead`
+// twips before the viewport's edge at step 0: 0 below one twip, otherwise
+// (overflow + 20) / step rounded with halves to the even number, or more
+// where that would stop short of the canvas's far edge: the last row or
+// column always scrolls whole into view.
+int scrollSteps(double overflow, double step, double lead);
+// The entry grid's canvas moves 360 twips a step.
+inline constexpr double kEntryScrollStep = 360;
+inline constexpr double kEntryScrollLeadDown = 15, kEntryScrollLeadAcross = 30;
 
 // Where a fitted column prints its texts and where it ends: column 0
 // prints at 60 and ends 120 after its widest text; every other column

@@ -78,20 +78,11 @@ std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthRead
     if (!readBytesIfPresent(std::string(path), bytes)) return rows;
     status = MonthReadStatus::Read;
     std::unordered_map<std::string, std::size_t> rowOf;
-    int lines = 0;
     forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
-        if (lines++ >= kMonthPurchaseLineCapacity) {
-            status = MonthReadStatus::LinesFull;
-            return false;
-        }
         const std::string_view supplier = itemOf(items, kSupplierItem);
         if (supplier.empty()) return true;
         auto found = rowOf.find(std::string(supplier));
         if (found == rowOf.end()) {
-            if (rows.size() >= static_cast<std::size_t>(kMonthSupplierCapacity)) {
-                if (status == MonthReadStatus::Read) status = MonthReadStatus::SuppliersFull;
-                return true;
-            }
             found = rowOf.emplace(std::string(supplier), rows.size()).first;
             rows.push_back({fromCodePage(supplier), "", "", ""});
         }

@@ -12,9 +12,6 @@
 
 namespace tallyro {
 
-// The lines of one month the supplier table holds, and its suppliers.
-inline constexpr int kMonthPurchaseLineCapacity = 10000;
-inline constexpr int kMonthSupplierCapacity = 999;
 // The suppliers settled in one month, and those the filter offers.
 inline constexpr std::size_t kSettledSupplierCapacity = 1000;
 
@@ -30,14 +27,13 @@ struct MonthSupplierRow {
 };
 
 enum class MonthReadStatus {
-    Missing,        // no file: no rows
+    Missing,  // no file: no rows
     Read,
-    LinesFull,      // more lines than the capacity: the first ones summed
-    SuppliersFull,  // more suppliers than the capacity: the others left out
 };
 
 // The suppliers of a month's file in the order they first appear (a line
-// without a supplier is left out), each with its lines summed in file order.
+// without a supplier is left out), each with its lines summed in file order:
+// every line and every supplier, however busy the month.
 std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthReadStatus& status);
 
 // The rows of the yearly table, elements 1 to 12 the months, 13 the year.

@@ -1,15 +1,24 @@
 #include "purchases/purchase_file.h"
 
+#include <array>
+
 #include "platform/codepage.h"
 #include "stores/record_file.h"
 
 namespace tallyro {
 
+namespace {
+
+std::array<std::string*, kPurchaseFieldCount> fieldsOf(PurchaseRecord& r) {
+    return {&r.supplier, &r.purchaseDate, &r.category,      &r.productName, &r.spec,      &r.purchasePrice,
+            &r.quantity, &r.amount,       &r.paymentMethod, &r.reserved1,   &r.reserved2, &r.formatMark};
+}
+
+}  // namespace
+
 PurchaseRecord PurchaseRecord::fromItems(const std::vector<std::string>& items) {
     PurchaseRecord r;
-    std::string* fields[kPurchaseFieldCount] = {
-        &r.supplier, &r.purchaseDate, &r.category,      &r.productName, &r.spec,      &r.purchasePrice,
-        &r.quantity, &r.amount,       &r.paymentMethod, &r.reserved1,   &r.reserved2, &r.formatMark};
+    const auto fields = fieldsOf(r);
     for (std::size_t i = 0; i < items.size() && i < kPurchaseFieldCount; ++i) *fields[i] = items[i];
     return r;
 }
@@ -49,10 +58,12 @@ bool PurchaseFileReader::next(PurchaseRecord& record) {
     std::size_t consumed = 0;
     const std::string_view rest = std::string_view(bytes_).substr(pos_);
     forEachRecordLine(rest, [&](std::string_view line, const std::vector<std::string_view>& items) {
-        std::vector<std::string> texts;
-        texts.reserve(items.size());
-        for (std::string_view item : items) texts.push_back(fromCodePage(item));
-        record = PurchaseRecord::fromItems(texts);
+        // Each item decoded straight into its field: a busy year has
+        // hundreds of thousands of them.
+        record = PurchaseRecord{};
+        const auto fields = fieldsOf(record);
+        for (std::size_t i = 0; i < items.size() && i < kPurchaseFieldCount; ++i)
+            *fields[i] = fromCodePage(items[i]);
         consumed = static_cast<std::size_t>(line.data() - rest.data()) + line.size();
         found = true;
         return false;

@@ -1,6 +1,7 @@
 #include "purchases/purchase_records.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/number.h"
 #include "stores/record_file.h"
@@ -58,19 +59,13 @@ RecordLineChange rewriteRecordLine(std::string_view path, const PurchaseListRow&
 
 }  // namespace
 
-std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText, bool& full, std::size_t capacity) {
+std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText) {
     std::vector<PurchaseListRow> rows;
-    full = false;
-    for (int month = 1; month <= 12 && !full; ++month) {
+    for (int month = 1; month <= 12; ++month) {
         PurchaseFileReader reader;
         if (!reader.open(monthlyPurchaseFile(yearText, month))) continue;
-        for (PurchaseRecord record; reader.next(record);) {
-            if (rows.size() >= capacity) {
-                full = true;
-                break;
-            }
+        for (PurchaseRecord record; reader.next(record);)
             rows.push_back({std::move(record), month, reader.lineIndex()});
-        }
     }
     return rows;
 }
@@ -84,13 +79,12 @@ bool passesFilter(const PurchaseListRow& row, PurchaseFilter kind, std::string_v
     return false;
 }
 
-std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows, std::size_t capacity) {
+std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows) {
     std::vector<std::string> suppliers;
+    std::unordered_set<std::string_view> seen;
     for (const PurchaseListRow& row : rows) {
-        if (suppliers.size() >= capacity) break;
         const std::string& supplier = row.record.supplier;
-        if (supplier.empty() || std::find(suppliers.begin(), suppliers.end(), supplier) != suppliers.end())
-            continue;
+        if (supplier.empty() || !seen.insert(supplier).second) continue;
         suppliers.push_back(supplier);
     }
     return suppliers;

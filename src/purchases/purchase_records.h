@@ -14,10 +14,6 @@
 
 namespace tallyro {
 
-// A year's records the list holds; more are left out with a message.
-inline constexpr int kYearPurchaseCapacity = 10000;
-// Distinct suppliers the supplier filter offers.
-inline constexpr std::size_t kListSupplierCapacity = 1000;
 
 // The list's captions; the last column is the running total.
 inline constexpr std::array<const char*, 10> kPurchaseListCaptions = {
@@ -41,10 +37,9 @@ struct PurchaseListRow {
 };
 
 // Every record of the year text ("2024年"), month 1 to 12, each month in
-// file order; missing months are skipped.  At most `capacity` rows: `full`
-// tells whether more were left out.
-std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText, bool& full,
-                                               std::size_t capacity = kYearPurchaseCapacity);
+// file order; missing months are skipped.  The whole year, however busy:
+// the list, its filters and its edits reach every record.
+std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText);
 
 // What a filter box picks the rows by.
 enum class PurchaseFilter { Month, Supplier, Payment };
@@ -54,9 +49,8 @@ enum class PurchaseFilter { Month, Supplier, Payment };
 bool passesFilter(const PurchaseListRow& row, PurchaseFilter kind, std::string_view value);
 
 // The distinct non-empty suppliers of the rows in the order they first
-// appear, at most `capacity` of them.
-std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows,
-                                     std::size_t capacity = kListSupplierCapacity);
+// appear, every one of them.
+std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows);
 
 // The running total of each row: row 0's amount, then each row's amount
 // added to the total before it, in double precision, as decimal texts.

@@ -20,24 +20,18 @@ std::string settlementFile(std::string_view yearText) {
 }
 
 SettlementReadStatus readSettlementFile(std::string_view path,
-                                        std::vector<SupplierSettlementRecord>& entries,
-                                        int capacity) {
+                                        std::vector<SupplierSettlementRecord>& entries) {
     entries.clear();
     if (!fileExists(path)) return SettlementReadStatus::Missing;
     std::string bytes;
     if (!readFileBytes(path, bytes)) return SettlementReadStatus::Unreadable;
-    bool full = false;
     forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
-        if (static_cast<int>(entries.size()) >= capacity) {
-            full = true;
-            return false;
-        }
         SupplierSettlementRecord& entry = entries.emplace_back();
         std::string* fields[3] = {&entry.month, &entry.supplier, &entry.settledFlag};
         for (std::size_t i = 0; i < 3 && i < items.size(); ++i) *fields[i] = fromCodePage(items[i]);
         return true;
     });
-    return full ? SettlementReadStatus::Full : SettlementReadStatus::Read;
+    return SettlementReadStatus::Read;
 }
 
 bool appendSettlement(std::string_view path, int month, std::string_view supplier, bool settled) {

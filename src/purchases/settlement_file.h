@@ -13,8 +13,6 @@
 namespace tallyro {
 
 inline constexpr int kSettlementFieldCount = 6;
-// The entries a window holds (0 to 6000).
-inline constexpr int kSettlementCapacity = 6001;
 inline constexpr const char* kSettledFlag = "1";
 inline constexpr const char* kUnsettledFlag = "0";
 
@@ -32,15 +30,14 @@ std::string settlementFile(std::string_view yearText);
 enum class SettlementReadStatus {
     Missing,     // no file: no entries
     Read,        // every line read
-    Full,        // the file holds more than `capacity` lines: the first ones read
     Unreadable,  // the file exists but cannot be opened: no entries
 };
 
-// Reads the file's lines in order, the first three texts of each (a short
-// line leaves the missing ones empty), at most `capacity` of them.
+// Reads every line of the file in order, the first three texts of each (a
+// short line leaves the missing ones empty): a busy year's last months are
+// appended last.
 SettlementReadStatus readSettlementFile(std::string_view path,
-                                        std::vector<SupplierSettlementRecord>& entries,
-                                        int capacity = kSettlementCapacity);
+                                        std::vector<SupplierSettlementRecord>& entries);
 
 // Appends a first record of a pair: 3,"A",1,"","",35.  False when the write
 // failed (reported).

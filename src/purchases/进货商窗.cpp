@@ -229,8 +229,7 @@ void 进货商窗::createSupplierPanels() {
     hiddenPanel(修改排列窗, 240, 840, 11520, 7620);
     确认库存.Move(5760, 960, 5295, 6330);
     panel(厂商选框, 5760, 180, 3975, 705);
-    进货厂商.Move(120, 195, 1800, kFieldHeight);
-    进货厂商.setLocked(true);
+    进货厂商.setLocked(true);  // placed with its buttons by the assignment panel
     placePictureButton(重新排列, "取消图", 2040, 135, 795, 435);
     重新排列.setPicture(forms::图库::picture("取消图", 0));
     placePictureButton(储存灰, "储存_灰", 2880, 135, 975, 435);

@@ -168,12 +168,13 @@ public:
 
     std::vector<SupplierSettlementRecord> settlementTable;
     int settlementCount = 0;
-    // False while the year's settlement file holds more than the table
-    // can: a tick would rewrite the file from a part of it.
+    // False while the year's settlement file cannot be read: a tick would
+    // rewrite the file from nothing.
     bool settlementTableComplete = true;
-    // Rows 0 (captions) to 999, columns 0 to 4.
+    // Row 0 the captions, then one row a supplier of the month; columns 0
+    // to 4.
     std::vector<std::array<std::string, 5>> monthlySupplierTable =
-        std::vector<std::array<std::string, 5>>(kMonthSupplierCapacity + 1);
+        std::vector<std::array<std::string, 5>>(1);
     int shownMonth = 0;
     // The year text of the month the table shows ("2024年").
     std::string shownYear;
@@ -315,6 +316,7 @@ private:
     void hideEntryPopups();
     void drawEntryColumns(int rowHeight);
     void fitScrollBars();
+    int rowSteps() const;
 
     // 进货商窗_点选
     void 出售表格_MouseMove(int button, int shift, double x, double y);

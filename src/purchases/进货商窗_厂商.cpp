@@ -84,8 +84,9 @@ void 进货商窗::读取通讯簿() {
     }
     厂商框.Cls();
     drawPanelFrame(厂商框, 厂商框.Width(), 厂商框.Height());
+    // Below the field's box, so that the field and its buttons stay in view.
     if (修改排列窗.Visible())
-        厂商框.Move(修改排列窗.Left() + 确认库存.Left(), 修改排列窗.Top() + 厂商选框.Top() + 360);
+        厂商框.Move(修改排列窗.Left() + 厂商选框.Left(), 修改排列窗.Top() + 厂商选框.Top() + 厂商选框.Height());
     else if (新进货窗.Visible())
         厂商框.Move(新进货窗.Left() + 进货厂商2.Left(), 新进货窗.Top() + 进货厂商2.Top() + 360);
     厂商框.setVisible(true);

@@ -15,6 +15,12 @@ namespace tallyro {
 namespace {
 
 constexpr double kLineRoom = forms::metrics::kListLineRoom * forms::kTwipsPerPixel;
+// The supplier field shows the longest name an address-book company takes,
+// twelve Chinese characters, whole.
+constexpr const char* kWidestSupplier = "国国国国国国国国国国国国";
+constexpr double kFieldRoom =
+    2 * (forms::metrics::kSunkenBorder + forms::metrics::kEditMargin) * forms::kTwipsPerPixel;
+constexpr double kFieldLeft = 780, kButtonGap = 60, kBoxEdge = 120;
 
 void moveLine(forms::ListBox& from, forms::ListBox& to) {
     const int index = from.ListIndex();
@@ -34,13 +40,18 @@ void 进货商窗::createAssignmentPanel() {
     未确认库存.setFont({"宋体", 9});
     确认库存.Move(5760, 1140, 5295, 6150);
     确认库存.setFont({"宋体", 9});
-    // The caption and its shadow lead the supplier field.
-    进货厂商.Move(780, 195, 1200, 315);
+    // The caption and its shadow lead the supplier field; the refresh and
+    // save buttons follow it.
+    进货厂商.Move(kFieldLeft, 195, forms::textWidth(进货厂商.Font(), kWidestSupplier) + kFieldRoom, 315);
     placeCaption(标签.add(1, &厂商选框), "进货商", 135, 255).setForeColor(forms::rgb(160, 176, 224));
     placeCaption(标签.add(0, &厂商选框), "进货商", 120, 240).setForeColor(forms::rgb(0, 19, 140));
     placeCaption(标签.add(2), "下列库存品 为上面厂商", 5760, 915);
-    placePictureButton(储存库存厂商, "储存_凸", 2880, 135, 975, 435);
+    重新排列.setLeft(进货厂商.Left() + 进货厂商.Width() + kButtonGap);
+    const double saveLeft = 重新排列.Left() + 重新排列.Width() + kButtonGap;
+    placePictureButton(储存库存厂商, "储存_凸", saveLeft, 135, 975, 435);
+    储存灰.setLeft(saveLeft);
     储存灰.ZOrder(0);
+    厂商选框.setWidth(saveLeft + 储存库存厂商.Width() + kBoxEdge);
 
     查询库存.Click = [this] { 查询库存_Click(); };
     // A line moves when the button is released on it: moved at the press,

@@ -75,14 +75,13 @@ void 进货商窗::限制范围_MouseUp(int, int, double, double) { hideEntryPop
 
 void 进货商窗::限制范围_MouseMove(int, int, double, double) { collapseSupplyList(); }
 
-// One step is 360 twips.
 void 进货商窗::卷轴上下_Change() {
-    出售表格.setTop(-360.0 * 卷轴上下.Value() - 15);
+    出售表格.setTop(-kEntryScrollStep * 卷轴上下.Value() - kEntryScrollLeadDown);
     hideEntryPopups();
 }
 
 void 进货商窗::卷轴左右_Change() {
-    出售表格.setLeft(-360.0 * 卷轴左右.Value() - 30);
+    出售表格.setLeft(-kEntryScrollStep * 卷轴左右.Value() - kEntryScrollLeadAcross);
     hideEntryPopups();
 }
 

@@ -25,26 +25,13 @@ constexpr forms::Color kSettledTick = rgb(0, 0, 192);
 constexpr forms::Color kHover = rgb(255, 255, 0);
 constexpr double kTableDrawingWidth = 8000;
 constexpr int kVerticalStep = 210, kHorizontalStep = 120;
+// The table lies 15 twips before the clip area's edges at step 0.
+constexpr double kTableLead = 15;
 constexpr int kTableColumns = 5;
 constexpr const char* kTableCaptions[kTableColumns] = {"厂商", "进货量", "月结", "现金", " 结 帐 状 况"};
 
-constexpr const char* kMonthLinesFullMessage =
-    "抱歉! 每个月份最多只能读取 10000 项进货资料，现在读取资料已满，之后的进货资料没有列入";
-constexpr const char* kMonthSuppliersFullMessage =
-    "抱歉! 每个月份最多只能列出 999 家进货厂商，现在读取资料已满，之后的厂商没有列入";
-constexpr const char* kSettlementFullMessage =
-    "抱歉! 结款状况档案最多只能读取 6001 项资料，现在读取资料已满，无法再记录结款状况";
 constexpr const char* kSettlementRefusedMessage =
-    "结款状况档案的资料超过可以读取的数量，为免遗失资料，无法记录本次结款状况";
-
-// The Max of a bar for an overflow of `overflow` twips in steps of `step`:
-// (overflow + 20) / step rounded, or more where that stops short of the
-// table's far edge (the table lies 15 twips before the clip area's edge).
-int scrollStepsOf(double overflow, int step) {
-    if (overflow < 1) return 0;
-    const int rounded = static_cast<int>(roundHalfEven((overflow + 20) / step));
-    return std::max(rounded, static_cast<int>(std::ceil((overflow - 15) / step)));
-}
+    "无法读取结款状况档案，为免遗失资料，无法记录本次结款状况";
 
 void tick(forms::CheckBox& box, bool on, forms::Color colour) {
     box.setValue(on ? 1 : 0);
@@ -101,16 +88,17 @@ void 进货商窗::createMonthlyTable() {
 // box shows a state the file does not hold.
 void 进货商窗::wireTickRelease(forms::ControlArray<forms::CheckBox>& boxes,
                                void (进货商窗::*handler)(int, int, int, double, double)) {
-    const int offset = &boxes == &已结选 ? kMonthSupplierCapacity + 1 : 0;
+    // Which box took the space bar: its row, doubled, and 1 more for "已结".
+    const auto keyOf = [settled = &boxes == &已结选](int index) { return 2 * index + (settled ? 1 : 0); };
     boxes.MouseDown = [this](int, int, int, double, double) { tickReleased = -1; };
     boxes.MouseUp = [this, handler](int index, int button, int shift, double x, double y) {
         (this->*handler)(index, button, shift, x, y);
     };
-    boxes.KeyPress = [this, offset](int index, int& keyAscii) {
-        tickReleased = keyAscii == ' ' ? index + offset : -1;
+    boxes.KeyPress = [this, keyOf](int index, int& keyAscii) {
+        tickReleased = keyAscii == ' ' ? keyOf(index) : -1;
     };
-    boxes.Click = [this, handler, offset](int index) {
-        if (tickReleased != index + offset) return;
+    boxes.Click = [this, handler, keyOf](int index) {
+        if (tickReleased != keyOf(index)) return;
         tickReleased = -1;
         (this->*handler)(index, forms::kLeftButton, 0, 0, 0);
     };
@@ -122,9 +110,7 @@ void 进货商窗::读取结款记录() {
     const std::string path = settlementFile(查询年份.Text());
     const SettlementReadStatus status = readSettlementFile(path, settlementTable);
     settlementCount = static_cast<int>(settlementTable.size());
-    settlementTableComplete =
-        status != SettlementReadStatus::Full && status != SettlementReadStatus::Unreadable;
-    if (status == SettlementReadStatus::Full) showCritical(kSettlementFullMessage);
+    settlementTableComplete = status != SettlementReadStatus::Unreadable;
     if (status == SettlementReadStatus::Unreadable) showCritical("无法开启结款状况档案 : " + path);
 }
 
@@ -137,7 +123,7 @@ std::vector<SupplierSettlementRecord> 进货商窗::shownYearSettlements(bool& c
     }
     std::vector<SupplierSettlementRecord> entries;
     const SettlementReadStatus status = readSettlementFile(settlementFile(shownYear), entries);
-    complete = status != SettlementReadStatus::Full && status != SettlementReadStatus::Unreadable;
+    complete = status != SettlementReadStatus::Unreadable;
     return entries;
 }
 
@@ -150,10 +136,8 @@ void 进货商窗::查询月份_Click(int month) {
     MonthReadStatus status = MonthReadStatus::Read;
     const std::vector<MonthSupplierRow> rows =
         monthSupplierRows(monthlyPurchaseFile(shownYear, month), status);
-    if (status == MonthReadStatus::LinesFull) showCritical(kMonthLinesFullMessage);
-    if (status == MonthReadStatus::SuppliersFull) showCritical(kMonthSuppliersFullMessage);
 
-    for (auto& row : monthlySupplierTable) row.fill("");
+    monthlySupplierTable.assign(rows.size() + 1, {});
     monthlySupplierCount = 1;
     for (const MonthSupplierRow& row : rows)
         monthlySupplierTable[static_cast<std::size_t>(monthlySupplierCount++)] = {
@@ -259,7 +243,7 @@ void 进货商窗::fitMonthlyScrollBars() {
         月上下卷轴.Move(clipRight, 月限制区.Top(), 月上下卷轴.Width(), 月限制区.Height());
         月上下卷轴.setVisible(true);
         月上下卷轴.ZOrder(0);
-        月上下卷轴.setMax(scrollStepsOf(月进货表.Height() - 月限制区.Height(), kVerticalStep));
+        月上下卷轴.setMax(scrollSteps(月进货表.Height() - 月限制区.Height(), kVerticalStep, kTableLead));
     } else {
         月上下卷轴.setVisible(false);
     }
@@ -267,7 +251,7 @@ void 进货商窗::fitMonthlyScrollBars() {
         月左右卷轴.Move(月限制区.Left(), clipBottom, 月限制区.Width(), 月左右卷轴.Height());
         月左右卷轴.setVisible(true);
         月左右卷轴.ZOrder(0);
-        月左右卷轴.setMax(scrollStepsOf(月进货表.Width() - 月限制区.Width(), kHorizontalStep));
+        月左右卷轴.setMax(scrollSteps(月进货表.Width() - 月限制区.Width(), kHorizontalStep, kTableLead));
     } else {
         月左右卷轴.setVisible(false);
     }
@@ -312,8 +296,8 @@ void 进货商窗::releaseTick(int row, forms::CheckBox& released, forms::CheckB
 
 // The flag goes to the file of the year whose month the table shows: the
 // pair's entry is changed and the file rewritten, or a first entry is
-// appended.  While that file holds more than the table can, nothing is
-// recorded, so the file is never rewritten from a part of it.
+// appended.  While that file cannot be read, nothing is recorded, so the
+// file is never rewritten from nothing.
 void 进货商窗::记录结款状况() {
     const bool settled = 已结选[settlementRow].Value() == 1;
     const std::string& supplier = monthlySupplierTable[static_cast<std::size_t>(settlementRow)][0];
@@ -323,7 +307,7 @@ void 进货商窗::记录结款状况() {
     const bool wasSettled = isSettled(entries, shownMonth, supplier);
     const std::string path = settlementFile(shownYear);
     bool written = false;
-    if (!complete || (found < 0 && static_cast<int>(entries.size()) >= kSettlementCapacity)) {
+    if (!complete) {
         showCritical(kSettlementRefusedMessage);
     } else if (found >= 0) {
         entries[static_cast<std::size_t>(found)].settledFlag = settled ? kSettledFlag : kUnsettledFlag;

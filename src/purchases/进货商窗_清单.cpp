@@ -28,9 +28,6 @@ constexpr double kUpperRow = 30, kLowerRow = 285;
 constexpr double kRowsLeft = 120, kRowsWidth = 3285;
 constexpr double kButtonWidth = 435, kButtonHeight = 435;
 
-constexpr const char* kYearFullMessage =
-    "抱歉! 每年最多只能读取 10000 项进货记录，现在读取资料已满，之后的进货记录没有列入";
-
 void filterBox(forms::ComboBox& box, double left, double top, double width, const char* resting) {
     box.Move(left, top, width, kBoxHeight);
     box.setFont({"宋体", 9});
@@ -95,10 +92,8 @@ void 进货商窗::createRecordsList() {
 
 void 进货商窗::读取进货记录() {
     listYear = 清单年份.Text();
-    bool full = false;
-    yearPurchaseTable = readYearPurchases(listYear, full);
+    yearPurchaseTable = readYearPurchases(listYear);
     yearPurchaseCount = static_cast<int>(yearPurchaseTable.size());
-    if (full) showCritical(kYearFullMessage);
 }
 
 void 进货商窗::清单年份_Click() {

@@ -83,9 +83,14 @@ void 进货商窗::drawEntryColumns(int rowHeight) {
     }
 }
 
+int 进货商窗::rowSteps() const {
+    return scrollSteps(出售表格.Height() - 限制范围.Height(), kEntryScrollStep, kEntryScrollLeadDown);
+}
+
 // The vertical bar narrows the viewport at every drawing (its width is
 // reset first); the horizontal one shortens it only when it appears, as
-// only a clear gives the height back.
+// only a clear gives the height back.  Each range brings the far row or
+// column whole into view.
 void 进货商窗::fitScrollBars() {
     if (出售表格.Height() > 限制范围.Height()) {
         卷轴上下.Move(限制范围.Left() + 限制范围.Width() - 卷轴上下.Width(), 限制范围.Top(),
@@ -93,7 +98,7 @@ void 进货商窗::fitScrollBars() {
         限制范围.setWidth(限制范围.Width() - 卷轴上下.Width());
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);
-        卷轴上下.setMax(scrollSteps(出售表格.Height() - 限制范围.Height()));
+        卷轴上下.setMax(rowSteps());
     } else {
         卷轴上下.setVisible(false);
     }
@@ -104,9 +109,9 @@ void 进货商窗::fitScrollBars() {
             限制范围.setHeight(限制范围.Height() - 卷轴左右.Height());
             卷轴左右.setVisible(true);
         }
-        if (卷轴上下.Visible()) 卷轴上下.setMax(scrollSteps(出售表格.Height() - 限制范围.Height()));
+        if (卷轴上下.Visible()) 卷轴上下.setMax(rowSteps());
         卷轴左右.ZOrder(0);
-        卷轴左右.setMax(scrollSteps(出售表格.Width() - 限制范围.Width()));
+        卷轴左右.setMax(scrollSteps(出售表格.Width() - 限制范围.Width(), kEntryScrollStep, kEntryScrollLeadAcross));
     } else {
         卷轴左右.setVisible(false);
     }

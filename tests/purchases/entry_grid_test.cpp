@@ -30,11 +30,26 @@ TEST(EntryGridRules, BandColoursFollowTheSchemeAndOtherValuesDrawNone) {
     EXPECT_FALSE(entryBandColour("2.5"));
 }
 
-TEST(EntryGridRules, ScrollStepsRoundHalvesToEven) {
-    // (overflow + 20) / 360: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
-    const std::pair<double, int> cases[] = {{0, 0},     {0.5, 0}, {1, 0},   {160, 0},
-                                            {520, 2},   {880, 2}, {700, 2}, {1060, 3}};
-    for (const auto& [overflow, steps] : cases) EXPECT_EQ(scrollSteps(overflow), steps) << overflow;
+// (overflow + 20) / step rounded, halves to the even number, unless that
+// leaves the far edge out of view: at the last step the canvas, lying
+// `lead` twips before the viewport's edge at step 0, ends inside it.
+TEST(EntryGridRules, ScrollStepsRoundHalvesToEvenYetReachTheFarEdge) {
+    struct Case {
+        double overflow, step, lead;
+        int steps;
+    };
+    const Case cases[] = {{0, 360, 15, 0},    {0.5, 360, 15, 0},  {1, 360, 15, 0},     {520, 360, 15, 2},
+                          {700, 360, 15, 2},  {1060, 360, 15, 3}, {1240, 360, 30, 4},  // 3.5 -> 4
+                          {160, 360, 15, 1},  {880, 360, 15, 3},  {880, 360, 30, 3},   // rounded down short
+                          {735, 360, 15, 2},  {736, 360, 15, 3},  {750, 360, 30, 2},   {751, 360, 30, 3},
+                          {430, 210, 15, 2},  {440, 120, 15, 4}};
+    for (const Case& c : cases) {
+        const int steps = scrollSteps(c.overflow, c.step, c.lead);
+        EXPECT_EQ(steps, c.steps) << c.overflow << " in steps of " << c.step << " after " << c.lead;
+        if (c.overflow >= 1) {
+            EXPECT_GE(steps * c.step + c.lead, c.overflow) << c.overflow;
+        }
+    }
 }
 
 TEST(EntryGridRules, AColumnPrintsAfterTheEdgeBeforeItAndEndsAfterItsWidestText) {

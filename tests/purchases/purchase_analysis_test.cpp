@@ -45,21 +45,25 @@ TEST_F(PurchaseAnalysisTest, AMonthWithoutFileHasNoRows) {
     EXPECT_EQ(status, MonthReadStatus::Missing);
 }
 
-TEST_F(PurchaseAnalysisTest, MonthStopsAtItsCapacities) {
+// Past the 10,000 lines and 999 suppliers the old tables held, every line
+// is summed and every supplier listed.
+TEST_F(PurchaseAnalysisTest, ABusyMonthIsReadWhole) {
     std::string text;
-    for (int i = 0; i <= kMonthPurchaseLineCapacity; ++i) text += line("A", "1", "1", "现金");
+    for (int i = 0; i < 10001; ++i) text += line("A", "1", "1", "现金");
     writeMonth(5, text);
     MonthReadStatus status{};
     auto rows = monthSupplierRows(monthlyPurchaseFile(2024, 5), status);
-    EXPECT_EQ(status, MonthReadStatus::LinesFull);
-    EXPECT_EQ(rows[0].quantity, "10000");
+    EXPECT_EQ(status, MonthReadStatus::Read);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].quantity, "10001");
 
     text.clear();
-    for (int i = 0; i <= kMonthSupplierCapacity; ++i) text += line("厂" + std::to_string(i), "1", "1", "现金");
+    for (int i = 0; i < 1000; ++i) text += line("厂" + std::to_string(i), "1", "1", "现金");
     writeMonth(6, text);
     rows = monthSupplierRows(monthlyPurchaseFile(2024, 6), status);
-    EXPECT_EQ(status, MonthReadStatus::SuppliersFull);
-    EXPECT_EQ(rows.size(), static_cast<std::size_t>(kMonthSupplierCapacity));
+    EXPECT_EQ(status, MonthReadStatus::Read);
+    ASSERT_EQ(rows.size(), 1000u);
+    EXPECT_EQ(rows.back(), (MonthSupplierRow{"厂999", "1", "", "1"}));
 }
 
 TEST_F(PurchaseAnalysisTest, SettledSupplierCountsInSettledAndOthersInUnsettled) {

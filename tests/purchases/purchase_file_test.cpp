@@ -103,12 +103,15 @@ TEST_F(PurchaseFileTest, SettlementAppendIsBareAndRewriteQuotedAndBothReadAlike)
     EXPECT_EQ(again, entries);
 }
 
-TEST_F(PurchaseFileTest, SettlementReadStopsAtTheCapacity) {
+TEST_F(PurchaseFileTest, ASettlementFileIsReadWholeHoweverLong) {
     const std::string path = settlementFile("2024年");
-    folder.writeBytes(path, "1,\"A\",1,\"\",\"\",35\r\n2,\"B\",0,\"\",\"\",35\r\n3,\"C\",1,\"\",\"\",35\r\n");
+    std::string text;
+    for (int i = 0; i < 6001; ++i) text += "1,\"A\",1,\"\",\"\",35\r\n";
+    folder.writeBytes(path, text + "12,\"B\",0,\"\",\"\",35\r\n");
     std::vector<SupplierSettlementRecord> entries;
-    EXPECT_EQ(readSettlementFile(path, entries, 2), SettlementReadStatus::Full);
-    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_EQ(readSettlementFile(path, entries), SettlementReadStatus::Read);
+    ASSERT_EQ(entries.size(), 6002u);
+    EXPECT_EQ(entries.back(), (SupplierSettlementRecord{"12", "B", "0"}));
     EXPECT_EQ(readSettlementFile(settlementFile("2023年"), entries), SettlementReadStatus::Missing);
     EXPECT_TRUE(entries.empty());
 }

@@ -34,6 +34,33 @@ protected:
                        recordLine("乙厂", "2026年3月2日", "20.5", "1", "20.5", "现金"));
         writeMonth(2026, 5, recordLine("甲厂", "2026年5月3日", "10", "3", "30", "现金"));
     }
+    // A busy year: 1,000 lines a month, more than the old tables held, the
+    // suppliers 甲厂, 乙厂 and 丙厂 in turn, every line's price and
+    // quantity its own.  Returns the month files' texts, January first.
+    std::vector<std::string> writeBusyYear() {
+        std::vector<std::string> months;
+        for (int m = 1; m <= 12; ++m) {
+            std::string text;
+            for (int j = 0; j < kBusyMonthLines; ++j) text += busyLine(m, j);
+            writeMonth(2026, m, text);
+            months.push_back(text);
+        }
+        return months;
+    }
+    static constexpr int kBusyMonthLines = 1000;
+    static std::string busySupplier(int line) {
+        static const char* const names[] = {"甲厂", "乙厂", "丙厂"};
+        return names[line % 3];
+    }
+    static std::string busyLine(int month, int line) {
+        const int price = line % 50 + 1, quantity = line / 50 + 1;
+        return recordLine(busySupplier(line), busyDate(month, line), std::to_string(price),
+                          std::to_string(quantity), std::to_string(price * quantity));
+    }
+    static std::string busyDate(int month, int line) {
+        return "2026年" + std::to_string(month) + "月" + std::to_string(line % 28 + 1) + "日";
+    }
+
     static void pickYear(进货商窗& w, const std::string& year = "2026年") { pick(w.清单年份, year); }
     static void pick(forms::ComboBox& box, const std::string& text) {
         for (int i = 0; i < box.ListCount(); ++i) {

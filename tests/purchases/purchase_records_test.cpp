@@ -38,18 +38,13 @@ protected:
         folder.writeBytes(monthlyPurchaseFile(2026, month), gbk(utf8));
     }
     std::string month(int m) const { return fromCodePage(folder.readBytes(monthlyPurchaseFile(2026, m))); }
-    std::vector<PurchaseListRow> year() {
-        bool full = false;
-        return readYearPurchases("2026年", full);
-    }
+    std::vector<PurchaseListRow> year() { return readYearPurchases("2026年"); }
 };
 
 TEST_F(PurchaseRecordsTest, AYearIsReadMonthByMonthWithEachLinesPlace) {
     writeMonth(5, line("丙厂", "30", "2026年5月2日"));
     writeMonth(3, line("甲厂", "10") + line("乙厂", "20.5"));
-    bool full = true;
-    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年", full);
-    EXPECT_FALSE(full);
+    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].record.supplier, "甲厂");
     EXPECT_EQ(rows[0].fileMonth, 3);
@@ -59,16 +54,6 @@ TEST_F(PurchaseRecordsTest, AYearIsReadMonthByMonthWithEachLinesPlace) {
     EXPECT_EQ(rows[2].record.supplier, "丙厂");
     EXPECT_EQ(rows[2].fileMonth, 5);
     EXPECT_EQ(rows[2].lineIndex, 0);
-}
-
-TEST_F(PurchaseRecordsTest, AYearBeyondTheCapacityKeepsTheFirstRecords) {
-    writeMonth(1, line("甲厂", "1") + line("乙厂", "2"));
-    writeMonth(2, line("丙厂", "3"));
-    bool full = false;
-    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年", full, 2);
-    EXPECT_TRUE(full);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].record.supplier, "乙厂");
 }
 
 TEST_F(PurchaseRecordsTest, RunningTotalsAddEachAmountToTheOneBefore) {
@@ -110,11 +95,21 @@ TEST_F(PurchaseRecordsTest, FiltersCompareTheMonthByNumberAndTheRestExactly) {
     EXPECT_FALSE(passesFilter(row, PurchaseFilter::Payment, "月结"));
 }
 
-TEST_F(PurchaseRecordsTest, SuppliersInOrderOfFirstAppearanceWithoutEmptyOnesUpToTheCapacity) {
+TEST_F(PurchaseRecordsTest, SuppliersInOrderOfFirstAppearanceWithoutEmptyOnes) {
     const std::vector<PurchaseListRow> rows = {listRow("乙", "1"), listRow("", "1"), listRow("甲", "1"),
                                                listRow("乙", "1"), listRow("丙", "1")};
     EXPECT_EQ(suppliersOf(rows), (std::vector<std::string>{"乙", "甲", "丙"}));
-    EXPECT_EQ(suppliersOf(rows, 2), (std::vector<std::string>{"乙", "甲"}));
+}
+
+// Past the 1,000 suppliers the old collection held, the supplier filter
+// still offers the last one that appears.
+TEST_F(PurchaseRecordsTest, EverySupplierOfABusyYearIsOffered) {
+    std::vector<PurchaseListRow> rows;
+    for (int i = 0; i <= 1000; ++i) rows.push_back(listRow("厂" + std::to_string(i), "1"));
+    rows.push_back(listRow("厂7", "1"));
+    const std::vector<std::string> suppliers = suppliersOf(rows);
+    ASSERT_EQ(suppliers.size(), 1001u);
+    EXPECT_EQ(suppliers.back(), "厂1000");
 }
 
 // ---- Rewriting a record's line ----

@@ -38,6 +38,44 @@ protected:
     std::string stockFile() const { return fromCodePage(folder.readBytes(kStockFile)); }
 };
 
+TEST_F(RecordEditTest, DecemberRecordsOfAYearPastTenThousandAreEditedAndDeleted) {
+    const std::vector<std::string> months = writeBusyYear();
+    auto& w = open();
+    pickYear(w);
+    const auto decemberOf = [&](const std::string& supplier) {
+        pick(w.清单月份, "12月");
+        pick(w.清单客户, supplier);
+    };
+    // The top line of 丙厂's December: the month's line 998, price 49, 20 bought.
+    decemberOf("丙厂");
+    const int edited = 998;
+    ASSERT_EQ(w.purchaseListTable.back().lineIndex, edited);
+    openDialog(w, w.purchaseListCount - 1);
+    EXPECT_EQ(w.改日期.Text(), "19日");
+    typeInto(w.改进价, "7");
+    messages.expect("是否一并修改", MsgAnswer::No);
+    press(w.修改确定);  // and the year is read again, without a notice
+
+    std::string december;
+    for (int j = 0; j < kBusyMonthLines; ++j)
+        december += j == edited ? recordLine("丙厂", "2026年12月19日", "7", "20", "140") : busyLine(12, j);
+    EXPECT_EQ(folder.readBytes(monthlyPurchaseFile(2026, 12)), gbk(december));
+    ASSERT_EQ(w.yearPurchaseCount, 12 * kBusyMonthLines);
+    EXPECT_EQ(w.yearPurchaseTable.back().lineIndex, kBusyMonthLines - 1);
+
+    // The month's last line, 甲厂's top December line, deleted.
+    decemberOf("甲厂");
+    ASSERT_EQ(w.purchaseListTable.back().lineIndex, kBusyMonthLines - 1);
+    pickRow(w, w.purchaseListCount - 1);
+    messages.expect("确定删除 甲厂 的进货资料吗 ?", MsgAnswer::Yes).expect("是否一并删除", MsgAnswer::No);
+    press(w.删除钮);
+    december.erase(december.size() - busyLine(12, kBusyMonthLines - 1).size());
+    EXPECT_EQ(folder.readBytes(monthlyPurchaseFile(2026, 12)), gbk(december));
+    EXPECT_EQ(folder.readBytes(monthlyPurchaseFile(2026, 11)), gbk(months[10]));
+    EXPECT_EQ(w.yearPurchaseCount, 12 * kBusyMonthLines - 1);
+    EXPECT_EQ(w.yearPurchaseTable.back().lineIndex, edited);
+}
+
 TEST_F(RecordEditTest, DeletingTheMiddleLineKeepsTheOthersAndTheStockBatchGoesOnYes) {
     writeMarch();
     auto& w = open();

@@ -149,8 +149,9 @@ TEST_F(SupplyTest, WithTheAssignmentPanelOpenTheBoxServesItsSupplierField) {
     进货商窗& w = open();
     w.修改排列窗.setVisible(true);
     w.读取通讯簿();
-    EXPECT_EQ(w.厂商框.Top(), w.修改排列窗.Top() + w.厂商选框.Top() + 360);
-    EXPECT_EQ(w.厂商框.Left(), w.修改排列窗.Left() + w.确认库存.Left());
+    // Below the field's box, under its left edge.
+    EXPECT_EQ(w.厂商框.Top(), w.修改排列窗.Top() + w.厂商选框.Top() + w.厂商选框.Height());
+    EXPECT_EQ(w.厂商框.Left(), w.修改排列窗.Left() + w.厂商选框.Left());
     ASSERT_TRUE(w.储存灰.Visible());
     clickItem(w.厂商清单, 1);
     EXPECT_EQ(w.进货厂商.Text(), "乙厂");

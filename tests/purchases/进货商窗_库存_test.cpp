@@ -3,6 +3,7 @@
 
 #include "stores/stock_store.h"
 #include "support/forms/fit_check.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro::test {
 namespace {
@@ -15,6 +16,10 @@ protected:
     void SetUp() override {
         PurchaseRecordsWindowTest::SetUp();
         writeAddressBook({{"厂商", "乙厂"}});
+    }
+    void TearDown() override {
+        forms::resetScreenPixels();
+        PurchaseRecordsWindowTest::TearDown();
     }
     // Two batches of 可乐 and one of 雪碧 without a supplier, a 可乐 batch of 甲厂.
     void writeStock() {
@@ -128,6 +133,44 @@ TEST_F(AssignmentTest, TheWidestLineReadsWholeBesideTheScrollBarInEitherList) {
     ASSERT_EQ(w.确认库存.List(0), "进口休闲零食特级原味综合坚果礼盒装A250ml×6");
     findings = forms::testing::fitFindingsOf(w, {&w.确认库存});
     EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+}
+
+// A twelve-character supplier picked with the mouse reads whole in its box,
+// and the pick list opens below the box, clear of the box and its buttons,
+// on either screen.
+TEST_F(AssignmentTest, ATwelveCharacterSupplierReadsWholeAndItsListOpensBelowTheBox) {
+    const std::string longest = "昆明宝岛酒业贸易有限公司";
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width));
+        forms::setScreenPixels(width, height);
+        writeAddressBook({{"厂商", "乙厂"}, {"厂商", longest}});
+        writeStock();
+        auto& w = open();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        forms::testing::clickWhereShown(w.查询库存);
+        ASSERT_TRUE(w.修改排列窗.Visible());
+        forms::testing::clickWhereShown(w.进货厂商);
+        ASSERT_TRUE(w.厂商框.Visible());
+        const auto box = forms::testing::rectOnWindow(w.厂商选框);
+        const auto list = forms::testing::rectOnWindow(w.厂商框);
+        EXPECT_GE(list.top, box.top + box.height);
+        EXPECT_TRUE(forms::testing::shownWhole(w.厂商框)) << forms::testing::placeOf(w.厂商框);
+        for (const forms::Control* control :
+             std::initializer_list<const forms::Control*>{&w.进货厂商, &w.重新排列, &w.储存灰})
+            EXPECT_TRUE(forms::testing::frontmostAtCentre(*control));
+
+        int index = -1;
+        for (int i = 0; i < w.厂商清单.ListCount(); ++i)
+            if (w.厂商清单.List(i) == longest) index = i;
+        ASSERT_GE(index, 0);
+        forms::testing::clickItemWhereShown(w, w.厂商清单, index);
+        EXPECT_EQ(w.进货厂商.Text(), longest);
+        EXPECT_FALSE(w.厂商框.Visible());
+        const auto findings = forms::testing::fitFindingsOf(w, {&w.进货厂商, &w.重新排列, &w.储存库存厂商});
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        EXPECT_TRUE(forms::testing::shownWhole(w.厂商选框)) << forms::testing::placeOf(w.厂商选框);
+        reopen();
+    }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(MonthlyTableTest, AMonthWithoutFileShowsTheCaptionRowOnly) {
     click(w.查询月份[3]);
     click(w.查询月份[4]);
     EXPECT_EQ(w.monthlySupplierCount, 1);
-    EXPECT_EQ(row(w, 1)[0], "");
+    EXPECT_EQ(w.monthlySupplierTable.size(), 1u);  // nothing of March's rows is left
     EXPECT_FALSE(w.已结选[1].Visible());  // kept for a later month, hidden
     EXPECT_EQ(w.月进货表.Height(), 255 + 30);
 }
@@ -164,19 +164,22 @@ TEST_F(MonthlyTableTest, Row300CanBeTicked) {
     EXPECT_EQ(settlements("2026年"), "12,\"厂300\",1,\"\",\"\",35\r\n");
 }
 
-TEST_F(MonthlyTableTest, AnIncompleteSettlementTableRefusesATick) {
+// Past the 6,001 entries the old table held, December's entry, appended
+// last, still marks its supplier settled, and a tick is recorded in it.
+TEST_F(MonthlyTableTest, ASettlementFilePastSixThousandEntriesMarksAndRecordsDecember) {
     writeMonth(2026, 12, purchaseLine("A", "1", "10", "月结"));
     std::string text;
-    for (int i = 0; i <= kSettlementCapacity; ++i) text += "1,\"X\",0,\"\",\"\",35\r\n";
-    writeSettlements("2026年", text);
-    messages.expect("6001");
-    auto& w = open();
-    const std::string before = folder.readBytes(settlementFile("2026年"));
-    messages.expect("无法记录");
-    click(w.已结选[1]);
-    EXPECT_EQ(folder.readBytes(settlementFile("2026年")), before);
-    EXPECT_EQ(w.已结选[1].Value(), 0);
-    EXPECT_EQ(w.未结选[1].Value(), 1);
+    for (int i = 0; i < 6001; ++i) text += "1,\"X\",0,\"\",\"\",35\r\n";
+    writeSettlements("2026年", text + "12,\"A\",1,\"\",\"\",35\r\n");
+    auto& w = open();  // nothing is said
+    ASSERT_EQ(w.shownMonth, 12);
+    EXPECT_EQ(w.已结选[1].Value(), 1);
+    EXPECT_EQ(w.未结选[1].Value(), 0);
+
+    click(w.未结选[1]);
+    std::string rewritten;
+    for (int i = 0; i < 6001; ++i) rewritten += "\"1\",\"X\",\"0\",\"\",\"\",35\r\n";
+    EXPECT_EQ(settlements("2026年"), rewritten + "\"12\",\"A\",\"0\",\"\",\"\",35\r\n");
 }
 
 TEST_F(MonthlyTableTest, HoveringAMonthLightsItUntilThePanelIsReached) {

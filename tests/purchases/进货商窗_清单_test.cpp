@@ -40,6 +40,41 @@ TEST_F(RecordsListTest, AYearShowsItsRecordsLastFirstWithRunningTotals) {
     EXPECT_EQ(w.清单客户.Text(), "查询厂商");
 }
 
+TEST_F(RecordsListTest, DecemberOfAYearPastTenThousandRecordsIsListedAndFilteredWithoutANotice) {
+    writeBusyYear();
+    auto& w = open();
+    pickYear(w);  // nothing is said: the whole year is read
+    const int yearLines = 12 * kBusyMonthLines;
+    ASSERT_EQ(w.yearPurchaseCount, yearLines);
+    ASSERT_EQ(w.进货清单.ListCount(), yearLines + 1);
+    const int lastLine = kBusyMonthLines - 1;
+    EXPECT_EQ(w.purchaseListTable.back().fileMonth, 12);
+    EXPECT_EQ(w.purchaseListTable.back().lineIndex, lastLine);
+    EXPECT_TRUE(w.进货清单.List(1).starts_with(busySupplier(lastLine)));
+    EXPECT_NE(w.进货清单.List(1).find(busyDate(12, lastLine)), std::string::npos);
+
+    pick(w.清单月份, "12月");
+    ASSERT_EQ(w.purchaseListCount, kBusyMonthLines);
+    for (const PurchaseListRow& row : w.purchaseListTable) EXPECT_EQ(row.fileMonth, 12);
+    EXPECT_EQ(items(w.清单客户), (std::vector<std::string>{"甲厂", "乙厂", "丙厂"}));
+
+    pick(w.清单客户, "乙厂");
+    std::vector<long> lines;
+    for (const PurchaseListRow& row : w.purchaseListTable) {
+        EXPECT_EQ(row.fileMonth, 12);
+        EXPECT_EQ(row.record.supplier, "乙厂");
+        lines.push_back(row.lineIndex);
+    }
+    std::vector<long> expected;
+    for (long j = 1; j < kBusyMonthLines; j += 3) expected.push_back(j);
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(w.进货清单.ListCount(), static_cast<int>(expected.size()) + 1);
+    EXPECT_NE(w.进货清单.List(1).find(busyDate(12, expected.back())), std::string::npos);
+
+    pick(w.结算选项, "月结");
+    EXPECT_EQ(w.purchaseListCount, static_cast<int>(expected.size()));
+}
+
 TEST_F(RecordsListTest, AYearWithoutRecordsSaysSoAndKeepsTheFiltersLocked) {
     auto& w = open();
     messages.expect("抱歉查无，进货记录资料，无法显示");

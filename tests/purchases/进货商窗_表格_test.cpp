@@ -15,6 +15,10 @@ using forms::testing::typeText;
 
 class EntryGridTest : public test::PurchaseWindowTest {
 protected:
+    void TearDown() override {
+        forms::resetScreenPixels();
+        test::PurchaseWindowTest::TearDown();
+    }
     static std::vector<forms::DrawOp> opsOf(const 进货商窗& w, forms::DrawOp::Kind kind) {
         std::vector<forms::DrawOp> ops;
         for (const forms::DrawOp& op : w.出售表格.drawOps())
@@ -139,8 +143,7 @@ TEST_F(EntryGridTest, ATallGridGetsTheVerticalBarAndTheViewportNarrowsOncePerDra
     EXPECT_EQ(w.卷轴上下.Left(), w.限制范围.Left() + viewportWidth - w.卷轴上下.Width());
     EXPECT_EQ(w.卷轴上下.Top(), w.限制范围.Top());
     EXPECT_EQ(w.卷轴上下.Height(), viewportHeight);
-    const double overflow = 255.0 * 41 + 30 - viewportHeight;
-    EXPECT_EQ(w.卷轴上下.Max(), roundHalfEven((overflow + 20) / 360));
+    EXPECT_EQ(w.卷轴上下.Max(), scrollSteps(255.0 * 41 + 30 - viewportHeight, 360, 15));
 }
 
 TEST_F(EntryGridTest, AWideGridGetsTheHorizontalBarAndShortensTheViewportOnlyOnce) {
@@ -154,12 +157,44 @@ TEST_F(EntryGridTest, AWideGridGetsTheHorizontalBarAndShortensTheViewportOnlyOnc
     EXPECT_EQ(w.限制范围.Height(), shortened);
     EXPECT_EQ(w.卷轴左右.Top(), w.限制范围.Top() + shortened);
     EXPECT_EQ(w.卷轴左右.Width(), w.限制范围.Width());
-    const double widthOverflow = w.出售表格.Width() - w.限制范围.Width();
-    EXPECT_EQ(w.卷轴左右.Max(), roundHalfEven((widthOverflow + 20) / 360));
+    EXPECT_EQ(w.卷轴左右.Max(), scrollSteps(w.出售表格.Width() - w.限制范围.Width(), 360, 30));
     // The vertical bar's range follows the shorter viewport.
-    EXPECT_EQ(w.卷轴上下.Max(), roundHalfEven((w.出售表格.Height() - shortened + 20) / 360));
+    EXPECT_EQ(w.卷轴上下.Max(), scrollSteps(w.出售表格.Height() - shortened, 360, 15));
     w.今天出售记录();
     EXPECT_EQ(w.限制范围.Height(), shortened);
+}
+
+// On an 800 x 600 screen the bar scrolled to its end shows the last of 30
+// rows whole, and the editor of its cell, clicked where it shows, lies
+// inside the viewport clear of the scroll bars.
+TEST_F(EntryGridTest, At800x600TheThirtiethRowScrollsWhollyIntoViewAndItsEditorIsClearOfTheBars) {
+    forms::setScreenPixels(800, 600);
+    进货商窗& w = open();
+    if (w.最大化设定.Enabled()) w.最大化设定.fire();
+    forms::testing::click(w.新增进货钮);
+    fillGrid(w, 30);
+    ASSERT_TRUE(w.卷轴上下.Visible());
+    forms::testing::dragThumb(w.卷轴上下, w.卷轴上下.Max());
+
+    const forms::testing::WindowRect viewport = forms::testing::rectOnWindow(w.限制范围);
+    const forms::testing::WindowRect canvas = forms::testing::rectOnWindow(w.出售表格);
+    const double rowTop = canvas.top + w.rowBottoms[29] - 45, rowBottom = canvas.top + w.rowBottoms[30] - 45;
+    EXPECT_GE(rowTop, viewport.top);
+    EXPECT_LE(rowBottom, viewport.top + viewport.height);
+
+    const double x = canvas.left + cellX(w, entryColumn::productName), y = (rowTop + rowBottom) / 2;
+    forms::testing::mouseMoveAt(w, x, y);
+    forms::testing::clickAt(w, x, y);
+    ASSERT_TRUE(w.修改框.Visible());
+    EXPECT_EQ(w.selectedCell[1], 30);
+    const forms::testing::WindowRect editor = forms::testing::rectOnWindow(w.修改框);
+    EXPECT_LE(editor.top + editor.height, viewport.top + viewport.height);
+    for (const forms::ScrollBar* bar : {static_cast<const forms::ScrollBar*>(&w.卷轴左右),
+                                        static_cast<const forms::ScrollBar*>(&w.卷轴上下)})
+        if (bar->Visible()) {
+            EXPECT_FALSE(editor.meets(forms::testing::rectOnWindow(*bar)));
+        }
+    EXPECT_TRUE(forms::testing::frontmostAtCentre(w.修改框));
 }
 
 // ---- Clearing ----
