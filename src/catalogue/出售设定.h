@@ -45,6 +45,9 @@ public:
     void 天数查询();
     // Loads the chosen product into the entry form.
     void 写入修改资料();
+    // Loads the stock file into the shared stock table under the sold-out
+    // option as it now stands, and rebuilds the stock list from it.
+    void loadStock();
     // Fills the stock-material category list and rebuilds the stock list.
     void 写入库存种类();
     // Rebuilds the stock list from the stock table and the two filters.

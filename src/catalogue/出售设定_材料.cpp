@@ -8,6 +8,7 @@
 #include "catalogue/material_picker.h"
 #include "frame/window_frame.h"
 #include "platform/number.h"
+#include "stores/record_file.h"
 #include "stores/stock_store.h"
 
 namespace tallyro {
@@ -21,6 +22,21 @@ constexpr int kOfferCaption = 8;  // "多件优待价 :"
 }  // namespace
 
 // ---- The stock list and its filters ----
+
+// Every stock list line names its stock row by index: a table read again
+// gets its list built again, an empty one none at all.
+void 出售设定::loadStock() {
+    if (!fileExists(kStockFile)) return;
+    读取库存商品();
+    if (stockCount > 0) {
+        写入库存种类();
+        return;
+    }
+    查询种类.Clear();
+    查询名称.Clear();
+    库存清单.Clear();
+    pickerRows.clear();
+}
 
 void 出售设定::写入库存种类() {
     共用清单.Clear();
