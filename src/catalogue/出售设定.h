@@ -385,6 +385,12 @@ private:
     void clearMaterialRow(int row);
     void fillMaterialRow(int row, const StockRow& stock);
     void fitMaterialRow(int row);
+    // The material rows' figures end at their columns' right edges, the
+    // stock's before the multi-piece caption; each column holds its widest
+    // figure at the design size (8 figures of stock, 10 of price).
+    static constexpr double kMaterialGap = 45, kQuantityColumn = 720, kPriceColumn = 900;
+    double quantityColumnRight() const;
+    double priceColumnRight() const;
 
     // Sale-deadline box
     void 出售期限_Click();
