@@ -304,12 +304,16 @@ void 出售设定::createEntryFields() {
 // tenth rows.
 void 出售设定::createMaterialRows() {
     constexpr double kShift = 360;
+    // The figure headings stand right-aligned over their figures.
+    const double quantityRight = kOfferRowLeft - kMaterialGap;
+    const double priceRight = quantityRight - kQuantityColumn - kMaterialGap;
     const std::pair<const char*, double> headings[] = {
-        {"出 售 库 存 材 料", 840}, {"进货价", 3120 - kShift}, {"库存量", 3930 - kShift}};
+        {"出 售 库 存 材 料", 840}, {"进货价", priceRight}, {"库存量", quantityRight}};
     for (int k = 0; k < 3; ++k) {
         forms::Label& heading = 材料标题.add(k);
         heading.setCaption(headings[k].first);
         transparentLabel(heading, headings[k].second, 60);
+        if (k > 0) heading.setLeft(headings[k].second - heading.Width());
     }
     for (int i = 0; i < kMaterialRows; ++i) {
         const double top = 360 + 285.0 * i;

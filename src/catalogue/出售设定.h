@@ -45,6 +45,9 @@ public:
     void 天数查询();
     // Loads the chosen product into the entry form.
     void 写入修改资料();
+    // Loads the stock file into the shared stock table under the sold-out
+    // option as it now stands, and rebuilds the stock list from it.
+    void loadStock();
     // Fills the stock-material category list and rebuilds the stock list.
     void 写入库存种类();
     // Rebuilds the stock list from the stock table and the two filters.
@@ -382,6 +385,12 @@ private:
     void clearMaterialRow(int row);
     void fillMaterialRow(int row, const StockRow& stock);
     void fitMaterialRow(int row);
+    // The material rows' figures end at their columns' right edges, the
+    // stock's before the multi-piece caption; each column holds its widest
+    // figure at the design size (8 figures of stock, 10 of price).
+    static constexpr double kMaterialGap = 45, kQuantityColumn = 720, kPriceColumn = 900;
+    double quantityColumnRight() const;
+    double priceColumnRight() const;
 
     // Sale-deadline box
     void 出售期限_Click();

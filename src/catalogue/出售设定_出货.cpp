@@ -88,10 +88,19 @@ void 出售设定::售完列印选择_MouseUp(int index, int, int, double, doubl
     printAfterSale = index == 1;
 }
 
+// The stock table was loaded under the option as it stood: with sold-out
+// rows left out or kept.  Read again under the new choice, so that the
+// catalogue check, the materials and every save after it act on the stock
+// as the file holds it now, not on rows a former choice left out.
 void 出售设定::售完资料选择_MouseUp(int index, int, int, double, double) {
     if (!写入选项档案(kOptionDropSoldOut, std::to_string(index))) return;
-    dropSoldOut = index == 1;
-    if (index == 1) showExclamation(kSoldOutWarning, "设定完成");
+    const bool drop = index == 1;
+    if (drop != dropSoldOut) {
+        dropSoldOut = drop;
+        loadStock();
+        if (stockCount >= 1) 出售自动检测.setEnabled(true);
+    }
+    if (drop) showExclamation(kSoldOutWarning, "设定完成");
 }
 
 // Nothing to check against without stock.  The rewrite is whole or not at

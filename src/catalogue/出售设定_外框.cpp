@@ -13,7 +13,6 @@
 #include "stores/catalogue_store.h"
 #include "stores/record_file.h"
 #include "stores/settings_store.h"
-#include "stores/stock_store.h"
 
 namespace tallyro {
 
@@ -48,10 +47,7 @@ void 出售设定::Form_Load() {
     列印.setPicture(forms::图库::picture("列印图"));
     色阶图.setPicture(forms::图库::picture("分析色阶图"));
 
-    if (fileExists(kStockFile)) {
-        读取库存商品();
-        if (stockCount > 0) 写入库存种类();
-    }
+    loadStock();
     if (fileExists(kCatalogueFile)) {
         功能选项[0].setEnabled(true);
         读取档案.setEnabled(true);

@@ -8,6 +8,7 @@
 #include "catalogue/material_picker.h"
 #include "frame/window_frame.h"
 #include "platform/number.h"
+#include "stores/record_file.h"
 #include "stores/stock_store.h"
 
 namespace tallyro {
@@ -21,6 +22,21 @@ constexpr int kOfferCaption = 8;  // "多件优待价 :"
 }  // namespace
 
 // ---- The stock list and its filters ----
+
+// Every stock list line names its stock row by index: a table read again
+// gets its list built again, an empty one none at all.
+void 出售设定::loadStock() {
+    if (!fileExists(kStockFile)) return;
+    读取库存商品();
+    if (stockCount > 0) {
+        写入库存种类();
+        return;
+    }
+    查询种类.Clear();
+    查询名称.Clear();
+    库存清单.Clear();
+    pickerRows.clear();
+}
 
 void 出售设定::写入库存种类() {
     共用清单.Clear();
@@ -93,14 +109,22 @@ void 出售设定::fillMaterialRow(int row, const StockRow& stock) {
     移除商品[row].setVisible(true);
 }
 
-// A long name, price or quantity steps its size down to end before the next
-// column, the last before the offer row's caption.
+double 出售设定::quantityColumnRight() const { return 栏位标签[kOfferCaption].Left() - kMaterialGap; }
+
+double 出售设定::priceColumnRight() const { return quantityColumnRight() - kQuantityColumn - kMaterialGap; }
+
+// The figures stand at the right of their columns, as figures do, at the
+// design size up to the widest the column holds; the name takes the room
+// its row's price leaves it, stepping its size down only as far as it must.
 void 出售设定::fitMaterialRow(int row) {
-    constexpr double kDesignSize = 9, kGap = 45;
-    const forms::Label& offerCaption = 栏位标签[kOfferCaption];
-    fitCaptionSize(库存材料[row], kDesignSize, 库存进价[row].Left() - 库存材料[row].Left() - kGap);
-    fitCaptionSize(库存进价[row], kDesignSize, 库存量[row].Left() - 库存进价[row].Left() - kGap);
-    fitCaptionSize(库存量[row], kDesignSize, offerCaption.Left() - 库存量[row].Left() - kGap);
+    constexpr double kDesignSize = 9;
+    auto placeFigure = [](forms::Label& figure, double right, double room) {
+        fitCaptionSize(figure, kDesignSize, room);
+        figure.setLeft(right - figure.Width());
+    };
+    placeFigure(库存量[row], quantityColumnRight(), kQuantityColumn);
+    placeFigure(库存进价[row], priceColumnRight(), kPriceColumn);
+    fitCaptionSize(库存材料[row], kDesignSize, 库存进价[row].Left() - 库存材料[row].Left() - kMaterialGap);
 }
 
 void 出售设定::clearMaterialRow(int row) {

@@ -11,6 +11,7 @@ namespace {
 
 using forms::testing::click;
 using forms::testing::clickItem;
+using forms::testing::doubleClickItem;
 using forms::testing::pressKey;
 using test::gbk;
 using test::Product;
@@ -220,6 +221,90 @@ TEST_F(CatalogueCheckTest, AFailedCheckLeavesTheFileWholeAndSaysNothingIsDone) {
     EXPECT_TRUE(w.出货设定窗.Visible());
     EXPECT_EQ(w.查询清单.ListCount(), 3);
     EXPECT_FALSE(w.读取档案.Enabled());
+}
+
+// The stock the window loaded follows the sold-out option as soon as it is
+// chosen: under "保留" a product whose stock has run out keeps its place, under
+// "删除" it goes, as the stock file stands under that choice.
+class SoldOutChoiceTest : public SaleSettingsTest {
+protected:
+    static constexpr int kKeep = 0, kDrop = 1;
+    const Product inStock{.barcode = "A", .category = "饮料", .name = "可乐", .spec = "600ml"};
+    const Product soldOut{.barcode = "B", .category = "零食", .name = "薯片", .spec = "大包"};
+    const Product materialGone{.barcode = "C", .category = "饮料", .name = "雪碧", .spec = "600ml"};
+
+    // The shop as it stands with option `from` stored, the window open on
+    // it, the option switched to `to` by a click on its button.
+    出售设定& openAndChoose(int from, int to) {
+        resetNamedOptions();
+        storeOption("售完设定", from == kDrop ? "1" : "0");
+        dropSoldOut = from == kDrop;
+        writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .spec = "600ml", .quantity = "12"},
+                    {.barcode = "2", .category = "零食", .name = "薯片", .spec = "大包", .quantity = "0"}});
+        writeCatalogue({inStock, soldOut, materialGone});
+        出售设定& w = openLoaded();
+        showList(w);
+        click(w.出货设定);
+        if (to == kDrop) messages.expect(kSoldOutWarning);
+        click(w.售完资料选择[to]);
+        return w;
+    }
+};
+
+TEST_F(SoldOutChoiceTest, TheCatalogueCheckDecidesOnTheStockOnFileUnderTheChoiceJustMade) {
+    struct Case { int from, to; bool soldOutKept; };
+    const Case cases[] = {{kDrop, kKeep, true}, {kKeep, kDrop, false}, {kKeep, kKeep, true}, {kDrop, kDrop, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " to " << c.to);
+        出售设定& w = openAndChoose(c.from, c.to);
+        ASSERT_TRUE(w.出售自动检测.Enabled());
+        messages.expect("出售资料 检查中 请稍后 ").expect("出售资料 检查完毕");
+        click(w.出售自动检测);
+        std::string kept = test::catalogueLine(inStock);
+        if (c.soldOutKept) kept += test::catalogueLine(soldOut);
+        EXPECT_EQ(catalogueBytes(), gbk(kept));
+        reopen();
+    }
+}
+
+// A stock holding only sold-out rows leaves the check disabled under "删除";
+// choosing "保留" brings the rows back, and the check with them.
+TEST_F(SoldOutChoiceTest, KeepingSoldOutStockOffersTheCheckAtOnce) {
+    resetNamedOptions();
+    storeOption("售完设定", "1");
+    dropSoldOut = true;
+    writeStock({{.barcode = "2", .category = "零食", .name = "薯片", .spec = "大包", .quantity = "0"}});
+    writeCatalogue({soldOut});
+    出售设定& w = openLoaded();
+    showList(w);
+    click(w.出货设定);
+    EXPECT_FALSE(w.出售自动检测.Enabled());
+    click(w.售完资料选择[kKeep]);
+    ASSERT_TRUE(w.出售自动检测.Enabled());
+    messages.expect("检查中").expect("检查完毕");
+    click(w.出售自动检测);
+    EXPECT_EQ(catalogueBytes(), gbk(test::catalogueLine(soldOut)));
+}
+
+// The material picker lists the stock as it now stands, and a double-click
+// takes the very row its line shows.
+TEST_F(SoldOutChoiceTest, TheMaterialPickerFollowsTheChoice) {
+    struct Case { int from, to; std::vector<std::string> names; };
+    const Case cases[] = {{kDrop, kKeep, {"可乐", "薯片"}}, {kKeep, kDrop, {"可乐"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " to " << c.to);
+        出售设定& w = openAndChoose(c.from, c.to);
+        click(w.功能选项[1]);
+        w.恢复预设.fire();
+        ASSERT_EQ(w.库存清单.ListCount(), static_cast<int>(c.names.size()) + 1);
+        for (int line = 1; line < w.库存清单.ListCount(); ++line) {
+            const std::string& name = c.names[c.names.size() - static_cast<std::size_t>(line)];
+            EXPECT_NE(w.库存清单.List(line).find(name), std::string::npos) << line;
+            doubleClickItem(w.库存清单, line);
+            EXPECT_EQ(w.库存材料[line - 1].Caption(), name) << line;
+        }
+        reopen();
+    }
 }
 
 TEST_F(SaleSettingsTest, TheDesignerButtonClosesThePanels) {

@@ -48,6 +48,24 @@ protected:
                                            {.barcode = "5", .category = "B", .name = "b2"}};
 };
 
+// Each category of the two lists is drawn clear of its neighbours and of
+// the list's border: a free pixel row above and below its characters.
+TEST_F(ReorderTest, TheCategoriesAreDrawnClearOfEachOther) {
+    writeCatalogue({{.barcode = "1", .category = "饮料"}, {.barcode = "2", .category = "冲调饮品"},
+                    {.barcode = "3", .category = "鞋类"}, {.barcode = "4", .category = "服饰配件"}});
+    出售设定& w = openReorder();
+    place(w, {"鞋类"});
+    for (forms::ListBox* list : {&w.预设排列, &w.修改排列}) {
+        ASSERT_GE(list->ListCount(), 1) << list->Name();
+        for (int i = 0; i < list->ListCount(); ++i) {
+            const forms::testing::ShownLine line = forms::testing::shownLine(*list, i);
+            EXPECT_EQ(line.height * forms::kTwipsPerPixel, list->lineHeight()) << list->List(i);
+            EXPECT_GE(line.freeAbove, 1) << list->Name() << " " << list->List(i);
+            EXPECT_GE(line.freeBelow, 1) << list->Name() << " " << list->List(i);
+        }
+    }
+}
+
 // Opening the reorder panel closes the delivery-note designer whole: its
 // scroll bars and palette, which lie in the window, go with its viewport.
 TEST_F(ReorderTest, OpeningItClosesTheDeliveryNoteDesignerWithItsScrollBars) {

@@ -152,6 +152,42 @@ TEST_F(MaterialsTest, FifteenLongestMaterialsAndTheirTotalsShowWhole) {
     EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
 }
 
+// The longest figures a row meets (an 8-figure stock, a 10-figure price)
+// and a 12-character name beside short figures keep the design size, 9
+// points: the figures end at their columns' right edges, in this order and
+// apart, the stock before the multi-piece caption.
+TEST_F(MaterialsTest, LongFiguresAndLongNamesKeepTheirSize) {
+    struct Case { const char* name; const char* price; const char* quantity; };
+    const Case cases[] = {{"可乐", "92.5", "12345678"},
+                          {"可乐", "1234567.89", "12345678"},
+                          {"特级原味综合坚果礼盒装", "92.5", "150"},
+                          {"特级原味综合坚果礼盒装", "1234567.89", "99999999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.price + " " + c.quantity);
+        writeStock({{.barcode = "A1", .category = "饮料", .name = c.name, .price = c.price, .quantity = c.quantity}});
+        出售设定& w = openAddTab();
+        for (int i = 0; i < kMaterialRows; ++i) insert(w, "A1");
+        for (int i = 0; i < kMaterialRows; ++i) {
+            const forms::Label& name = w.库存材料[i];
+            const forms::Label& price = w.库存进价[i];
+            const forms::Label& quantity = w.库存量[i];
+            EXPECT_EQ(quantity.FontSize(), 9) << i;
+            EXPECT_EQ(price.FontSize(), 9) << i;
+            if (std::string_view(c.price).size() < 8) {
+                EXPECT_EQ(name.FontSize(), 9) << i;
+            }
+            EXPECT_LE(name.Left() + name.Width(), price.Left()) << i;
+            EXPECT_LE(price.Left() + price.Width(), quantity.Left()) << i;
+            EXPECT_LE(quantity.Left() + quantity.Width(), w.栏位标签[8].Left()) << i;
+            EXPECT_EQ(quantity.Left() + quantity.Width(), w.库存量[0].Left() + w.库存量[0].Width()) << i;
+        }
+        const auto findings =
+            forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.库存材料, &w.库存进价, &w.库存量}));
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        reopen();
+    }
+}
+
 TEST_F(MaterialsTest, PricesAreSummedLenientlyAndAnEmptyPriceIsNotCounted) {
     writeStock({{.barcode = "A1", .category = "饮料", .name = "可乐", .price = "10"},
                 {.barcode = "B2", .category = "饮料", .name = "雪碧", .price = "2.5"},

@@ -107,6 +107,23 @@ TEST_F(StocktakingSheetTest, APrintOrderListsOnlyItsCategoriesGroupedInItsOrder)
     EXPECT_EQ(sheetRows(w).front(), "饮料 可乐");
 }
 
+// Each category of the two lists is drawn clear of its neighbours and of
+// the list's border: a free pixel row above and below its characters.
+TEST_F(StocktakingSheetTest, TheEditorsCategoriesAreDrawnClearOfEachOther) {
+    库存管理& w = openSheet(mixed);
+    openEditor(w);
+    pick(w.预设种类, "零食");
+    for (forms::ListBox* list : {&w.预设种类, &w.列印种类}) {
+        ASSERT_GE(list->ListCount(), 1) << list->Name();
+        for (int i = 0; i < list->ListCount(); ++i) {
+            const forms::testing::ShownLine line = forms::testing::shownLine(*list, i);
+            EXPECT_EQ(line.height * forms::kTwipsPerPixel, list->lineHeight()) << list->List(i);
+            EXPECT_GE(line.freeAbove, 1) << list->Name() << " " << list->List(i);
+            EXPECT_GE(line.freeBelow, 1) << list->Name() << " " << list->List(i);
+        }
+    }
+}
+
 TEST_F(StocktakingSheetTest, TheEditorOpensToTheWindowsFootAndClosesBackKeepingItsLists) {
     库存管理& w = openSheet(mixed);
     openSettings(w);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QPointer>
 #include <QProxyStyle>
@@ -50,9 +51,41 @@ int linePixels(double twips) {
     return static_cast<int>(std::ceil(twips / kTwipsPerPixel)) + 2 * metrics::kListTextMargin;
 }
 
+// How far the drawn characters of a font reach above and below the
+// baseline, in whole screen pixels (the tallest characters of the Chinese
+// faces and the Latin descenders, rounded outwards).  The Song faces draw
+// their characters over the whole em and a little past it.
+struct InkReach {
+    int above = 0, below = 0;
+    int rows() const { return above + below; }
+};
+
+InkReach inkReachOf(const Font& font) {
+    static Font measured;
+    static InkReach reach;
+    static bool known = false;
+    if (!known || !(measured == font)) {
+        const QFontMetricsF metrics(detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel));
+        const QRectF ink = metrics.tightBoundingRect(QStringLiteral("国饮鞋|gjy"));
+        reach = {static_cast<int>(std::ceil(-ink.top())), static_cast<int>(std::ceil(ink.bottom()))};
+        measured = font;
+        known = true;
+    }
+    return reach;
+}
+
+// The pixels a line of text in the font takes in a list: its text's line,
+// or its ink where that is taller, and `gap` rows free above and below.
+int linePixelsOf(const Font& font, int gap) {
+    const int line = static_cast<int>(std::ceil(textHeight(font, "") / kTwipsPerPixel));
+    return std::max(line, inkReachOf(font).rows()) + 2 * gap;
+}
+
 // Draws the lines of list boxes and drop-down lists as the forms layer draws
 // text: in the font they are measured in, from the list's text margin, never
 // shortened with an ellipsis (the list's edge clips a line, or it scrolls).
+// A line is as high as its text's line or its characters' ink, with `gap`
+// pixel rows kept free above and below, and its ink is centred in it.
 class LineDelegate : public QStyledItemDelegate {
 public:
     // `width`: the width in pixels a line is laid over (0: Qt's own measure);
@@ -69,22 +102,21 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &line, painter, line.widget);
         const QPalette::ColorGroup group = line.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         const Font font = owner_.Font();
+        const InkReach ink = inkReachOf(font);
         painter->save();
         painter->setPen(line.palette.color(group, line.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                       : QPalette::Text));
-        const double height = textHeight(font, "") / kTwipsPerPixel;
         painter->translate(line.rect.left() + metrics::kListTextMargin,
-                           line.rect.top() + (line.rect.height() - height) / 2);
+                           line.rect.top() + (line.rect.height() - ink.rows()) / 2 + ink.above);
         painter->scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
-        detail::drawLine(*painter, detail::qtFont(font, font.size * 20.0), QPointF(0, textBaseline(font)), text);
+        detail::drawLine(*painter, detail::qtFont(font, font.size * 20.0), QPointF(0, 0), text);
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (const int width = width_(index); width > 0) size.setWidth(width);
-        const int line = static_cast<int>(std::ceil(textHeight(owner_.Font(), "") / kTwipsPerPixel));
-        size.setHeight(std::max(size.height(), line + 2 * gap_));
+        size.setHeight(std::max(size.height(), linePixelsOf(owner_.Font(), gap_)));
         return size;
     }
 
@@ -97,6 +129,11 @@ private:
 // A drop-down list keeps a pixel free above and below each item, so that
 // the frame round the item under the pointer crosses no character.
 constexpr int kDropDownLineGap = 1;
+// A list box's lines are as high as their characters' ink (which in the
+// Song faces reaches past the em), so that they keep off their neighbours
+// and the first keeps its top off the list's border; no more, as the
+// layouts fit their rows of one em.
+constexpr int kListLineGap = 0;
 
 }  // namespace
 
@@ -250,7 +287,7 @@ ListBox::ListBox(Container* parent) : ListControl(parent) {
         [this](const QModelIndex&) {
             return horizontalExtent_ > 0 ? std::max(horizontalExtent_, linePixels(widestLine())) : 0;
         },
-        0, list));
+        kListLineGap, list));
     list->installEventFilter(new detail::EventBridge(this, list));
     list->viewport()->installEventFilter(new detail::EventBridge(this, list, false));
     Access::attach(*this, list);
@@ -381,7 +418,7 @@ void ListBox::setTopIndex(int index) {
 
 double ListBox::lineHeight() const {
     QListWidget* list = listWidgetOf(*this);
-    int pixels = QFontMetrics(list->font()).height();
+    int pixels = std::max(QFontMetrics(list->font()).height(), linePixelsOf(Font(), kListLineGap));
     if (list->count() > 0) pixels = std::max(pixels, list->sizeHintForRow(0));
     return pixels * kTwipsPerPixel;
 }

@@ -498,6 +498,32 @@ bool lineShownWholeAtRightEnd(ListBox& list, int index) {
            shown.back().right <= atEnd.width();
 }
 
+ShownLine shownLine(ListBox& list, int index) {
+    constexpr int kFaintInk = 96;
+    QListWidget* widget = listWidgetOf(list);
+    QListWidgetItem* item = widget->item(index);
+    if (!item) return {};
+    widget->scrollToItem(item);
+    const QRect rect = widget->visualItemRect(item);
+    const QImage line = widget->viewport()->grab(rect).toImage();
+    std::map<QRgb, int> counts;  // the ground: the most common colour
+    for (int y = 0; y < line.height(); ++y)
+        for (int x = 0; x < line.width(); ++x) ++counts[line.pixel(x, y)];
+    const QRgb ground =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    // The faint edge pixels a character's smoothing lays on the next row
+    // are not ink: a row of them reads as free.
+    auto inked = [&](int y) {
+        for (int x = 0; x < line.width(); ++x)
+            if (std::abs(qGray(line.pixel(x, y)) - qGray(ground)) > kFaintInk) return true;
+        return false;
+    };
+    ShownLine shown{rect.height(), 0, 0};
+    while (shown.freeAbove < line.height() && !inked(shown.freeAbove)) ++shown.freeAbove;
+    while (shown.freeBelow < line.height() && !inked(line.height() - 1 - shown.freeBelow)) ++shown.freeBelow;
+    return shown;
+}
+
 bool comboTextShownWhole(ComboBox& combo) {
     auto* widget = static_cast<QComboBox*>(Access::widget(combo));
     const int border = metrics::kComboBorder;

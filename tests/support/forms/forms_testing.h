@@ -106,6 +106,14 @@ std::vector<double> shownColumnStarts(ListBox& list, int index);
 // says from where the line begins, and ends inside the list (or it ended
 // left of where the list then starts).
 bool lineShownWholeAtRightEnd(ListBox& list, int index);
+// Line `index` of a list as drawn (brought into view): its height in
+// pixels and the whole pixel rows its line keeps free of ink above and
+// below its text.  Lines that touch, or a first line against the list's
+// border, keep none.
+struct ShownLine {
+    int height = 0, freeAbove = 0, freeBelow = 0;
+};
+ShownLine shownLine(ListBox& list, int index);
 // Whether the combo box's own text is drawn whole: as wide as its measure
 // in the font the box shows it in, and inside the room the box leaves it.
 bool comboTextShownWhole(ComboBox& combo);
