@@ -252,7 +252,7 @@ namespace {
 // goes before them, so that they start a line of their own: an end-of-file
 // mark of an older copy (Ctrl-Z), which after them would be read as an
 // item, is replaced; a last line without its line end gets CR LF, and one
-// cut short inside a quoted text is closed first.
+// cut short inside a quoted text is closed first, before its line end.
 struct AppendPlace {
     std::size_t at = 0;
     std::string separator;
@@ -264,8 +264,14 @@ AppendPlace appendPlace(std::string_view existing) {
     AppendPlace place;
     place.at = kept.size();
     if (kept.empty()) return place;
-    if (endsInsideQuotedText(kept)) place.separator = "\"\r\n";
-    else if (!isLineEnd(kept.back())) place.separator = "\r\n";
+    if (endsInsideQuotedText(kept)) {
+        // Closed where its line ends, as a reader ends it: the text takes
+        // in no line end.
+        while (place.at > 0 && isLineEnd(kept[place.at - 1])) --place.at;
+        place.separator = "\"\r\n";
+    } else if (!isLineEnd(kept.back())) {
+        place.separator = "\r\n";
+    }
     return place;
 }
 

@@ -420,7 +420,9 @@ TEST_F(RecordFileTest, AnAppendAfterAnOpenQuotedTextClosesItFirst) {
         out.openForAppend("\\a.txt");
         out.writeRecord({T("x"), N(1)});
         ASSERT_TRUE(out.closeFile());
-        EXPECT_EQ(folder.readBytes("\\a.txt"), damaged + "\"\r\n\"x\",1\r\n");
+        // Closed where its line ends: the text takes in no line end.
+        const std::string closed = damaged.substr(0, damaged.find_last_not_of("\r\n") + 1);
+        EXPECT_EQ(folder.readBytes("\\a.txt"), closed + "\"\r\n\"x\",1\r\n");
         const std::vector<RecordLine> lines = splitRecordLines(folder.readBytes("\\a.txt"));
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back().items, (std::vector<std::string>{"x", "1"})) << damaged;
