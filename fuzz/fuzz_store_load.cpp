@@ -232,11 +232,15 @@ void receipts(std::string_view bytes) {
 void addressBook(std::string_view bytes) {
     folder().put(kAddressBookFile, bytes);
     std::vector<AddressBookEntry> entries;
-    if (readAddressBook(entries) != AddressBookStatus::Read || entries.empty()) return;
+    std::vector<long> damaged;
+    const AddressBookStatus status = readAddressBook(entries, &damaged);
+    if (status == AddressBookStatus::Missing || status == AddressBookStatus::Unreadable || entries.empty()) return;
     require(rewriteAddressBook(0), "an entry of an address book that read is removed");
     std::vector<AddressBookEntry> after;
-    require(readAddressBook(after) == AddressBookStatus::Read && after.size() == entries.size() - 1,
-            "an address book with an entry removed reads one entry fewer");
+    std::vector<long> damagedAfter;
+    require(readAddressBook(after, &damagedAfter) == status && after.size() == entries.size() - 1 &&
+                damagedAfter.size() == damaged.size(),
+            "an address book with an entry removed reads one entry fewer and keeps its damaged lines");
 }
 
 void rewards(std::string_view bytes) {

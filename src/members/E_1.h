@@ -103,6 +103,8 @@ public:
     bool addressListDrawn = false;
     // True while the opening restores the tab and columns.
     bool viewRestoring = false;
+    // The damaged lines of the file have been named since the opening.
+    bool damageReported = false;
     // The caption of the kind chosen in the panel, or "".
     std::string entryKindChoice;
 
@@ -137,6 +139,7 @@ private:
     void 离开_MouseMove(int button, int shift, double x, double y);
     void 离开_MouseDown(int button, int shift, double x, double y);
     void 离开_MouseUp(int button, int shift, double x, double y);
+    void reportDamagedLines(const std::vector<long>& lines);
     void restoreView();
     void storeView();
     int currentTab() const;

@@ -70,11 +70,14 @@ void E_1::restoreView() {
 
 // ---- Loading ----
 
-// A file damaged part way keeps the entries before the damage.
+// A damaged line is named once an opening and left in the file; every
+// other line is read as its entry.
 void E_1::读电话簿资料_Timer() {
     读电话簿资料.setEnabled(false);
     addressListDrawn = false;
-    readAddressBook(addressBookTable);
+    std::vector<long> damagedLines;
+    readAddressBook(addressBookTable, &damagedLines);
+    reportDamagedLines(damagedLines);
     if (addressBookTable.size() >= static_cast<std::size_t>(kAddressBookLimit)) {
         addressBookTable.resize(kAddressBookLimit);
         showCritical("非常抱歉! 本软体最多只能读取 3000 项通讯簿资料，现在读取资料已满", "错误提示");
@@ -88,6 +91,15 @@ void E_1::读电话簿资料_Timer() {
         return;
     }
     文字寻找_Click(currentTab());
+}
+
+void E_1::reportDamagedLines(const std::vector<long>& lines) {
+    if (lines.empty() || damageReported) return;
+    damageReported = true;
+    std::string named;
+    for (long line : lines) named += (named.empty() ? "" : "、") + std::to_string(line);
+    showExclamation("通讯簿档案第 " + named + " 行资料不完整，无法读取，已保留在档案中；其余资料照常读取",
+                    "档案需修复提示");
 }
 
 // ---- Tabs and search ----

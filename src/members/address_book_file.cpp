@@ -1,5 +1,6 @@
 #include "members/address_book_file.h"
 
+#include "platform/codepage.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
 
@@ -23,14 +24,60 @@ std::vector<Item> appendedItems(const AddressBookEntry& entry) {
     return items;
 }
 
-std::vector<Item> copiedItems(const AddressBookEntry& entry) {
+std::vector<Item> textItems(const AddressBookEntry& entry) {
     std::vector<Item> items;
     items.reserve(kAddressBookFieldCount);
-    for (int i = 0; i < kAddressBookFieldCount; ++i) {
-        const bool emptied = i >= kFirstEmptiedItem && i <= kLastEmptiedItem;
-        items.push_back(T(emptied ? std::string() : entry.items[static_cast<std::size_t>(i)]));
-    }
+    for (const std::string& item : entry.items) items.push_back(T(item));
     return items;
+}
+
+// The file's lines, each an entry or a damaged line kept as its bytes.
+struct AddressBookLines {
+    AddressBookStatus status = AddressBookStatus::Missing;
+    std::vector<AddressBookEntry> entries;
+    std::vector<long> damagedLines;
+    // Every line's bytes in file order, and whether it is an entry.
+    std::vector<std::string> bytes;
+    std::vector<bool> isEntry;
+};
+
+AddressBookLines readLines() {
+    AddressBookLines read;
+    if (!addressBookExists()) return read;
+    std::string file;
+    if (!readFileBytes(kAddressBookFile, file)) {
+        read.status = AddressBookStatus::Unreadable;
+        return read;
+    }
+    read.status = AddressBookStatus::Read;
+    forEachRecordLine(file, [&](std::string_view line, const std::vector<std::string_view>& items) {
+        const bool sound = items.size() == static_cast<std::size_t>(kAddressBookFieldCount);
+        read.bytes.emplace_back(line);
+        if (endsInsideQuotedText(line)) read.bytes.back() += '"';  // lines are written after it
+        read.isEntry.push_back(sound);
+        if (!sound) {
+            read.status = AddressBookStatus::Damaged;
+            read.damagedLines.push_back(lineNumberAt(file, static_cast<std::size_t>(line.data() - file.data())));
+            return true;
+        }
+        AddressBookEntry& entry = read.entries.emplace_back();
+        for (int i = 0; i < kAddressBookFieldCount; ++i) entry.items[i] = fromCodePage(items[i]);
+        return true;
+    });
+    return read;
+}
+
+std::array<const std::string*, kAddressBookFieldCount> textsOf(const AddressBookEntry& entry) {
+    std::array<const std::string*, kAddressBookFieldCount> texts;
+    for (int i = 0; i < kAddressBookFieldCount; ++i) texts[i] = &entry.items[i];
+    return texts;
+}
+
+// The entry as a rewrite writes it: items 14 to 16 emptied.
+AddressBookEntry copiedEntry(const AddressBookEntry& entry) {
+    AddressBookEntry copy = entry;
+    for (int i = kFirstEmptiedItem; i <= kLastEmptiedItem; ++i) copy.items[i].clear();
+    return copy;
 }
 
 void refuseRewrite(std::string_view reason) {
@@ -41,22 +88,11 @@ void refuseRewrite(std::string_view reason) {
 
 bool addressBookExists() { return fileExists(kAddressBookFile); }
 
-AddressBookStatus readAddressBook(std::vector<AddressBookEntry>& entries) {
-    entries.clear();
-    if (!addressBookExists()) return AddressBookStatus::Missing;
-    RecordReader in;
-    if (!in.openForInput(kAddressBookFile)) return AddressBookStatus::Unreadable;
-    std::vector<std::string> items;
-    try {
-        while (!in.atEnd()) {
-            in.readItems(kAddressBookFieldCount, items);
-            AddressBookEntry& entry = entries.emplace_back();
-            for (int i = 0; i < kAddressBookFieldCount; ++i) entry.items[i].swap(items[i]);
-        }
-    } catch (const RecordReadError&) {
-        return AddressBookStatus::Damaged;  // what was read before the damage stands
-    }
-    return AddressBookStatus::Read;
+AddressBookStatus readAddressBook(std::vector<AddressBookEntry>& entries, std::vector<long>* damagedLines) {
+    AddressBookLines read = readLines();
+    entries = std::move(read.entries);
+    if (damagedLines) *damagedLines = std::move(read.damagedLines);
+    return read.status;
 }
 
 std::vector<AddressBookEntry> readAddressBook() {
@@ -80,22 +116,38 @@ bool appendAddressBookEntry(const AddressBookEntry& entry) {
     return out.closeFile();
 }
 
+// A damaged line goes back as it was read, in its place among the entries:
+// the rewrite removes or changes no line it cannot read.
 bool rewriteAddressBook(std::size_t removed, const AddressBookEntry* appended) {
-    std::vector<AddressBookEntry> entries;
-    switch (readAddressBook(entries)) {
+    const AddressBookLines read = readLines();
+    switch (read.status) {
         case AddressBookStatus::Missing: refuseRewrite("找不到通讯簿档案"); return false;
         case AddressBookStatus::Unreadable: refuseRewrite("无法读取通讯簿档案"); return false;
-        case AddressBookStatus::Damaged: refuseRewrite("通讯簿档案有损坏的资料"); return false;
+        case AddressBookStatus::Damaged:
         case AddressBookStatus::Read: break;
     }
-    if (removed >= entries.size()) {
+    if (removed >= read.entries.size()) {
         refuseRewrite("通讯簿档案中已经没有这笔资料");
         return false;
     }
+    RecordLineCache entryLines;
     RecordWriter out;
     out.openForOutput(kAddressBookFile);
-    for (std::size_t e = 0; e < entries.size(); ++e)
-        if (e != removed) out.writeRecord(copiedItems(entries[e]));
+    std::size_t e = 0;
+    for (std::size_t line = 0; line < read.bytes.size(); ++line) {
+        if (!read.isEntry[line]) {
+            out.writeBytes(read.bytes[line]);
+            out.writeBytes("\r\n");
+            continue;
+        }
+        const AddressBookEntry& entry = read.entries[e];
+        if (e++ == removed) continue;
+        entryLines.keepLoadedLine(0, textsOf(entry), read.bytes[line]);
+        const AddressBookEntry copy = copiedEntry(entry);
+        entryLines.appendLine(out.bytes(), 0, textsOf(copy),
+                              [&](std::string& bytes) { appendToCodePage(recordLine(textItems(copy)), bytes); });
+        out.writeBytes("\r\n");
+    }
     if (appended) out.writeRecord(appendedItems(*appended));
     return out.closeFile();
 }

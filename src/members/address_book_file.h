@@ -58,17 +58,19 @@ struct AddressBookEntry {
 
 bool addressBookExists();
 
-// Missing: no file.  Read: read to its end.  Damaged: an entry that does
-// not complete; the entries before it are kept.  Unreadable: the file
-// exists but cannot be opened.
+// Missing: no file.  Read: every line an entry.  Damaged: lines that do
+// not give an entry's 21 items; every other line is read as its entry.
+// Unreadable: the file exists but cannot be opened.
 enum class AddressBookStatus { Missing, Read, Damaged, Unreadable };
 
-// Every entry in file order, nothing said.
-AddressBookStatus readAddressBook(std::vector<AddressBookEntry>& entries);
+// Every entry in file order, nothing said.  The file is read a line at a
+// time (a quoted text may hold line ends), so a damaged line never shifts
+// the items of the entries after it; the damaged lines' numbers (from 1)
+// go to `damagedLines` when given.
+AddressBookStatus readAddressBook(std::vector<AddressBookEntry>& entries, std::vector<long>* damagedLines = nullptr);
 
 // The entries in file order.  A missing or unreadable file gives none; a
-// file cut short (its last entry incomplete) gives the entries before it,
-// without a message.
+// damaged line is left out, without a message.
 std::vector<AddressBookEntry> readAddressBook();
 
 // Appends one entry as the entry panel writes a new one: the kind, contact,
@@ -81,10 +83,11 @@ bool appendAddressBookEntry(const AddressBookEntry& entry);
 // Rewrites the address book whole, through the atomic replace: every entry
 // but the one at position `removed` (counted from 0), each item as text
 // with items 14 to 16 emptied; then `appended`, when given, as an append
-// writes it, so it ends up the last entry.  A missing, unreadable or
-// damaged file, or one without an entry at `removed`, is refused with a
-// message; a failed write is reported.  The file is then left as it was and
-// the result is false.
+// writes it, so it ends up the last entry.  An entry the rewrite leaves as
+// it was read, and every damaged line, is written back byte for byte in its
+// place.  A missing or unreadable file, or one without an entry at
+// `removed`, is refused with a message; a failed write is reported.  The
+// file is then left as it was and the result is false.
 bool rewriteAddressBook(std::size_t removed, const AddressBookEntry* appended = nullptr);
 
 // The company names of the entries of one kind, in file order, repeats kept.

@@ -1,6 +1,7 @@
 #include "members/member_file.h"
 
 #include <array>
+#include <functional>
 
 #include "platform/codepage.h"
 #include "platform/number.h"
@@ -11,9 +12,10 @@ namespace tallyro {
 
 namespace {
 
-// The eleven texts of a member in file order.
-std::array<std::string*, kMemberFieldCount> fieldsOf(MemberRecord& m) {
-    return {&m.cardNumber, &m.registrationDate, &m.amountSpent,    &m.memberName, &m.phone, &m.birthday,
+// The eleven texts of a member in file order (const for a const member).
+template <typename Member>
+auto fieldsOf(Member& m) {
+    return std::array{&m.cardNumber, &m.registrationDate, &m.amountSpent,    &m.memberName, &m.phone, &m.birthday,
             &m.address,    &m.pointsRedeemed,   &m.reserved1,      &m.reserved2,  &m.remark};
 }
 
@@ -34,15 +36,19 @@ MemberFileStatus readMemberFile(std::vector<MemberRecord>& members) {
 
 namespace {
 
-// The line ends (CR LF, CR or LF) in the bytes.
-long lineEndsIn(std::string_view bytes) {
-    long ends = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        ++ends;
-    }
-    return ends;
+// The line each member was read from, which a rewrite writes back for it
+// while its texts stay as read, so a member nobody changed keeps its bytes.
+RecordLineCache memberLines;
+
+std::array<const std::string*, kMemberFieldCount> textsOf(const MemberRecord& m) { return fieldsOf(m); }
+
+// Appends a member's line: the line it was read from while it is unchanged,
+// else its items as `items` gives them.
+void appendMemberLine(std::string& bytes, std::size_t row, const MemberRecord& m,
+                      const std::function<std::vector<Item>()>& items) {
+    memberLines.appendLine(bytes, row, textsOf(m),
+                           [&](std::string& out) { appendToCodePage(recordLine(items()), out); });
+    bytes += "\r\n";
 }
 
 // A member's texts from the eleven items of its line.
@@ -75,12 +81,13 @@ MemberFileContent readMemberFileContent(std::vector<MemberRecord>& members) {
         }
         if (items.size() != static_cast<std::size_t>(kMemberFieldCount)) {
             content.status = MemberFileStatus::Damaged;
-            const auto lineStart = static_cast<std::size_t>(line.data() - bytes.data());
-            content.damagedLine = 1 + lineEndsIn(std::string_view(bytes).substr(0, lineStart));
+            content.damagedLine = lineNumberAt(bytes, static_cast<std::size_t>(line.data() - bytes.data()));
             return false;
         }
         if (content.count == members.size()) members.emplace_back();
-        takeItems(items, members[content.count++]);
+        takeItems(items, members[content.count]);
+        memberLines.keepLoadedLine(content.count, textsOf(members[content.count]), line);
+        ++content.count;
         content.full = content.count == static_cast<std::size_t>(kMemberLimit);
         return true;
     });
@@ -106,24 +113,21 @@ std::vector<Item> firstEightTexts(const MemberRecord& m) {
             T(m.phone),      T(m.birthday),         T(m.address),     T(m.pointsRedeemed)};
 }
 
-void appendLine(std::string& bytes, const std::vector<Item>& items) {
-    appendToCodePage(recordLine(items), bytes);
-    bytes += "\r\n";
-}
-
 bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::size_t> leftOut,
                     const std::vector<std::string>& linesPastLimit) {
     std::string bytes;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (leftOut && i == *leftOut) continue;
-        std::vector<Item> items = firstEightTexts(members[i]);
-        if (leftOut) {
-            items.insert(items.end(), {T(""), T("")});
-        } else {
-            items.insert(items.end(), {I(0), I(0)});
-        }
-        items.push_back(T(members[i].remark));
-        appendLine(bytes, items);
+        appendMemberLine(bytes, i, members[i], [&] {
+            std::vector<Item> items = firstEightTexts(members[i]);
+            if (leftOut) {
+                items.insert(items.end(), {T(""), T("")});
+            } else {
+                items.insert(items.end(), {I(0), I(0)});
+            }
+            items.push_back(T(members[i].remark));
+            return items;
+        });
     }
     for (const std::string& line : linesPastLimit) {
         bytes += line;
@@ -149,14 +153,16 @@ SpendingUpdate addCounterSpending(long memberLine, double amount) {
     }
     std::string bytes;
     for (std::size_t i = 0; i < content.count; ++i) {
-        const MemberRecord& m = members[i];
-        std::string spent = m.amountSpent;
+        MemberRecord& m = members[i];
         if (static_cast<long>(i) == memberLine) {
             update.registrationDate = m.registrationDate;
-            spent = numberText(numberOf(spent) + amount);
+            m.amountSpent = numberText(numberOf(m.amountSpent) + amount);
         }
-        appendLine(bytes, {T(m.cardNumber), T(m.registrationDate), T(spent), T(m.memberName), T(m.phone),
-                           T(m.birthday), T(m.address), N(numberOf(m.pointsRedeemed)), T(""), T(""), T(m.remark)});
+        appendMemberLine(bytes, i, m, [&] {
+            return std::vector<Item>{T(m.cardNumber), T(m.registrationDate), T(m.amountSpent), T(m.memberName),
+                                     T(m.phone), T(m.birthday), T(m.address), N(numberOf(m.pointsRedeemed)),
+                                     T(""), T(""), T(m.remark)};
+        });
     }
     for (const std::string& line : content.linesPastLimit) bytes += line + "\r\n";
     update.written = replaceFileContent(kMemberFile, bytes);

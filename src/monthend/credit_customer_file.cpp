@@ -4,30 +4,45 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <optional>
 
+#include "platform/codepage.h"
 #include "stores/record_file.h"
 
 namespace tallyro {
 
 namespace {
 
-// Reads the file record by record, handing each record's items to `keep`,
-// until the end, the limit or a record that does not complete.
-CreditCustomerStatus readCustomerLines(const std::function<void(std::vector<std::string>&)>& keep,
-                                       bool* linesLeftOver) {
+// The line each customer was read from, which a rewrite writes back for it
+// while its texts stay as read, so a customer nobody changed keeps its bytes.
+RecordLineCache customerLines;
+
+template <typename Customer>
+auto fieldsOf(Customer& c) {
+    return std::array{&c.customerName, &c.phone1,    &c.phone2,    &c.fax,       &c.address, &c.remark,
+                      &c.reserved1,    &c.reserved2, &c.reserved3, &c.reserved4, &c.formatMark};
+}
+
+// Reads the file record by record, handing each record's items, and the
+// line they filled when they filled one, to `keep`, until the end, the
+// limit or a record that does not complete.
+using KeepCustomer = std::function<void(std::vector<std::string>& items, std::optional<std::string_view> line)>;
+CreditCustomerStatus readCustomerLines(const KeepCustomer& keep, bool* linesLeftOver) {
     if (linesLeftOver) *linesLeftOver = false;
     if (!fileExists(kCreditCustomerFile)) return CreditCustomerStatus::Missing;
     RecordReader in;
-    if (!in.openForInput(kCreditCustomerFile)) {
+    if (!in.openBytesForInput(kCreditCustomerFile)) {
         if (linesLeftOver) *linesLeftOver = true;
         return CreditCustomerStatus::Damaged;
     }
-    std::vector<std::string> items;
+    std::vector<std::string> items(kCreditCustomerFieldCount);
+    std::vector<std::string*> texts;
+    for (std::string& item : items) texts.push_back(&item);
     int count = 0;
     try {
         while (!in.atEnd()) {
-            in.readItems(kCreditCustomerFieldCount, items);
-            keep(items);
+            in.readDecodedItems(texts);
+            keep(items, in.lastRecordLine());
             if (++count == kCreditCustomerLimit) {
                 if (linesLeftOver) *linesLeftOver = !in.atEnd();
                 return CreditCustomerStatus::Full;
@@ -68,9 +83,7 @@ bool isDeviceName(std::string_view name) {
 
 CreditCustomerRecord CreditCustomerRecord::fromItems(const std::vector<std::string>& items) {
     CreditCustomerRecord r;
-    std::string* fields[] = {&r.customerName, &r.phone1,    &r.phone2,    &r.fax,
-                             &r.address,      &r.remark,    &r.reserved1, &r.reserved2,
-                             &r.reserved3,    &r.reserved4, &r.formatMark};
+    const auto fields = fieldsOf(r);
     for (std::size_t i = 0; i < items.size() && i < std::size(fields); ++i) *fields[i] = items[i];
     return r;
 }
@@ -90,14 +103,18 @@ CreditCustomerRecord CreditCustomerRecord::fromTexts(std::string customerName, s
 
 CreditCustomerStatus readCreditCustomerNames(std::vector<std::string>& names) {
     names.clear();
-    return readCustomerLines([&names](std::vector<std::string>& items) { names.push_back(std::move(items[0])); },
-                             nullptr);
+    return readCustomerLines(
+        [&names](std::vector<std::string>& items, std::optional<std::string_view>) { names.push_back(items[0]); },
+        nullptr);
 }
 
 CreditCustomerStatus readCreditCustomers(std::vector<CreditCustomerRecord>& customers, bool* linesLeftOver) {
     customers.clear();
     return readCustomerLines(
-        [&customers](std::vector<std::string>& items) { customers.push_back(CreditCustomerRecord::fromItems(items)); },
+        [&customers](std::vector<std::string>& items, std::optional<std::string_view> line) {
+            const CreditCustomerRecord& customer = customers.emplace_back(CreditCustomerRecord::fromItems(items));
+            if (line) customerLines.keepLoadedLine(customers.size() - 1, fieldsOf(customer), *line);
+        },
         linesLeftOver);
 }
 
@@ -113,8 +130,13 @@ bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, 
     createFolder(kMonthEndFolder);
     RecordWriter out;
     out.openForOutput(kCreditCustomerFile);
-    for (std::size_t i = 0; i < customers.size(); ++i)
-        if (static_cast<int>(i) != leftOut) out.writeRecord(customerItems(customers[i]));
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+        if (static_cast<int>(i) == leftOut) continue;
+        customerLines.appendLine(out.bytes(), i, fieldsOf(customers[i]), [&](std::string& bytes) {
+            appendToCodePage(recordLine(customerItems(customers[i])), bytes);
+        });
+        out.bytes() += "\r\n";
+    }
     return out.closeFile();
 }
 

@@ -1,5 +1,7 @@
 #include "repairs/repair_store.h"
 
+#include <array>
+
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
@@ -12,6 +14,16 @@ constexpr int kAppendMark = 50;
 constexpr int kRewriteMark = 30;
 
 Item quoted(std::string_view text) { return T(withoutDoubleQuotes(text)); }
+
+// The line each order was read from, which a rewrite writes back for it
+// while its fields stay as read, so an order nobody changed keeps its bytes.
+RecordLineCache orderLines;
+
+std::array<const std::string*, 13> fieldsOf(const RepairRecord& r) {
+    return {&r.repairStatus,     &r.customerName, &r.phone,        &r.purchaseDate, &r.goods,
+            &r.goodsValue,       &r.fault,        &r.remark,       &r.registrationDate,
+            &r.repairedDate,     &r.repairFee,    &r.handlingFee,  &r.repairPlace};
+}
 
 RepairRecord recordOf(const std::vector<std::string>& items) {
     auto item = [&](std::size_t i) { return i < items.size() ? items[i] : std::string(); };
@@ -67,6 +79,9 @@ RepairLoad loadRepairFile(RepairTable& table) {
         }
         const int slot = table.repairCount;
         table.repairRecords[static_cast<std::size_t>(slot)] = recordOf(line.items);
+        if (count == kRepairFieldCount)
+            orderLines.keepLoadedLine(static_cast<std::size_t>(slot),
+                                      fieldsOf(table.repairRecords[static_cast<std::size_t>(slot)]), line.bytes);
         table.repairIndex[static_cast<std::size_t>(slot)] = slot;
         ++table.repairCount;
         if (table.repairCount >= kRepairLimit) load.full = true;
@@ -97,8 +112,9 @@ bool rewriteRepairFile(const RepairTable& table, int leaveOut) {
     for (int slot = 0; slot < table.repairCount; ++slot) {
         writeKeptUpTo(slot);
         if (slot == leaveOut) continue;
-        appendToCodePage(recordLine(rewriteItems(table.repairRecords[static_cast<std::size_t>(slot)])),
-                         bytes);
+        const RepairRecord& order = table.repairRecords[static_cast<std::size_t>(slot)];
+        orderLines.appendLine(bytes, static_cast<std::size_t>(slot), fieldsOf(order),
+                              [&](std::string& out) { appendToCodePage(recordLine(rewriteItems(order)), out); });
         bytes += "\r\n";
     }
     writeKeptUpTo(table.repairCount);

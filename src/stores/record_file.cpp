@@ -232,29 +232,27 @@ bool replaceFileContent(std::string_view path, std::string_view bytes) {
     return true;
 }
 
-namespace {
-
-// The bytes end inside a quoted text that was never closed (a line cut short
-// by a crash or a hand edit): a line appended after them would be read as
-// part of that text, as a quoted text may hold line ends.
 bool endsInsideQuotedText(std::string_view bytes) {
     while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
     bool open = false;
-    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
-        // An item taken from after its opening quote to the very end has no closing quote.
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items) {
+        // An item taken from after its opening quote to its line's very end
+        // has no closing quote.
         const std::string_view last = items.back();
         open = last.data() > bytes.data() && last.data()[-1] == '"' &&
-               last.data() + last.size() == bytes.data() + bytes.size();
+               last.data() + last.size() == line.data() + line.size();
         return true;
     });
     return open;
 }
 
+namespace {
+
 // Where the appended lines go in a file whose bytes are `existing`, and what
 // goes before them, so that they start a line of their own: an end-of-file
 // mark of an older copy (Ctrl-Z), which after them would be read as an
 // item, is replaced; a last line without its line end gets CR LF, and one
-// cut short inside a quoted text is closed first.
+// cut short inside a quoted text is closed first, before its line end.
 struct AppendPlace {
     std::size_t at = 0;
     std::string separator;
@@ -266,8 +264,14 @@ AppendPlace appendPlace(std::string_view existing) {
     AppendPlace place;
     place.at = kept.size();
     if (kept.empty()) return place;
-    if (endsInsideQuotedText(kept)) place.separator = "\"\r\n";
-    else if (!isLineEnd(kept.back())) place.separator = "\r\n";
+    if (endsInsideQuotedText(kept)) {
+        // Closed where its line ends, as a reader ends it: the text takes
+        // in no line end.
+        while (place.at > 0 && isLineEnd(kept[place.at - 1])) --place.at;
+        place.separator = "\"\r\n";
+    } else if (!isLineEnd(kept.back())) {
+        place.separator = "\r\n";
+    }
     return place;
 }
 
@@ -472,6 +476,51 @@ void RecordLineCache::appendLine(std::string& bytes, std::size_t row, std::span<
     bytes += tail;
 }
 
+namespace {
+
+// The quoted texts of `written`, a line in a rewrite's form, with the bytes
+// of the same texts in `read`, the line a load read for them, wherever
+// those decode to the same text: the rewrite keeps its form and a text
+// nobody changed keeps bytes the code page cannot decode.
+void takeReadBytes(std::string& bytes, std::size_t start, std::string_view read) {
+    std::vector<std::string_view> readItems, writtenItems;
+    forEachRecordLine(read, [&](std::string_view, const std::vector<std::string_view>& items) {
+        readItems = items;
+        return false;
+    });
+    const std::string written = bytes.substr(start);
+    forEachRecordLine(written, [&](std::string_view, const std::vector<std::string_view>& items) {
+        writtenItems = items;
+        return false;
+    });
+    if (readItems.size() != writtenItems.size()) return;
+    bytes.resize(start);
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < writtenItems.size(); ++i) {
+        const std::string_view item = writtenItems[i], readItem = readItems[i];
+        const auto at = static_cast<std::size_t>(item.data() - written.data());
+        const bool quoted = at > 0 && written[at - 1] == '"' && at + item.size() < written.size() &&
+                            written[at + item.size()] == '"';
+        if (!quoted || item == readItem || readItem.find('"') != std::string_view::npos ||
+            fromCodePage(item) != fromCodePage(readItem))
+            continue;
+        (bytes += std::string_view(written).substr(copied, at - copied)) += readItem;
+        copied = at + item.size();
+    }
+    bytes += std::string_view(written).substr(copied);
+}
+
+}  // namespace
+
+void RecordLineCache::appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
+                                 const std::function<void(std::string& bytes)>& writeLine) {
+    Line& line = lineOf(row);
+    const std::string_view kept = line.kept;
+    const std::size_t start = bytes.size();
+    writeLine(bytes);
+    if (sameSizedTexts(kept.substr(0, line.textsSize), texts)) takeReadBytes(bytes, start, kept.substr(line.textsSize));
+}
+
 void RecordLineCache::keepLoadedLine(std::size_t row, std::span<const std::string* const> texts,
                                      std::string_view line, std::string_view tail) {
     while (!tail.empty() && isLineEnd(tail.back())) tail.remove_suffix(1);
@@ -587,15 +636,26 @@ inline const char* closingQuote(const char* p, const char* e) {
     return p;
 }
 
+// A quoted text from `text` that the file ends inside without its closing
+// quote, having taken in a line end: the line was cut short, as a line in
+// the middle of the file whose quote is never closed is, and its record
+// does not complete.  (Cut right after its characters, the text is the rest
+// of its line, as a last line without its line end is a whole line.)
+bool runsPastItsLine(const char* text, const char* e) {
+    return std::find_if(text, e, isLineEnd) != e;
+}
+
 // Reads the item that starts at p (blanks first skipped) and returns where
 // the next one starts: past its comma or its one line end.  Nullptr when
-// only blanks remain.  Inlined in the record loop, as it runs for every item.
+// only blanks remain, or when the file ends inside a quoted text that ran
+// past its line.  Inlined in the record loop, as it runs for every item.
 [[gnu::always_inline]] inline const char* scanItem(const char* p, const char* e, std::string_view& out) {
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
     if (p >= e) return nullptr;
     if (*p == '"') {
         const char* itemStart = p + 1;
         const char* itemEnd = closingQuote(itemStart, e);
+        if (itemEnd == e && runsPastItsLine(itemStart, e)) return nullptr;
         out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
         p = itemEnd < e ? itemEnd + 1 : e;
         return p < e && *p == ',' ? p + 1 : pastSeparator(p, e);
@@ -616,8 +676,9 @@ inline const char* closingQuote(const char* p, const char* e) {
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
     if (p >= e) return nullptr;
     if (*p == '"') {
-        ++p;
+        const char* text = ++p;
         p += assignFromCodePageUntil(std::string_view(p, static_cast<std::size_t>(e - p)), '"', out);
+        if (p >= e && runsPastItsLine(text, e)) return nullptr;
         p = p < e ? p + 1 : e;
         return p < e && *p == ',' ? p + 1 : pastSeparator(p, e);
     }
@@ -808,15 +869,35 @@ void closeAllFiles() {
 
 namespace {
 
-// A rule that wrote a record (from `start` on) as it was read, all text,
-// left it unchanged: the line read goes back instead, byte for byte, bytes
-// the code page cannot decode included.
-void keepUnchangedRecord(std::string& bytes, std::size_t start, std::span<const std::string* const> texts,
-                         std::optional<std::string_view> line, std::string& scratch) {
+// The items of `bytes` when they are exactly one line (its line end
+// included), as code-page views; false otherwise.
+bool itemsOfOneLine(std::string_view bytes, std::vector<std::string_view>& items) {
+    int lines = 0;
+    std::string_view whole;
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& lineItems) {
+        whole = line;
+        items = lineItems;
+        return ++lines == 1;
+    });
+    return lines == 1 && whole.data() == bytes.data();
+}
+
+// Two items read alike: the same bytes, or bytes that decode to the same
+// text (a byte the code page cannot decode against its replacement).
+bool sameItem(std::string_view a, std::string_view b) { return a == b || fromCodePage(a) == fromCodePage(b); }
+
+// A rule that wrote a record (from `start` on) so that it reads back as the
+// line read, whatever the kinds it wrote, left it unchanged: the line read
+// goes back instead, byte for byte, bytes the code page cannot decode
+// included.
+void keepUnchangedRecord(std::string& bytes, std::size_t start, std::optional<std::string_view> line,
+                         std::vector<std::string_view>& written, std::vector<std::string_view>& read) {
     if (!line) return;
-    scratch.clear();
-    appendQuotedLine(scratch, texts, "\r\n");
-    if (std::string_view(bytes).substr(start) != scratch) return;
+    const std::string_view record = std::string_view(bytes).substr(start);
+    if (record.size() == line->size() + 2 && record.starts_with(*line)) return;  // the very bytes already
+    if (!itemsOfOneLine(record, written) || !itemsOfOneLine(*line, read) || written.size() != read.size()) return;
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (!sameItem(written[i], read[i])) return;
     bytes.resize(start);
     (bytes += *line) += "\r\n";
 }
@@ -834,13 +915,12 @@ bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const Scratch
     std::vector<std::string> items(static_cast<std::size_t>(std::max(itemsPerRecord, 0)));
     std::vector<std::string*> itemTexts;
     for (std::string& item : items) itemTexts.push_back(&item);
-    const std::vector<const std::string*> readTexts(itemTexts.begin(), itemTexts.end());
-    std::string scratch;
+    std::vector<std::string_view> written, read;
     for (long index = 0; !in.atEnd(); ++index) {
         in.readDecodedItems(itemTexts);
         const std::size_t start = out.bytes().size();
         rule(index, items, out);
-        keepUnchangedRecord(out.bytes(), start, readTexts, in.lastRecordLine(), scratch);
+        keepUnchangedRecord(out.bytes(), start, in.lastRecordLine(), written, read);
     }
     in.closeFile();
     return out.closeFile();
@@ -988,8 +1068,18 @@ namespace {
 
 bool isLineEndByte(char c) { return c == '\r' || c == '\n'; }
 
+// Whether the quote before `at` closes its text where an item ends: the
+// file's end, a comma or a line end follows (blanks between).  A quote followed by
+// anything else opens an item of a following line, so a text that runs
+// past its line's end to such a quote, or to the file's end, was cut short.
+bool endsAnItem(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
+    return at >= bytes.size() || bytes[at] == ',' || isLineEndByte(bytes[at]);
+}
+
 // Cuts the items of the line starting at `pos`, as RecordReader::readItem
-// reads them, and leaves `pos` behind the line's end.
+// reads them (a text cut short inside its quotes aside), and leaves `pos`
+// behind the line's end.
 void lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::string_view>& items) {
     items.clear();
     const std::size_t end = bytes.size();
@@ -997,12 +1087,18 @@ void lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::st
         while (pos < end && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
         std::size_t itemStart = pos, itemEnd;
         if (pos < end && bytes[pos] == '"') {
-            std::size_t close = bytes.find('"', pos + 1);
-            if (close == std::string_view::npos) close = end;
             itemStart = pos + 1;
-            itemEnd = close;
-            pos = close < end ? close + 1 : end;
-            while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
+            const std::size_t close = std::min(bytes.find('"', itemStart), end);
+            const std::size_t lineEnd = std::min(bytes.find_first_of("\r\n", itemStart), end);
+            if (close > lineEnd && (close == end || !endsAnItem(bytes, close + 1))) {
+                // Cut short inside the text: it ends with its line, as a
+                // repair cuts the line, and takes in no line after it.
+                itemEnd = pos = lineEnd;
+            } else {
+                itemEnd = close;
+                pos = close < end ? close + 1 : end;
+                while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
+            }
         } else {
             while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
             itemEnd = pos;
@@ -1048,6 +1144,17 @@ std::vector<RecordLine> splitRecordLines(std::string_view bytes) {
         return true;
     });
     return lines;
+}
+
+long lineNumberAt(std::string_view bytes, std::size_t offset) {
+    long ends = 0;
+    bytes = bytes.substr(0, offset);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!isLineEndByte(bytes[i])) continue;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        ++ends;
+    }
+    return 1 + ends;
 }
 
 bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines) {

@@ -140,13 +140,20 @@ public:
     // holds, else the line appendQuotedLine() writes, which is kept.
     void appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
                     std::string_view tail);
+    // For a store whose rewrite writes its own form (bare numbers, a mark):
+    // `writeLine` appends the row's line, without its line end; while the
+    // row's texts are the ones kept, its quoted texts take the kept line's
+    // bytes of the same texts.  `texts` are every text the store holds for
+    // the row, so that a row is unchanged exactly when they are.
+    void appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
+                    const std::function<void(std::string& bytes)>& writeLine);
     // Keeps `line`, the bytes a load read for `row` (without the line end),
     // as the row's line while it holds `texts`, the row's texts as loaded.
     // Kept only when the line ends as a save would end it, with `tail`
     // (without its line end); otherwise the row is written anew, in the form
-    // a save writes.
+    // a save writes.  An empty tail keeps every line, whatever its form.
     void keepLoadedLine(std::size_t row, std::span<const std::string* const> texts, std::string_view line,
-                        std::string_view tail);
+                        std::string_view tail = {});
     void clear() { lines_.clear(); }
 
 private:
@@ -194,7 +201,8 @@ public:
 
     // Reads the next n items; a line end separates items like a comma, so a
     // record may be spread over lines.  Throws RecordReadError when the file
-    // ends first.
+    // ends first, or ends inside a quoted text that has taken in a line end
+    // (a line cut short: its record does not complete, wherever it stands).
     std::vector<std::string> readItems(int n);
     void readItems(int n, std::vector<std::string>& out);
     // The same items as views into the reader's text, valid until the
@@ -214,8 +222,8 @@ public:
     // when they filled exactly one line and that line, written with a line
     // end after it, reads back as the same items; nothing otherwise (the
     // items spread over lines or shared a line, or the last is a quoted text
-    // never closed, which takes in any line end after it).  Valid like the
-    // item views.
+    // the file ends inside, which would take in a line end written after
+    // it).  Valid like the item views.
     std::optional<std::string_view> lastRecordLine() const;
     // The rest of the current line without its line end.
     std::string readLine();
@@ -293,8 +301,8 @@ void closeAllFiles();
 // Copies `path` record by record (itemsPerRecord items each, counted from 0)
 // into a temporary file, letting `rule` write each record as it is, changed,
 // left out or preceded by another; then the temporary file replaces `path`.
-// A record the rule writes as it was read, all text, keeps the bytes of its
-// line.
+// A record the rule writes so that it reads back as it was read, whatever
+// the kinds of its items, keeps the bytes of its line.
 // A read error propagates as RecordReadError and leaves the file untouched;
 // a write failure is reported and returns false.
 using ScratchRule = std::function<void(long index, const std::vector<std::string>& items,
@@ -390,8 +398,10 @@ struct RecordLine {
 
 // Cuts code-page bytes into record lines.  A line ends at a line end (CR LF,
 // CR or LF) outside a quoted text, so a text may hold line ends; a damaged
-// line therefore never shifts the items of the lines after it.  Empty lines
-// and a trailing Ctrl-Z are skipped.
+// line therefore never shifts the items of the lines after it.  A quoted
+// text the file ends inside, its closing quote missing, was cut short and
+// ends with its line, as a repair cuts it.  Empty lines and a trailing
+// Ctrl-Z are skipped.
 std::vector<RecordLine> splitRecordLines(std::string_view bytes);
 // The same cut without a copy: `visit` gets each line's bytes (without its
 // line end) and its items (code-page bytes, quotes removed) as views into
@@ -399,7 +409,15 @@ std::vector<RecordLine> splitRecordLines(std::string_view bytes);
 using RecordLineVisitor =
     std::function<bool(std::string_view lineBytes, const std::vector<std::string_view>& items)>;
 void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit);
+// Whether the bytes end inside a quoted text never closed (a line cut short
+// by a crash or a hand edit): a line written after them would be read as
+// part of that text, as a quoted text may hold line ends.
+bool endsInsideQuotedText(std::string_view bytes);
+
 // The lines of a whole file; false (nothing shown) when it cannot be read.
 bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines);
+// The number (from 1) of the line of `bytes` that starts at `offset`, for
+// a reader that names a damaged line.
+long lineNumberAt(std::string_view bytes, std::size_t offset);
 
 }  // namespace tallyro

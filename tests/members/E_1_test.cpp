@@ -101,6 +101,48 @@ TEST_F(AddressListWindowTest, ATabChangeAndAColumnClickStoreTheView) {
     EXPECT_EQ(listedEntries(again), (std::vector<int>{0, 3}));
 }
 
+// A line cut short in the middle of the file is named once and left in the
+// file; every other entry is listed under its tab and headings and found
+// by the search.
+TEST_F(AddressListWindowTest, ACutLineIsNamedAndEverySoundEntryIsListedAndFound) {
+    std::string book = test::contactLine(kContacts[0]) + "\"客户\",\"\",\"赵\",\"\",\"0912\",\"\",\"\",\"台\r\n";
+    for (std::size_t i = 1; i < kContacts.size(); ++i) book += test::contactLine(kContacts[i]);
+    folder.writeBytes(kAddressBookFile, test::gbk(book));
+    messages.expect("通讯簿档案第 2 行资料不完整");
+    E_1& w = open();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(listedEntries(w), (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_EQ(w.话簿清单2.ListCount(), 5);
+    EXPECT_EQ(w.话簿清单2.List(1).rfind("厂商    大成五金  ", 0), 0u) << w.话簿清单2.List(1);
+    EXPECT_EQ(w.话簿清单2.List(2).rfind("服务业  快修行    ", 0), 0u) << w.话簿清单2.List(2);
+    EXPECT_EQ(w.话簿清单2.List(3).rfind("客户    大安商行  ", 0), 0u) << w.话簿清单2.List(3);
+
+    struct Case {
+        int tab, box;
+        const char* text;
+        std::vector<int> listed;
+    };
+    const Case cases[] = {
+        {kAllKindsTab, addressSearch::company, "大成", {3}}, {2, addressSearch::company, "大", {0, 3}},
+        {1, addressSearch::contact, "李", {1}},             {0, addressSearch::phoneOrFax, "13", {2}},
+    };
+    for (const Case& c : cases) {
+        click(w.文字寻找[c.tab]);
+        runTimers();
+        typeInto(w.查询B[c.box], c.text);
+        runTimers();
+        EXPECT_EQ(listedEntries(w), c.listed) << c.text;
+    }
+    w.读电话簿资料.setEnabled(true);  // as every change starts the loader
+    runTimers();
+    EXPECT_EQ(messages.shown().size(), 1u) << "named once an opening";
+    reopen();
+    messages.expect("通讯簿档案第 2 行资料不完整");
+    open();
+    EXPECT_EQ(messages.shown().size(), 2u) << "named again at the next opening";
+}
+
 TEST_F(AddressListWindowTest, ATabListsItsKindAndATabWithoutEntriesClearsTheList) {
     writeBook({kContacts[0], kContacts[1], kContacts[3]});
     E_1& w = open();

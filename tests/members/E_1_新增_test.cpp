@@ -161,20 +161,25 @@ TEST_F(AddressEntryTest, AFailedWriteLeavesTheFileAsItWasAndThePanelOpen) {
     EXPECT_FALSE(messages.anyShownContaining("完成"));
 }
 
-TEST_F(AddressEntryTest, ADamagedFileIsListedUpToTheDamageButNeverRewritten) {
-    folder.writeBytes(kAddressBookFile, test::gbk(test::contactLine(kContacts[0]) + test::contactLine(kContacts[1]) +
-                                                  "\"厂商\",\"\",\"张三\",\"\",\"02\"\r\n"));
-    const std::string before = bookBytes();
+// A damaged line is named, and every change keeps it in its place as it
+// was read: no rewrite loses a line it cannot read.
+TEST_F(AddressEntryTest, ADamagedLineIsNamedAndEveryRewriteKeepsIt) {
+    const std::string damaged = "\"厂商\",\"\",\"张三\",\"\",\"02\"\r\n";
+    folder.writeBytes(kAddressBookFile, test::gbk(test::contactLine(kContacts[0]) + test::contactLine(kContacts[1]) + damaged));
+    messages.expect("通讯簿档案第 3 行资料不完整");
     E_1& w = open();
-    EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(listedEntries(w), (std::vector<int>{0, 1}));
     clickItem(w.话簿清单2, 1);
-    messages.expect("确定删除 李小姐", MsgAnswer::Yes).expect("有损坏的资料");
+    messages.expect("确定删除 李小姐", MsgAnswer::Yes);
     click(w.删除);
+    EXPECT_EQ(bookBytes(), test::gbk(copiedLine(kContacts[0]) + damaged));
+    runTimers();
     startChange(w, 1);
-    messages.expect("有损坏的资料");
+    w.电话.setText("0999");
+    messages.expect("电话簿资料修改完成");
     click(w.话簿修改2);
-    EXPECT_EQ(bookBytes(), before);
+    EXPECT_EQ(bookText().rfind(damaged + "\"厂商\",\"\",\"王先生\",\"\",\"0999\"", 0), 0u) << bookText();
+    EXPECT_EQ(messages.shown().size(), 3u) << "the damaged line is named once an opening";
 }
 
 TEST_F(AddressEntryTest, ADeleteAsksNamingTheContactAndRemovesOnlyThatEntry) {

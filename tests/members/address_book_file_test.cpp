@@ -116,6 +116,58 @@ TEST_F(AddressBookFileTest, AFileCutShortGivesTheEntriesBeforeTheDamage) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// A line cut short in the middle of the file, as a crash or a hand edit
+// leaves one.
+const std::string kCutLine = "\"厂商\",\"\",\"张三\",\"\",\"02\",\"\",\"\",\"台北\r\n";
+
+// The file is read a line at a time: the cut line is named and left out,
+// and every entry after it is read whole, each item under its heading.
+TEST_F(AddressBookFileTest, ACutLineIsNamedAndEveryOtherEntryIsReadWholeUnderItsHeadings) {
+    writeBook(appendedLine("厂商", "甲", "王") + kCutLine + appendedLine("客户", "乙", "李") +
+              appendedLine("厂商", "丙", "周") + appendedLine("服务业", "丁", "林"));
+    std::vector<AddressBookEntry> entries;
+    std::vector<long> damagedLines;
+    EXPECT_EQ(readAddressBook(entries, &damagedLines), AddressBookStatus::Damaged);
+    EXPECT_EQ(damagedLines, std::vector<long>{2});
+    ASSERT_EQ(entries.size(), 4u);
+    const std::pair<const char*, const char*> kinds[] = {{"厂商", "甲"}, {"客户", "乙"}, {"厂商", "丙"}, {"服务业", "丁"}};
+    const char* contacts[] = {"王", "李", "周", "林"};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entries[i].entryKind(), kinds[i].first);
+        EXPECT_EQ(entries[i].companyName(), kinds[i].second);
+        EXPECT_EQ(entries[i].contactName(), contacts[i]);
+        EXPECT_EQ(entries[i].phone(), "02-1234");
+        EXPECT_EQ(entries[i].services(), "批发");
+        EXPECT_EQ(entries[i].remark(), "备注");
+        EXPECT_EQ(entries[i].items[addressItem::formatMark], "2");
+    }
+    EXPECT_EQ(companyNamesOfKind(entries, "厂商"), (std::vector<std::string>{"甲", "丙"}));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A rewrite removes the chosen entry (counted among the entries read) and
+// puts the cut line back in its place as it was: no line it cannot read is
+// lost.
+TEST_F(AddressBookFileTest, ARewriteKeepsACutLineInItsPlace) {
+    writeBook(appendedLine("厂商", "甲") + kCutLine + appendedLine("客户", "乙") + appendedLine("厂商", "丙"));
+    const AddressBookEntry edited = panelEntry("厂商", "乙二", "林");
+    ASSERT_TRUE(rewriteAddressBook(1, &edited));
+    // The cut line's text is closed, so the lines written after it stay
+    // lines of their own.
+    const std::string text = fromCodePage(book());
+    EXPECT_NE(text.find("\"甲\",\"\",\"批发\",\"a@b.com\",\"\",\"\",\"\",\"2\",\"\",\"\",\"备注\",\"\"\r\n" +
+                        kCutLine.substr(0, kCutLine.size() - 2) + "\"\r\n\"厂商\""),
+              std::string::npos)
+        << text;
+    std::vector<AddressBookEntry> entries;
+    std::vector<long> damagedLines;
+    EXPECT_EQ(readAddressBook(entries, &damagedLines), AddressBookStatus::Damaged);
+    EXPECT_EQ(damagedLines, std::vector<long>{2});
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2].companyName(), "乙二");
+}
+
 TEST_F(AddressBookFileTest, AnAppendWritesTheTenTextsWithTheMarkBareAndTheReservedItemsEmpty) {
     writeBook(appendedLine("厂商", "甲"));
     AddressBookEntry entry = panelEntry("客户", "乙公司", "陈");
@@ -208,7 +260,6 @@ TEST_F(AddressBookFileTest, ARewriteThatCannotBeDoneLeavesTheFileAsItWas) {
     };
     const Case cases[] = {
         {"write fault", sound, 0, true, "通讯簿"},
-        {"damaged", sound + "\"厂商\",\"\",\"张三\"\r\n", 0, false, "有损坏的资料"},
         {"no such entry", sound, 2, false, "已经没有这笔资料"},
     };
     for (const Case& c : cases) {

@@ -54,6 +54,23 @@ TEST_F(SupplierPickListTest, TheFieldListsTheSuppliersInFileOrderWithRepeats) {
     EXPECT_TRUE(w.厂商框.Visible());
 }
 
+// A line of the address book cut short (by a crash or a hand edit) drops
+// out alone: every supplier after it is still listed under its kind.
+TEST_F(SupplierPickListTest, ACutLineInTheAddressBookLeavesEveryOtherSupplierListed) {
+    std::string book = bookLine("厂商", "甲公司");
+    book += "\"厂商\",\"\",\"王\",\"\",\"\",\"\",\"\",\"台\r\n";
+    for (const auto& [kind, company] : {std::pair{"客户", "丙商行"}, {"厂商", "乙公司"}, {"服务业", "丁修理"}})
+        book += bookLine(kind, company);
+    folder.writeBytes(kAddressBookFile, test::gbk(book));
+    库存管理& w = openAdding();
+    click(w.进货厂商);
+    EXPECT_EQ(lines(w.厂商清单), (std::vector<std::string>{"甲公司", "乙公司"}));
+    click(w.挑选厂商[1]);
+    EXPECT_EQ(lines(w.厂商清单), (std::vector<std::string>{"丙商行"}));
+    click(w.挑选厂商[2]);
+    EXPECT_EQ(lines(w.厂商清单), (std::vector<std::string>{"丁修理"}));
+}
+
 TEST_F(SupplierPickListTest, ANameIsTakenAndAHintLineIsNot) {
     writeBook({{"客户", "丙商行"}});
     库存管理& w = openAdding();

@@ -242,6 +242,34 @@ TEST_F(CatalogueStoreTest, AFileOfStrayQuotesSavedTwiceStaysAsItIs) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// The last text's closing quote is missing, the line end after it is not:
+// the text would take in that line end and a save would write the record
+// over two lines.  It is the damage a line in the middle of the file whose
+// quote is never closed is, and is repaired alike: the line is kept, its
+// text closed where its line ends.
+TEST_F(CatalogueStoreTest, ALastTextWithoutItsClosingQuoteIsRepairedAsTheSameLineInTheMiddleIs) {
+    const std::string sound = productLine("A", "甲");
+    std::string cut = productLine("B", "乙");
+    cut.erase(cut.size() - 3, 1);  // the closing quote of the last link
+    for (const bool last : {true, false}) {
+        SCOPED_TRACE(last ? "last line" : "middle line");
+        const std::string damaged = gbk(last ? sound + cut : cut + sound);
+        folder.writeBytes(kFile, damaged);
+        messages.expect("读取 出售记录档案时 发现错误").expect("完成 : 出售记录 档案修复");
+
+        EXPECT_THROW(读取出售设定(), ProgramEnded);
+
+        const std::string repaired = folder.readBytes(kFile);
+        EXPECT_EQ(repaired, gbk(last ? sound + productLine("B", "乙") : productLine("B", "乙") + sound));
+        resetCatalogueStore();
+        读取出售设定();
+        EXPECT_EQ(catalogueCount, 2);
+        ASSERT_TRUE(储存出售设定());
+        EXPECT_EQ(folder.readBytes(kFile), repaired) << "no record over two lines";
+        deleteFile(std::string(kFile) + ".损坏1");
+    }
+}
+
 TEST_F(CatalogueStoreTest, DamagedFileKeepsItsSoundLinesAndEndsTheProgram) {
     // The second line lacks its last link.
     std::string shortLine = productLine("B", "乙");

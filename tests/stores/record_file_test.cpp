@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -238,7 +239,6 @@ TEST_F(RecordFileTest, ARecordHasALineOfItsOwnOnlyWhenItFillsOneLineThatEndsOuts
         {"\"a\",1,\"c\",2\r\n", {std::nullopt, std::nullopt}},
         {"\"a\"\r\n1\r\n", {std::nullopt}},
         {"\"a\",1\r\n\"c\",\"d", {"\"a\",1", std::nullopt}},
-        {"\"a\",1\r\n\"c\",\"d\r\n", {"\"a\",1", std::nullopt}},
         {"\"a\",1\r\n\"c\",\"", {"\"a\",1", std::nullopt}},
     };
     std::string first, second;
@@ -254,6 +254,49 @@ TEST_F(RecordFileTest, ARecordHasALineOfItsOwnOnlyWhenItFillsOneLineThatEndsOuts
             lines.push_back(line ? std::optional<std::string>(*line) : std::nullopt);
         }
         EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// The file ends inside a quoted text that has taken in a line end: the last
+// line was cut short, as a line in the middle whose quote is never closed
+// is, and its record does not complete, however the items are read.  Cut
+// right after its characters, the text is the rest of its line.
+TEST_F(RecordFileTest, AFileEndingInsideATextThatRanPastItsLineIsARecordThatDoesNotComplete) {
+    struct Case { const char* bytes; bool completes; };
+    const Case cases[] = {
+        {"\"a\",1\r\n\"c\",\"d\r\n", false},
+        {"\"a\",1\r\n\"c\",\"d\n", false},
+        {"\"a\",1\r\n\"c\",\"d\r\nmore", false},
+        {"\"a\",1\r\n\"c\",\"\r\n", false},
+        {"\"a\",1\r\n\"c\",\"d", true},
+        {"\"a\",1\r\n\"c\",\"d\"\r\n", true},
+        {"\"a\",1\r\n\"c\",\"x\r\ny\"\r\n", true},
+    };
+    using Read = std::function<void(RecordReader&)>;
+    std::string first, second;
+    const std::array<std::string*, 2> into = {&first, &second};
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+    const std::pair<const char*, Read> readers[] = {
+        {"items", [&](RecordReader& in) { in.readItems(2, texts); }},
+        {"views", [&](RecordReader& in) { in.readItemViews(2, views); }},
+        {"line views", [&](RecordReader& in) { in.readLineItemViews(2, views); }},
+        {"decoded", [&](RecordReader& in) { in.readDecodedItems(into); }},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, read] : readers) {
+            SCOPED_TRACE(std::string(c.bytes) + " read as " + name);
+            RecordReader in;
+            if (std::string_view(name) == "decoded") in.openCodePage(c.bytes);
+            else in.openText(c.bytes);
+            read(in);
+            if (c.completes) {
+                EXPECT_NO_THROW(read(in));
+                EXPECT_TRUE(in.atEnd());
+            } else {
+                EXPECT_THROW(read(in), RecordReadError);
+            }
+        }
     }
 }
 
@@ -377,7 +420,9 @@ TEST_F(RecordFileTest, AnAppendAfterAnOpenQuotedTextClosesItFirst) {
         out.openForAppend("\\a.txt");
         out.writeRecord({T("x"), N(1)});
         ASSERT_TRUE(out.closeFile());
-        EXPECT_EQ(folder.readBytes("\\a.txt"), damaged + "\"\r\n\"x\",1\r\n");
+        // Closed where its line ends: the text takes in no line end.
+        const std::string closed = damaged.substr(0, damaged.find_last_not_of("\r\n") + 1);
+        EXPECT_EQ(folder.readBytes("\\a.txt"), closed + "\"\r\n\"x\",1\r\n");
         const std::vector<RecordLine> lines = splitRecordLines(folder.readBytes("\\a.txt"));
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back().items, (std::vector<std::string>{"x", "1"})) << damaged;
@@ -519,11 +564,32 @@ TEST(RecordLines, EmptyLinesAndATrailingCtrlZAreSkipped) {
     EXPECT_EQ(itemsOf(lines), (std::vector<std::vector<std::string>>{{"a", "1"}, {"b", "2"}}));
 }
 
-TEST(RecordLines, AnUnclosedQuoteRunsToTheEndOfTheFile) {
-    auto lines = splitRecordLines("\"a\",1\r\n\"b\",\"cut\r\nshort");
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].items, (std::vector<std::string>{"b", "cut\r\nshort"}));
-    EXPECT_EQ(lines[1].bytes, "\"b\",\"cut\r\nshort");
+// A line cut short inside a quoted text, at the file's end or before other
+// lines: the text ends with its line, as a repair cuts the line, and takes
+// in no line after it.  A text closed on a later line where an item ends
+// holds its line ends.
+TEST(RecordLines, ATextCutShortEndsWithItsLine) {
+    using Items = std::vector<std::vector<std::string>>;
+    struct Case { const char* bytes; Items items; std::vector<bool> open; };
+    const Case cases[] = {
+        {"\"a\",1\r\n\"b\",\"cut\r\nshort", {{"a", "1"}, {"b", "cut"}, {"short"}}, {false, true, false}},
+        {"\"a\",1\r\n\"b\",\"cut\r\n", {{"a", "1"}, {"b", "cut"}}, {false, true}},
+        {"\"b\",\"cut\r\n\"c\",3\r\n", {{"b", "cut"}, {"c", "3"}}, {true, false}},
+        {"\"b\",\"cut\n\"\",3\n", {{"b", "cut"}, {"", "3"}}, {true, false}},
+        {"\"b\",\"\r\n0,\"c\",3\r\n", {{"b", ""}, {"0", "c", "3"}}, {true, false}},
+        {"\"a\",\"x\r\ny\",1\r\n\"c\",3", {{"a", "x\r\ny", "1"}, {"c", "3"}}, {false, false}},
+        {"\"a\",\"x\r\ny\"\r\n", {{"a", "x\r\ny"}}, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(itemsOf(splitRecordLines(c.bytes)), c.items);
+        std::vector<bool> open;
+        forEachRecordLine(c.bytes, [&](std::string_view line, const std::vector<std::string_view>&) {
+            open.push_back(endsInsideQuotedText(line));
+            return true;
+        });
+        EXPECT_EQ(open, c.open);
+    }
 }
 
 TEST(RecordLines, BytesAreKeptAsOnDisk) {
