@@ -86,6 +86,7 @@ void openWindow(benchmark::State& state) {
         w.Refresh();
         state.PauseTiming();
         forms::unload<W>();
+        bench::deleteClosedWidgets();
         state.ResumeTiming();
     }
 }
@@ -97,6 +98,7 @@ forms::PixelSize sizeOf() {
     W& w = forms::the<W>();
     const forms::PixelSize size = forms::PixelSize::fromTwips(w.Width(), w.Height());
     forms::unload<W>();
+    bench::deleteClosedWidgets();
     return size;
 }
 
@@ -110,6 +112,7 @@ void openBlankWindowOfItsSize(benchmark::State& state) {
         blank->Refresh();
         state.PauseTiming();
         blank.reset();
+        bench::deleteClosedWidgets();
         state.ResumeTiming();
     }
 }
