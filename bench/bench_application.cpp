@@ -1,5 +1,8 @@
 #include "bench_application.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -22,6 +25,8 @@ void ensureApplication() {
     app = new forms::Application(argc, argv);
     if (!folder.empty()) setProgramFolder(folder);
 }
+
+void deleteClosedWidgets() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void useTemporaryProgramFolder(const std::string& name) {
     static std::map<std::string, std::string> folders;

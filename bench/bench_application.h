@@ -11,6 +11,10 @@ namespace tallyro::bench {
 
 void ensureApplication();
 
+// Destroys the widgets of closed windows and controls, as the program's event
+// loop does once a window has closed (a benchmark runs no event loop).
+void deleteClosedWidgets();
+
 // Makes a temporary folder named after `name` the program folder (the same
 // one on every call), removed when the benchmarks end.
 void useTemporaryProgramFolder(const std::string& name);

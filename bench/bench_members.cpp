@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_application.h"
+#include "bench_shop_files.h"
 #include "members/member_file.h"
 #include "members/会员视窗.h"
 #include "platform/codepage.h"
@@ -18,17 +19,9 @@
 #include "platform/services.h"
 #include "stores/record_file.h"
 
-namespace {
+namespace tallyro::bench {
 
-using namespace tallyro;
-
-// The limit's message, answered at once.
-class SilentMessages : public MessageService {
-public:
-    MsgAnswer show(const MessageRequest&) override { return MsgAnswer::Ok; }
-};
-
-void writeMemberFile() {
+void writeMemberFileAtTheLimit() {
     std::string text;
     for (int i = 0; i < kMemberLimit; ++i) {
         const std::string n = std::to_string(i);
@@ -40,6 +33,18 @@ void writeMemberFile() {
     createFolder(kMemberFolder);
     replaceFileContent(kMemberFile, toCodePage(text));
 }
+
+}  // namespace tallyro::bench
+
+namespace {
+
+using namespace tallyro;
+
+// The limit's message, answered at once.
+class SilentMessages : public MessageService {
+public:
+    MsgAnswer show(const MessageRequest&) override { return MsgAnswer::Ok; }
+};
 
 // A program folder of its own with the member file in it.
 会员视窗& membersWindow() {
@@ -54,7 +59,7 @@ void writeMemberFile() {
         static const std::string kept = path;
         std::atexit([] { std::filesystem::remove_all(kept); });
         setProgramFolder(path);
-        writeMemberFile();
+        bench::writeMemberFileAtTheLimit();
         会员视窗& w = forms::the<会员视窗>();
         w.兑点金额.setText("100");
         return &w;

@@ -7,19 +7,18 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_shop_files.h"
 #include "platform/codepage.h"
 #include "platform/services.h"
 #include "stores/catalogue_store.h"
 #include "stores/record_file.h"
 #include "stores/stock_store.h"
 
+namespace tallyro::bench {
+
 namespace {
-
-using namespace tallyro;
-
-constexpr int kRows = 32000;
-
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+}  // namespace
 
 // A catalogue line as the store writes it: 30 texts, some links filled.
 std::string catalogueLine(int i) {
@@ -42,6 +41,16 @@ std::string stockLine(int i) {
                        quoted("1") + "," + quoted("好运商行") + ",\"\",\"\"," + quoted("备注") + ",42";
     return line + "\r\n";
 }
+
+}  // namespace tallyro::bench
+
+namespace {
+
+using namespace tallyro;
+using bench::catalogueLine;
+using bench::stockLine;
+
+constexpr int kRows = 32000;
 
 // A program folder holding both files, made once for all benchmarks.
 struct StoresFixture {

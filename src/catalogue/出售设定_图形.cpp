@@ -85,10 +85,10 @@ void 出售设定::buildThumbnails() {
 
     // Each picture scaled to its cell once; one that cannot be read keeps
     // the "无图形" face.
-    const int pixels = static_cast<int>(roundHalfEven(kNormalGrid.cell / forms::kTwipsPerPixel));
+    const forms::PixelSize pixels = forms::PixelSize::fromTwips(kNormalGrid.cell, kNormalGrid.cell);
     for (int i = 0; i < n; ++i) {
         const forms::Picture picture = forms::Picture::fromFile(fullPath(kPictureFolder + List1.List(i)));
-        if (!picture.isEmpty()) 图形框[i].setPicture(picture.scaled(pixels, pixels));
+        if (!picture.isEmpty()) 图形框[i].setPicture(picture.scaled(pixels));
     }
     if (n >= 1) 读档.setTag("1");
     if (显示区.Height() > kTallestNormalArea) layOutCompactGrid();

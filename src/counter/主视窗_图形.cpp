@@ -32,7 +32,7 @@ void 主视窗::buildPictureGrid() {
     gridCells = pictureProducts();
     const std::vector<GridPlace> places =
         gridPlaces(static_cast<int>(gridCells.size()), 显示区.Width(), gridSize);
-    const int pixels = static_cast<int>(roundHalfEven(gridSize.cell / forms::kTwipsPerPixel));
+    const forms::PixelSize pixels = forms::PixelSize::fromTwips(gridSize.cell, gridSize.cell);
     PictureFolder folder;
     std::map<std::string, forms::Picture> scaled;
     显示区.setVisible(false);  // the cells appear together, not one by one
@@ -45,7 +45,7 @@ void 主视窗::buildPictureGrid() {
         显示区.setHeight(place.top + gridSize.pitch);
         if (const std::string path = folder.find(product.pictureFile); !path.empty()) {
             auto [picture, first] = scaled.try_emplace(path);
-            if (first) picture->second = forms::Picture::fromFile(fullPath(path)).scaled(pixels, pixels);
+            if (first) picture->second = forms::Picture::fromFile(fullPath(path)).scaled(pixels);
             cell.setPicture(picture->second);
         }
         cell.setTag(std::to_string(product.row));

@@ -23,10 +23,9 @@ void defineSettlementPictures() {
         forms::图库::define(std::string(caption) + "N", caption, ButtonFace::Normal, kChoiceWidth, kChoiceHeight);
     }
     // The panel's surface: light blue for cash, light yellow on account.
-    const int width = static_cast<int>(kSettlementPanelWidth / forms::kTwipsPerPixel);
-    const int height = static_cast<int>(kSettlementPanelHeightWithMembers / forms::kTwipsPerPixel);
-    forms::图库::define("现金图示", forms::Picture::filled(width, height, rgb(222, 230, 255)));
-    forms::图库::define("月结图示", forms::Picture::filled(width, height, rgb(255, 241, 204)));
+    const auto size = forms::PixelSize::fromTwips(kSettlementPanelWidth, kSettlementPanelHeightWithMembers);
+    forms::图库::define("现金图示", forms::Picture::filled(size, rgb(222, 230, 255)));
+    forms::图库::define("月结图示", forms::Picture::filled(size, rgb(255, 241, 204)));
 }
 
 void designAmountBox(forms::TextBox& box, double top) {

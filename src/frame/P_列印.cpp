@@ -60,7 +60,9 @@ void definePictures() {
 }
 
 // A blank sheet of paper, upright or on its side.
-forms::Picture pagePicture(int width, int height) { return forms::Picture::filled(width, height, rgb(255, 255, 255)); }
+forms::Picture pagePicture(const forms::Image& page) {
+    return forms::Picture::filled(forms::PixelSize::fromTwips(page.Width(), page.Height()), rgb(255, 255, 255));
+}
 
 void setUpSizeBox(forms::ComboBox& box, const char* initial) {
     for (const std::string& size : printFontSizes()) box.AddItem(size);
@@ -140,8 +142,7 @@ P_列印::P_列印() {
     列印方向[0].setValue(true);
     显示图.add(0).Move(1620, 2640, 600, 840);
     显示图.add(1).Move(1500, 2760, 840, 600);
-    显示图[0].setPicture(pagePicture(40, 56));
-    显示图[1].setPicture(pagePicture(56, 40));
+    for (int i : {0, 1}) 显示图[i].setPicture(pagePicture(显示图[i]));
     for (int i : {0, 1}) 显示图[i].setBorderStyle(forms::BorderStyle::FixedSingle);
     显示图[1].setVisible(false);
 

@@ -208,7 +208,7 @@ void setUpHintStrip(forms::PictureBox& strip, forms::Image& background, forms::L
     strip.setBackColor(rgb(192, 192, 255));
     background.Move(1440, 0, width - 1440, 345);
     background.setStretch(true);
-    background.setPicture(forms::Picture::filled(689, 23, rgb(214, 214, 255)));
+    background.setPicture(forms::Picture::filled(forms::PixelSize::fromTwips(width - 1440, 345), rgb(214, 214, 255)));
     for (forms::Label* label : {&shadow, &hint}) {
         label->setBackStyle(0);
         label->setAutoSize(true);
@@ -226,7 +226,7 @@ void createShadowPieces(forms::ControlArray<forms::Image>& pieces) {
         forms::Image& piece = pieces.add(k);
         piece.Move(0, 0, 60, 60);  // the edges take the panel's length when placed
         piece.setStretch(true);
-        piece.setPicture(forms::Picture::filled(4, 4, rgb(90, 110, 190)));
+        piece.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), rgb(90, 110, 190)));
         piece.setVisible(false);
     }
 }

@@ -114,7 +114,7 @@ void 主视窗::createFrameControls() {
     说明框.setBackColor(rgb(192, 192, 255));
     解说底图.Move(1440, 0, 10335, 345);
     解说底图.setStretch(true);
-    解说底图.setPicture(forms::Picture::filled(689, 23, rgb(214, 214, 255)));
+    解说底图.setPicture(forms::Picture::filled(forms::PixelSize::fromTwips(10335, 345), rgb(214, 214, 255)));
     for (forms::Label* hint : {&操纵说明2, &操纵说明1}) {
         hint->setBackStyle(0);
         hint->setAutoSize(true);
@@ -193,7 +193,7 @@ void 主视窗::createCounterControls() {
         forms::Image& s = 清单阴影.add(i);
         s.Move(0, 0, shadowSizes[i][0], shadowSizes[i][1]);
         s.setStretch(true);
-        s.setPicture(forms::Picture::filled(4, 4, rgb(90, 110, 190)));
+        s.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), rgb(90, 110, 190)));
     }
 
     结算框.Move(2880, 1080, 6000, 2400);

@@ -40,7 +40,7 @@ constexpr double kMargin = 240;
 
     Image2.Move(kMargin, 5160, inner, 30);
     Image2.setStretch(true);
-    Image2.setPicture(forms::Picture::filled(1, 1, rgb(0, 61, 220)));
+    Image2.setPicture(forms::Picture::filled(forms::PixelSize(1, 1), rgb(0, 61, 220)));
 
     Option1.add(0).setCaption("同意以上要求");
     Option1.add(1).setCaption("不同意以上要求");

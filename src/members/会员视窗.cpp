@@ -166,7 +166,7 @@ void 会员视窗::createEntryPanel() {
     hiddenPanel(新增客户窗, 240, 660, 8400, 3960);
     新增底图.Move(0, 0, 8400, 3960);
     新增底图.setStretch(true);
-    新增底图.setPicture(forms::Picture::filled(8400, 3960, kPanelBack));
+    新增底图.setPicture(forms::Picture::filled(forms::PixelSize::fromTwips(新增底图.Width(), 新增底图.Height()), kPanelBack));
     const struct {
         double left, top;
         const char* caption;

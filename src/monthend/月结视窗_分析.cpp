@@ -24,7 +24,7 @@ double barLeft(int month) { return 360 + kBarStep * (month - 1); }
 void 月结视窗::createAnalysisChart() {
     forms::图库::define("收入剂量", "", forms::ButtonFace::Hover, kCapWidth, kChartCapHeight);
     // The body is stretched to any height: one plain colour.
-    forms::图库::define("收入中间", forms::Picture::filled(31, 8, forms::rgb(0, 61, 220)));
+    forms::图库::define("收入中间", forms::Picture::filled(forms::PixelSize(31, 8), forms::rgb(0, 61, 220)));
     forms::图库::define("收入底座", "", forms::ButtonFace::Pressed, kBaseWidth, kBaseHeight);
     查询视窗.Move(kChartLeft, kChartTop, 11280, kChartHeight);
     色阶图.Move(barLeft(13), 420, 2160, 240);

@@ -541,7 +541,17 @@ std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::stri
     return appendPieces(bytes, StopAt{stop}, out);
 }
 
-// Counted as appendToCodePage() would write it, without writing it.
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+// The replacement character is drawn an em wide, as two bytes are.
+constexpr std::size_t kReplacementWidth = 2;
+
+}  // namespace
+
+// Counted as appendToCodePage() would write it, without writing it, but
+// for the replacement character.
 std::size_t byteWidth(std::string_view utf8) {
     FastTables* t = nullptr;
     std::size_t width = 0, pos = 0;
@@ -555,7 +565,7 @@ std::size_t byteWidth(std::string_view utf8) {
         char32_t cp;
         std::size_t len;
         if (threeByteCharAt(utf8, pos, cp)) {  // most Chinese text: no further checks
-            width += t->encodedLength(cp);
+            width += cp == kReplacement ? kReplacementWidth : t->encodedLength(cp);
             len = 3;
         } else if (bmpCharAt(utf8, pos, cp, len)) {
             width += t->encodedLength(cp);
@@ -566,6 +576,11 @@ std::size_t byteWidth(std::string_view utf8) {
         pos += len;
     }
     return width;
+}
+
+// Text decoded whole encodes back to the bytes it came from.
+std::size_t decodedByteWidth(std::string_view codePageBytes, std::string_view decoded) {
+    return decoded.find(kReplacementUtf8) == std::string_view::npos ? codePageBytes.size() : byteWidth(decoded);
 }
 
 std::string padToWidth(std::string_view utf8, std::size_t width) {

@@ -39,9 +39,15 @@ inline void assignFromCodePage(std::string_view bytes, std::string& out) {
 // item in one pass.
 std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::string& out);
 
-// Width of a text in code-page bytes: an ASCII character counts one, a
-// Chinese character two.
+// Width of a text in code-page bytes, the measure of lists aligned by their
+// bytes: an ASCII character counts one, a Chinese character two.  The
+// replacement character, which stands for bytes the code page cannot
+// decode, counts two as well: it is drawn an em wide, as a Chinese
+// character is (its own code-page bytes are four).
 std::size_t byteWidth(std::string_view utf8);
+// byteWidth() of a text decoded from code-page bytes: the bytes' count,
+// unless the decoding put in replacement characters.
+std::size_t decodedByteWidth(std::string_view codePageBytes, std::string_view decoded);
 // The text followed by spaces up to `width` bytes (nothing added when it is
 // already as wide or wider).
 std::string padToWidth(std::string_view utf8, std::size_t width);

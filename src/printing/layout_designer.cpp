@@ -138,7 +138,7 @@ void LayoutDesigner::createCanvas() {
     列印底线.setBorderStyle(forms::DrawStyle::Dash);
     列印底线.setVisible(false);
     fixedImage(列印位置, 240, 240, 240, 240);
-    列印位置.setPicture(forms::Picture::cornerMark(16, 3, kHandleRed));
+    列印位置.setPicture(forms::Picture::cornerMark(forms::PixelSize(16, 16), 3, kHandleRed));
     列印位置.setMousePointer(forms::pointer::SizeAll);
     // In front of the labels: a label left over it (a new one comes at 120,
     // 120) does not take the handle's press.
@@ -149,7 +149,7 @@ void LayoutDesigner::createCanvas() {
     指标.setVisible(false);
 
     色彩选项.setBorderStyle(forms::BorderStyle::None);
-    色彩选项.setPicture(forms::Picture::fromPixels(kPaletteWidthPixels, kPaletteHeightPixels, palettePixels()));
+    色彩选项.setPicture(forms::Picture::fromPixels(forms::PixelSize(kPaletteWidthPixels, kPaletteHeightPixels), palettePixels()));
     色彩选项.Move(policy_.paletteLeft, policy_.paletteTop, kPaletteWidthPixels * forms::kTwipsPerPixel,
                   kPaletteHeightPixels * forms::kTwipsPerPixel);
     色彩选项.setMousePointer(forms::pointer::Hand);

@@ -49,7 +49,7 @@ void closeButton(forms::ControlArray<forms::Image>& buttons, int index, forms::P
 void splitter(forms::Image& bar, double left, double top, double width, double height, int pointer) {
     bar.Move(left, top, width, height);
     bar.setStretch(true);
-    bar.setPicture(forms::Picture::filled(4, 4, kSplitter));
+    bar.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), kSplitter));
     bar.setMousePointer(pointer);
     bar.setVisible(false);
 }
@@ -138,8 +138,8 @@ void 进货商窗::createEntryPanel() {
     for (int k = 0; k <= 5; ++k) {
         forms::Image& piece = 圆角C.add(k);
         piece.setStretch(true);
-        piece.setPicture(k == 0 ? forms::Picture::cornerMark(16, 4, kPanelEdge)
-                                : forms::Picture::filled(4, 4, kPanelEdge));
+        piece.setPicture(k == 0 ? forms::Picture::cornerMark(forms::PixelSize(16, 16), 4, kPanelEdge)
+                                : forms::Picture::filled(forms::PixelSize(4, 4), kPanelEdge));
         piece.Move(0, 0, k == 5 ? 60 : 240, k == 4 ? 60 : 240);
     }
     圆角C[4].setWidth(60);

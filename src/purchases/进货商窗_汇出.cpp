@@ -36,7 +36,7 @@ void 进货商窗::createExportButtons() {
     for (int i : 转至Excel.indices()) 转至Excel[i].setToolTipText("资料转入Excel");
     圆角右.Move(年进货表上.Left() + 年进货表上.Width(), 年进货表上.Top(), 90, 年进货表上.Height());
     圆角右.setStretch(true);
-    圆角右.setPicture(forms::Picture::filled(4, 4, 年进货表上.BackColor()));
+    圆角右.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), 年进货表上.BackColor()));
 
     转至Excel.MouseDown = [this](int i, int b, int s, double x, double y) { 转至Excel_MouseDown(i, b, s, x, y); };
     转至Excel.MouseMove = [this](int i, int b, int s, double x, double y) { 转至Excel_MouseMove(i, b, s, x, y); };

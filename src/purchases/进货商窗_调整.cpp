@@ -32,7 +32,7 @@ void 进货商窗::createSplitterPieces() {
         for (int k = 2; k <= 4; ++k) {
             forms::Image& piece = corners->add(k);
             piece.setStretch(true);
-            piece.setPicture(forms::Picture::filled(4, 4, forms::rgb(0, 29, 160)));
+            piece.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), forms::rgb(0, 29, 160)));
             piece.Move(0, 0, kCornerSize, kCornerSize);
         }
     }

@@ -77,8 +77,9 @@ void fillRow(const SaleLineView& line, bool markOnAccount, std::string& total, D
     text.clear();
     for (int c = 0; c < kTotal; ++c) {
         const std::string_view bytes = c < 7 ? line.items[static_cast<std::size_t>(c)] : line.saleDate();
+        const std::size_t start = text.size();
         appendFromCodePage(bytes, text);
-        std::size_t width = bytes.size();
+        std::size_t width = decodedByteWidth(bytes, std::string_view(text).substr(start));
         if (c == kAmount && markOnAccount) {
             text += kOnAccountMark;
             width += byteWidth(kOnAccountMark);

@@ -116,8 +116,9 @@ private:
     // A cell from its code-page bytes, without trailing blanks.
     static void take(RecordRow& row, int column, std::string_view bytes) {
         bytes = withoutTrailingBlanks(bytes);
-        appendFromCodePage(bytes, row.cells[static_cast<std::size_t>(column)]);
-        if (column < kListedColumns) row.widths[static_cast<std::size_t>(column)] = bytes.size();
+        std::string& cell = row.cells[static_cast<std::size_t>(column)];
+        appendFromCodePage(bytes, cell);
+        if (column < kListedColumns) row.widths[static_cast<std::size_t>(column)] = decodedByteWidth(bytes, cell);
     }
 
     RecordTable& table_;

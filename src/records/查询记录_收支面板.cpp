@@ -64,7 +64,7 @@ void bar(forms::Image& body, forms::Image& cap, forms::Image& base, double left,
 void chartBackground(forms::Image& image) {
     image.Move(720, 0, 9855, 2010);
     image.setStretch(true);
-    image.setPicture(forms::Picture::filled(4, 4, rgb(255, 255, 236)));
+    image.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), rgb(255, 255, 236)));
 }
 
 void rule(forms::Line& line, double x1, double y1, double x2, double y2, forms::Color colour) {
@@ -122,9 +122,9 @@ void 查询记录::createAnalysisPanel() {
 void 查询记录::createIncomeArea() {
     chartBackground(Image1);
     // The templates: out of sight, they hold the pictures every bar takes.
-    中间.add(0).setPicture(forms::Picture::filled(4, 4, rgb(120, 170, 255)));
-    收入剂量.add(0).setPicture(forms::Picture::filled(4, 4, rgb(0, 61, 200)));
-    底座.add(0).setPicture(forms::Picture::filled(4, 4, rgb(96, 96, 96)));
+    中间.add(0).setPicture(forms::Picture::filled(forms::PixelSize(4, 4), rgb(120, 170, 255)));
+    收入剂量.add(0).setPicture(forms::Picture::filled(forms::PixelSize(4, 4), rgb(0, 61, 200)));
+    底座.add(0).setPicture(forms::Picture::filled(forms::PixelSize(4, 4), rgb(96, 96, 96)));
     for (forms::ControlArray<forms::Image>* pieces : {&中间, &收入剂量, &底座}) {
         (*pieces)[0].Move(-2000, -2000, 465, 105);
         (*pieces)[0].setVisible(false);

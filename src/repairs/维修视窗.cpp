@@ -324,10 +324,10 @@ void 维修视窗::createCalendar() {
     日期框.setVisible(false);
     日期底图.Move(0, 0, 3120, 2670);
     日期底图.setStretch(true);
-    日期底图.setPicture(forms::Picture::filled(208, 178, rgb(150, 160, 240)));
+    日期底图.setPicture(forms::Picture::filled(forms::PixelSize::fromTwips(3120, 2670), rgb(150, 160, 240)));
     日期边.Move(2100, 0, 75, 2670);
     日期边.setStretch(true);
-    日期边.setPicture(forms::Picture::filled(5, 178, rgb(40, 48, 150)));
+    日期边.setPicture(forms::Picture::filled(forms::PixelSize::fromTwips(75, 2670), rgb(40, 48, 150)));
 
     日期处.Move(0, 0, 255, 255);
     日期处.setFillStyle(0);

@@ -63,7 +63,7 @@ void optionRow(forms::ControlArray<forms::OptionButton>& options,
 void handle(forms::Image& bar, const PaneBox& place, int pointer) {
     bar.Move(place.left, place.top, place.width, place.height);
     bar.setStretch(true);
-    bar.setPicture(forms::Picture::filled(4, 4, kHandle));
+    bar.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), kHandle));
     bar.setMousePointer(pointer);
 }
 

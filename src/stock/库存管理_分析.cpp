@@ -39,9 +39,9 @@ void 库存管理::createStockAnalysis() {
     Picture1.Move(240, 720, 10455, 3135);
     Picture1.setBackColor(rgb(255, 255, 255));
 
-    收入剂量.add(0).setPicture(forms::Picture::filled(31, 7, rgb(0, 61, 220)));
-    中间.add(0).setPicture(forms::Picture::filled(31, 8, rgb(128, 160, 255)));
-    底座.add(0).setPicture(forms::Picture::filled(30, 6, rgb(96, 96, 96)));
+    收入剂量.add(0).setPicture(forms::Picture::filled(forms::PixelSize(31, 7), rgb(0, 61, 220)));
+    中间.add(0).setPicture(forms::Picture::filled(forms::PixelSize(31, 8), rgb(128, 160, 255)));
+    底座.add(0).setPicture(forms::Picture::filled(forms::PixelSize(30, 6), rgb(96, 96, 96)));
     for (forms::ControlArray<forms::Image>* pieces : {&收入剂量, &中间, &底座}) {
         (*pieces)[0].setStretch(true);
         (*pieces)[0].setVisible(false);

@@ -134,7 +134,7 @@ void 库存管理::createPaperControls() {
     列印底线.setBorderStyle(forms::DrawStyle::Dash);
     列印位置.Move(kPaperRest, kPaperRest, 240, 240);
     列印位置.setStretch(true);
-    列印位置.setPicture(forms::Picture::cornerMark(16, 3, kHandleRed));
+    列印位置.setPicture(forms::Picture::cornerMark(forms::PixelSize(16, 16), 3, kHandleRed));
     列印位置.setMousePointer(forms::pointer::SizeAll);
     指标.Move(0, 0, 210, 420);
     指标.setStretch(true);

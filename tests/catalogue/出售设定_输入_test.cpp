@@ -487,7 +487,7 @@ TEST_F(EntryFormTest, ResetOneEmptiesEveryFieldAndMaterialAndFocusesTheBarcodeOn
         w.商品修改.setVisible(true);
         w.数字框.setVisible(true);
         w.日期选项[1].setVisible(true);
-        w.图形.setPicture(forms::Picture::filled(4, 4, 0));
+        w.图形.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), 0));
         w.备注.SetFocus();
         click(w.预设清除);
         EXPECT_EQ(w.恢复预设.Tag(), "1");

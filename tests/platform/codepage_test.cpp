@@ -237,6 +237,21 @@ TEST(CodePage, WidthsCountChineseAsTwo) {
     EXPECT_EQ(leftBytes("A品名", 2), "A");
 }
 
+// The replacement character stands for bytes the code page cannot decode.
+// The screen and the paper draw it an em wide, as a Chinese character, so
+// lists aligned by their bytes count it two, whatever it stood for; a text
+// decoded from the bytes of a line counts the same as it measures.
+TEST(CodePage, AReplacementCharacterCountsAsWideAsItIsDrawn) {
+    EXPECT_EQ(byteWidth("张\uFFFD三"), 6u);
+    EXPECT_EQ(padToWidth("张\uFFFD三", 8), "张\uFFFD三  ");
+    EXPECT_EQ(leftBytes("\uFFFD三", 3), "\uFFFD");
+    for (const std::string bytes : {"\xD5\xC5\xFF\xC8\xFD", "\xFF", "A\x80" "B", "\x84\x31\xA4\x37", "\xB3",
+                                    "\xD5\xC5\xC8\xFD", "abc", "\x95\x32\x82\x36", ""}) {
+        const std::string decoded = fromCodePage(bytes);
+        EXPECT_EQ(decodedByteWidth(bytes, decoded), byteWidth(decoded)) << decoded;
+    }
+}
+
 TEST(CodePage, CharactersAreCountedAsCodePoints) {
     EXPECT_EQ(charCount("A品名"), 3u);
     EXPECT_EQ(charMid("A品名x", 1, 2), "品名");

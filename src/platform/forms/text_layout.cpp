@@ -14,6 +14,8 @@ namespace tallyro::forms::detail {
 
 namespace {
 
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 // A character laid alone by its advance: no neighbour changes its shape or
 // place, and it is no tab or other control.
 bool laidAlone(char32_t c) {
@@ -115,7 +117,10 @@ const Advances::Glyph& Advances::glyph(char32_t c) const {
     const double advance = metrics_.horizontalAdvance(text);
     const bool twoBytes = c >= 0x80 && byteWidth(text.toStdString()) == 2;
     glyph.plain = laidAlone(c);
-    glyph.extra = twoBytes && advance < em_ ? static_cast<float>(em_ - advance) : 0.0f;
+    // The replacement character comes from whatever face has one, a little
+    // wider than an em or narrower: it is set in an em either way.
+    const bool setInAnEm = twoBytes && (advance < em_ || c == kReplacementCharacter);
+    glyph.extra = setInAnEm ? static_cast<float>(em_ - advance) : 0.0f;
     glyph.advance = static_cast<float>(advance + glyph.extra);
     return glyph;
 }
@@ -162,7 +167,7 @@ double Advances::shapedWidth(const QString& line) const {
 
 bool Advances::widens(const QString& text) const {
     return std::any_of(text.begin(), text.end(),
-                       [this](QChar ch) { return !ch.isSurrogate() && glyph(ch.unicode()).extra > 0; });
+                       [this](QChar ch) { return !ch.isSurrogate() && glyph(ch.unicode()).extra != 0; });
 }
 
 QList<QTextLayout::FormatRange> Advances::widening(const QString& text) const {
@@ -170,7 +175,7 @@ QList<QTextLayout::FormatRange> Advances::widening(const QString& text) const {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         const double extra = ch.isSurrogate() ? 0 : glyph(ch.unicode()).extra;
-        if (extra <= 0) continue;
+        if (extra == 0) continue;
         const bool afterAnother = i > 0 && !text.at(i - 1).isSurrogate() && text.at(i - 1) != QChar::LineSeparator;
         if (afterAnother) spacing[static_cast<std::size_t>(i - 1)] += extra / 2;
         spacing[static_cast<std::size_t>(i)] += afterAnother ? extra / 2 : extra;
@@ -178,7 +183,7 @@ QList<QTextLayout::FormatRange> Advances::widening(const QString& text) const {
     QList<QTextLayout::FormatRange> ranges;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const double space = spacing[static_cast<std::size_t>(i)];
-        if (space <= 0) continue;
+        if (space == 0) continue;
         QTextLayout::FormatRange range;
         range.start = static_cast<int>(i);
         range.length = 1;

@@ -128,4 +128,32 @@ inline constexpr int Hand = 99;  // the "custom" pointer: a pointing hand here
 // Twips per pixel of the screen drawing.
 inline constexpr double kTwipsPerPixel = 15.0;
 
+// ---- Pixel sizes --------------------------------------------------------------
+
+// The size of a picture in screen pixels.  Every other length of the layer
+// is twips, 15 to the pixel: a size in twips becomes a pixel size only
+// through fromTwips(), and a pixel size is written out as one, never as two
+// bare numbers, so that a control's twips cannot pass for a picture's pixels.
+class PixelSize {
+public:
+    constexpr explicit PixelSize(int widthPixels, int heightPixels) : width_(widthPixels), height_(heightPixels) {}
+    // The pixels a control of that size in twips is drawn with (rounded as
+    // the drawing rounds them).
+    static constexpr PixelSize fromTwips(double widthTwips, double heightTwips) {
+        return PixelSize(pixelsOf(widthTwips), pixelsOf(heightTwips));
+    }
+
+    constexpr int width() const { return width_; }
+    constexpr int height() const { return height_; }
+    constexpr long long area() const { return static_cast<long long>(width_) * height_; }
+    friend constexpr bool operator==(const PixelSize&, const PixelSize&) = default;
+
+private:
+    static constexpr int pixelsOf(double twips) {
+        return twips <= 0 ? 0 : static_cast<int>(twips / kTwipsPerPixel + 0.5);
+    }
+    int width_;
+    int height_;
+};
+
 }  // namespace tallyro::forms

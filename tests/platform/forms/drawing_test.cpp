@@ -76,7 +76,7 @@ TEST_F(DrawingTest, PrintFollowsTheCurrentPositionAndMovesDown) {
     box.setDrawWidth(2);
     box.Line(0, 0, 600, 0);
     box.Line(100, 100, 200, 200, rgb(0, 0, 255), LineKind::FilledBox);
-    box.PaintPicture(Picture::filled(2, 2, rgb(0, 255, 0)), 30, 30, 300, 300);
+    box.PaintPicture(Picture::filled(PixelSize(2, 2), rgb(0, 255, 0)), 30, 30, 300, 300);
 
     const std::vector<DrawOp>& ops = box.drawOps();
     ASSERT_EQ(ops.size(), 5u);
@@ -200,7 +200,7 @@ TEST_F(DrawingTest, PictureStoreDrawsEveryFaceFromNameAndCaption) {
     EXPECT_EQ(图库::picture("列印图2").height(), 855);
     EXPECT_FALSE(图库::picture("关闭亮").sameAs(图库::picture("关闭暗")));
 
-    const Picture surface = Picture::filled(40, 30, rgb(1, 2, 3));
+    const Picture surface = Picture::filled(PixelSize(40, 30), rgb(1, 2, 3));
     图库::define("面板图示", surface);
     EXPECT_TRUE(图库::picture("面板图示").sameAs(surface)) << "a finished picture kept under its name";
     图库::define("面板图示", "面板", ButtonFace::Normal, 600, 450);

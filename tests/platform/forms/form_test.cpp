@@ -206,7 +206,7 @@ TEST_F(LifecycleTest, RuntimeCreatedImageElementCopiesElementZero) {
     EXPECT_EQ(cell.Width(), 1500);
     cell.Move(1375, 120);
     cell.setTag("7");
-    cell.setPicture(Picture::filled(10, 10, rgb(255, 0, 0)));
+    cell.setPicture(Picture::filled(PixelSize(10, 10), rgb(255, 0, 0)));
     EXPECT_EQ(cell.Width(), 1500) << "a stretched image keeps its size";
     cell.setVisible(true);
     form.surface.Move(0, 0, 9000, 6000);
@@ -248,21 +248,21 @@ TEST_F(LifecycleTest, ImagePicturesFromFilesOtherControlsOrEmptied) {
 }
 
 TEST_F(LifecycleTest, AScaledPictureHasTheNewSizeAndTheSameColours) {
-    Picture red = Picture::filled(4, 3, rgb(255, 0, 0));
-    Picture cell = red.scaled(100, 100);
+    Picture red = Picture::filled(PixelSize(4, 3), rgb(255, 0, 0));
+    Picture cell = red.scaled(PixelSize(100, 100));
     EXPECT_EQ(cell.widthPixels(), 100);
     EXPECT_EQ(cell.heightPixels(), 100);
     EXPECT_EQ(cell.pixel(99 * 15, 99 * 15), rgb(255, 0, 0));
     EXPECT_EQ(red.widthPixels(), 4);
-    EXPECT_TRUE(red.scaled(4, 3).sameAs(red));
-    Picture shrunk = Picture::filled(400, 300, rgb(0, 0, 255)).scaled(100, 100);
+    EXPECT_TRUE(red.scaled(PixelSize(4, 3)).sameAs(red));
+    Picture shrunk = Picture::filled(PixelSize(400, 300), rgb(0, 0, 255)).scaled(PixelSize(100, 100));
     EXPECT_EQ(shrunk.widthPixels(), 100);
     EXPECT_EQ(shrunk.pixel(50 * 15, 50 * 15), rgb(0, 0, 255));
-    EXPECT_TRUE(Picture().scaled(10, 10).isEmpty());
+    EXPECT_TRUE(Picture().scaled(PixelSize(10, 10)).isEmpty());
 }
 
 TEST_F(LifecycleTest, ACornerMarkIsAnLAlongTheTopAndLeftEdges) {
-    Picture corner = Picture::cornerMark(16, 3, rgb(255, 0, 0));
+    Picture corner = Picture::cornerMark(PixelSize(16, 16), 3, rgb(255, 0, 0));
     EXPECT_EQ(corner.widthPixels(), 16);
     EXPECT_EQ(corner.heightPixels(), 16);
     for (int along : {0, 8, 15}) {

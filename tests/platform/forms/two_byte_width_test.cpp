@@ -16,7 +16,7 @@ using testing::PaperWord;
 using testing::ShownFormTest;
 using testing::shownColumnStarts;
 
-const char* const kNarrowInTheirFaces[] = {"×", "÷", "°", "±", "·", "§", "ā", "ǚ", "α", "Ω", "Ж", "я"};
+const char* const kNarrowInTheirFaces[] = {"×", "÷", "°", "±", "·", "§", "ā", "ǚ", "α", "Ω", "Ж", "я", "\uFFFD"};
 
 // Cells padded to their column's widest byte count plus two, joined.
 std::string alignedLine(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths) {

@@ -2,8 +2,9 @@
 // character the code page stores in two bytes takes at least an em, also
 // where the face drawing it draws it narrower (the Ming face standing for
 // 宋体 draws × ÷ ° ± · § and the pinyin vowels half an em wide, the Noto
-// faces Greek and Cyrillic letters), so that lines aligned by their byte
-// counts line up.  Texts are measured and drawn through here alike.
+// faces Greek and Cyrillic letters), and the replacement character, which
+// counts two bytes in lists, takes an em exactly, so that lines aligned by
+// their byte counts line up.  Texts are measured and drawn through here alike.
 #pragma once
 
 #include <QFont>
@@ -37,7 +38,7 @@ public:
 private:
     struct Glyph {
         float advance = -1;  // as laid, widened; below 0: not asked yet
-        float extra = 0;     // what widening added
+        float extra = 0;     // what widening added (below 0: what it took)
         bool plain = true;   // laid alone, as its advance says
     };
     const Glyph& glyph(char32_t c) const;
