@@ -55,15 +55,7 @@ TEST_F(ReorderTest, TheCategoriesAreDrawnClearOfEachOther) {
                     {.barcode = "3", .category = "鞋类"}, {.barcode = "4", .category = "服饰配件"}});
     出售设定& w = openReorder();
     place(w, {"鞋类"});
-    for (forms::ListBox* list : {&w.预设排列, &w.修改排列}) {
-        ASSERT_GE(list->ListCount(), 1) << list->Name();
-        for (int i = 0; i < list->ListCount(); ++i) {
-            const forms::testing::ShownLine line = forms::testing::shownLine(*list, i);
-            EXPECT_EQ(line.height * forms::kTwipsPerPixel, list->lineHeight()) << list->List(i);
-            EXPECT_GE(line.freeAbove, 1) << list->Name() << " " << list->List(i);
-            EXPECT_GE(line.freeBelow, 1) << list->Name() << " " << list->List(i);
-        }
-    }
+    for (forms::ListBox* list : {&w.预设排列, &w.修改排列}) EXPECT_TRUE(forms::testing::everyLineDrawnClear(*list));
 }
 
 // Opening the reorder panel closes the delivery-note designer whole: its

@@ -113,15 +113,7 @@ TEST_F(StocktakingSheetTest, TheEditorsCategoriesAreDrawnClearOfEachOther) {
     库存管理& w = openSheet(mixed);
     openEditor(w);
     pick(w.预设种类, "零食");
-    for (forms::ListBox* list : {&w.预设种类, &w.列印种类}) {
-        ASSERT_GE(list->ListCount(), 1) << list->Name();
-        for (int i = 0; i < list->ListCount(); ++i) {
-            const forms::testing::ShownLine line = forms::testing::shownLine(*list, i);
-            EXPECT_EQ(line.height * forms::kTwipsPerPixel, list->lineHeight()) << list->List(i);
-            EXPECT_GE(line.freeAbove, 1) << list->Name() << " " << list->List(i);
-            EXPECT_GE(line.freeBelow, 1) << list->Name() << " " << list->List(i);
-        }
-    }
+    for (forms::ListBox* list : {&w.预设种类, &w.列印种类}) EXPECT_TRUE(forms::testing::everyLineDrawnClear(*list));
 }
 
 TEST_F(StocktakingSheetTest, TheEditorOpensToTheWindowsFootAndClosesBackKeepingItsLists) {

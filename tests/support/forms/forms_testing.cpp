@@ -524,6 +524,18 @@ ShownLine shownLine(ListBox& list, int index) {
     return shown;
 }
 
+::testing::AssertionResult everyLineDrawnClear(ListBox& list) {
+    if (list.ListCount() < 1) return ::testing::AssertionFailure() << list.Name() << " holds no line";
+    for (int i = 0; i < list.ListCount(); ++i) {
+        const ShownLine line = shownLine(list, i);
+        if (line.height * kTwipsPerPixel != list.lineHeight() || line.freeAbove < 1 || line.freeBelow < 1)
+            return ::testing::AssertionFailure()
+                   << list.Name() << " line " << list.List(i) << ": " << line.height << " px high, "
+                   << line.freeAbove << " free above, " << line.freeBelow << " below";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 bool comboTextShownWhole(ComboBox& combo) {
     auto* widget = static_cast<QComboBox*>(Access::widget(combo));
     const int border = metrics::kComboBorder;

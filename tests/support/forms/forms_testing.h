@@ -114,6 +114,10 @@ struct ShownLine {
     int height = 0, freeAbove = 0, freeBelow = 0;
 };
 ShownLine shownLine(ListBox& list, int index);
+// Every line of the list drawn at the list's line height with a free pixel
+// row above and below its characters: clear of its neighbours and of the
+// list's border.
+::testing::AssertionResult everyLineDrawnClear(ListBox& list);
 // Whether the combo box's own text is drawn whole: as wide as its measure
 // in the font the box shows it in, and inside the room the box leaves it.
 bool comboTextShownWhole(ComboBox& combo);
