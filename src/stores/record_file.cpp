@@ -1089,8 +1089,10 @@ void lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::st
         if (pos < end && bytes[pos] == '"') {
             itemStart = pos + 1;
             const std::size_t close = std::min(bytes.find('"', itemStart), end);
-            const std::size_t lineEnd = std::min(bytes.find_first_of("\r\n", itemStart), end);
-            if (close > lineEnd && (close == end || !endsAnItem(bytes, close + 1))) {
+            // A line end inside the text, looked for only up to its quote.
+            std::size_t lineEnd = itemStart;
+            while (lineEnd < close && !isLineEndByte(bytes[lineEnd])) ++lineEnd;
+            if (lineEnd < close && (close == end || !endsAnItem(bytes, close + 1))) {
                 // Cut short inside the text: it ends with its line, as a
                 // repair cuts the line, and takes in no line after it.
                 itemEnd = pos = lineEnd;
