@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QListWidget>
 #include <QPointer>
 #include <QProxyStyle>
@@ -53,21 +55,51 @@ int linePixels(double twips) {
 
 // How far the drawn characters of a font reach above and below the
 // baseline, in whole screen pixels (the tallest characters of the Chinese
-// faces and the Latin descenders, rounded outwards).  The Song faces draw
-// their characters over the whole em and a little past it.
+// faces and the Latin descenders).  The Song faces draw their characters
+// over the whole em and a little past it.
 struct InkReach {
     int above = 0, below = 0;
     int rows() const { return above + below; }
 };
+
+// A pixel this much darker than the ground is a character's ink; lighter
+// ones are the smoothing at a stroke's edge, which reads as free ground.
+constexpr int kInkDarkness = 96;
+
+// The pixel rows the characters' ink takes when drawn as the list draws a
+// line, its baseline on a pixel row: the font's outline box, rounded
+// outwards, overstates it by a row at some sizes.
+InkReach drawnInkReach(const Font& font) {
+    const QFont drawn = detail::qtFont(font, font.size * 20.0);
+    const QRectF box = QFontMetricsF(detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel))
+                           .tightBoundingRect(QStringLiteral("国饮鞋|gjy"));
+    const int margin = 2;
+    const int above = static_cast<int>(std::ceil(-box.top())) + margin;
+    QImage sample(static_cast<int>(std::ceil(box.right())) + 2 * margin,
+                  above + static_cast<int>(std::ceil(box.bottom())) + margin, QImage::Format_Grayscale8);
+    sample.fill(Qt::white);
+    {
+        QPainter painter(&sample);
+        painter.translate(margin, above);
+        painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+        detail::drawLine(painter, drawn, QPointF(0, 0), QStringLiteral("国饮鞋|gjy"));
+    }
+    auto inked = [&](int y) {
+        const uchar* row = sample.constScanLine(y);
+        return std::any_of(row, row + sample.width(), [](uchar gray) { return 255 - gray > kInkDarkness; });
+    };
+    int top = 0, bottom = sample.height() - 1;
+    while (top < bottom && !inked(top)) ++top;
+    while (bottom > top && !inked(bottom)) --bottom;
+    return {above - top, bottom + 1 - above};
+}
 
 InkReach inkReachOf(const Font& font) {
     static Font measured;
     static InkReach reach;
     static bool known = false;
     if (!known || !(measured == font)) {
-        const QFontMetricsF metrics(detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel));
-        const QRectF ink = metrics.tightBoundingRect(QStringLiteral("国饮鞋|gjy"));
-        reach = {static_cast<int>(std::ceil(-ink.top())), static_cast<int>(std::ceil(ink.bottom()))};
+        reach = drawnInkReach(font);
         measured = font;
         known = true;
     }
@@ -75,10 +107,11 @@ InkReach inkReachOf(const Font& font) {
 }
 
 // The pixels a line of text in the font takes in a list: its text's line,
-// or its ink where that is taller, and `gap` rows free above and below.
+// or its ink with a free row above and below where that is taller, and
+// `gap` rows more above and below.
 int linePixelsOf(const Font& font, int gap) {
     const int line = static_cast<int>(std::ceil(textHeight(font, "") / kTwipsPerPixel));
-    return std::max(line, inkReachOf(font).rows()) + 2 * gap;
+    return std::max(line, inkReachOf(font).rows() + 2) + 2 * gap;
 }
 
 // Draws the lines of list boxes and drop-down lists as the forms layer draws
@@ -130,9 +163,9 @@ private:
 // the frame round the item under the pointer crosses no character.
 constexpr int kDropDownLineGap = 1;
 // A list box's lines are as high as their characters' ink (which in the
-// Song faces reaches past the em), so that they keep off their neighbours
-// and the first keeps its top off the list's border; no more, as the
-// layouts fit their rows of one em.
+// Song faces reaches past the em) and a free row above and below it, so
+// that they keep off their neighbours and the first keeps its top off the
+// list's border; no more, as the layouts fit their rows of one em.
 constexpr int kListLineGap = 0;
 
 }  // namespace

@@ -23,7 +23,7 @@ using ListLineRoomTest = testing::FormsTest;
 
 TEST_F(ListLineRoomTest, EveryLineKeepsAFreePixelRowAboveAndBelowItsText) {
     const std::vector<std::string> lines = {"饮料", "冲调饮品", "鞋类 服饰配件", "6900514067848 烘焙 gjy|"};
-    for (double size : {9.0, 12.0}) {
+    for (double size : {9.0, 9.75, 10.0, 10.5, 11.0, 12.0}) {
         SCOPED_TRACE(::testing::Message() << size << " pt");
         SongList& w = the<SongList>();
         w.list.setFont(Font{"宋体", size});
