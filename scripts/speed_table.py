@@ -52,7 +52,7 @@ ROWS = [
      "read the file and add the lines"),
     ("month-end register, 32,500 customers", "MonthEndLoadCustomers", "MonthEndFillCustomerLines",
      "fill the finished lines"),
-    ("record browser, busy month (newest 9,999 of 20,000 lines)", "RecordsBusyMonthBrowserList",
+    ("record browser, busy month (its newest whole days, at most 9,999 of 20,000 lines)", "RecordsBusyMonthBrowserList",
      "RecordsBusyMonthDecodeAndFillBrowserLines", "decode and fill the finished lines"),
     ("daily list, the same month", "RecordsBusyMonthDailyList", "RecordsBusyMonthDecodeAndFillDailyLines",
      "decode and fill the finished lines"),
