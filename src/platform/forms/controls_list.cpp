@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
@@ -94,16 +96,13 @@ InkReach drawnInkReach(const Font& font) {
     return {above - top, bottom + 1 - above};
 }
 
+// Measured once a font: every line a list paints asks, and lists of
+// several fonts paint in turn.
 InkReach inkReachOf(const Font& font) {
-    static Font measured;
-    static InkReach reach;
-    static bool known = false;
-    if (!known || !(measured == font)) {
-        reach = drawnInkReach(font);
-        measured = font;
-        known = true;
-    }
-    return reach;
+    static std::vector<std::pair<Font, InkReach>> measured;
+    for (const auto& [known, reach] : measured)
+        if (known == font) return reach;
+    return measured.emplace_back(font, drawnInkReach(font)).second;
 }
 
 // The pixels a line of text in the font takes in a list: its text's line,
