@@ -63,6 +63,7 @@ RepairedColumns repairedColumns(double left, double right, double gap, RepairedW
         spareGap = spare / 2;
     } else {
         name = std::max(std::min(nameLeast, widths.name), room - widths.phone - widths.fee);
+        name = std::max(0.0, std::min(name, room - widths.fee));  // the fee first, whatever it leaves
         phone = std::max(0.0, std::min(widths.phone, room - name - widths.fee));
     }
     RepairedColumns columns;

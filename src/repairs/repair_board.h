@@ -17,10 +17,12 @@ inline constexpr int kBoardRows = 21;
 // of the next one.
 inline constexpr int kBoardPageStep = 20;
 
-// Where a row's date starts in either panel, and where the repaired
-// panel's name column starts, after the widest date, "12月31日".
+// Where a row's date starts in either panel, and where the column after it
+// (the name, the goods) starts: after the widest date, "12月31日" at the
+// dates' 8 points (640 twips), and a digit's width of the board's 9 points
+// clear of it, so that a date never reads on into the text beside it.
 inline constexpr double kBoardDateLeft = 555;
-inline constexpr double kRepairedNameLeft = 1290;
+inline constexpr double kBoardColumnAfterDate = 1290;
 
 // A column of a board row, in twips within its panel.
 struct BoardColumn {
@@ -52,8 +54,9 @@ struct RepairedColumns {
 // at least: every text whole where the room allows it, the fee ending at
 // `right` and the room to spare shared out between the two gaps.  Short of
 // room, the name column narrows, down to `nameLeast`, and then the phone
-// column; the fee is never narrowed.  A text wider than its column is cut
-// with "…".
+// column, down to nothing; only a fee too wide for the least name narrows
+// the name further.  The fee is never narrowed.  A text wider than its
+// column is cut with "…".
 RepairedColumns repairedColumns(double left, double right, double gap, RepairedWidths widths, double nameLeast);
 
 // A stored date as the board shows it, "11月5日"; "" for a text that is no date.

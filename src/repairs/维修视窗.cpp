@@ -173,15 +173,15 @@ void 维修视窗::createBoard() {
             return label;
         };
         // The dates in a smaller face, so that "12月12日" fits before the next column.
-        rowLabel(兑换字A, kBoardDateLeft, kRepairedNameLeft - kBoardDateLeft).setFontSize(8);
-        for (auto* array : {&兑换字B, &兑换字C, &兑换字D}) rowLabel(*array, kRepairedNameLeft, 0);
+        rowLabel(兑换字A, kBoardDateLeft, kBoardColumnAfterDate - kBoardDateLeft).setFontSize(8);
+        for (auto* array : {&兑换字B, &兑换字C, &兑换字D}) rowLabel(*array, kBoardColumnAfterDate, 0);
         兑换字D[row].setAlignment(forms::Alignment::Right);
         forms::CommandButton& collect = 确定取走.add(row);
         collect.setCaption("取 走");
         collect.Move(4095, 495 + kRowStep * row, 720, 300);
         collect.setVisible(false);
 
-        rowLabel(送修字A, kBoardDateLeft, 645).setFontSize(8);
+        rowLabel(送修字A, kBoardDateLeft, kBoardColumnAfterDate - kBoardDateLeft).setFontSize(8);
         for (auto* array : {&送修字B, &送修字C}) {
             forms::TextBox& box = array->add(row);
             box.setBorderStyle(forms::BorderStyle::None);
@@ -219,14 +219,16 @@ void 维修视窗::createBoard() {
 // one, and its day counts stay at its right edge.  Each heading of a box
 // stands centred over it.
 void 维修视窗::placeBoard() {
-    constexpr double kBoardTop = 1560, kBoardHeight = 6900, kPageBoxTop = 1200;
+    constexpr double kBoardTop = 1560, kBoardHeight = 6900;
+    // Each panel's page buttons stand in a box of their own above its top right corner.
+    constexpr double kPageBoxTop = 1200, kPageBoxWidth = 975, kPageBoxHeight = 435;
     constexpr double kRowArea = 120;  // the row areas lie this far inside their panel
     const BoardPanels panels = boardPanels(Width());
     const double widthA = panels.repairedWidth, widthB = panels.inRepairWidth;
     维修窗A.Move(240, kBoardTop, widthA, kBoardHeight);
     维修窗B.Move(panels.inRepairLeft, kBoardTop, widthB, kBoardHeight);
-    修选窗A.Move(240 + widthA - 修选窗A.Width(), kPageBoxTop);
-    修选窗B.Move(panels.inRepairLeft + widthB - 修选窗B.Width(), kPageBoxTop);
+    修选窗A.Move(240 + widthA - kPageBoxWidth, kPageBoxTop, kPageBoxWidth, kPageBoxHeight);
+    修选窗B.Move(panels.inRepairLeft + widthB - kPageBoxWidth, kPageBoxTop, kPageBoxWidth, kPageBoxHeight);
     已修区.Move(kRowArea, 480, widthA - 2 * kRowArea, 6315);
     送修区.Move(kRowArea, 480, widthB - 2 * kRowArea, 6315);
 
@@ -236,8 +238,9 @@ void 维修视窗::placeBoard() {
     亮起框.setWidth(collectLeft - 亮起框.Left());
     layRepairedColumns(0);
 
+    // The goods box ends where it was designed to, 3380, and starts after the date.
     const double gained = widthB - kInRepairPanelWidth;
-    const BoardColumn goods{1200, 2180 + gained * 2 / 3};
+    const BoardColumn goods{kBoardColumnAfterDate, 3380 - kBoardColumnAfterDate + gained * 2 / 3};
     const BoardColumn fault{goods.left + goods.width + 130, 1425 + gained / 3};
     const double daysLeft = widthB - 1095;
     for (int row = 0; row < kBoardRows; ++row) {

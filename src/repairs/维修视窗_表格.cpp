@@ -22,6 +22,14 @@ constexpr int kLastRow = kBoardRows - 1;
 // The row under the pointer, from its distance to the top of a row area.
 int rowAt(double y) { return static_cast<int>(y / kRowHeight); }
 
+// The widest name the entry takes: as many full-width characters as its
+// byte limit holds, two bytes each.
+double longestTypedName(const forms::TextBox& entry, const forms::Font& font) {
+    std::string name;
+    for (int bytes = 0; bytes + 2 <= entry.MaxLength(); bytes += 2) name += "国";
+    return forms::textWidth(font, name);
+}
+
 }  // namespace
 
 void 维修视窗::clearRowA(int row) {
@@ -51,8 +59,9 @@ void 维修视窗::fillRowA(int row, int slot) {
 
 // Every name, phone and fee of the page at the board's own text size: the
 // columns take the widths the page's texts need where the panel has the
-// room, and a name (or, past that, a phone) too long for what is left is
-// cut with "…".  The order panel a row opens shows its texts whole.
+// room.  Short of it, a name longer than the entry takes is cut first, then
+// the phone, so that every name as typed stands whole; each cut text ends
+// in "…".  The order panel a row opens shows its texts whole.
 void 维修视窗::layRepairedColumns(int rows) {
     struct RowTexts {
         std::string name, phone, fee;
@@ -70,7 +79,7 @@ void 维修视窗::layRepairedColumns(int rows) {
     }
     const double gap = forms::textWidth(font, "0");
     const RepairedColumns columns =
-        repairedColumns(kRepairedNameLeft, 确定取走[0].Left() - gap, gap, widths, 表头A[1].Width());
+        repairedColumns(kBoardColumnAfterDate, 确定取走[0].Left() - gap, gap, widths, longestTypedName(送修人, font));
     表头A[1].setLeft(columns.name.left);
     表头A[2].setLeft(columns.phone.left);
     表头A[3].setLeft(columns.fee.left + columns.fee.width - 表头A[3].Width());

@@ -219,6 +219,8 @@ TEST(RepairedColumns, TextsWholeWhereTheyFitTheNameThenThePhoneNarrowed) {
         {"the name narrowed", {2160, 990, 900}, {{1290, 945}, {2325, 990}, {3405, 900}}},
         {"the name at its least, then the phone", {2160, 2250, 900}, {{1290, 540}, {1920, 1395}, {3405, 900}}},
         {"a short name is never widened to its least", {300, 2250, 900}, {{1290, 300}, {1680, 1635}, {3405, 900}}},
+        {"a fee too wide even for the least name: no phone, the name in what is left", {2160, 2250, 2700},
+         {{1290, 135}, {1515, 0}, {1605, 2700}}},
     };
     for (const Case& c : cases) {
         const RepairedColumns got = repairedColumns(1290, 4305, 90, c.widths, 540);

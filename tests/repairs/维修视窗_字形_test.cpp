@@ -120,10 +120,10 @@ TEST_F(RepairFitTest, ThePhoneAndTheFeeKeepADigitsWidthApart) {
 
 // A 25-character phone and a fee sum of eleven characters, at the board's
 // own size: whole beside the whole name in the wider window; at the design
-// size the phone takes what it lacks from the name, which is cut with "…",
-// and, even the shortest name leaving too little, is cut with "…" too.
-// The fee is never cut, and the order panel shows every text whole.
-TEST_F(RepairFitTest, TheRepairedPanelCutsTheNameBeforeThePhoneAndNeverTheFee) {
+// size the name of five characters, the most the entry takes, stays whole
+// and the phone is cut with "…".  The fee is never cut, and the order panel
+// shows every text whole.
+TEST_F(RepairFitTest, TheRepairedPanelCutsThePhoneBeforeATypedNameAndNeverTheFee) {
     Order o = longestOrder("1");
     o.phone = "02-2345-6789#123456789012";
     o.repairFee = "11234567.88";
@@ -135,13 +135,11 @@ TEST_F(RepairFitTest, TheRepairedPanelCutsTheNameBeforeThePhoneAndNeverTheFee) {
         auto& w = open();
         const std::string& name = w.兑换字B[0].Caption();
         const std::string& phone = w.兑换字C[0].Caption();
-        if (screenWidth == 1280) {
-            EXPECT_EQ(name, o.customer);
+        EXPECT_EQ(name, o.customer);
+        if (screenWidth == 1280)
             EXPECT_EQ(phone, o.phone);
-        } else {
-            EXPECT_EQ(name.substr(name.size() - 3), "…") << name;
+        else
             EXPECT_EQ(phone.substr(phone.size() - 3), "…") << phone;
-        }
         EXPECT_EQ(w.兑换字D[0].Caption(), "11234567.88");
         for (const forms::Label* cell : {&w.兑换字B[0], &w.兑换字C[0], &w.兑换字D[0]})
             EXPECT_EQ(cell->FontSize(), 9) << cell->Caption();

@@ -1,14 +1,21 @@
 // The repair board: pages of both panels, the row texts, the collect
 // buttons with their highlight, and the collected-list button.
+#include <algorithm>
+
 #include "repair_window_fixture.h"
 #include "support/forms/fit_check.h"
+#include "repairs/repair_board.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro {
 namespace {
 
 using forms::testing::click;
+using forms::testing::clickPictureButton;
+using forms::testing::clickWhereShown;
 using forms::testing::mouseMove;
 using forms::testing::mouseUp;
+using forms::testing::typeInto;
 using test::fileOf;
 using test::Order;
 using test::rewrittenLine;
@@ -179,6 +186,76 @@ TEST_F(RepairBoardTest, RepairedRowsShowNamePhoneAndFeeWholeAtTheirOwnSize) {
     }
 }
 
+// A long phone gives way to the name: a name of five characters, the most
+// the entry takes, stays whole beside a phone of 14 to 18 digits, which the
+// design size cuts with "…"; the wider window shows both whole.  The fee is
+// never cut.
+TEST_F(RepairBoardTest, ALongPhoneIsCutBeforeAFiveCharacterName) {
+    const char* const phones[] = {"0755-88886666转123", "13812345678901", "075588886666123456",
+                                  "0755-88886666-123456"};
+    for (const int screenWidth : {800, 1280}) {
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        for (const char* phone : phones) {
+            SCOPED_TRACE(std::to_string(screenWidth) + " " + phone);
+            Order o;
+            o.status = "1";
+            o.customer = "欧阳司马诸";
+            o.phone = phone;
+            o.repaired = "2026年12月10日";
+            o.repairFee = "1234567.89";
+            o.handlingFee = "0";
+            writeOrders({rewrittenLine(o)});
+            维修视窗& w = open();
+            EXPECT_EQ(w.兑换字B[0].Caption(), o.customer);
+            expectWholeOrCut(w.兑换字C[0].Caption(), o.phone, screenWidth == 1280);
+            EXPECT_EQ(w.兑换字D[0].Caption(), o.repairFee);
+            const auto findings =
+                forms::testing::fitFindingsOf(w, {&w.兑换字A[0], &w.兑换字B[0], &w.兑换字C[0], &w.兑换字D[0]});
+            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+            closeWindow();
+        }
+    }
+    forms::setScreenPixels(800, 600);
+    Order o;
+    o.status = "1";
+    o.customer = "欧阳司马诸";
+    o.phone = "0755-88886666转123";
+    writeOrders({rewrittenLine(o)});
+    EXPECT_NE(open().兑换字C[0].Caption(), o.phone) << "the design size has no room for both";
+}
+
+// A row's month and day stand clear of the next column's text, a digit's
+// width at least between them as the screen draws them, in both panels at
+// both window sizes.
+TEST_F(RepairBoardTest, ARowsDateKeepsClearOfTheNextColumn) {
+    for (const int screenWidth : {800, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        Order inRepair;
+        inRepair.registered = "2026年12月10日";
+        inRepair.goods = "修10";
+        Order repaired = inRepair;
+        repaired.status = "1";
+        repaired.customer = "欧阳司马诸";
+        repaired.repaired = "2026年12月10日";
+        writeOrders({rewrittenLine(inRepair), rewrittenLine(repaired)});
+        维修视窗& w = open();
+        const double digit = forms::textWidth({"宋体", 9}, "0");
+        const auto expectClear = [digit](forms::PictureBox& panel, const forms::Label& date, const forms::Control& next) {
+            ASSERT_EQ(date.Caption(), "12月10日");
+            const auto starts = forms::testing::shownColumnStarts(panel, date.Top(), date.Height(), digit);
+            const auto afterDate = std::find_if(starts.begin(), starts.end(),
+                                                [&](double start) { return start > date.Left() + digit; });
+            ASSERT_NE(afterDate, starts.end()) << "nothing drawn after the date";
+            EXPECT_GE(*afterDate, next.Left()) << "the date runs into the next column";
+            EXPECT_LT(*afterDate, next.Left() + next.Width());
+        };
+        expectClear(w.维修窗B, w.送修字A[0], w.送修字B[0]);
+        expectClear(w.维修窗A, w.兑换字A[0], w.兑换字B[0]);
+        closeWindow();
+    }
+}
+
 // The in-repair panel shows a goods or fault text too long for its box cut
 // with "…", never silently; the info box beside the pointer shows it whole.
 TEST_F(RepairBoardTest, InRepairRowsCutALongTextWithAnEllipsis) {
@@ -229,6 +306,73 @@ TEST_F(RepairBoardTest, PagingOnePanelLeavesTheOther) {
     EXPECT_FALSE(w.确定取走[5].Visible());
     EXPECT_EQ(inRepairRows(w)[0], "g21");
     EXPECT_EQ(w.修选窗B.Tag(), "20");
+}
+
+// The page buttons as the user meets them: shown in front where they stand
+// and clicked there.  With 45 orders in repair and 22 repaired, both panels
+// page down and up to their last order; the 45th in repair is completed and
+// then collected, and the 22nd repaired collected.
+TEST_F(RepairBoardTest, BothPanelsPageByClicksToTheirLastOrders) {
+    for (const int screenWidth : {800, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        std::vector<std::string> lines = test::ordersOf(45, "0", "g");
+        for (const auto& line : test::ordersOf(22, "1", "r")) lines.push_back(line);
+        writeOrders(lines);
+        维修视窗& w = open();
+        const auto page = [](forms::Image& button) {
+            EXPECT_TRUE(forms::testing::shownWhole(button)) << forms::testing::placeOf(button);
+            clickPictureButton(button);
+        };
+        const auto repairedGoods = [&w](int row) {
+            return w.repairTable.repairRecords[static_cast<std::size_t>(recordIndexOf(w.确定取走[row].Tag()))].goods;
+        };
+
+        page(w.B窗下选);
+        EXPECT_EQ(inRepairRows(w)[0], "g21");
+        page(w.B窗下选);
+        EXPECT_EQ(inRepairRows(w)[4], "g45");
+        EXPECT_EQ(filledRows(inRepairRows(w)), 5);
+        EXPECT_FALSE(w.B窗下选.Visible());
+        page(w.B窗上选);
+        EXPECT_EQ(inRepairRows(w)[0], "g21");
+        page(w.B窗下选);
+        page(w.A窗下选);
+        EXPECT_EQ(repairedGoods(1), "r22");
+        page(w.A窗上选);
+        EXPECT_EQ(repairedGoods(0), "r1");
+        EXPECT_EQ(inRepairRows(w)[4], "g45") << "paging one panel leaves the other";
+
+        clickWhereShown(w.送修字B[4]);
+        ASSERT_TRUE(w.新增维修窗.Visible());
+        ASSERT_EQ(w.送修商品.Text(), "g45");
+        click(w.修好日期);
+        click(w.日期字[11]);
+        typeInto(w.修理位置, "二楼");
+        messages.expect("完成商品维修完成记录");
+        click(w.修好储存);
+        runLoader(w);
+        EXPECT_EQ(repairedGoods(0), "g45") << "the first repaired order in the file";
+        page(w.A窗下选);
+        ASSERT_EQ(repairedGoods(2), "r22");
+        mouseMove(w.确定取走[2]);
+        messages.expect("确定 r22 维修商品已经取走了吗 ?", MsgAnswer::Yes).expect("完成维修商品取走记录");
+        clickWhereShown(w.确定取走[2]);
+        runLoader(w);
+        messages.expect("确定 g45 维修商品已经取走了吗 ?", MsgAnswer::Yes).expect("完成维修商品取走记录");
+        clickWhereShown(w.确定取走[0]);
+
+        RepairTable stored;
+        loadRepairFile(stored);
+        ASSERT_EQ(stored.repairCount, 67);
+        const RepairRecord& g45 = stored.repairRecords[44];
+        EXPECT_EQ(g45.repairStatus, "2");
+        EXPECT_EQ(g45.repairedDate, "2026年12月10日");
+        EXPECT_EQ(g45.repairPlace, "二楼");
+        EXPECT_EQ(stored.repairRecords[66].repairStatus, "2");
+        for (int slot = 45; slot < 66; ++slot) EXPECT_EQ(stored.repairRecords[static_cast<std::size_t>(slot)].repairStatus, "1");
+        closeWindow();
+    }
 }
 
 TEST_F(RepairBoardTest, PageButtonsShowHoverPressedAndNormalPictures) {

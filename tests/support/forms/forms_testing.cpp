@@ -484,6 +484,17 @@ std::vector<double> shownColumnStarts(Control& control) {
     return starts;
 }
 
+std::vector<double> shownColumnStarts(Control& control, double top, double height, double gap) {
+    QWidget* widget = Access::widget(control);
+    const QRect strip(0, static_cast<int>(std::lround(top / kTwipsPerPixel)), widget->width(),
+                      static_cast<int>(std::lround(height / kTwipsPerPixel)));
+    const QImage shown = widget->grab(strip).toImage();
+    std::vector<double> starts;
+    for (const Ink& ink : inkAlong(shown, static_cast<int>(std::ceil(gap / kTwipsPerPixel))))
+        starts.push_back(ink.left * kTwipsPerPixel);
+    return starts;
+}
+
 bool lineShownWholeAtRightEnd(ListBox& list, int index) {
     QListWidget* widget = listWidgetOf(list);
     const std::vector<Ink> atStart = inkAlong(lineScrolledTo(widget, index, 0), 1);

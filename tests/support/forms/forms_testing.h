@@ -97,6 +97,10 @@ bool listDropped(ComboBox& combo);
 // it: the left edge, in twips from the control's, of each stretch of text
 // that follows a blank of at least an em.
 std::vector<double> shownColumnStarts(Control& control);
+// The same along a strip of the control, `top` to `top` + `height` twips
+// from its top edge (one row of a panel), each stretch following a blank of
+// at least `gap` twips.
+std::vector<double> shownColumnStarts(Control& control, double top, double height, double gap);
 // Where the columns of line `index` start as the list shows it: the left
 // edge, in twips from the line's left end, of each stretch of drawn text
 // that follows a blank of at least an em (two blanks of a padded column).

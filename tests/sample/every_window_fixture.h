@@ -1,0 +1,89 @@
+// Every window of the program opened on the sample shop, as its button opens
+// it: the sample shop with a member file at its limit, the main window
+// started, and each function window shown with its loaders run.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/出售设定.h"
+#include "frame/SETUP.h"
+#include "frame/main_window_fixture.h"
+#include "frame/主视窗.h"
+#include "members/E_1.h"
+#include "members/member_file.h"
+#include "members/会员视窗.h"
+#include "monthend/月结视窗.h"
+#include "platform/codepage.h"
+#include "purchases/进货商窗.h"
+#include "records/查询记录.h"
+#include "repairs/维修视窗.h"
+#include "sample/sample_shop.h"
+#include "stock/库存管理.h"
+#include "support/forms/forms_testing.h"
+
+namespace tallyro::test {
+
+class EveryWindowTest : public forms::testing::FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        resetSharedTables();
+        ASSERT_TRUE(sample::writeSampleShop(7, facts));
+        fillMemberFileToTheLimit();
+        resetSharedTables();
+        messages.allowUnexpected(true);  // the members window says its table is full
+    }
+    void TearDown() override {
+        forms::resetScreenPixels();
+        FormsTest::TearDown();
+        resetSharedTables();
+    }
+
+    void fillMemberFileToTheLimit() {
+        std::string text;
+        for (int i = 0; i < kMemberLimit; ++i) {
+            const std::string n = std::to_string(i);
+            text += "\"V" + n + "\",\"2026年1月2日\",\"" + std::to_string(i % 5000) + "\",\"会员" + n +
+                    "\",\"0912" + n + "\",\"\",\"北京市朝阳区" + n + "号\",\"0\",0,0,\"\"\r\n";
+        }
+        folder.writeBytes(kMemberFile, toCodePage(text));
+    }
+
+    主视窗& startMainWindow() {
+        主视窗& w = forms::the<主视窗>();
+        w.调整视窗大小.fire();
+        clock.advance(1000);
+        return w;
+    }
+
+    sample::SampleShopFacts facts;
+};
+
+struct FunctionWindow {
+    const char* name;
+    std::function<forms::Form&()> open;
+};
+
+template <class W>
+FunctionWindow functionWindow(const char* name) {
+    return {name, []() -> forms::Form& {
+                W& w = forms::the<W>();
+                w.Show();
+                return w;
+            }};
+}
+
+// The nine windows the main window's function buttons open.
+inline std::vector<FunctionWindow> everyFunctionWindow() {
+    return {
+        functionWindow<库存管理>("stock"),       functionWindow<出售设定>("catalogue"),
+        functionWindow<会员视窗>("members"),     functionWindow<维修视窗>("repairs"),
+        functionWindow<月结视窗>("month-end"),   functionWindow<进货商窗>("suppliers"),
+        functionWindow<E_1>("address book"),     functionWindow<查询记录>("record query"),
+        functionWindow<SETUP>("settings"),
+    };
+}
+
+}  // namespace tallyro::test
