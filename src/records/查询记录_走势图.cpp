@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "records/trend_chart.h"
 #include "records/查询记录.h"
@@ -45,10 +46,23 @@ constexpr double kValueRights[5] = {945, 930, 930, 930, 930};
 constexpr double kMonthLefts[kMonths + 1] = {240,  1200, 1680, 2160, 2640, 3120, 3600,
                                              4080, 4560, 5040, 5505, 6105, 6705};
 
+constexpr double kCaptionSize = 9;
+// Inside the chart's two frames.
+constexpr double kCaptionRoomLeft = 30;
+
 void chartCaption(forms::Label& label, std::string caption) {
-    label.setFont(forms::Font{"宋体", 9, true});
+    label.setFont(forms::Font{"宋体", kCaptionSize, true});
     label.setBackStyle(0);
     label.setCaption(std::move(caption));
+}
+
+// A value caption ends where it was designed to, its size stepped down to
+// keep inside the chart's frame; too wide even at the smallest size, it
+// starts at the frame and reaches on towards the axis: a figure is never
+// cut by the chart's edge.
+void placeValueCaption(forms::Label& caption, int k) {
+    fitCaptionSize(caption, kCaptionSize, kValueRights[k] - kCaptionRoomLeft);
+    caption.setLeft(std::max(kCaptionRoomLeft, kValueRights[k] - caption.Width()));
 }
 
 }  // namespace
@@ -59,7 +73,8 @@ void 查询记录::createTrendChart() {
         chartCaption(value, std::to_string(k));
         value.setAlignment(forms::Alignment::Right);
         value.setAutoSize(true);
-        value.Move(kValueRights[k] - value.Width(), kValueTops[k]);
+        value.setTop(kValueTops[k]);
+        placeValueCaption(value, k);
     }
     for (int i = 0; i <= kMonths; ++i) {
         forms::Label& month = 月份.add(i);
@@ -94,7 +109,7 @@ void 查询记录::绘走势图() {
     走势图.setVisible(false);
     for (int k = 0; k <= 4; ++k) {
         走势金额[k].setCaption("0");
-        走势金额[k].setLeft(kValueRights[k] - 走势金额[k].Width());
+        placeValueCaption(走势金额[k], k);
         走势金额[k].setTag("0");
     }
     走势图.Move(统计表格.Left(), 分析内容说明.Top() + 分析内容说明.Height() + kChartGap);
@@ -126,7 +141,7 @@ void 查询记录::绘走势图() {
     for (int k = 0; k <= 4; ++k) {
         forms::Label& caption = 走势金额[k];
         caption.setCaption(numberText(step * k));
-        caption.setLeft(kValueRights[k] - caption.Width());
+        placeValueCaption(caption, k);
     }
     auto L = [this](int k) { return 走势金额[k].Top(); };
     const double B = 月份[0].Top();
