@@ -18,6 +18,8 @@ namespace {
 
 constexpr forms::Color kBoxBack = rgb(212, 255, 212);
 constexpr forms::Color kBoxHover = rgb(255, 255, 192);
+// The rules between the value rows are a pixel high.
+constexpr double kRuleHeight = 15;
 
 }  // namespace
 
@@ -96,6 +98,10 @@ void 查询记录::呼叫计算() {
     }
     showValue(月支出, 0, sheet.expenseTotal, kExpenseColumns);
     showValue(月余额, 0, sheet.balanceTotal, kExpenseColumns);
+    // The expense row lies between the grey rule over it and the balance's rule.
+    const double expenseRule = expenseRules[9].Y1(), balanceRule = expenseRules[8].Y1();
+    expense_layout::fitValueRow(月支出, kExpenseColumns, expenseRule + kRuleHeight, balanceRule);
+    expense_layout::fitValueRow(月余额, kExpenseColumns, balanceRule + kRuleHeight, 扣支区.Height());
     余额剂量();
 }
 

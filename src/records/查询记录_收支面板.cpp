@@ -220,6 +220,8 @@ namespace {
 
 // The blank kept between two values.
 constexpr double kValueGap = 45;
+// About how far apart the months stand.
+constexpr double kMonthStep = 780;
 
 // A month's room (index 1 to 12); a total's when `index` is 0.
 double valueRoom(const ValueColumns& columns, int index, double designWidth) {
@@ -231,6 +233,17 @@ double valueRoom(const ValueColumns& columns, int index, double designWidth) {
 }
 
 }  // namespace
+
+void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
+                 double roomBottom) {
+    const double designWidth = forms::textWidth(kPanelFont, "0");
+    std::array<double, 12> centres{};
+    for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = columns.monthLefts[i] + designWidth / 2;
+    const forms::Label& total = row[0];
+    fitCentredFigures({row, centres, kMonthStep, total.Top(), kRowCaptionsRight + kValueGap, total.Left() - kValueGap,
+                       roomTop, roomBottom},
+                      kPanelFont.size, kValueGap);
+}
 
 void fitGridBox(forms::TextBox& box) { fitTextSize(box, kPanelFont.size); }
 
