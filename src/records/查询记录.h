@@ -75,7 +75,6 @@ public:
 
     // ---- The viewport of the statistics modes ----
     forms::PictureBox 列印范围{this};
-    forms::PictureBox 区域图{&列印范围};
     // The drawing surface and what lies on it, behind the selectors: a table
     // scrolled up passes under them
     forms::PictureBox 统计表格{&列印范围};
@@ -389,6 +388,7 @@ private:
     void 储存分析_Click();
     void loadAnalysisYear(int year);
     void showNoAnalysisYear();
+    void showIncomeRows(const IncomeCaptions& captions);
     void enableExpenseGrid(bool enabled);
     void showIncomeBars(const std::array<std::string, 12>& incomeCaptions);
     bool showStoredExpenseRows();
