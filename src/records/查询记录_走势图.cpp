@@ -56,13 +56,21 @@ void chartCaption(forms::Label& label, std::string caption) {
     label.setCaption(std::move(caption));
 }
 
-// A value caption ends where it was designed to, its size stepped down to
-// keep inside the chart's frame; too wide even at the smallest size, it
-// starts at the frame and reaches on towards the axis: a figure is never
-// cut by the chart's edge.
-void placeValueCaption(forms::Label& caption, int k) {
-    fitCaptionSize(caption, kCaptionSize, kValueRights[k] - kCaptionRoomLeft);
-    caption.setLeft(std::max(kCaptionRoomLeft, kValueRights[k] - caption.Width()));
+// The value captions at one size, the widest one's: each ends where it was
+// designed to, the size stepped down for the widest to keep inside the
+// chart's frame.  One too wide even at the smallest size starts at the frame
+// and reaches on towards the axis: a figure is never cut by the chart's edge.
+void placeValueCaptions(forms::ControlArray<forms::Label>& captions) {
+    int widest = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (forms::textWidth(captions[k].Font(), captions[k].Caption()) >
+            forms::textWidth(captions[widest].Font(), captions[widest].Caption()))
+            widest = k;
+    fitCaptionSize(captions[widest], kCaptionSize, kValueRights[widest] - kCaptionRoomLeft);
+    for (int k = 0; k <= 4; ++k) {
+        captions[k].setFontSize(captions[widest].FontSize());
+        captions[k].setLeft(std::max(kCaptionRoomLeft, kValueRights[k] - captions[k].Width()));
+    }
 }
 
 }  // namespace
@@ -74,8 +82,8 @@ void 查询记录::createTrendChart() {
         value.setAlignment(forms::Alignment::Right);
         value.setAutoSize(true);
         value.setTop(kValueTops[k]);
-        placeValueCaption(value, k);
     }
+    placeValueCaptions(走势金额);
     for (int i = 0; i <= kMonths; ++i) {
         forms::Label& month = 月份.add(i);
         chartCaption(month, i == 0 ? "月份" : std::to_string(i) + "月");
@@ -109,9 +117,9 @@ void 查询记录::绘走势图() {
     走势图.setVisible(false);
     for (int k = 0; k <= 4; ++k) {
         走势金额[k].setCaption("0");
-        placeValueCaption(走势金额[k], k);
         走势金额[k].setTag("0");
     }
+    placeValueCaptions(走势金额);
     走势图.Move(统计表格.Left(), 分析内容说明.Top() + 分析内容说明.Height() + kChartGap);
     走势图.setWidth(kChartWidth);
 
@@ -141,8 +149,8 @@ void 查询记录::绘走势图() {
     for (int k = 0; k <= 4; ++k) {
         forms::Label& caption = 走势金额[k];
         caption.setCaption(numberText(step * k));
-        placeValueCaption(caption, k);
     }
+    placeValueCaptions(走势金额);
     auto L = [this](int k) { return 走势金额[k].Top(); };
     const double B = 月份[0].Top();
     const double zeroTop = static_cast<double>(roundHalfEven(L(0) - kMarkerOffset));

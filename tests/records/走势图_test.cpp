@@ -97,7 +97,7 @@ TEST_F(TrendChartTest, TheLargestMonthSetsTheTopAndTheCaptions) {
 
 // A scale of eleven digits and more: each value caption reads as its
 // figure, whole inside the chart, and left of the value axis while it fits
-// there at the smallest size.
+// there at the smallest size; the axis keeps one size of figures.
 TEST_F(TrendChartTest, ValueCaptionsOfElevenDigitsAndMoreReadWhole) {
     struct Case {
         const char* largest;
@@ -118,6 +118,7 @@ TEST_F(TrendChartTest, ValueCaptionsOfElevenDigitsAndMoreReadWhole) {
         EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
         for (int k = 0; k <= 4; ++k) {
             const forms::Label& caption = w->走势金额[k];
+            EXPECT_EQ(caption.FontSize(), w->走势金额[4].FontSize()) << k << " one size along the axis";
             EXPECT_GE(caption.Left(), 30) << k << " inside the chart's frame";
             if (forms::textWidth({"宋体", forms::kSmallestFittingSize, true}, caption.Caption()) <= 900) {
                 EXPECT_LE(caption.Left() + caption.Width(), 945) << k << " clear of the axis";
