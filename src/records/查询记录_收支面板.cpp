@@ -114,9 +114,8 @@ void 查询记录::createAnalysisPanel() {
 
     // In a window as high as a low screen the panel rises, no further than it
     // must, for its balance row to end above the window's frame.
-    constexpr double kWindowFrame = 60;
     const double balanceBottom = 扣支区.Top() + 月余额[0].Top() + labelHeight();
-    统计分析窗.setTop(std::min(统计分析窗.Top(), Height() - kWindowFrame - balanceBottom));
+    统计分析窗.setTop(std::min(统计分析窗.Top(), Height() - kWindowFrameWidth - balanceBottom));
 }
 
 void 查询记录::createIncomeArea() {

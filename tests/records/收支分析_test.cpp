@@ -4,6 +4,7 @@
 // balances and their bars, and the rows saved per year.
 #include <cmath>
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "record_query_fixture.h"
 #include "records/expense_analysis.h"
@@ -251,6 +252,9 @@ TEST_F(ExpenseAnalysisTest, ElevenDigitValuesReadWholeUnderTheirMonths) {
             const double incomeBarsEnd = w->底座[1].Top() + w->底座[1].Height();
             const double incomeRule = w->incomeRules[1].Y1(), costRule = w->incomeRules[2].Y1();
             const double expenseRule = w->expenseRules[9].Y1(), balanceRule = w->expenseRules[8].Y1();
+            // The balance row ends above the window's frame, on a low screen too.
+            const double balanceBottom = std::min(w->扣支区.Height(), w->Height() - kWindowFrameWidth -
+                                                                         w->统计分析窗.Top() - w->扣支区.Top());
             const struct {
                 const forms::ControlArray<forms::Label>* row;
                 const forms::ControlArray<forms::Image>* bars;
@@ -259,7 +263,7 @@ TEST_F(ExpenseAnalysisTest, ElevenDigitValuesReadWholeUnderTheirMonths) {
                         {&w->月成本, &w->收入剂量, incomeRule + 15, costRule},
                         {&w->月利润, &w->收入剂量, costRule + 15, w->Picture1.Height()},
                         {&w->月支出, &w->剩余剂量, expenseRule + 15, balanceRule},
-                        {&w->月余额, &w->剩余剂量, balanceRule + 15, w->扣支区.Height()}};
+                        {&w->月余额, &w->剩余剂量, balanceRule + 15, balanceBottom}};
             for (const auto& row : rows)
                 for (const std::string& fault :
                      forms::testing::monthFigureFaults(*row.row, *row.bars, row.top, row.bottom))
