@@ -1,8 +1,10 @@
 #include "frame/window_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "frame/figure_row.h"
@@ -104,31 +106,51 @@ double centreOf(const forms::Control& control) { return control.Left() + control
 double pixelFloor(double twips) { return std::floor(twips / forms::kTwipsPerPixel) * forms::kTwipsPerPixel; }
 double pixelCeil(double twips) { return std::ceil(twips / forms::kTwipsPerPixel) * forms::kTwipsPerPixel; }
 
+// The twelve months' figures of a chart row: laid in columns from a first
+// left, or centred on their months, and moved as the rules of the row ask.
 class MonthFigures {
 public:
-    MonthFigures(const MonthFigureRow& row, double gap)
-        : row_(row), gap_(gap), rowLeft_(row.title.Left() + row.title.Width() + gap),
-          rowRight_(row.figures[0].Left() - gap) {}
+    struct Row {
+        forms::ControlArray<forms::Label>& figures;
+        std::array<double, 12> centres;
+        double step, gap, rowLeft, rowRight;
+        std::optional<double> firstLeft;  // none: each figure centred on its month
+    };
+    explicit MonthFigures(Row row) : row_(std::move(row)) {}
 
     forms::Label& figure(int month) const { return row_.figures[month]; }
-    double laidLeft(int month) const { return row_.firstLeft + row_.step * (month - 1); }
-    double columnRoom(int month) const {
-        return (month == 12 ? figure(0).Left() : laidLeft(month + 1)) - laidLeft(month) - gap_;
+    double step() const { return row_.step; }
+    double gap() const { return row_.gap; }
+    double centre(int month) const { return row_.centres[static_cast<std::size_t>(month - 1)]; }
+    double centredLeft(int month) const { return centre(month) - figure(month).Width() / 2; }
+    double laidLeft(int month) const {
+        return row_.firstLeft ? *row_.firstLeft + row_.step * (month - 1) : centredLeft(month);
     }
-    bool fitsColumn(int month) const { return figure(month).Width() <= columnRoom(month); }
-    double centredLeft(int month) const { return centreOf(row_.bars[month]) - figure(month).Width() / 2; }
+    // The room of a month's own column, `gap` short of the next figure.
+    double columnRoom(int month) const {
+        if (row_.firstLeft)
+            return (month == 12 ? row_.rowRight + row_.gap : laidLeft(month + 1)) - laidLeft(month) - row_.gap;
+        // Towards a neighbour, up to `gap` short of where its own half begins;
+        // at the row's ends, up to the end.
+        const double before =
+            month == 1 ? 2 * (centre(1) - row_.rowLeft) : centre(month) - centre(month - 1) - row_.gap;
+        const double after =
+            month == 12 ? 2 * (row_.rowRight - centre(12)) : centre(month + 1) - centre(month) - row_.gap;
+        return std::min(before, after);
+    }
+    bool fitsColumn(int month) const { return figure(month).Width() <= columnRoom(month) + 1e-6; }
 
     // The months' lefts along one line, each as near its wish as the others
     // and the row's ends allow.
     std::vector<double> spread(const std::vector<int>& months, const std::function<double(int)>& wished) const {
         std::vector<FigureSpan> spans;
         for (int m : months) spans.push_back({wished(m), figure(m).Width()});
-        return spreadFigures(spans, gap_, rowLeft_, rowRight_);
+        return spreadFigures(spans, row_.gap, row_.rowLeft, row_.rowRight);
     }
-    bool underTheirBars(const std::vector<int>& months, const std::vector<double>& lefts) const {
+    bool onTheirMonths(const std::vector<int>& months, const std::vector<double>& lefts) const {
         for (std::size_t k = 0; k < months.size(); ++k) {
-            const double centre = lefts[k] + figure(months[k]).Width() / 2;
-            if (std::abs(centre - centreOf(row_.bars[months[k]])) > row_.step / 3 + 1e-6) return false;
+            const double middle = lefts[k] + figure(months[k]).Width() / 2;
+            if (std::abs(middle - centre(months[k])) > row_.step / 3 + 1e-6) return false;
         }
         return true;
     }
@@ -137,28 +159,45 @@ public:
     }
 
 private:
-    const MonthFigureRow& row_;
-    double gap_, rowLeft_, rowRight_;
+    Row row_;
 };
 
 // Odd months above, even months below, each line two columns to a figure
 // and half the row's height.
-void staggerMonthFigures(const MonthFigureRow& row, const MonthFigures& figures, double designSize, double gap) {
-    const double lineHeight = (row.roomBottom - row.roomTop) / 2;
+void staggerMonthFigures(const MonthFigures& figures, double designSize, double roomTop, double roomBottom) {
+    const double lineHeight = (roomBottom - roomTop) / 2;
     double tallest = 0;
     for (int m = 1; m <= 12; ++m) {
         forms::Font design = figures.figure(m).Font();
         design.size = designSize;
-        figures.figure(m).setFontSize(
-            forms::fittingFontSize(design, figures.figure(m).Caption(), 2 * row.step - gap, lineHeight));
+        figures.figure(m).setFontSize(forms::fittingFontSize(design, figures.figure(m).Caption(),
+                                                             2 * figures.step() - figures.gap(), lineHeight));
         tallest = std::max(tallest, figures.figure(m).Height());
     }
-    const double upperTop =
-        std::max(pixelCeil(row.roomTop), pixelFloor(row.roomTop + (row.roomBottom - row.roomTop) / 2 - tallest));
+    const double upperTop = std::max(pixelCeil(roomTop), pixelFloor(roomTop + lineHeight - tallest));
     const auto centred = [&](int m) { return figures.centredLeft(m); };
     const std::vector<int> lines[2] = {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 12}};
     for (int line = 0; line < 2; ++line)
         figures.place(lines[line], figures.spread(lines[line], centred), upperTop + line * pixelCeil(tallest));
+}
+
+// Each figure in its own column where every one fits there; else a figure
+// too wide takes the room its neighbours leave, centred on its month; else
+// the row staggers.
+void fitMonthLine(const MonthFigures& figures, double designSize, double top, double roomTop, double roomBottom) {
+    bool everyOneFits = true;
+    for (int m = 1; m <= 12; ++m) {
+        fitCaptionSize(figures.figure(m), designSize, figures.columnRoom(m));
+        figures.figure(m).Move(figures.laidLeft(m), top);
+        everyOneFits = everyOneFits && figures.fitsColumn(m);
+    }
+    if (everyOneFits) return;
+
+    const std::vector<int> months = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<double> lefts = figures.spread(
+        months, [&](int m) { return figures.fitsColumn(m) ? figures.laidLeft(m) : figures.centredLeft(m); });
+    if (figures.onTheirMonths(months, lefts)) figures.place(months, lefts, top);
+    else staggerMonthFigures(figures, designSize, roomTop, roomBottom);
 }
 
 }  // namespace
@@ -169,20 +208,20 @@ void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap) {
     fitCaptionSize(total, designSize, row.totalRight - row.totalLeft);
     total.setLeft(std::min(row.totalLeft, row.totalRight - total.Width()));
 
-    const MonthFigures figures(row, gap);
-    bool everyOneFits = true;
-    for (int m = 1; m <= 12; ++m) {
-        figures.figure(m).Move(figures.laidLeft(m), row.top);
-        fitCaptionSize(figures.figure(m), designSize, figures.columnRoom(m));
-        everyOneFits = everyOneFits && figures.fitsColumn(m);
-    }
-    if (everyOneFits) return;
+    const MonthFigures figures({row.figures, barCentres(row.bars), row.step, gap,
+                                row.title.Left() + row.title.Width() + gap, total.Left() - gap, row.firstLeft});
+    fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+}
 
-    const std::vector<int> months = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    const std::vector<double> lefts = figures.spread(
-        months, [&](int m) { return figures.fitsColumn(m) ? figures.laidLeft(m) : figures.centredLeft(m); });
-    if (figures.underTheirBars(months, lefts)) figures.place(months, lefts, row.top);
-    else staggerMonthFigures(row, figures, designSize, gap);
+void fitCentredFigures(const CentredFigureRow& row, double designSize, double gap) {
+    const MonthFigures figures({row.figures, row.centres, row.step, gap, row.rowLeft, row.rowRight, std::nullopt});
+    fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+}
+
+std::array<double, 12> barCentres(const forms::ControlArray<forms::Image>& bars) {
+    std::array<double, 12> centres{};
+    for (int m = 1; m <= 12; ++m) centres[static_cast<std::size_t>(m - 1)] = centreOf(bars[m]);
+    return centres;
 }
 
 double widenChartPanel(const ChartPanel& chart, double right) {

@@ -2,6 +2,7 @@
 // outlines and a panel's two.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -106,6 +107,28 @@ struct MonthFigureRow {
 // even months on a lower one, each figure centred under its bar with two
 // columns of room.
 void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap);
+
+// A row of a chart's figures that stand centred on their months rather
+// than in columns, the row's title and total (if any) already placed:
+// month m's figure (1 to 12) centred at centres[m − 1], the months about
+// `step` apart, the figures running from rowLeft to rowRight.
+struct CentredFigureRow {
+    forms::ControlArray<forms::Label>& figures;
+    std::array<double, 12> centres;
+    double step;
+    double top;
+    double rowLeft, rowRight;
+    double roomTop, roomBottom;
+};
+
+// Fits such a row by the rule of fitMonthFigures: a month's figure steps
+// down to keep within halfway to its neighbours' centres, `gap` short of
+// them; one too wide even at the smallest size takes the room its
+// neighbours leave, or the row staggers.
+void fitCentredFigures(const CentredFigureRow& row, double designSize, double gap);
+
+// The middles of bars 1 to 12, where their months' figures are centred.
+std::array<double, 12> barCentres(const forms::ControlArray<forms::Image>& bars);
 
 // A chart panel with its four-outline frame, the chart area inside it and
 // its close button, and their widths as laid out.

@@ -12,9 +12,12 @@ namespace tallyro {
 namespace {
 
 constexpr double kChartLeft = 360, kChartTop = 1440, kChartHeight = 2940;
-// A month's total steps down from this size to stay whole above its bar.
+// A month's total steps down from this size to stay whole under its bar.
 constexpr double kMonthTotalSize = 8;
 constexpr double kBarStep = 720, kCapWidth = 465, kBaseWidth = 450, kBaseHeight = 90, kLabelTop = 2550;
+// The least blank between two months' totals, and between a total and the
+// chart's edge.
+constexpr double kTotalGap = 45, kEdgeRoom = 60;
 constexpr double kListPanelTop = kChartTop + kChartHeight + 120;
 
 double barLeft(int month) { return 360 + kBarStep * (month - 1); }
@@ -55,11 +58,11 @@ void 月结视窗::createAnalysisChart() {
         caption.setAlignment(forms::Alignment::Center);
         caption.Move(left, 90, kCapWidth, 240);
         forms::Label& total = 月收入.add(month);
-        total.setCaption("0");
         total.setBackStyle(0);
-        total.setAlignment(forms::Alignment::Center);
+        total.setAutoSize(true);
         total.setFontSize(kMonthTotalSize);
-        total.Move(left - 120, kLabelTop, kCapWidth + 240, 240);
+        total.setCaption("0");
+        total.Move(left + (kCapWidth - total.Width()) / 2, kLabelTop);
     }
 
     未结帐窗.Move(240, kListPanelTop, 11520, 8610 - kListPanelTop);
@@ -105,8 +108,10 @@ void 月结视窗::drawAnalysisChart(const std::array<Currency, 13>& monthTotals
         中间[month].setTop(bar.bodyTop);
         中间[month].setHeight(bar.bodyHeight);
         月收入[month].setCaption(bar.label);
-        fitCaptionSize(月收入[month], kMonthTotalSize, 月收入[month].Width());
     }
+    fitCentredFigures({月收入, barCentres(收入剂量), kBarStep, kLabelTop, kEdgeRoom, 查询视窗.Width() - kEdgeRoom,
+                       kChartBaseTop + kBaseHeight, 查询视窗.Height()},
+                      kMonthTotalSize, kTotalGap);
 }
 
 void 月结视窗::年月结表_Click() { 读取整年分析(); }

@@ -149,11 +149,13 @@ void 月结视窗::Form_MouseMove(int, int, double, double) {
 }
 
 // What the two tabs and the settlement panel's close hide: every panel of
-// a job, the statement designer's included.
+// a job, an open statement designer with its settings bar included.  A
+// designer not yet opened keeps its bar, which shows at its first opening.
 void 月结视窗::hideWorkPanels() {
+    if (列印范围.Visible()) 纸张设定窗.setVisible(false);
     for (forms::Control* panel : std::initializer_list<forms::Control*>{
-             &未结帐窗, &列印范围, &列印功能窗, &纸张设定窗, &色彩选项, &卷轴上下, &卷轴左右, &结帐窗A,
-             &结帐窗B, &取或资料窗, &新增客户窗})
+             &未结帐窗, &列印范围, &列印功能窗, &色彩选项, &卷轴上下, &卷轴左右, &结帐窗A, &结帐窗B,
+             &取或资料窗, &新增客户窗})
         panel->setVisible(false);
 }
 

@@ -59,6 +59,14 @@ inline constexpr double kTotalsColumnLeft = 10260;
 // December), a total's from the totals column.
 void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns);
 
+// Once a row's values and its total are shown: a month's value too wide
+// for its column even at the smallest size takes the room its neighbours
+// leave, centred on its month, or the row staggers (odd months above, even
+// months below) between roomTop and roomBottom.  The row keeps clear of
+// the row captions and of its total.
+void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
+                 double roomBottom);
+
 // An expense box shows an amount too wide for it smaller, never cut.
 void fitGridBox(forms::TextBox& box);
 

@@ -1,6 +1,7 @@
 #include "records/trend_chart.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/number.h"
 
@@ -25,7 +26,10 @@ std::int64_t chartScaleTop(std::int64_t largest) {
     if (largest < 1000) return (largest / 100 + 1) * 100;
     std::int64_t zeros = 1;
     while (largest / zeros >= 100) zeros *= 10;
-    return (largest / zeros + 1) * zeros;
+    const std::int64_t lead = largest / zeros + 1;
+    // Above 9.2 × 10^18 the next step has no 64-bit value: the scale stops at the largest.
+    if (lead > std::numeric_limits<std::int64_t>::max() / zeros) return std::numeric_limits<std::int64_t>::max();
+    return lead * zeros;
 }
 
 double markerTop(double value, bool plotted, std::int64_t scaleTop, double baseline, double zeroTop) {

@@ -17,7 +17,8 @@ std::int64_t largestChartValue(const std::array<double, 12>& values);
 
 // The top of the value axis, a multiple of 100 above the largest value:
 // the next hundred below 1000 (950 gives 1000), else the first two digits
-// plus one followed by zeros (1234 gives 1300, 99999 gives 100000).
+// plus one followed by zeros (1234 gives 1300, 99999 gives 100000); the
+// largest 64-bit value where that step has none.
 std::int64_t chartScaleTop(std::int64_t largest);
 
 // Where a marker's top goes (twips, y growing downwards): a value v of a

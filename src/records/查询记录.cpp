@@ -222,6 +222,8 @@ void 查询记录::createDrawingSurface() {
     panel(Picture2, 240, 240, 11910, 16845, rgb(255, 255, 255));
     Picture2.setVisible(false);
 
+    panel(选项遮盖, 0, 0, kWidth, 已售查法.Top() + 已售查法.Height(), kViewport);
+
     panel(删除或退货, 2880, 600, 5940, 1635, kViewport);
     删除或退货.setVisible(false);
     pictureImage(确定删除, forms::Picture(), 4200, 240, 1500, 555);

@@ -20,6 +20,7 @@
 namespace tallyro {
 
 struct RuledTable;
+struct IncomeCaptions;
 
 class 查询记录 : public forms::Form {
 public:
@@ -74,7 +75,6 @@ public:
 
     // ---- The viewport of the statistics modes ----
     forms::PictureBox 列印范围{this};
-    forms::PictureBox 区域图{&列印范围};
     // The drawing surface and what lies on it, behind the selectors: a table
     // scrolled up passes under them
     forms::PictureBox 统计表格{&列印范围};
@@ -87,6 +87,10 @@ public:
     forms::ControlArray<forms::Shape> 金额点{&走势图};    // 1-12: the month markers
     forms::Label 无法统计{&走势图, "收入金额太少无法统计"};
     forms::Label 分析内容说明{&列印范围};
+    // The viewport's strip down to the selectors' lower edge, in front of the
+    // drawing: a row scrolled up is hidden there, never shown above them.
+    forms::PictureBox 选项遮盖{&列印范围};
+    forms::PictureBox 区域图{&列印范围};
     forms::PictureBox Picture2{&列印范围};  // the print page
     forms::Image 列印位置{&Picture2};      // where the table's top left corner goes
     // Product sales statistics selectors
@@ -384,6 +388,7 @@ private:
     void 储存分析_Click();
     void loadAnalysisYear(int year);
     void showNoAnalysisYear();
+    void showIncomeRows(const IncomeCaptions& captions);
     void enableExpenseGrid(bool enabled);
     void showIncomeBars(const std::array<std::string, 12>& incomeCaptions);
     bool showStoredExpenseRows();

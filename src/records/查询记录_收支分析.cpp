@@ -14,6 +14,7 @@
 
 namespace tallyro {
 
+using expense_layout::fitValueRow;
 using expense_layout::kIncomeColumns;
 using expense_layout::showValue;
 
@@ -24,6 +25,15 @@ constexpr const char* kSalesReadError = "读取记录档案出现错误、请尝
 constexpr const char* kAnalysisReadError = "读取 收支分析 档案时发现错误";
 constexpr const char* kDefaultLabels[kExpenseRows] = {"进货金额", "房租水电", "员工薪资", "自订项目",
                                                       "自订项目", "自订项目", "自订项目", "自订项目"};
+// The rules between the value rows are a pixel high.
+constexpr double kRuleHeight = 15;
+
+IncomeCaptions zeroIncome() {
+    IncomeCaptions zero;
+    for (MonthValues<std::string>* row : {&zero.income, &zero.cost, &zero.profit}) row->fill("0");
+    zero.incomeTotal = zero.costTotal = zero.profitTotal = "0";
+    return zero;
+}
 
 }  // namespace
 
@@ -88,8 +98,7 @@ void 查询记录::载入统计() {
 // Reads the year into the panel.  A sales file that does not read stops it
 // with the panel emptied under the year chosen (see showNoAnalysisYear).
 void 查询记录::loadAnalysisYear(int year) {
-    for (forms::ControlArray<forms::Label>* row : {&月收入, &月成本, &月利润})
-        for (int m = 0; m <= 12; ++m) showValue(*row, m, "0", kIncomeColumns);
+    showIncomeRows(zeroIncome());
     for (int m = 1; m <= 12; ++m) {
         收入剂量[m].setPicture(收入剂量[0].Picture());
         剩余剂量[m].setPicture(收入剂量[0].Picture());
@@ -107,15 +116,7 @@ void 查询记录::loadAnalysisYear(int year) {
     }
     enableExpenseGrid(true);
     const IncomeCaptions captions = incomeCaptions(sums);
-    for (int m = 1; m <= 12; ++m) {
-        const std::size_t i = static_cast<std::size_t>(m - 1);
-        showValue(月收入, m, captions.income[i], kIncomeColumns);
-        showValue(月成本, m, captions.cost[i], kIncomeColumns);
-        showValue(月利润, m, captions.profit[i], kIncomeColumns);
-    }
-    showValue(月收入, 0, captions.incomeTotal, kIncomeColumns);
-    showValue(月成本, 0, captions.costTotal, kIncomeColumns);
-    showValue(月利润, 0, captions.profitTotal, kIncomeColumns);
+    showIncomeRows(captions);
     showIncomeBars(captions.income);
     统计分析窗.setVisible(true);
     统计分析窗.ZOrder(0);
@@ -135,6 +136,24 @@ void 查询记录::loadAnalysisYear(int year) {
 // year shown before under its name nor a year short of its unread months.
 // The grid takes no typing, no year counts as loaded (the button and every
 // year picked read their files again) and a save is refused.
+// The income area's three rows, each month's value and the year's total,
+// fitted whole as a row.
+void 查询记录::showIncomeRows(const IncomeCaptions& captions) {
+    for (int m = 1; m <= 12; ++m) {
+        const std::size_t i = static_cast<std::size_t>(m - 1);
+        showValue(月收入, m, captions.income[i], kIncomeColumns);
+        showValue(月成本, m, captions.cost[i], kIncomeColumns);
+        showValue(月利润, m, captions.profit[i], kIncomeColumns);
+    }
+    showValue(月收入, 0, captions.incomeTotal, kIncomeColumns);
+    showValue(月成本, 0, captions.costTotal, kIncomeColumns);
+    showValue(月利润, 0, captions.profitTotal, kIncomeColumns);
+    const double incomeRule = incomeRules[1].Y1(), costRule = incomeRules[2].Y1();
+    fitValueRow(月收入, kIncomeColumns, 底座[1].Top() + 底座[1].Height(), incomeRule);
+    fitValueRow(月成本, kIncomeColumns, incomeRule + kRuleHeight, costRule);
+    fitValueRow(月利润, kIncomeColumns, costRule + kRuleHeight, Picture1.Height());
+}
+
 void 查询记录::showNoAnalysisYear() {
     analysisReady = false;
     showIncomeBars({});

@@ -2,7 +2,10 @@
 // expense rows by twelve months with its key filter and hover colour, the
 // row labels edited in place, the expense, balance and total captions, and
 // the balance bars.
+#include <algorithm>
+
 #include "catalogue/month_chart.h"
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "records/expense_analysis.h"
 #include "records/expense_layout.h"
@@ -18,6 +21,8 @@ namespace {
 
 constexpr forms::Color kBoxBack = rgb(212, 255, 212);
 constexpr forms::Color kBoxHover = rgb(255, 255, 192);
+// The rules between the value rows are a pixel high.
+constexpr double kRuleHeight = 15;
 
 }  // namespace
 
@@ -96,6 +101,13 @@ void 查询记录::呼叫计算() {
     }
     showValue(月支出, 0, sheet.expenseTotal, kExpenseColumns);
     showValue(月余额, 0, sheet.balanceTotal, kExpenseColumns);
+    // The expense row lies between the grey rule over it and the balance's
+    // rule; the balance row under that, above the window's frame.
+    const double expenseRule = expenseRules[9].Y1(), balanceRule = expenseRules[8].Y1();
+    const double windowBottom = Height() - kWindowFrameWidth - 统计分析窗.Top() - 扣支区.Top();
+    expense_layout::fitValueRow(月支出, kExpenseColumns, expenseRule + kRuleHeight, balanceRule);
+    expense_layout::fitValueRow(月余额, kExpenseColumns, balanceRule + kRuleHeight,
+                                std::min(扣支区.Height(), windowBottom));
     余额剂量();
 }
 

@@ -114,9 +114,8 @@ void 查询记录::createAnalysisPanel() {
 
     // In a window as high as a low screen the panel rises, no further than it
     // must, for its balance row to end above the window's frame.
-    constexpr double kWindowFrame = 60;
     const double balanceBottom = 扣支区.Top() + 月余额[0].Top() + labelHeight();
-    统计分析窗.setTop(std::min(统计分析窗.Top(), Height() - kWindowFrame - balanceBottom));
+    统计分析窗.setTop(std::min(统计分析窗.Top(), Height() - kWindowFrameWidth - balanceBottom));
 }
 
 void 查询记录::createIncomeArea() {
@@ -220,6 +219,8 @@ namespace {
 
 // The blank kept between two values.
 constexpr double kValueGap = 45;
+// About how far apart the months stand.
+constexpr double kMonthStep = 780;
 
 // A month's room (index 1 to 12); a total's when `index` is 0.
 double valueRoom(const ValueColumns& columns, int index, double designWidth) {
@@ -231,6 +232,17 @@ double valueRoom(const ValueColumns& columns, int index, double designWidth) {
 }
 
 }  // namespace
+
+void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
+                 double roomBottom) {
+    const double designWidth = forms::textWidth(kPanelFont, "0");
+    std::array<double, 12> centres{};
+    for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = columns.monthLefts[i] + designWidth / 2;
+    const forms::Label& total = row[0];
+    fitCentredFigures({row, centres, kMonthStep, total.Top(), kRowCaptionsRight + kValueGap, total.Left() - kValueGap,
+                       roomTop, roomBottom},
+                      kPanelFont.size, kValueGap);
+}
 
 void fitGridBox(forms::TextBox& box) { fitTextSize(box, kPanelFont.size); }
 

@@ -79,6 +79,7 @@ void 查询记录::createBrowserList() {
 
 void 查询记录::wireBrowser() {
     列印范围.Click = [this] { 列印范围_Click(); };
+    选项遮盖.Click = [this] { 列印范围_Click(); };  // it is the viewport's own strip
     详细查年.Click = [this] { 详细查年_Click(); };
     读取查询档案.Tick = [this] { 读取查询档案_Timer(); };
     整年读取.Tick = [this] { 整年读取_Timer(); };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "records/trend_chart.h"
 #include "records/查询记录.h"
@@ -45,10 +46,31 @@ constexpr double kValueRights[5] = {945, 930, 930, 930, 930};
 constexpr double kMonthLefts[kMonths + 1] = {240,  1200, 1680, 2160, 2640, 3120, 3600,
                                              4080, 4560, 5040, 5505, 6105, 6705};
 
+constexpr double kCaptionSize = 9;
+// Inside the chart's two frames.
+constexpr double kCaptionRoomLeft = 30;
+
 void chartCaption(forms::Label& label, std::string caption) {
-    label.setFont(forms::Font{"宋体", 9, true});
+    label.setFont(forms::Font{"宋体", kCaptionSize, true});
     label.setBackStyle(0);
     label.setCaption(std::move(caption));
+}
+
+// The value captions at one size, the widest one's: each ends where it was
+// designed to, the size stepped down for the widest to keep inside the
+// chart's frame.  One too wide even at the smallest size starts at the frame
+// and reaches on towards the axis: a figure is never cut by the chart's edge.
+void placeValueCaptions(forms::ControlArray<forms::Label>& captions) {
+    int widest = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (forms::textWidth(captions[k].Font(), captions[k].Caption()) >
+            forms::textWidth(captions[widest].Font(), captions[widest].Caption()))
+            widest = k;
+    fitCaptionSize(captions[widest], kCaptionSize, kValueRights[widest] - kCaptionRoomLeft);
+    for (int k = 0; k <= 4; ++k) {
+        captions[k].setFontSize(captions[widest].FontSize());
+        captions[k].setLeft(std::max(kCaptionRoomLeft, kValueRights[k] - captions[k].Width()));
+    }
 }
 
 }  // namespace
@@ -59,8 +81,9 @@ void 查询记录::createTrendChart() {
         chartCaption(value, std::to_string(k));
         value.setAlignment(forms::Alignment::Right);
         value.setAutoSize(true);
-        value.Move(kValueRights[k] - value.Width(), kValueTops[k]);
+        value.setTop(kValueTops[k]);
     }
+    placeValueCaptions(走势金额);
     for (int i = 0; i <= kMonths; ++i) {
         forms::Label& month = 月份.add(i);
         chartCaption(month, i == 0 ? "月份" : std::to_string(i) + "月");
@@ -94,9 +117,9 @@ void 查询记录::绘走势图() {
     走势图.setVisible(false);
     for (int k = 0; k <= 4; ++k) {
         走势金额[k].setCaption("0");
-        走势金额[k].setLeft(kValueRights[k] - 走势金额[k].Width());
         走势金额[k].setTag("0");
     }
+    placeValueCaptions(走势金额);
     走势图.Move(统计表格.Left(), 分析内容说明.Top() + 分析内容说明.Height() + kChartGap);
     走势图.setWidth(kChartWidth);
 
@@ -126,8 +149,8 @@ void 查询记录::绘走势图() {
     for (int k = 0; k <= 4; ++k) {
         forms::Label& caption = 走势金额[k];
         caption.setCaption(numberText(step * k));
-        caption.setLeft(kValueRights[k] - caption.Width());
     }
+    placeValueCaptions(走势金额);
     auto L = [this](int k) { return 走势金额[k].Top(); };
     const double B = 月份[0].Top();
     const double zeroTop = static_cast<double>(roundHalfEven(L(0) - kMarkerOffset));

@@ -497,5 +497,28 @@ TEST_F(MonthTransactionsWindowTest, TheTransactionExportNeedsTwoListLines) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// ---- The statement designer ----
+
+// Opened as a user opens it, through the settlement tab and a month's
+// total: the settings bar shows at the first opening, with the sheet under
+// it; a bar the user closed stays closed at the next opening until the
+// settings button brings it back.
+TEST_F(MonthTransactionsWindowTest, TheStatementDesignerShowsItsSettingsBarAtItsFirstOpening) {
+    writeMarch();
+    月结视窗& w = openMarch();
+    click(w.列印钮[1]);
+    ASSERT_TRUE(w.列印功能窗.isShowing());
+    EXPECT_TRUE(w.纸张设定窗.isShowing());
+    EXPECT_GE(w.designer.列印纸张.Top(), w.纸张设定窗.Top() + w.纸张设定窗.Height()) << "the sheet under the bar";
+
+    click(w.关列印窗[1]);
+    click(w.列印功能[3]);
+    click(w.列印钮[1]);
+    ASSERT_TRUE(w.列印范围.isShowing());
+    EXPECT_FALSE(w.纸张设定窗.Visible());
+    click(w.列印功能[2]);
+    EXPECT_TRUE(w.纸张设定窗.isShowing());
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -5,6 +5,7 @@
 
 #include "stores/record_file.h"
 #include "support/forms/fit_check.h"
+#include "support/forms/month_figures_check.h"
 
 namespace tallyro {
 namespace {
@@ -46,6 +47,45 @@ TEST_F(YearAnalysisWindowTest, ABigOpenMonthsTotalStaysWholeAboveItsBar) {
     ASSERT_EQ(w.月收入[5].Caption(), "1234567.89");
     const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入}));
     EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+}
+
+// Month totals of eleven digits, alone among small months or in every
+// month, on both screens: each reads as its figure, whole, under its own
+// bar and clear of its neighbours.
+TEST_F(YearAnalysisWindowTest, ElevenDigitMonthTotalsReadWholeUnderTheirOwnBars) {
+    constexpr const char* kWide = "13111148306.05";
+    struct Case {
+        const char* name;
+        std::vector<int> wideMonths;
+        const char* otherAmount;
+    };
+    const Case cases[] = {
+        {"one wide month among small ones", {3}, "12.5"},
+        {"two wide neighbours among ten-figure months", {6, 7}, "1234567.89"},
+        {"every month wide", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, ""},
+        {"a big shop's ten-figure year", {}, "1234567.89"},
+    };
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(width) + " x " + std::to_string(height));
+            forms::setScreenPixels(width, height);
+            for (int m = 1; m <= 12; ++m) {
+                const bool wide = std::find(c.wideMonths.begin(), c.wideMonths.end(), m) != c.wideMonths.end();
+                writeMonth(2026, m, creditSaleLine("大华", "未结帐", wide ? kWide : c.otherAmount));
+            }
+            月结视窗& w = openLoaded();
+            if (w.最大化设定.Enabled()) w.最大化设定.fire();
+            for (int m : c.wideMonths) EXPECT_EQ(w.月收入[m].Caption(), kWide) << m;
+            const auto findings = forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入}));
+            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+            const double barsEnd = w.底座[1].Top() + w.底座[1].Height();
+            for (const std::string& fault :
+                 forms::testing::monthFigureFaults(w.月收入, w.收入剂量, barsEnd, w.查询视窗.Height()))
+                ADD_FAILURE() << fault;
+            reopen();
+        }
+    }
+    forms::resetScreenPixels();
 }
 
 TEST_F(YearAnalysisWindowTest, TheLoadListsTheOpenMonthsAndDrawsTheChart) {

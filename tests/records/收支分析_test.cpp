@@ -4,12 +4,14 @@
 // balances and their bars, and the rows saved per year.
 #include <cmath>
 
+#include "frame/window_frame.h"
 #include "platform/number.h"
 #include "record_query_fixture.h"
 #include "records/expense_analysis.h"
 #include "records/expense_layout.h"
 #include "platform/forms/control_metrics.h"
 #include "support/forms/fit_check.h"
+#include "support/forms/month_figures_check.h"
 
 namespace tallyro {
 namespace {
@@ -218,6 +220,59 @@ TEST_F(ExpenseAnalysisTest, ABigShopsMonthsStandApartAndItsExpensesAndTotalsAreW
 
     type(w->月薪资[1], "5");
     EXPECT_EQ(w->月薪资[1].FontSize(), 9.75) << "a short amount at the box's own size";
+}
+
+// Incomes of eleven digits in some months or in all, on both screens:
+// every value of the five rows reads as its figure, whole under its own
+// month, clear of its neighbours and of the row's total.
+TEST_F(ExpenseAnalysisTest, ElevenDigitValuesReadWholeUnderTheirMonths) {
+    constexpr const char* kWide = "13111148306.05";
+    const std::vector<std::vector<int>> cases = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {3, 4}, {12}, {1}, {}};
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        for (const std::vector<int>& wideMonths : cases) {
+            SCOPED_TRACE(std::to_string(wideMonths.size()) + " wide months from " +
+                         (wideMonths.empty() ? "none" : std::to_string(wideMonths.front())) + " at " +
+                         std::to_string(width) + " x " + std::to_string(height));
+            forms::setScreenPixels(width, height);
+            for (int m = 1; m <= 12; ++m) {
+                const bool wide = std::find(wideMonths.begin(), wideMonths.end(), m) != wideMonths.end();
+                writeMonth(2026, m, saleLine("饮料", "0", wide ? kWide : "1234567.89", "1",
+                                             "2026年" + std::to_string(m) + "月1日"));
+            }
+            openAnalysis();
+            for (int m : wideMonths) {
+                EXPECT_EQ(w->月收入[m].Caption(), kWide) << m;
+                EXPECT_EQ(w->月余额[m].Caption(), kWide) << m;
+            }
+            using forms::testing::elementsOf;
+            const auto findings = forms::testing::fitFindingsOf(
+                *w, elementsOf({&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额}));
+            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+            const double incomeBarsEnd = w->底座[1].Top() + w->底座[1].Height();
+            const double incomeRule = w->incomeRules[1].Y1(), costRule = w->incomeRules[2].Y1();
+            const double expenseRule = w->expenseRules[9].Y1(), balanceRule = w->expenseRules[8].Y1();
+            // The balance row ends above the window's frame, on a low screen too.
+            const double balanceBottom = std::min(w->扣支区.Height(), w->Height() - kWindowFrameWidth -
+                                                                         w->统计分析窗.Top() - w->扣支区.Top());
+            const struct {
+                const forms::ControlArray<forms::Label>* row;
+                const forms::ControlArray<forms::Image>* bars;
+                double top, bottom;
+            } rows[] = {{&w->月收入, &w->收入剂量, incomeBarsEnd, incomeRule},
+                        {&w->月成本, &w->收入剂量, incomeRule + 15, costRule},
+                        {&w->月利润, &w->收入剂量, costRule + 15, w->Picture1.Height()},
+                        {&w->月支出, &w->剩余剂量, expenseRule + 15, balanceRule},
+                        {&w->月余额, &w->剩余剂量, balanceRule + 15, balanceBottom}};
+            for (const auto& row : rows)
+                for (const std::string& fault :
+                     forms::testing::monthFigureFaults(*row.row, *row.bars, row.top, row.bottom))
+                    ADD_FAILURE() << fault;
+            forms::unloadAllForms();
+            forms::testing::settle();
+        }
+    }
+    forms::resetScreenPixels();
 }
 
 struct BarCase {

@@ -300,6 +300,72 @@ TEST_F(ScrollingTest, AStepMovesTheTableAndThePageWithoutDrawing) {
         EXPECT_GT(selectors->zIndex(), w->统计表格.zIndex()) << "a scrolled table passes under the selectors";
 }
 
+// Whether the viewport shows, above the selectors' lower edge, what it
+// shows there with the drawing hidden: no part of a scrolled row.
+::testing::AssertionResult nothingDrawnAboveTheSelectors(查询记录& w, const forms::Control& selectors) {
+    const forms::Picture shown = forms::testing::shownPicture(w.列印范围);
+    const bool chartShown = w.走势图.Visible();
+    w.统计表格.setVisible(false);
+    w.走势图.setVisible(false);
+    const forms::Picture bare = forms::testing::shownPicture(w.列印范围);
+    w.统计表格.setVisible(true);
+    w.走势图.setVisible(chartShown);
+    const double bottom = selectors.Top() + selectors.Height();
+    for (double y = 0; y < bottom; y += forms::kTwipsPerPixel)
+        for (double x = 0; x < shown.width(); x += forms::kTwipsPerPixel)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+                return ::testing::AssertionFailure() << "the drawing shows at " << x << ", " << y;
+    return ::testing::AssertionSuccess();
+}
+
+// A tall and wide table in each statistics mode, on both screens, scrolled
+// to every step down and to both ends across: the viewport shows nothing
+// of it above the selector bar.
+TEST_F(ScrollingTest, AScrolledTableShowsNoRowAboveTheSelectors) {
+    const auto cell = [](int r, int c) { return "r" + std::to_string(r) + "c" + std::to_string(c); };
+    struct Case {
+        const char* name;
+        const char* mode;
+        std::function<void(查询记录&)> draw;
+        std::function<const forms::Control&(查询记录&)> selectors;
+    };
+    const Case cases[] = {
+        {"monthly income", "每月收入统计", [&](查询记录& q) { test::fillTable(q, 40, 36, cell); q.绘出表格(); },
+         [](查询记录& q) -> const forms::Control& { return q.每天功能; }},
+        {"monthly income transposed", "每月收入统计",
+         [&](查询记录& q) { test::fillTable(q, 40, 36, cell); q.绘出直排表格(); },
+         [](查询记录& q) -> const forms::Control& { return q.每天功能; }},
+        {"product statistics by day", "商品出售统计",
+         [&](查询记录& q) {
+             test::fillTable(q, 32, 4, cell);
+             q.displayLimit = 32;
+             q.dayByDayMode = true;
+             q.绘出统计();
+         },
+         [](查询记录& q) -> const forms::Control& { return q.已售查法; }},
+    };
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(width) + " x " + std::to_string(height));
+            forms::unloadAllForms();
+            forms::testing::settle();
+            forms::setScreenPixels(width, height);
+            查询记录& q = open();
+            chooseMode(q, c.mode);
+            c.draw(q);
+            ASSERT_TRUE(q.卷轴上下.Visible());
+            for (int across : {0, q.卷轴左右.Visible() ? q.卷轴左右.Max() : 0}) {
+                if (q.卷轴左右.Visible()) forms::testing::dragThumb(q.卷轴左右, across);
+                for (int step = 0; step <= q.卷轴上下.Max(); ++step) {
+                    forms::testing::dragThumb(q.卷轴上下, step);
+                    EXPECT_TRUE(nothingDrawnAboveTheSelectors(q, c.selectors(q))) << across << ", " << step;
+                }
+            }
+        }
+    }
+    forms::resetScreenPixels();
+}
+
 TEST_F(ScrollingTest, ADrawingStartsAtRest) {
     setIncomeShapedTable();
     fit(20000, 20000);

@@ -1,8 +1,11 @@
 // The profit trend chart under the product statistics by month: its scale,
 // the markers' heights, the drawing steps and the notice for too small a
 // profit.
+#include <limits>
+
 #include "record_query_fixture.h"
 #include "records/trend_chart.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -18,8 +21,15 @@ TEST(TrendChartScale, TheTopIsTheNextStepAboveTheLargestMonth) {
     };
     const std::vector<Case> cases = {{10, 100},     {99, 100},      {250, 300},      {950, 1000},
                                      {999, 1000},   {1000, 1100},   {1234, 1300},    {9950, 10000},
-                                     {10000, 11000}, {12345, 13000}, {99999, 100000}, {2147483647, 2200000000}};
+                                     {10000, 11000}, {12345, 13000}, {99999, 100000}, {2147483647, 2200000000},
+                                     {9000000000000000000, 9100000000000000000}};
     for (const Case& c : cases) EXPECT_EQ(chartScaleTop(c.largest), c.top) << c.largest;
+}
+
+TEST(TrendChartScale, BeyondTheLastStepTheTopIsTheLargestValue) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(chartScaleTop(kLargest), kLargest);
+    EXPECT_EQ(chartScaleTop(9220000000000000000), kLargest) << "93 × 10^17 has no 64-bit value";
 }
 
 TEST(TrendChartScale, TheLargestValueIsRoundedWhenItTakesTheLead) {
@@ -83,6 +93,38 @@ TEST_F(TrendChartTest, TheLargestMonthSetsTheTopAndTheCaptions) {
     }
     EXPECT_EQ(w->走势金额[4].Left() + w->走势金额[4].Width(), 930) << "captions end where designed";
     EXPECT_EQ(w->走势金额[0].Left() + w->走势金额[0].Width(), 945);
+}
+
+// A scale of eleven digits and more: each value caption reads as its
+// figure, whole inside the chart, and left of the value axis while it fits
+// there at the smallest size; the axis keeps one size of figures.
+TEST_F(TrendChartTest, ValueCaptionsOfElevenDigitsAndMoreReadWhole) {
+    struct Case {
+        const char* largest;
+        Captions captions;
+    };
+    const std::vector<Case> cases = {
+        {"10500000000", {"0", "2750000000", "5500000000", "8250000000", "11000000000"}},
+        {"99999999999", {"0", "25000000000", "50000000000", "75000000000", "100000000000"}},
+        {"950", {"0", "250", "500", "750", "1000"}},
+        {"9300000000000000000",
+         {"0", "2305843009213693951", "4611686018427387902", "6917529027641081853", "9223372036854775804"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.largest);
+        drawProfits({"3", c.largest});
+        EXPECT_EQ(valueCaptions(), c.captions);
+        const auto findings = forms::testing::fitFindingsOf(*w, forms::testing::elementsOf({&w->走势金额}));
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        for (int k = 0; k <= 4; ++k) {
+            const forms::Label& caption = w->走势金额[k];
+            EXPECT_EQ(caption.FontSize(), w->走势金额[4].FontSize()) << k << " one size along the axis";
+            EXPECT_GE(caption.Left(), 30) << k << " inside the chart's frame";
+            if (forms::textWidth({"宋体", forms::kSmallestFittingSize, true}, caption.Caption()) <= 900) {
+                EXPECT_LE(caption.Left() + caption.Width(), 945) << k << " clear of the axis";
+            }
+        }
+    }
 }
 
 TEST_F(TrendChartTest, MarkersStandAtTheHeightOfTheirProfit) {

@@ -44,8 +44,8 @@ std::vector<std::string> monthFigureFaults(const ControlArray<Label>& row, const
             fault(m, "lies from " + std::to_string(laid.top) + " to " + std::to_string(laid.bottom) +
                          " outside its row's room");
         for (int other = m + 1; other <= 13; ++other) {
-            const int index = other % 13;  // the total last
-            if (meet(laid, laidText(row[index]))) fault(m, "runs into " + name(index));
+            const int index = other % 13;  // the total last, where the row has one
+            if (row.exists(index) && meet(laid, laidText(row[index]))) fault(m, "runs into " + name(index));
         }
         const double centre = centreOf(figure), own = std::abs(centre - centreOf(bars[m]));
         for (int other = 1; other <= 12; ++other)

@@ -1,5 +1,6 @@
 // The check of a month chart's table row in window tests: the figures of
-// months 1 to 12 under the chart's bars, with the year's total at index 0.
+// months 1 to 12 under the chart's bars, with the year's total at index 0
+// where the row has one.
 #pragma once
 
 #include <string>
