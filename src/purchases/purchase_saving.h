@@ -15,7 +15,7 @@ namespace tallyro {
 inline constexpr const char* kPurchaseRowTitle = "资料不足 提示";
 // The first line of the message of a refused save; a line for each gap
 // follows, naming the rows that have it.
-inline constexpr const char* kPurchaseNotSaved = "本次进货资料 全部没有储存，请补齐下列各行的资料后 再储存：";
+inline constexpr const char* kPurchaseNotSaved = "本次进货 全部没有储存，请补齐下列各行的资料：";
 inline constexpr const char* kPurchaseSavedMessage = "完成 新增进货记录，并自动增加，库存商品 与 数量";
 inline constexpr const char* kPurchaseStockFullMessage =
     "抱歉! 库存资料最多只能记录 32500 项，本次进货无法储存，请先删除无用的库存资料";
