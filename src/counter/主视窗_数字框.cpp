@@ -80,7 +80,7 @@ KeypadSurroundings 主视窗::keypadSurroundings(int row, const forms::TextBox& 
         boxArea.width = std::max(boxArea.width, salePriceBoxWidth(forms::textWidth(出售长度.Font(), kWidestAmount)));
     const WindowArea table = areaOnWindow(限制范围);
     KeypadSurroundings around{boxArea, table.rowAt(boxArea),
-                              {0, 0, Width(), Height()}, entryBoxesReached(数字框, box),
+                              {0, 0, Width(), Height()}, entryBoxesShown(数字框, box),
                               buttonsReached(数字框, box)};
     for (const forms::Control* control : {static_cast<const forms::Control*>(&移除商品[row]),
                                           static_cast<const forms::Control*>(&购买量[row]),

@@ -82,8 +82,12 @@ void KeypadPanel::数字按钮_MouseDown(int index, int, int, double, double) {
     if (marked(index, 1)) drawFrame(index, false);
 }
 
+// A key that closed its keypad, or opened it beside another box, takes its
+// frame along: the keypad then opens with its keys as painted.
 void KeypadPanel::数字按钮_MouseUp(int index, int, int, double, double) {
+    const double left = 数字框.Left(), top = 数字框.Top();
     if (keyReleased) keyReleased(index);
+    if (!数字框.Visible() || 数字框.Left() != left || 数字框.Top() != top) 数字框.Cls();
 }
 
 }  // namespace tallyro

@@ -197,25 +197,30 @@ WindowArea areaOnWindow(const forms::Control& control) {
     return area;
 }
 
+WindowArea shownAreaOnWindow(const forms::Control& control) {
+    WindowArea shown = areaOnWindow(control);
+    for (const forms::Control* outer = control.Parent(); outer && outer != control.ParentForm();
+         outer = outer->Parent())
+        shown = shown.within(areaOnWindow(*outer));
+    if (const forms::Form* window = control.ParentForm())
+        shown = shown.within({0, 0, window->Width(), window->Height()});
+    return shown;
+}
+
 namespace {
 
 bool isEntryBox(const forms::Control& control) {
     return dynamic_cast<const forms::TextBox*>(&control) || dynamic_cast<const forms::ComboBox*>(&control);
 }
 
-// A click reaches no disabled control, nor one in a disabled container.
-bool enabledAlongItsBranch(const forms::Control& control) {
-    for (const forms::Control* c = &control; c; c = c->Parent())
-        if (!c->Enabled()) return false;
-    return true;
-}
-
-// What shows the hand pointer is a button, as are a lone picture that takes
-// clicks (a picture in a control array takes them whether it is a button or
-// not) unless it lies under the box, where it is its panel's background.
+// What shows the hand pointer is a button, as are a scroll bar (its arrows
+// and its thumb) and a lone picture that takes clicks (a picture in a
+// control array takes them whether it is a button or not) unless it lies
+// under the box, where it is its panel's background.
 bool isButton(const forms::Control& control, const WindowArea& box) {
     if (dynamic_cast<const forms::CommandButton*>(&control) || dynamic_cast<const forms::CheckBox*>(&control) ||
-        dynamic_cast<const forms::OptionButton*>(&control) || control.MousePointer() == forms::pointer::Hand)
+        dynamic_cast<const forms::OptionButton*>(&control) || dynamic_cast<const forms::ScrollBar*>(&control) ||
+        control.MousePointer() == forms::pointer::Hand)
         return true;
     return dynamic_cast<const forms::Image*>(&control) && control.Index() < 0 && (control.Click || control.MouseUp) &&
            !box.liesInside(areaOnWindow(control));
@@ -250,16 +255,25 @@ bool liesInFrontOf(const forms::Control& front, const forms::Control& control) {
     return false;
 }
 
-// A shown panel in front of the control hides it whole.
+// A shown panel in front of the control hides it whole, as far as the
+// panel itself shows: a canvas scrolled in its viewport hides nothing
+// beyond the viewport.
 bool hiddenByAPanel(const forms::Control& control, const forms::Form& window, const forms::Control& keypad) {
-    const WindowArea area = areaOnWindow(control);
+    const WindowArea area = shownAreaOnWindow(control);
     bool hidden = false;
     forEachShownControl(window, [&](const forms::Control& panel) {
         if (!hidden && &panel != &keypad && dynamic_cast<const forms::Container*>(&panel) &&
-            area.liesInside(areaOnWindow(panel)) && liesInFrontOf(panel, control))
+            area.liesInside(shownAreaOnWindow(panel)) && liesInFrontOf(panel, control))
             hidden = true;
     });
     return hidden;
+}
+
+// Whether any of the control shows in its window: not scrolled out of its
+// viewport nor hidden by a panel in front of it.
+bool inSight(const forms::Control& control, const forms::Form& window, const forms::Control& keypad) {
+    const WindowArea shown = shownAreaOnWindow(control);
+    return shown.width > 0 && shown.height > 0 && !hiddenByAPanel(control, window, keypad);
 }
 
 bool insideOf(const forms::Control& control, const forms::Control& outer) {
@@ -287,18 +301,17 @@ std::vector<WindowArea> nextInRow(const forms::Container& form, const forms::Con
     return next;
 }
 
-// The controls of the keypad's window that a click reaches and `wanted`
-// picks, the keypad's own left out.
+// The controls of the keypad's window in sight that `wanted` picks, as far
+// as they show, the box and the keypad's own left out.
 template <class Wanted>
-std::vector<WindowArea> reachedOnWindow(const forms::PictureBox& keypad, const forms::Control& box,
+std::vector<WindowArea> inSightOnWindow(const forms::PictureBox& keypad, const forms::Control& box,
                                         const Wanted& wanted) {
     std::vector<WindowArea> found;
     const forms::Form* window = box.ParentForm();
     if (!window) return found;
     forEachShownControl(*window, [&](const forms::Control& control) {
-        if (&control != &box && !insideOf(control, keypad) && wanted(control) &&
-            !hiddenByAPanel(control, *window, keypad))
-            found.push_back(areaOnWindow(control));
+        if (&control != &box && !insideOf(control, keypad) && wanted(control) && inSight(control, *window, keypad))
+            found.push_back(shownAreaOnWindow(control));
     });
     return found;
 }
@@ -312,8 +325,8 @@ std::vector<WindowArea> captionsIn(const forms::PictureBox& keypad, const forms:
     forEachShownControl(form, [&](const forms::Control& control) {
         const auto* label = dynamic_cast<const forms::Label*>(&control);
         if (label && !label->Caption().empty() && control.MousePointer() != forms::pointer::Hand &&
-            !insideOf(control, keypad) && !hiddenByAPanel(control, *window, keypad))
-            captions.push_back(areaOnWindow(control));
+            !insideOf(control, keypad) && inSight(control, *window, keypad))
+            captions.push_back(shownAreaOnWindow(control));
     });
     return captions;
 }
@@ -326,8 +339,8 @@ std::vector<WindowArea> boxesOffTheRow(const forms::PictureBox& keypad, const fo
     if (!window) return boxes;
     const WindowArea boxArea = areaOnWindow(box);
     forEachShownControl(grid, [&](const forms::Control& control) {
-        if (!isEntryBox(control) || insideOf(control, keypad) || hiddenByAPanel(control, *window, keypad)) return;
-        if (const WindowArea area = areaOnWindow(control); !onTheSameRow(area, boxArea)) boxes.push_back(area);
+        if (!isEntryBox(control) || insideOf(control, keypad) || !inSight(control, *window, keypad)) return;
+        if (const WindowArea area = shownAreaOnWindow(control); !onTheSameRow(area, boxArea)) boxes.push_back(area);
     });
     return boxes;
 }
@@ -336,13 +349,11 @@ std::vector<WindowArea> boxesOffTheRow(const forms::PictureBox& keypad, const fo
 
 std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box) {
     const WindowArea boxArea = areaOnWindow(box);
-    return reachedOnWindow(keypad, box, [&](const forms::Control& control) { return isButton(control, boxArea); });
+    return inSightOnWindow(keypad, box, [&](const forms::Control& control) { return isButton(control, boxArea); });
 }
 
-std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const forms::Control& box) {
-    return reachedOnWindow(keypad, box, [](const forms::Control& control) {
-        return isEntryBox(control) && enabledAlongItsBranch(control);
-    });
+std::vector<WindowArea> entryBoxesShown(const forms::PictureBox& keypad, const forms::Control& box) {
+    return inSightOnWindow(keypad, box, [](const forms::Control& control) { return isEntryBox(control); });
 }
 
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
@@ -350,7 +361,7 @@ KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const for
     const forms::Form* window = box.ParentForm();
     KeypadSurroundings around{areaOnWindow(box), areaOnWindow(form),
                               {0, 0, window ? window->Width() : 0, window ? window->Height() : 0},
-                              entryBoxesReached(keypad, box), nextInRow(form, box)};
+                              entryBoxesShown(keypad, box), nextInRow(form, box)};
     const std::vector<WindowArea> buttons = buttonsReached(keypad, box);
     around.neverCover.insert(around.neverCover.end(), buttons.begin(), buttons.end());
     around.captions = captionsIn(keypad, form);

@@ -70,12 +70,18 @@ WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& 
 
 // The control's place on its window: its own place and its containers' added.
 WindowArea areaOnWindow(const forms::Control& control);
+// As much of that place as shows: cut by each of its containers and the
+// window (a canvas scrolled in its viewport shows only inside it); empty
+// where nothing shows.
+WindowArea shownAreaOnWindow(const forms::Control& control);
 
 // Around `box` of `form` on its window, for `keypad`: the entry boxes of
-// the window that a click reaches to keep clear; never to cover, the next
-// control of the box's row in `form` and every button of the window that a
-// click reaches (the keypad's own keys left out); the captions of `form`:
-// its labels that show a text and take no click as a button does.
+// the window in sight, enabled or not (a disabled one still shows what the
+// person may need), to keep clear; never to cover, the next control of the
+// box's row in `form` and every button and scroll bar of the window in
+// sight (the keypad's own keys left out); the captions of `form`: its labels
+// that show a text and take no click as a button does.  Each as far as it
+// shows.
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
                                       const forms::Container& form);
 
@@ -87,13 +93,14 @@ KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const for
 KeypadSurroundings keypadSurroundingsInGrid(const forms::PictureBox& keypad, const forms::Control& box,
                                             const forms::Container& grid);
 
-// Every entry box of the keypad's window that a click reaches, `box` and
-// the keypad's own left out.
-std::vector<WindowArea> entryBoxesReached(const forms::PictureBox& keypad, const forms::Control& box);
+// Every entry box of the keypad's window in sight, enabled or not, as far
+// as it shows: not scrolled out of its viewport nor behind a panel; `box`
+// and the keypad's own left out.
+std::vector<WindowArea> entryBoxesShown(const forms::PictureBox& keypad, const forms::Control& box);
 
-// Every button of the keypad's window that a click reaches, the keypad's
-// own keys and a picture under `box` (a background that takes clicks) left
-// out.
+// Every button of the keypad's window in sight, as far as it shows, scroll
+// bars among them (their arrows and thumb are buttons); the keypad's own
+// keys and a picture under `box` (a background that takes clicks) left out.
 std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box);
 
 // The rows of a grid drawn on `canvas`, row r from rowEdges[r] to

@@ -75,20 +75,59 @@ StockRow stockRowOf(const EntryGridRow& row) {
     return s;
 }
 
-std::vector<std::string> purchaseRowProblems(const EntryGrid& grid, int rowCount) {
-    std::vector<std::string> problems;
+PurchaseRowGaps purchaseRowGaps(const EntryGrid& grid, int rowCount) {
+    PurchaseRowGaps gaps;
     for (int i = 1; i < rowCount; ++i) {
         const EntryGridRow& row = grid[static_cast<std::size_t>(i)];
-        const std::string prefix = "第" + std::to_string(i) + "行 的 进货资料，";
         if (cell(row, entryColumn::productName).empty() || cell(row, entryColumn::category).empty())
-            problems.push_back(prefix + "尚未输入 种类 或 名称 无法储存");
+            gaps.categoryOrName.push_back(i);
         if (!(numberOf(cell(row, entryColumn::purchasePrice)) > 0) ||
             !(numberOf(cell(row, entryColumn::quantity)) > 0))
-            problems.push_back(prefix + "尚未输入 金额 或 数量  无法储存");
-        if (!isDate(cell(row, entryColumn::purchaseDate)))
-            problems.push_back(prefix + "进货日期 不正确 无法储存");
+            gaps.priceOrQuantity.push_back(i);
+        if (!isDate(cell(row, entryColumn::purchaseDate))) gaps.purchaseDate.push_back(i);
     }
-    return problems;
+    return gaps;
+}
+
+namespace {
+
+// Rows in order, each run of three or more as a span.
+std::vector<std::string> rowSpans(const std::vector<int>& rows) {
+    std::vector<std::string> spans;
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) ++last;
+        if (last >= first + 2) {
+            spans.push_back(std::to_string(rows[first]) + "至" + std::to_string(rows[last]));
+        } else {
+            for (std::size_t k = first; k <= last; ++k) spans.push_back(std::to_string(rows[k]));
+        }
+        first = last + 1;
+    }
+    return spans;
+}
+
+}  // namespace
+
+std::string namedRows(const std::vector<int>& rows) {
+    constexpr std::size_t kMostNamed = 10;
+    const std::vector<std::string> spans = rowSpans(rows);
+    std::string named = "第";
+    for (std::size_t k = 0; k < spans.size() && k < kMostNamed; ++k) named += (k ? "、" : "") + spans[k];
+    if (spans.size() > kMostNamed) return named + "……等 共" + std::to_string(rows.size()) + "行";
+    return named + "行";
+}
+
+std::string purchaseRefusal(const PurchaseRowGaps& gaps) {
+    std::string message = kPurchaseNotSaved;
+    const std::pair<const std::vector<int>*, const char*> lines[] = {
+        {&gaps.categoryOrName, "尚未输入 种类 或 名称 无法储存"},
+        {&gaps.priceOrQuantity, "尚未输入 金额 或 数量  无法储存"},
+        {&gaps.purchaseDate, "进货日期 不正确 无法储存"},
+    };
+    for (const auto& [rows, gap] : lines)
+        if (!rows->empty()) message += "\n" + namedRows(*rows) + " 的 进货资料，" + gap;
+    return message;
 }
 
 bool stockHasRoomFor(int rows) { return stockCount + rows <= kStockLimit; }

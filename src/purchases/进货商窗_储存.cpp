@@ -29,11 +29,14 @@ void 进货商窗::进货储存_MouseUp(int, int, double, double) {
 }
 
 // Nothing is written unless every row can be: a row that cannot keeps the
-// whole grid as it is, with its messages, so nothing typed is lost.
+// whole grid as it is, so nothing typed is lost, and one message says that
+// nothing was saved and which rows to complete.
 void 进货商窗::savePurchase() {
-    const std::vector<std::string> problems = purchaseRowProblems(entryGrid, entryRowCount);
-    for (const std::string& problem : problems) showExclamation(problem, kPurchaseRowTitle);
-    if (!problems.empty()) return;
+    const PurchaseRowGaps gaps = purchaseRowGaps(entryGrid, entryRowCount);
+    if (!gaps.none()) {
+        showExclamation(purchaseRefusal(gaps), kPurchaseRowTitle);
+        return;
+    }
     if (!stockHasRoomFor(entryRowCount - 1)) {
         showCritical(kPurchaseStockFullMessage);
         return;

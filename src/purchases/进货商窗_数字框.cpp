@@ -15,15 +15,15 @@ void 进货商窗::createPurchaseKeypad() {
 // The editor lies in the grid, which lies in the scrolled canvas of the
 // entry panel: their places add up.
 // It opens right of the editor unless it would cover the row's other
-// cells, a cell of another row, the headings or a button there.
+// cells, a cell of another row, the headings, an entry box, a button or a
+// scroll bar there.
 void 进货商窗::openGridKeypad() {
     const double left = 限制范围.Left() + 新进货窗.Left() + 出售表格.Left() + 修改框.Left() + 修改框.Width() + 60;
     double top = 限制范围.Top() + 新进货窗.Top() + 出售表格.Top() + 修改框.Top() - 800;
     if (top + 数字框.Height() > Height()) top = Height() - 数字框.Height() - 120;
-    const WindowArea editor = areaOnWindow(修改框);
-    const WindowArea row = areaOnWindow(限制范围).rowAt(editor);
-    KeypadSurroundings around{editor, row, {0, 0, Width(), Height()}, {}, buttonsReached(数字框, 修改框)};
-    around.neverCover.push_back(row);
+    KeypadSurroundings around = keypadSurroundings(数字框, 修改区, 限制范围);
+    around.form = around.form.rowAt(around.box);
+    around.neverCover.push_back(around.form);
     around.otherRows = drawnRowsBut(selectedCell[1]);
     placeKeypad(数字框, left, top, around);
     keypadCalculator.clear();

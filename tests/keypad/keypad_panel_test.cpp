@@ -223,5 +223,33 @@ TEST_F(KeypadPanelTest, APressReleasedOverAnotherKeyActsOnThePressedKey) {
     EXPECT_EQ(marksOf(form.keypad), kAllZero14);
 }
 
+// A key that closes its keypad (key 10 of every window), or whose window
+// opens it beside another box, leaves no frame of its press behind: the
+// keypad shows its keys as painted there; a key that leaves the keypad
+// where it was keeps the frame under the pointer.
+TEST_F(KeypadPanelTest, AKeyThatClosesOrMovesTheKeypadLeavesNoFrameBehind) {
+    KeypadForm form(18);
+    form.keypad.keyReleased = [&form](int index) {
+        form.released.push_back(index);
+        if (index == 8) form.数字框.Move(900, 600);
+        if (index == 10) form.数字框.setVisible(false);
+        form.keypad.resetMarks();
+    };
+    form.Show();
+    mouseMove(form.数字框, 0, 0, 30, 30);  // the marks as the load leaves them rearmed
+    for (int key : {7, 8, 10}) {
+        SCOPED_TRACE(key);
+        forms::Label& pressed = form.keypad.数字按钮(key);
+        mouseMove(form.数字框, 0, 0, 30, 30);
+        mouseMove(pressed);
+        mouseDown(pressed);
+        mouseUp(pressed);
+        EXPECT_EQ(strokesOf(form.数字框).empty(), key != 7);
+    }
+    form.数字框.setVisible(true);
+    EXPECT_TRUE(strokesOf(form.数字框).empty());
+    EXPECT_EQ(form.released, (std::vector<int>{7, 8, 10}));
+}
+
 }  // namespace
 }  // namespace tallyro

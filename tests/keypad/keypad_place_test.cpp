@@ -3,6 +3,9 @@
 // nothing of what a click reaches.
 #include "keypad/keypad_place.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support/forms/forms_testing.h"
@@ -220,14 +223,21 @@ TEST(KeypadPlaceTest, InAGridNoCellOfAnotherRowAndNoHeadingIsCovered) {
     }
 }
 
-// A click reaches no disabled box, nor a box on a disabled panel: the
-// keypad need not keep clear of them.
 class KeypadSurroundingsTest : public forms::testing::ShownFormTest {};
 
-TEST_F(KeypadSurroundingsTest, OnlyTheBoxesAClickReachesAreKeptClear) {
+// A disabled box still shows what the person may need (an order's fault
+// while its fee is typed): every box in sight is kept clear, enabled or
+// not; a box behind a panel in front of it, or scrolled out of its
+// viewport, is not in sight, and one the viewport cuts counts as far as it
+// shows.
+TEST_F(KeypadSurroundingsTest, EveryBoxInSightIsKeptClearEnabledOrNot) {
     forms::PictureBox keypad{&form};
-    forms::PictureBox panel{&form}, disabledPanel{&form};
+    forms::PictureBox panel{&form}, disabledPanel{&form}, viewport{&form};
+    forms::PictureBox canvas{&viewport};
     forms::TextBox box{&panel}, enabled{&panel}, disabled{&panel}, onDisabledPanel{&disabledPanel};
+    forms::TextBox scrolledAway{&canvas}, cut{&canvas};
+    forms::PictureBox cover{&form};
+    forms::TextBox behindTheCover{&form};
     panel.Move(0, 0, 4000, 3000);
     disabledPanel.Move(4500, 0, 4000, 3000);
     box.Move(100, 100, 900, 300);
@@ -236,10 +246,50 @@ TEST_F(KeypadSurroundingsTest, OnlyTheBoxesAClickReachesAreKeptClear) {
     onDisabledPanel.Move(100, 100, 900, 300);
     disabled.setEnabled(false);
     disabledPanel.setEnabled(false);
-    const std::vector<WindowArea> reached = entryBoxesReached(keypad, box);
-    ASSERT_EQ(reached.size(), 1u);
-    EXPECT_EQ(reached.front().top, 600);
-    EXPECT_EQ(keypadSurroundings(keypad, box, panel).keepClear.size(), 1u);
+    viewport.Move(0, 4000, 4000, 1000);
+    canvas.Move(0, -2000, 4000, 4000);
+    scrolledAway.Move(100, 500, 900, 300);
+    cut.Move(100, 2900, 900, 300);
+    behindTheCover.Move(9000, 100, 900, 300);
+    cover.Move(8900, 0, 1200, 600);
+    cover.ZOrder(0);
+    const std::vector<WindowArea> shown = entryBoxesShown(keypad, box);
+    std::vector<double> tops;
+    for (const WindowArea& area : shown) tops.push_back(area.top);
+    std::sort(tops.begin(), tops.end());
+    EXPECT_EQ(tops, (std::vector<double>{100, 600, 1100, 4900}));
+    for (const WindowArea& area : shown)
+        if (area.top == 4900) {
+            EXPECT_EQ(area.height, 100) << "the box the viewport cuts, as far as it shows";
+        }
+    EXPECT_EQ(keypadSurroundings(keypad, box, panel).keepClear.size(), 4u);
+}
+
+// A scroll bar is never covered, as a button is not; a button of a canvas
+// scrolled out of its viewport is not in sight, nor is a button outside a
+// panel that a scrolled canvas in front of it would reach without its
+// viewport.
+TEST_F(KeypadSurroundingsTest, ScrollBarsAreNeverCoveredAndScrolledCanvasesHideNothingOutsideTheirViewport) {
+    forms::PictureBox keypad{&form};
+    forms::PictureBox panel{&form}, viewport{&form};
+    forms::PictureBox canvas{&viewport};
+    forms::TextBox box{&panel};
+    forms::VScrollBar bar{&form};
+    forms::CommandButton above{&form}, scrolledAway{&canvas};
+    panel.Move(0, 0, 4000, 1000);
+    box.Move(100, 100, 900, 300);
+    bar.Move(4000, 2000, 255, 3000);
+    above.Move(500, 1200, 900, 400);
+    viewport.Move(0, 2000, 4000, 3000);
+    canvas.Move(0, -1500, 4000, 8000);
+    canvas.ZOrder(0);
+    viewport.ZOrder(0);
+    scrolledAway.Move(100, 100, 900, 300);
+    const std::vector<WindowArea> never = keypadSurroundings(keypad, box, panel).neverCover;
+    std::vector<double> tops;
+    for (const WindowArea& area : never) tops.push_back(area.top);
+    std::sort(tops.begin(), tops.end());
+    EXPECT_EQ(tops, (std::vector<double>{1200, 2000}));
 }
 
 // The captions are the form's labels that show a text; a label that takes

@@ -296,6 +296,49 @@ TEST_P(RewardRowKeypadTest, OnEveryRowTheKeypadCoversNoOtherRowAndNoHeading) {
     }
 }
 
+// The stock box of every row of the reward table, reached as a person
+// reaches it (the pointer over it first, which frames it, then a click where
+// it shows): on a goods row, in any of the 17 places, the keypad opens on
+// that box, beside its row, and types into it.  A discount has no stock: its
+// row's stock box stays empty and takes no click, so no keypad opens there.
+TEST_P(RewardRowKeypadTest, TheStockBoxOpensTheKeypadOnEveryGoodsRow) {
+    std::vector<Reward> goods, alternating;
+    for (int row = 0; row < 17; ++row) {
+        const Reward goodsReward{std::to_string(10 * row + 10), "兑换商品", "水杯", "2", "蓝色"};
+        goods.push_back(goodsReward);
+        alternating.push_back(row % 2 ? Reward{std::to_string(10 * row + 10), "打折优惠", "95", "0", "备注"}
+                                      : goodsReward);
+    }
+    for (const auto* rewards : {&goods, &alternating}) {
+        SCOPED_TRACE(rewards == &goods ? "goods on every row" : "goods and discounts");
+        writeRewards("100", *rewards);
+        会员视窗& w = open();
+        activateWindow(w);
+        click(w.积分);
+        for (int row = 0; row < 17; ++row) {
+            SCOPED_TRACE(row);
+            forms::TextBox& box = w.兑存量[row];
+            test::pressKeypad(w.memberKeypad->panel, "=");
+            const test::KeypadClearance clearance(w, w.数字框);
+            const WindowArea place = areaOnWindow(box);
+            forms::testing::mouseMoveAt(w, place.left + place.width / 2, place.top + place.height / 2);
+            forms::testing::clickWhereShown(box);
+            if ((*rewards)[static_cast<std::size_t>(row)].type == "打折优惠") {
+                EXPECT_FALSE(w.数字框.Visible());
+                EXPECT_EQ(box.Text(), "");
+                continue;
+            }
+            ASSERT_TRUE(w.数字框.Visible());
+            EXPECT_EQ(w.keypadTarget, std::to_string(row) + "C");
+            clearance.expectFree(box, {&w.说明框});
+            expectNoOtherRowOrHeadingCovered(w, row);
+            test::pressKeypad(w.memberKeypad->panel, "C 3 0 .");
+            EXPECT_EQ(box.Text(), "30");
+        }
+        closeWindow();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RewardRowKeypadTest, test::bothScreens(), test::screenName);
 
 }  // namespace

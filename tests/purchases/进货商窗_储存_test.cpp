@@ -3,6 +3,7 @@
 // the refreshes after a save.
 #include "purchase_views_fixture.h"
 
+#include "purchases/purchase_saving.h"
 #include "stores/record_file.h"
 
 namespace tallyro::test {
@@ -74,17 +75,17 @@ TEST_F(SavingTest, EachRowBecomesANewStockBatchAndTheStockFileIsWrittenOnce) {
     EXPECT_NE(file.find("\"丙厂\",\"\",\"\",\"\",42"), std::string::npos);
 }
 
-TEST_F(SavingTest, ABadRowStopsTheWholeSaveWithItsMessages) {
+TEST_F(SavingTest, ABadRowStopsTheWholeSaveWithOneMessageNamingIt) {
     struct Case {
         const char* what;
         int column;
         const char* value;
-        std::vector<std::string> expected;
+        const char* line;
     } cases[] = {
-        {"no name", entryColumn::productName, "", {"第2行 的 进货资料，尚未输入 种类 或 名称 无法储存"}},
-        {"price 0", entryColumn::purchasePrice, "0", {"第2行 的 进货资料，尚未输入 金额 或 数量  无法储存"}},
-        {"quantity -1", entryColumn::quantity, "-1", {"第2行 的 进货资料，尚未输入 金额 或 数量  无法储存"}},
-        {"bad date", entryColumn::purchaseDate, "2024年2月30日", {"第2行 的 进货资料，进货日期 不正确 无法储存"}},
+        {"no name", entryColumn::productName, "", "第2行 的 进货资料，尚未输入 种类 或 名称 无法储存"},
+        {"price 0", entryColumn::purchasePrice, "0", "第2行 的 进货资料，尚未输入 金额 或 数量  无法储存"},
+        {"quantity -1", entryColumn::quantity, "-1", "第2行 的 进货资料，尚未输入 金额 或 数量  无法储存"},
+        {"bad date", entryColumn::purchaseDate, "2024年2月30日", "第2行 的 进货资料，进货日期 不正确 无法储存"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,14 +94,12 @@ TEST_F(SavingTest, ABadRowStopsTheWholeSaveWithItsMessages) {
         bad[static_cast<std::size_t>(c.column)] = c.value;
         fillGrid(w, {gridRow("甲厂", "2026年12月1日"), bad});
         const std::size_t before = messages.shown().size();
-        for (const std::string& text : c.expected) messages.expect(text);
+        messages.expect(c.line);
         pressSave(w);
-        ASSERT_EQ(messages.shown().size(), before + c.expected.size());
-        for (std::size_t i = 0; i < c.expected.size(); ++i) {
-            EXPECT_EQ(messages.shown()[before + i].text, c.expected[i]);
-            EXPECT_EQ(messages.shown()[before + i].title, "资料不足 提示");
-            EXPECT_EQ(messages.shown()[before + i].icon, MsgIcon::Exclamation);
-        }
+        ASSERT_EQ(messages.shown().size(), before + 1) << "one message";
+        EXPECT_EQ(messages.shown()[before].text, std::string(kPurchaseNotSaved) + "\n" + c.line);
+        EXPECT_EQ(messages.shown()[before].title, "资料不足 提示");
+        EXPECT_EQ(messages.shown()[before].icon, MsgIcon::Exclamation);
         EXPECT_FALSE(folder.exists(monthlyPurchaseFile(2026, 12)));
         EXPECT_FALSE(folder.exists(kStockFile));
         EXPECT_EQ(stockCount, 0);
@@ -111,15 +110,58 @@ TEST_F(SavingTest, ABadRowStopsTheWholeSaveWithItsMessages) {
     }
 }
 
-TEST_F(SavingTest, ARowWithoutNameAndPriceGetsBothMessagesInOrder) {
+TEST_F(SavingTest, ARowWithoutNameAndPriceGetsBothLinesInOrder) {
     auto& w = open();
     EntryGridRow bad = gridRow("甲厂", "2026年12月1日", "0");
     bad[entryColumn::category] = "";
     fillGrid(w, {bad});
-    messages.expect("第1行 的 进货资料，尚未输入 种类 或 名称 无法储存");
-    messages.expect("第1行 的 进货资料，尚未输入 金额 或 数量  无法储存");
+    messages.expect(std::string(kPurchaseNotSaved) + "\n第1行 的 进货资料，尚未输入 种类 或 名称 无法储存\n" +
+                    "第1行 的 进货资料，尚未输入 金额 或 数量  无法储存");
     pressSave(w);
+    EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_FALSE(messages.anyShownContaining("完成"));
+}
+
+// Thirty rows, some of them incomplete: the save is refused with a single
+// message that says nothing was saved and names every row to complete,
+// runs of rows as a span; nothing is written and the grid stays as typed.
+TEST_F(SavingTest, ARefusedSaveOfManyRowsEndsWithOneMessageNamingTheRowsToComplete) {
+    auto& w = open();
+    std::vector<EntryGridRow> rows;
+    for (int r = 1; r <= 30; ++r) rows.push_back(gridRow("甲厂", "2026年12月1日"));
+    for (int r : {2, 5, 6, 7, 30}) rows[static_cast<std::size_t>(r - 1)][entryColumn::productName] = "";
+    for (int r : {1, 2}) rows[static_cast<std::size_t>(r - 1)][entryColumn::quantity] = "0";
+    rows[3][entryColumn::purchaseDate] = "2026年13月1日";
+    fillGrid(w, rows);
+    messages.expect(std::string(kPurchaseNotSaved) +
+                    "\n第2、5至7、30行 的 进货资料，尚未输入 种类 或 名称 无法储存"
+                    "\n第1、2行 的 进货资料，尚未输入 金额 或 数量  无法储存"
+                    "\n第4行 的 进货资料，进货日期 不正确 无法储存");
+    pressSave(w);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "资料不足 提示");
+    EXPECT_EQ(messages.pending(), 0u);
+    EXPECT_FALSE(folder.exists(monthlyPurchaseFile(2026, 12)));
+    EXPECT_FALSE(folder.exists(kStockFile));
+    EXPECT_EQ(w.entryRowCount, 31);
+    EXPECT_EQ(w.entryGrid[30][entryColumn::productName], "");
+    EXPECT_EQ(w.entryGrid[29][entryColumn::productName], "可乐");
+}
+
+TEST(PurchaseRowLists, RowsAndRunsOfRowsAsTheMessageNamesThem) {
+    const struct {
+        std::vector<int> rows;
+        const char* named;
+    } cases[] = {
+        {{2}, "第2行"},
+        {{1, 2}, "第1、2行"},
+        {{5, 6, 7}, "第5至7行"},
+        {{1, 2, 4, 6, 7, 8, 9}, "第1、2、4、6至9行"},
+        {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23}, "第1、3、5、7、9、11、13、15、17、19……等 共12行"},
+        {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19}, "第1、3、5、7、9、11、13、15、17、19行"},
+        {{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, "第10至30行"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(namedRows(c.rows), c.named);
 }
 
 TEST_F(SavingTest, AFullStockTableIsSaidBeforeAnythingIsWritten) {

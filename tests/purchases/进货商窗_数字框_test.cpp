@@ -2,7 +2,11 @@
 // cell beside the cell editor, or by the record edit dialog's boxes; the
 // point by column; equals writing the cell and the row's amount back, far
 // down the grid too; the dialog's boxes normalised and the dialog kept open.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../keypad/keypad_fit.h"
 #include "../keypad/keypad_keys.h"
@@ -200,6 +204,123 @@ TEST_P(PurchaseGridKeypadTest, TheKeypadCoversNoCellOfAnotherRowAndNoHeading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PurchaseGridKeypadTest, bothScreens(), screenName);
+
+// A grid of thirty rows added from the supply list, as a person fills it,
+// so that it scrolls: wherever the grid shows the clicked row (at the top,
+// in the middle, at the bottom), the keypad covers no button, no scroll
+// bar, not the row it types into, and no more entry boxes and rows of the
+// grid than the fewest any place in the window would.
+class PurchaseFullGridKeypadTest : public AtEachScreen<PurchaseKeypadTest> {
+protected:
+    static constexpr int kRows = 30;
+
+    进货商窗& openFullGrid() {
+        writeAddressBook({{"厂商", "甲厂"}});
+        进货商窗& w = openEntry();
+        pickSupplier(w, "甲厂");
+        const int newItem = w.供货清单.ListCount() - 1;
+        for (int r = 1; r <= kRows; ++r) addSupplyLine(w, newItem);
+        return w;
+    }
+    // The point of the window over the middle of a cell, as the grid shows it now.
+    static double windowX(const 进货商窗& w, int column) {
+        return areaOnWindow(w.出售表格).left + cellX(w, column);
+    }
+    static double windowY(const 进货商窗& w, int row) { return areaOnWindow(w.出售表格).top + cellY(w, row); }
+    // Scrolls the grid by its bars until the cell shows, then clicks it where it shows.
+    static void scrollToAndClick(进货商窗& w, int row, int column) {
+        const WindowArea shown = areaOnWindow(w.限制范围);
+        if (w.卷轴上下.Visible()) {
+            const double rowTop = w.rowBottoms[static_cast<std::size_t>(row - 1)] - 45;
+            const int value = static_cast<int>(std::lround((rowTop - shown.height / 2) / 360));
+            forms::testing::dragThumb(w.卷轴上下, std::clamp(value, 0, w.卷轴上下.Max()));
+        }
+        if (w.卷轴左右.Visible() && windowX(w, column) > shown.right() - 240) {
+            const int value = static_cast<int>(std::ceil((cellX(w, column) - shown.width / 2) / 360));
+            forms::testing::dragThumb(w.卷轴左右, std::clamp(value, 0, w.卷轴左右.Max()));
+        }
+        forms::testing::mouseMoveAt(w, windowX(w, column), windowY(w, row));
+        forms::testing::clickAt(w, windowX(w, column), windowY(w, row));
+    }
+    // The grid's rows as the viewport shows them, row 0 the headings.
+    static std::vector<WindowArea> shownRows(const 进货商窗& w) {
+        const WindowArea canvas = areaOnWindow(w.出售表格), viewport = areaOnWindow(w.限制范围);
+        std::vector<WindowArea> rows;
+        for (int r = 0; r <= kRows; ++r) {
+            const double top = r == 0 ? 0 : w.rowBottoms[static_cast<std::size_t>(r - 1)] - 45;
+            const double bottom = w.rowBottoms[static_cast<std::size_t>(r)] - 45;
+            rows.push_back(WindowArea{canvas.left, canvas.top + top, canvas.width, bottom - top}.within(viewport));
+        }
+        return rows;
+    }
+    // Entry boxes of the window a click reaches, then the grid's other rows
+    // that show.
+    static std::pair<int, int> covered(const WindowArea& pad, const std::vector<WindowArea>& boxes,
+                                       const std::vector<WindowArea>& rows, int row) {
+        int boxesCovered = 0, rowsCovered = 0;
+        for (const WindowArea& box : boxes) boxesCovered += pad.meets(box);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            rowsCovered += static_cast<int>(r) != row && rows[r].width > 0 && pad.meets(rows[r]);
+        return {boxesCovered, rowsCovered};
+    }
+};
+
+TEST_P(PurchaseFullGridKeypadTest, AtTheTopMiddleAndBottomRowItCoversNoButtonNoBarAndAsLittleAsItCan) {
+    for (int row : {1, kRows / 2, kRows}) {
+        for (int column : {entryColumn::purchasePrice, entryColumn::quantity}) {
+            SCOPED_TRACE("row " + std::to_string(row) + ", column " + std::to_string(column));
+            进货商窗& w = openFullGrid();
+            ASSERT_EQ(w.entryRowCount, kRows + 1);
+            if (GetParam().height == 600) {
+                ASSERT_TRUE(w.卷轴上下.Visible()) << "thirty rows scroll at 800 x 600";
+            }
+            const KeypadClearance clearance(w, w.数字框);
+            w.数字框.setVisible(false);
+            const std::vector<const forms::Control*> buttons = buttonsReachable(w);
+            scrollToAndClick(w, row, column);
+            ASSERT_TRUE(w.数字框.Visible());
+            ASSERT_EQ(w.selectedCell[1], row);
+            ASSERT_EQ(w.selectedCell[0], column);
+
+            const WindowArea pad = areaOnWindow(w.数字框), editor = areaOnWindow(w.修改框);
+            const WindowArea ownRow = areaOnWindow(w.限制范围).rowAt(editor);
+            EXPECT_FALSE(pad.meets(ownRow)) << "the row it types into";
+            clearance.expectFree(w.修改区, {&w.卷轴上下, &w.卷轴左右});
+
+            // The fewest boxes and rows any place of the window covers that
+            // stays off the buttons, the bars, the editor and its row.
+            std::vector<WindowArea> never = {ownRow, editor};
+            for (const forms::Control* c : buttons) never.push_back(areaOnWindow(*c));
+            for (const forms::Control* bar : {static_cast<const forms::Control*>(&w.卷轴上下),
+                                              static_cast<const forms::Control*>(&w.卷轴左右)})
+                if (bar->isShowing()) never.push_back(areaOnWindow(*bar));
+            std::vector<WindowArea> boxes;
+            for (const forms::Control* box : {static_cast<const forms::Control*>(&w.进货厂商2),
+                                              static_cast<const forms::Control*>(&w.查询年份),
+                                              static_cast<const forms::Control*>(&w.合作厂商)})
+                if (box->isShowing()) boxes.push_back(areaOnWindow(*box));
+            const std::vector<WindowArea> rows = shownRows(w);
+            std::pair<int, int> fewest{1000, 1000};
+            for (double top = 0; top + pad.height <= w.Height(); top += 15)
+                for (double left = 0; left + pad.width <= w.Width(); left += 15) {
+                    const WindowArea place{left, top, pad.width, pad.height};
+                    if (std::none_of(never.begin(), never.end(), [&](const WindowArea& a) { return place.meets(a); }))
+                        fewest = std::min(fewest, covered(place, boxes, rows, row));
+                }
+            ASSERT_LT(fewest.first, 1000) << "some place covers no button";
+            EXPECT_EQ(covered(pad, boxes, rows, row), fewest)
+                << "keypad at " << pad.left << ", " << pad.top << " in a window of " << w.Width() << " x "
+                << w.Height();
+
+            // A figure typed on the keypad goes into the cell.
+            keys(w, "C 1 2 3 4 . 5 =");
+            EXPECT_EQ(cell(w, row, column), column == entryColumn::purchasePrice ? "1234.5" : "12345");
+            reopen();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PurchaseFullGridKeypadTest, bothScreens(), screenName);
 
 TEST_F(PurchaseKeypadTest, AnEmptyQuantityGivesAnAmountOfZero) {
     进货商窗& w = openGrid(1);

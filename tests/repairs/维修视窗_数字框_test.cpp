@@ -2,7 +2,9 @@
 // keys: where it opens, what each key types (the repair fee takes no point),
 // the fee total following every key, and the close key.
 #include <string>
+#include <vector>
 
+#include "../keypad/keypad_fit.h"
 #include "../keypad/keypad_keys.h"
 #include "keypad/repair_keypad.h"
 #include "repair_window_fixture.h"
@@ -75,6 +77,33 @@ TEST_F(RepairKeypadTest, TheFeesFollowTheKeysIntoTheTotal) {
     EXPECT_EQ(w.维修总额.Caption(), "总金额 : 3");
     EXPECT_EQ(test::keypadMarks(w.repairKeypad->panel), std::string(14, '0'));
 }
+
+// An order opened for completion shows its intake read-only above the fee
+// boxes: the keypad of either fee, opened where the box shows, covers none
+// of the panel's boxes, enabled or not, no button and not the hint line.
+using RepairFeeKeypadTest = test::AtEachScreen<RepairKeypadTest>;
+
+TEST_P(RepairFeeKeypadTest, EitherFeesKeypadCoversNoBoxOfTheOrder) {
+    维修视窗& w = openForCompletion();
+    const std::vector<const forms::Control*> boxes = {&w.送修人, &w.电话,     &w.购买日期, &w.送修商品,
+                                                      &w.商品金额, &w.故障现象, &w.备注,     &w.登记日期,
+                                                      &w.修好日期, &w.维修费,   &w.手续费,   &w.修理位置};
+    for (forms::TextBox* fee : {&w.维修费, &w.手续费}) {
+        SCOPED_TRACE(fee->Name());
+        press(w, "=");
+        const test::KeypadClearance clearance(w, w.数字框);
+        forms::testing::clickWhereShown(*fee);
+        ASSERT_TRUE(w.数字框.Visible());
+        std::vector<const forms::Control*> free = boxes;
+        free.push_back(&w.说明框);
+        clearance.expectFree(*fee, free);
+        press(w, "C 1 2 3 4 . 5");
+        EXPECT_EQ(fee->Text(), fee == &w.维修费 ? "12345" : "1234.5");
+    }
+    EXPECT_EQ(w.维修总额.Caption(), "总金额 : 13579.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RepairFeeKeypadTest, test::bothScreens(), test::screenName);
 
 TEST_F(RepairKeypadTest, CloseHidesTheBoardFrameAndKeepsItsRow) {
     维修视窗& w = openForCompletion();
