@@ -85,21 +85,21 @@ TEST_F(RepairEntryTest, ClosingThePanelKeepsTheTextAndShowsTheBoard) {
 }
 
 TEST_F(RepairEntryTest, EachFieldKeepsItsKeyRule) {
-    enum Kind { Quote, CtrlV, Letter, Composed, Point, Digit };
+    enum Kind { Quote, CtrlV, Letter, Composed, KeyedChinese, Point, Digit };
     struct Case {
         const char* name;
         forms::TextBox 维修视窗::*field;
-        std::array<const char*, 6> kept;  // what each kind leaves in the empty field
+        std::array<const char*, 7> kept;  // what each kind leaves in the empty field
     };
     const Case cases[] = {
-        {"送修人", &维修视窗::送修人, {"", "", "a", "中文", ".", "7"}},
-        {"电话", &维修视窗::电话, {"", "", "a", "", ".", "7"}},
-        {"送修商品", &维修视窗::送修商品, {"", "", "a", "中文", ".", "7"}},
-        {"商品金额", &维修视窗::商品金额, {"", "", "", "", ".", "7"}},
-        {"故障现象", &维修视窗::故障现象, {"", "", "a", "中文", ".", "7"}},
-        {"备注", &维修视窗::备注, {"", "", "a", "中文", ".", "7"}},
-        {"购买日期", &维修视窗::购买日期, {"", "", "", "", "", ""}},
-        {"登记日期", &维修视窗::登记日期, {"", "", "", "", "", ""}},
+        {"送修人", &维修视窗::送修人, {"", "", "a", "中文", "中文", ".", "7"}},
+        {"电话", &维修视窗::电话, {"", "", "a", "", "", ".", "7"}},
+        {"送修商品", &维修视窗::送修商品, {"", "", "a", "中文", "中文", ".", "7"}},
+        {"商品金额", &维修视窗::商品金额, {"", "", "", "", "", ".", "7"}},
+        {"故障现象", &维修视窗::故障现象, {"", "", "a", "中文", "中文", ".", "7"}},
+        {"备注", &维修视窗::备注, {"", "", "a", "中文", "中文", ".", "7"}},
+        {"购买日期", &维修视窗::购买日期, {"", "", "", "", "", "", ""}},
+        {"登记日期", &维修视窗::登记日期, {"", "", "", "", "", "", ""}},
     };
     维修视窗& w = openPanel();
     for (const auto& c : cases) {
@@ -112,6 +112,7 @@ TEST_F(RepairEntryTest, EachFieldKeepsItsKeyRule) {
                 case CtrlV: pasteWithKeys(w, "贴上"); break;
                 case Letter: typeInto(field, "a"); break;
                 case Composed: composeText(field, "中文"); break;
+                case KeyedChinese: typeInto(field, "中文"); break;  // as a driver types it
                 case Point: typeInto(field, "."); break;
                 case Digit: typeInto(field, "7"); break;
             }

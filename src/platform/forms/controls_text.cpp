@@ -30,12 +30,21 @@ namespace {
 // A box that refuses pastes takes none by any route: keys, menu or middle button.
 bool pasteAccepted(const EditRules& rules) { return !rules.pasteAccepted || rules.pasteAccepted(); }
 
+// A key whose text holds a character beyond ASCII: what an input method
+// commits (or a driver types as if by a key), never a plain key of its own.
+bool composedByKey(const QKeyEvent& event) {
+    const QString text = event.text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; });
+}
+
 // The shared key handling: KeyDown and KeyPress first; the character that is
-// left is entered by `insert`; other keys go to the editor itself.
+// left is entered by `insert`; other keys go to the editor itself.  A box with
+// its input method off takes no composed character, whatever way it comes.
 template <class Editor, class Insert, class Base>
 void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool multiLine) {
     event->accept();  // a box's key never reaches its window
     if (!isAlive(editor.owner)) return;
+    if (!editor.testAttribute(Qt::WA_InputMethodEnabled) && composedByKey(*event)) return;
     EventScope scope;
     bool dropped = false;
     int ascii = deliverKeyPress(*editor.owner, event, dropped);
