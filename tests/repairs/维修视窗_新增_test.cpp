@@ -17,6 +17,7 @@ using forms::testing::pasteFromMenu;
 using forms::testing::pasteWithKeys;
 using forms::testing::pressKey;
 using forms::testing::typeInto;
+using forms::testing::typeText;
 using test::gbk;
 
 class RepairEntryTest : public test::RepairWindowTest {
@@ -301,6 +302,23 @@ TEST_F(RepairEntryTest, ThePickerWalksCategoryNameAndSpec) {
     clickItem(w.历史清单, 1);  // Y has no spec
     EXPECT_FALSE(w.历史清单框.Visible());
     EXPECT_EQ(w.送修商品.Text(), "A_Y");
+}
+
+TEST_F(RepairEntryTest, KeysGoOnIntoTheGoodsFieldBehindEveryPick) {
+    setStockKeys({{"A", "X", "s1"}});
+    维修视窗& w = openPanel();
+    typeInto(w.送修商品, "abc");
+    click(w.送修商品);
+    w.送修商品.setSelStart(3);
+    clickItem(w.历史清单, 0);
+    typeText(w, "1");
+    clickItem(w.历史清单, 0);
+    typeText(w, "2");
+    clickItem(w.历史清单, 0);
+    EXPECT_FALSE(w.历史清单框.Visible());
+    typeText(w, "3");
+    EXPECT_EQ(w.送修商品.Text(), "abcA1_X2_s13");
+    EXPECT_EQ(w.备注.Text(), "");
 }
 
 TEST_F(RepairEntryTest, WithoutStockThePickerStaysHiddenAndTheHintStays) {
