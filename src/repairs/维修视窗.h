@@ -319,6 +319,7 @@ private:
     void 故障现象_KeyPress(int& keyAscii);
     void 备注_KeyPress(int& keyAscii);
     void 历史清单_Click();
+    void keepTypingGoods();
 
     // Calendar (维修视窗_日期.cpp)
     void 今天_Click();

@@ -230,6 +230,16 @@ void 维修视窗::历史清单_Click() {
     送修商品.setSelText(picked);
     历史清单.setTag(std::to_string(level + 1));
     写入历史清单();
+    keepTypingGoods();
+}
+
+// After a pick the keys go on into the goods field, behind what was put in,
+// not to the list (nor, once it hides, to the next field).
+void 维修视窗::keepTypingGoods() {
+    const int caret = 送修商品.SelStart();
+    送修商品.SetFocus();  // its GotFocus selects the whole text
+    送修商品.setSelStart(caret);
+    送修商品.setSelLength(0);
 }
 
 }  // namespace tallyro

@@ -17,6 +17,7 @@ using forms::testing::pasteFromMenu;
 using forms::testing::pasteWithKeys;
 using forms::testing::pressKey;
 using forms::testing::typeInto;
+using forms::testing::typeText;
 using test::gbk;
 
 class RepairEntryTest : public test::RepairWindowTest {
@@ -85,21 +86,21 @@ TEST_F(RepairEntryTest, ClosingThePanelKeepsTheTextAndShowsTheBoard) {
 }
 
 TEST_F(RepairEntryTest, EachFieldKeepsItsKeyRule) {
-    enum Kind { Quote, CtrlV, Letter, Composed, Point, Digit };
+    enum Kind { Quote, CtrlV, Letter, Composed, KeyedChinese, Point, Digit };
     struct Case {
         const char* name;
         forms::TextBox 维修视窗::*field;
-        std::array<const char*, 6> kept;  // what each kind leaves in the empty field
+        std::array<const char*, 7> kept;  // what each kind leaves in the empty field
     };
     const Case cases[] = {
-        {"送修人", &维修视窗::送修人, {"", "", "a", "中文", ".", "7"}},
-        {"电话", &维修视窗::电话, {"", "", "a", "", ".", "7"}},
-        {"送修商品", &维修视窗::送修商品, {"", "", "a", "中文", ".", "7"}},
-        {"商品金额", &维修视窗::商品金额, {"", "", "", "", ".", "7"}},
-        {"故障现象", &维修视窗::故障现象, {"", "", "a", "中文", ".", "7"}},
-        {"备注", &维修视窗::备注, {"", "", "a", "中文", ".", "7"}},
-        {"购买日期", &维修视窗::购买日期, {"", "", "", "", "", ""}},
-        {"登记日期", &维修视窗::登记日期, {"", "", "", "", "", ""}},
+        {"送修人", &维修视窗::送修人, {"", "", "a", "中文", "中文", ".", "7"}},
+        {"电话", &维修视窗::电话, {"", "", "a", "", "", ".", "7"}},
+        {"送修商品", &维修视窗::送修商品, {"", "", "a", "中文", "中文", ".", "7"}},
+        {"商品金额", &维修视窗::商品金额, {"", "", "", "", "", ".", "7"}},
+        {"故障现象", &维修视窗::故障现象, {"", "", "a", "中文", "中文", ".", "7"}},
+        {"备注", &维修视窗::备注, {"", "", "a", "中文", "中文", ".", "7"}},
+        {"购买日期", &维修视窗::购买日期, {"", "", "", "", "", "", ""}},
+        {"登记日期", &维修视窗::登记日期, {"", "", "", "", "", "", ""}},
     };
     维修视窗& w = openPanel();
     for (const auto& c : cases) {
@@ -112,6 +113,7 @@ TEST_F(RepairEntryTest, EachFieldKeepsItsKeyRule) {
                 case CtrlV: pasteWithKeys(w, "贴上"); break;
                 case Letter: typeInto(field, "a"); break;
                 case Composed: composeText(field, "中文"); break;
+                case KeyedChinese: typeInto(field, "中文"); break;  // as a driver types it
                 case Point: typeInto(field, "."); break;
                 case Digit: typeInto(field, "7"); break;
             }
@@ -300,6 +302,23 @@ TEST_F(RepairEntryTest, ThePickerWalksCategoryNameAndSpec) {
     clickItem(w.历史清单, 1);  // Y has no spec
     EXPECT_FALSE(w.历史清单框.Visible());
     EXPECT_EQ(w.送修商品.Text(), "A_Y");
+}
+
+TEST_F(RepairEntryTest, KeysGoOnIntoTheGoodsFieldBehindEveryPick) {
+    setStockKeys({{"A", "X", "s1"}});
+    维修视窗& w = openPanel();
+    typeInto(w.送修商品, "abc");
+    click(w.送修商品);
+    w.送修商品.setSelStart(3);
+    clickItem(w.历史清单, 0);
+    typeText(w, "1");
+    clickItem(w.历史清单, 0);
+    typeText(w, "2");
+    clickItem(w.历史清单, 0);
+    EXPECT_FALSE(w.历史清单框.Visible());
+    typeText(w, "3");
+    EXPECT_EQ(w.送修商品.Text(), "abcA1_X2_s13");
+    EXPECT_EQ(w.备注.Text(), "");
 }
 
 TEST_F(RepairEntryTest, WithoutStockThePickerStaysHiddenAndTheHintStays) {

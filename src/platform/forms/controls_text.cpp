@@ -5,8 +5,10 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -14,7 +16,9 @@
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/detail/text_layout.h"
 #include "platform/forms/detail/text_widgets.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/events.h"
 
 namespace tallyro::forms {
@@ -30,12 +34,21 @@ namespace {
 // A box that refuses pastes takes none by any route: keys, menu or middle button.
 bool pasteAccepted(const EditRules& rules) { return !rules.pasteAccepted || rules.pasteAccepted(); }
 
+// A key whose text holds a character beyond ASCII: what an input method
+// commits (or a driver types as if by a key), never a plain key of its own.
+bool composedByKey(const QKeyEvent& event) {
+    const QString text = event.text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; });
+}
+
 // The shared key handling: KeyDown and KeyPress first; the character that is
-// left is entered by `insert`; other keys go to the editor itself.
+// left is entered by `insert`; other keys go to the editor itself.  A box with
+// its input method off takes no composed character, whatever way it comes.
 template <class Editor, class Insert, class Base>
 void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool multiLine) {
     event->accept();  // a box's key never reaches its window
     if (!isAlive(editor.owner)) return;
+    if (!editor.testAttribute(Qt::WA_InputMethodEnabled) && composedByKey(*event)) return;
     EventScope scope;
     bool dropped = false;
     int ascii = deliverKeyPress(*editor.owner, event, dropped);
@@ -215,6 +228,43 @@ void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
         setSelection(start + length, -length);
     else
         setSelection(start, length);
+}
+
+// A disabled box can be neither typed in nor scrolled: a text longer than
+// its room would show sliced at the edge, its end out of reach.  It shows
+// cut with "…" instead, where the editor would draw that text; the box
+// keeps its whole text.
+void FilteredLineEdit::paintEvent(QPaintEvent* event) {
+    const QString whole = text();
+    if (isEnabled() || echoMode() != Normal || whole.isEmpty()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    const QRect line = contents.adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+    const Advances& advances = advancesOf(font());
+    if (advances.lineWidth(whole) <= line.width()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    const QString cut = qs(shortenedText(ss(whole), line.width(),
+                                         [&advances](const std::string& part) { return advances.lineWidth(part); }));
+    // The editor's own placing: centred down its room, and across by its
+    // alignment with the caret's pixel counted in the text's width.
+    const int slack = line.width() - (qRound(advances.lineWidth(cut)) + 1);
+    int left = line.x();
+    if (alignment() & Qt::AlignHCenter) left += slack / 2;
+    else if (alignment() & Qt::AlignRight) left += slack - 1;
+    const QFontMetrics metrics(font());
+    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setClipRect(contents);
+    painter.setPen(palette().color(QPalette::Text));
+    drawLine(painter, font(), QPointF(left, top + metrics.ascent()), cut);
 }
 
 void FilteredLineEdit::changeEvent(QEvent* event) {

@@ -199,3 +199,33 @@ TEST_F(TextBoxTest, APasswordBoxShowsItsOwnPasswordCharacterForEachLetter) {
 
 }  // namespace
 }  // namespace tallyro::forms
+
+namespace tallyro::forms {
+namespace {
+
+// A disabled box can be neither typed in nor scrolled: a text too long for
+// it shows cut with "…", as a box holding the cut text shows it, while the
+// box keeps its whole text and shows it again, to be typed in, once enabled.
+TEST_F(TextBoxTest, ADisabledBoxShowsATooLongTextCutWithAnEllipsis) {
+    const std::string name = "欧阳一二三四五六七八九十";
+    for (TextBox* box : {&form.plain, &form.selecting}) {
+        box->setFontName("宋体");
+        box->setFontSize(12);
+        box->setAlignment(Alignment::Center);
+        box->Move(box->Left(), box->Top(), 1335, 240);
+        box->setEnabled(false);
+    }
+    form.panel.SetFocus();
+    form.plain.setText(name);
+    form.selecting.setText("欧阳一二…");
+    EXPECT_TRUE(samePixels(testing::shownPicture(form.plain), testing::shownPicture(form.selecting)));
+    EXPECT_EQ(form.plain.Text(), name);
+
+    form.plain.setEnabled(true);
+    form.selecting.setEnabled(true);
+    EXPECT_FALSE(samePixels(testing::shownPicture(form.plain), testing::shownPicture(form.selecting)))
+        << "an enabled box shows its own text, to be scrolled and typed in";
+}
+
+}  // namespace
+}  // namespace tallyro::forms
