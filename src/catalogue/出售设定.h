@@ -292,6 +292,10 @@ private:
     void 关列印窗_Click(int index);
     void 增加_MouseMove(int button, int shift, double x, double y);
     void clearTabs();
+    // A list narrower than the widest line it may hold (`widest` twips)
+    // scrolls sideways to the end of its widest line; one that shows such a
+    // line whole has no sideways bar.
+    static void scrollSidewaysWhenNarrow(forms::ListBox& list, double widest);
 
     // Catalogue list and ranking board
     void 读取档案_Timer();
@@ -354,6 +358,7 @@ private:
     void moveByArrow(const forms::TextBox& field, int keyCode);
     // Opens the pick list at (top, left) of the fields panel in a mode.
     void openPickList(double top, double left, const char* mode);
+    void fitPickList(double widest);
     void lookUpBarcode();
     // A numeric field's own part of its click: the date box hidden, the
     // focus and the hint.
@@ -445,7 +450,10 @@ private:
     void 预设排列_MouseMove(int button, int shift, double x, double y);
     void 修改排列_MouseMove(int button, int shift, double x, double y);
     void 修改排列窗_MouseMove(int button, int shift, double x, double y);
-    void widenReorderPanel(double widest);
+    // Lays the panel out for the widest category (the tag of 历史宽度) and
+    // the window's width.
+    void placeReorderPanel();
+    void widenReorderLists(double listWidth);
 
     // Sales analysis chart
     void 出售分析_Click();

@@ -25,6 +25,12 @@ constexpr const char* kPickHints[3] = {"新增出售种类请输入、若有相�
                                        "新增出售规格请输入、若有相同的、出售规格请选择"};
 constexpr double kCategoryListTop = 1200;
 constexpr double kNameListTop = 1920;
+// Beside its widest entry the list keeps room for its edges and scroll bar,
+// and the panel for its frame round the list; the panel keeps a margin from
+// the fields panel's right edge.
+constexpr double kPickListRoom = 360;
+constexpr double kPickPanelRoom = 240;
+constexpr double kPickListMargin = 60;
 constexpr double kOfferRowGap = 60;
 constexpr double kSaleLimitLeft = 7980;
 constexpr int kSaleLimitCaption = 9;
@@ -301,12 +307,24 @@ void 出售设定::写入历史清单() {
     历史宽度.setTag(numberText(widest));
     if (catalogueCount > 0 && mode >= 1 && mode <= 3) setHint(kPickHints[mode - 1]);
     if (历史清单.ListCount() == 0) return;
-    历史清单.setWidth(widest + 360);
-    历史清单框.setWidth(历史清单.Width() + 240);
+    fitPickList(widest);
     历史清单框.Cls();
     drawPanelFrame(历史清单框, 历史清单框.Width(), 历史清单框.Height());
     历史清单框.ZOrder(0);
     历史清单框.setVisible(true);
+}
+
+// The list as wide as its widest entry and the panel around it, both inside
+// the fields panel: the panel moves left from its field as far as it must,
+// and a list wider than the fields panel allows scrolls sideways, its
+// scroll bars in sight.
+void 出售设定::fitPickList(double widest) {
+    const double room = 建立表.ScaleWidth() - kPickListMargin;
+    const double panelWidth = std::min(widest + kPickListRoom + kPickPanelRoom, room);
+    历史清单.setWidth(panelWidth - kPickPanelRoom);
+    历史清单框.setWidth(panelWidth);
+    历史清单框.setLeft(std::min(历史清单框.Left(), room - panelWidth));
+    scrollSidewaysWhenNarrow(历史清单, widest);
 }
 
 // A category leads on to its names, a name to its specs.
