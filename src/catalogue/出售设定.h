@@ -373,6 +373,28 @@ private:
     void createCatalogueKeypad();
     // Enter in the list price: on to the visible button of the tab.
     void focusTabButton();
+    // The hint of the multi-piece count, or of its price once a count is in.
+    std::string offerHint(const forms::TextBox& box) const;
+
+    // The guidance: 建档流程 is the whole pass; while a box is typed in it
+    // holds back what would take the focus.
+    void guide(bool typing);
+    void refuseCountOfOne(bool typing);
+    // The category, name or price box being typed into.  While it keeps the
+    // focus the guidance opens no keypad, date box or message and moves no
+    // focus, or the next key typed would go astray: the hint alone asks.
+    // What it held back happens when the entry ends: Enter, or the focus
+    // moving on.
+    const forms::TextBox* boxBeingTyped = nullptr;
+    bool typingEntry() const;
+    // A change of one of those boxes: typed when the box has the focus.
+    void noteTyping(const forms::TextBox& box);
+    void guideAfterChange();
+    // The entry ended: the whole pass, when a typed change is pending.
+    void finishTypedEntry();
+    // The box lost the focus with its entry typed: the whole pass, and the
+    // focus stays where the person moved it.
+    void typedBoxLeft(const forms::TextBox& box);
     void clearEntryForm();
     void setHint(std::string text);
     void hideDateBoxAndKeypad();
