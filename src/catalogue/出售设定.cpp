@@ -601,6 +601,8 @@ void 出售设定::wireEntryForm() {
     商品名称.Change = [this] { 商品名称_Change(); };
     规格名称.Change = [this] { 规格名称_Change(); };
     定价.Change = [this] { 定价_Change(); };
+    for (forms::TextBox* typed : {&物品类别, &商品名称, &定价})
+        typed->LostFocus = [this, typed] { typedBoxLeft(*typed); };
     单件价格.Change = [this] { 单件价格_Change(); };
     历史清单.Click = [this] { 历史清单_Click(); };
     预设清除.Click = [this] { 预设清除_Click(); };

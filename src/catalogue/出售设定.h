@@ -292,6 +292,10 @@ private:
     void 关列印窗_Click(int index);
     void 增加_MouseMove(int button, int shift, double x, double y);
     void clearTabs();
+    // A list narrower than the widest line it may hold (`widest` twips)
+    // scrolls sideways to the end of its widest line; one that shows such a
+    // line whole has no sideways bar.
+    static void scrollSidewaysWhenNarrow(forms::ListBox& list, double widest);
 
     // Catalogue list and ranking board
     void 读取档案_Timer();
@@ -354,6 +358,7 @@ private:
     void moveByArrow(const forms::TextBox& field, int keyCode);
     // Opens the pick list at (top, left) of the fields panel in a mode.
     void openPickList(double top, double left, const char* mode);
+    void fitPickList(double widest);
     void lookUpBarcode();
     // A numeric field's own part of its click: the date box hidden, the
     // focus and the hint.
@@ -368,6 +373,28 @@ private:
     void createCatalogueKeypad();
     // Enter in the list price: on to the visible button of the tab.
     void focusTabButton();
+    // The hint of the multi-piece count, or of its price once a count is in.
+    std::string offerHint(const forms::TextBox& box) const;
+
+    // The guidance: 建档流程 is the whole pass; while a box is typed in it
+    // holds back what would take the focus.
+    void guide(bool typing);
+    void refuseCountOfOne(bool typing);
+    // The category, name or price box being typed into.  While it keeps the
+    // focus the guidance opens no keypad, date box or message and moves no
+    // focus, or the next key typed would go astray: the hint alone asks.
+    // What it held back happens when the entry ends: Enter, or the focus
+    // moving on.
+    const forms::TextBox* boxBeingTyped = nullptr;
+    bool typingEntry() const;
+    // A change of one of those boxes: typed when the box has the focus.
+    void noteTyping(const forms::TextBox& box);
+    void guideAfterChange();
+    // The entry ended: the whole pass, when a typed change is pending.
+    void finishTypedEntry();
+    // The box lost the focus with its entry typed: the whole pass, and the
+    // focus stays where the person moved it.
+    void typedBoxLeft(const forms::TextBox& box);
     void clearEntryForm();
     void setHint(std::string text);
     void hideDateBoxAndKeypad();
@@ -445,7 +472,10 @@ private:
     void 预设排列_MouseMove(int button, int shift, double x, double y);
     void 修改排列_MouseMove(int button, int shift, double x, double y);
     void 修改排列窗_MouseMove(int button, int shift, double x, double y);
-    void widenReorderPanel(double widest);
+    // Lays the panel out for the widest category (the tag of 历史宽度) and
+    // the window's width.
+    void placeReorderPanel();
+    void widenReorderLists(double listWidth);
 
     // Sales analysis chart
     void 出售分析_Click();

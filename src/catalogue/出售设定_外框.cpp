@@ -10,6 +10,7 @@
 #include "frame/startup_rules.h"
 #include "frame/window_frame.h"
 #include "frame/window_states.h"
+#include "platform/forms/control_metrics.h"
 #include "stores/catalogue_store.h"
 #include "stores/record_file.h"
 #include "stores/settings_store.h"
@@ -99,6 +100,7 @@ void 出售设定::排列功能位置() {
     修改排列.setHeight(预设排列.Height() - 480);
     储存新排列.setTop(修改排列.Top() + 修改排列.Height() + 120);
     重新排列.setTop(储存新排列.Top() - 30);
+    if (修改排列窗.Visible()) placeReorderPanel();
 
     关闭区域.setLeft(W - 关闭区域.Width() - 60);
     关闭区域.ZOrder(0);
@@ -121,6 +123,11 @@ void 出售设定::placePicturePreview() {
     const double roomHigh = 建立表.Top() - kGap - top;
     const double side = std::max(0.0, std::min({kLargest, roomWide, roomHigh}));
     图形.Move(left + (roomWide - side) / 2, top, side, side);
+}
+
+void 出售设定::scrollSidewaysWhenNarrow(forms::ListBox& list, double widest) {
+    const int inside = static_cast<int>(list.Width() / forms::kTwipsPerPixel) - forms::metrics::kListLineRoom;
+    list.setHorizontalExtent(widest > inside * forms::kTwipsPerPixel ? inside : 0);
 }
 
 // ---- Function tabs ----

@@ -4,6 +4,8 @@
 // user can restore by hand.
 #include "catalogue/出售设定.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue_edits.h"
 #include "frame/window_frame.h"
 #include "platform/number.h"
@@ -14,8 +16,13 @@ namespace tallyro {
 
 namespace {
 
-// The design width of the two lists.
+// The design width of the two lists, the panel's design left, the gap
+// around and between the lists, and the margin the panel keeps inside the
+// window (that of the other panels).
 constexpr double kListWidth = 2895;
+constexpr double kReorderLeft = 2520;
+constexpr double kReorderGap = 240;
+constexpr double kReorderMargin = 240;
 constexpr const char* kSaved =
     "完成出售资料排列修改 并备份修改前的记录档案\r\n"
     "\r\n"
@@ -48,22 +55,36 @@ void 出售设定::调整排列_Click() {
     if (预设排列.ListCount() < 1) return;
     修改排列窗.ZOrder(0);
     修改排列窗.setVisible(true);
+    placeReorderPanel();
+}
+
+// A category wider than the design lists widens both to its width and a
+// margin, and what lies right of the current order moves along; narrower
+// ones leave the layout as it is.  The panel stays inside the window: it
+// moves left as far as the window's margin, and where even that leaves too
+// little room the lists take what there is and their lines scroll sideways,
+// so that 储存 and the close mark stay in reach.
+void 出售设定::placeReorderPanel() {
     const double widest = numberOf(历史宽度.Tag());
-    if (widest > kListWidth) widenReorderPanel(widest);
+    if (widest > kListWidth) {
+        const double room = Width() - 2 * kReorderMargin;
+        widenReorderLists(std::min(widest + 720, (room - 3 * kReorderGap) / 2));
+    }
+    修改排列窗.setLeft(std::clamp(Width() - kReorderMargin - 修改排列窗.Width(), kReorderMargin, kReorderLeft));
+    // Categories move between the lists: each list takes any of them whole.
+    for (forms::ListBox* list : {&预设排列, &修改排列}) scrollSidewaysWhenNarrow(*list, widest);
     修改排列窗.Cls();
     drawPanelFrame(修改排列窗, 修改排列窗.Width(), 修改排列窗.Height());
 }
 
-// Both lists as wide as the widest category and a margin, and what lies
-// right of the current order moved along.
-void 出售设定::widenReorderPanel(double widest) {
-    预设排列.setWidth(widest + 720);
-    修改排列.setLeft(预设排列.Width() + 预设排列.Left() + 240);
+void 出售设定::widenReorderLists(double listWidth) {
+    预设排列.setWidth(listWidth);
+    修改排列.setLeft(预设排列.Width() + 预设排列.Left() + kReorderGap);
     标签[3].setLeft(修改排列.Left() + 120);
     修改排列.setWidth(预设排列.Width());
-    修改排列窗.setWidth(修改排列.Width() + 修改排列.Left() + 240);
-    储存新排列.setLeft(修改排列窗.Width() - 储存新排列.Width() - 240);
-    关闭视窗[2].setLeft(修改排列窗.Width() - 关闭视窗[2].Width() - 240);
+    修改排列窗.setWidth(修改排列.Width() + 修改排列.Left() + kReorderGap);
+    储存新排列.setLeft(修改排列窗.Width() - 储存新排列.Width() - kReorderGap);
+    关闭视窗[2].setLeft(修改排列窗.Width() - 关闭视窗[2].Width() - kReorderGap);
     重新排列.setLeft(修改排列.Left());
 }
 

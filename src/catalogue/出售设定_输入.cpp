@@ -25,6 +25,12 @@ constexpr const char* kPickHints[3] = {"新增出售种类请输入、若有相�
                                        "新增出售规格请输入、若有相同的、出售规格请选择"};
 constexpr double kCategoryListTop = 1200;
 constexpr double kNameListTop = 1920;
+// Beside its widest entry the list keeps room for its edges and scroll bar,
+// and the panel for its frame round the list; the panel keeps a margin from
+// the fields panel's right edge.
+constexpr double kPickListRoom = 360;
+constexpr double kPickPanelRoom = 240;
+constexpr double kPickListMargin = 60;
 constexpr double kOfferRowGap = 60;
 constexpr double kSaleLimitLeft = 7980;
 constexpr int kSaleLimitCaption = 9;
@@ -93,7 +99,7 @@ void 出售设定::卖出数量_Click() {
 }
 
 void 出售设定::多件数_Click() {
-    if (startNumberEntry(多件数, "请输入 须购买多少数量才有优惠")) openKeypadBeside(8, 多件数);
+    if (startNumberEntry(多件数, offerHint(多件数))) openKeypadBeside(8, 多件数);
 }
 
 // Without a count the count comes first.
@@ -102,7 +108,12 @@ void 出售设定::多件价_Click() {
         多件数_Click();
         return;
     }
-    if (startNumberEntry(多件价, "请输入 购买 " + 多件数.Text() + "件 优惠金额")) openKeypadBeside(9, 多件价);
+    if (startNumberEntry(多件价, offerHint(多件价))) openKeypadBeside(9, 多件价);
+}
+
+std::string 出售设定::offerHint(const forms::TextBox& box) const {
+    if (&box == &多件价 && !多件数.Text().empty()) return "请输入 购买 " + 多件数.Text() + "件 优惠金额";
+    return "请输入 须购买多少数量才有优惠";
 }
 
 // ---- Keys ----
@@ -112,14 +123,20 @@ void 出售设定::条码编号_KeyPress(int& keyAscii) {
     if (keyAscii == 13) lookUpBarcode();
 }
 
+// Enter ends the category or name typed: the guidance runs whole, and the
+// keys go on to the next box.
 void 出售设定::物品类别_KeyPress(int& keyAscii) {
     filterEntryKey(EntryKeys::Text, keyAscii);
-    if (keyAscii == 13) 商品名称.SetFocus();
+    if (keyAscii != 13) return;
+    finishTypedEntry();
+    商品名称.SetFocus();
 }
 
 void 出售设定::商品名称_KeyPress(int& keyAscii) {
     filterEntryKey(EntryKeys::Text, keyAscii);
-    if (keyAscii == 13) 规格名称.SetFocus();
+    if (keyAscii != 13) return;
+    finishTypedEntry();
+    规格名称.SetFocus();
 }
 
 void 出售设定::规格名称_KeyPress(int& keyAscii) {
@@ -127,10 +144,13 @@ void 出售设定::规格名称_KeyPress(int& keyAscii) {
     if (keyAscii == 13) 定价.SetFocus();
 }
 
-// The guidance has already run on the price's change.
+// Enter ends the price typed: the guidance runs whole, and the keys go on
+// to the visible button of the tab, or where the guidance took them.
 void 出售设定::定价_KeyPress(int& keyAscii) {
     filterEntryKey(EntryKeys::Decimal, keyAscii);
-    if (keyAscii == 13) focusTabButton();
+    if (keyAscii != 13) return;
+    finishTypedEntry();
+    focusTabButton();
 }
 
 void 出售设定::会员价_KeyPress(int& keyAscii) {
@@ -209,19 +229,22 @@ void 出售设定::moveByArrow(const forms::TextBox& field, int keyCode) {
 
 // ---- Changes ----
 
+// While the box is typed in the guidance takes no focus (see guide).
 void 出售设定::物品类别_Change() {
+    noteTyping(物品类别);
     历史清单框.setVisible(false);
     if (物品类别.Text().empty()) {
         商品名称.setText("");
         规格名称.setText("");
     }
-    建档流程();
+    guideAfterChange();
 }
 
 void 出售设定::商品名称_Change() {
+    noteTyping(商品名称);
     历史清单框.setVisible(false);
     if (商品名称.Text().empty()) 规格名称.setText("");
-    建档流程();
+    guideAfterChange();
 }
 
 void 出售设定::规格名称_Change() { 历史清单框.setVisible(false); }
@@ -229,8 +252,9 @@ void 出售设定::规格名称_Change() { 历史清单框.setVisible(false); }
 // A price typed as 12 and a point, or 1.0, waits for its decimals before
 // the guidance tidies the number, or 1.05 could never be typed.
 void 出售设定::定价_Change() {
+    noteTyping(定价);
     单件价格.setCaption("单件" + 定价.Text() + "元");
-    if (!isUnfinishedDecimal(定价.Text())) 建档流程();
+    if (!isUnfinishedDecimal(定价.Text())) guideAfterChange();
 }
 
 // The offer row follows the per-unit label, which sizes itself to its text.
@@ -301,12 +325,24 @@ void 出售设定::写入历史清单() {
     历史宽度.setTag(numberText(widest));
     if (catalogueCount > 0 && mode >= 1 && mode <= 3) setHint(kPickHints[mode - 1]);
     if (历史清单.ListCount() == 0) return;
-    历史清单.setWidth(widest + 360);
-    历史清单框.setWidth(历史清单.Width() + 240);
+    fitPickList(widest);
     历史清单框.Cls();
     drawPanelFrame(历史清单框, 历史清单框.Width(), 历史清单框.Height());
     历史清单框.ZOrder(0);
     历史清单框.setVisible(true);
+}
+
+// The list as wide as its widest entry and the panel around it, both inside
+// the fields panel: the panel moves left from its field as far as it must,
+// and a list wider than the fields panel allows scrolls sideways, its
+// scroll bars in sight.
+void 出售设定::fitPickList(double widest) {
+    const double room = 建立表.ScaleWidth() - kPickListMargin;
+    const double panelWidth = std::min(widest + kPickListRoom + kPickPanelRoom, room);
+    历史清单.setWidth(panelWidth - kPickPanelRoom);
+    历史清单框.setWidth(panelWidth);
+    历史清单框.setLeft(std::min(历史清单框.Left(), room - panelWidth));
+    scrollSidewaysWhenNarrow(历史清单, widest);
 }
 
 // A category leads on to its names, a name to its specs.

@@ -12,6 +12,7 @@ using forms::testing::clickItem;
 using forms::testing::doubleClickItem;
 using forms::testing::mouseUp;
 using forms::testing::typeInto;
+using forms::testing::typeText;
 using test::gbk;
 using test::Product;
 using test::StockItem;
@@ -73,6 +74,30 @@ TEST_F(SavingTest, AddingAppendsOneLineWithTheCostBareAndTheTypedTextsCleaned) {
     EXPECT_FALSE(w.商品储存.Visible());
     w.读取档案.fire();
     EXPECT_EQ(catalogueCount, 1);
+}
+
+// A multi-piece count typed without its price: a twelve-character name typed
+// afterwards keeps every character, and the product is saved with it whole.
+TEST_F(SavingTest, ANameTypedWhileTheOfferPriceIsMissingIsSavedWhole) {
+    const std::string name = "特级原味综合坚果礼盒装A";
+    出售设定& w = readyToSave();
+    click(w.多件数);
+    typeText(w, "3");
+    click(w.商品名称);
+    typeText(w, name);
+    EXPECT_EQ(w.商品名称.Text(), name);
+    EXPECT_EQ(w.ActiveControl(), &w.商品名称);
+    typeText(w, "\r");
+    EXPECT_EQ(w.ActiveControl(), &w.规格名称) << "Enter goes on to the spec";
+    EXPECT_EQ(w.keypadTarget, 9) << "the keypad waits on the multi-piece price";
+    click(w.多件价);
+    typeText(w, "12\r");
+    ASSERT_TRUE(w.商品储存.Visible());
+    messages.expect("完成资料纪录");
+    click(w.商品储存);
+    EXPECT_EQ(catalogueBytes(), gbk("\"690001\",\"饮料\",\"" + name +
+                                    "\",\"600ml\",12.5,\"5\",\"\",\"\",\"\",\"3\",\"12\",\"\",\"\",\"\",\"\"," +
+                                    linksOf("饮料可乐600ml") + "\r\n"));
 }
 
 TEST_F(SavingTest, OnlyAMissingOrCompleteDeadlineIsSaved) {

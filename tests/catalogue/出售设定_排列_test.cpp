@@ -4,6 +4,8 @@
 #include "catalogue/catalogue_edits.h"
 #include "catalogue_window_fixture.h"
 #include "platform/number.h"
+#include "support/forms/fit_check.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro {
 namespace {
@@ -191,6 +193,67 @@ TEST_F(ReorderTest, AWideCategoryWidensTheListsAndMovesWhatLiesRightOfThem) {
     EXPECT_EQ(w.修改排列窗.Width(), w.修改排列.Left() + w.修改排列.Width() + 240);
     EXPECT_EQ(w.储存新排列.Left(), w.修改排列窗.Width() - w.储存新排列.Width() - 240);
     EXPECT_EQ(w.关闭视窗[2].Left(), w.修改排列窗.Width() - w.关闭视窗[2].Width() - 240);
+}
+
+// The longest category a product takes (its box holds fifty characters)
+// leaves the panel inside the window at both screen sizes: 储存 and the
+// close mark are clicked where they show, and a category wider than its
+// list scrolls sideways to its end.
+TEST_F(ReorderTest, TheLongestCategoryKeepsThePanelAndItsButtonsInsideTheWindow) {
+    std::string longest;
+    for (int k = 0; k < 50; ++k) longest += "类";
+    const std::vector<Product> shop = {{.barcode = "1", .category = "饮料", .name = "可乐"},
+                                       {.barcode = "2", .category = longest, .name = "特级原味综合坚果礼盒装A"},
+                                       {.barcode = "3", .category = "零食", .name = "薯片"}};
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        forms::setScreenPixels(width, height);
+        writeCatalogue(shop);
+        出售设定& w = openLoaded();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        click(w.调整排列);
+        for (const forms::Control* shown : std::initializer_list<const forms::Control*>{
+                 &w.修改排列窗, &w.预设排列, &w.修改排列, &w.储存新排列, &w.关闭视窗[2], &w.重新排列})
+            EXPECT_TRUE(forms::testing::shownWhole(*shown)) << shown->Name() << " " << forms::testing::placeOf(*shown);
+        const auto findings = forms::testing::fitFindingsOf(
+            w, {&w.修改排列窗, &w.预设排列, &w.修改排列, &w.储存新排列, &w.Label3[2], &w.标签[3]});
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        while (w.预设排列.ListCount() > 0) forms::testing::clickItemWhereShown(w, w.预设排列, 0);
+        EXPECT_EQ(lines(w.修改排列), (std::vector<std::string>{"饮料", longest, "零食"}));
+        EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.修改排列, 1));
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.储存新排列));
+        messages.expect(kSaved);
+        forms::testing::clickWhereShown(w.储存新排列);
+        EXPECT_EQ(catalogueBytes(), gbk(test::catalogueLine(shop[2]) + test::catalogueLine(shop[1]) +
+                                        test::catalogueLine(shop[0])));
+        w.读取档案.fire();
+
+        click(w.调整排列);
+        ASSERT_TRUE(w.修改排列窗.Visible());
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.关闭视窗[2]));
+        forms::testing::clickWhereShown(w.关闭视窗[2]);
+        EXPECT_FALSE(w.修改排列窗.Visible()) << "closed by its mark";
+        reopen();
+    }
+}
+
+// Opened on a maximised window and left open while the window is restored,
+// the panel is laid out again for the narrower window and stays inside it.
+TEST_F(ReorderTest, AWidePanelFollowsTheWindowWhenItIsRestored) {
+    std::string longest;
+    for (int k = 0; k < 50; ++k) longest += "类";
+    writeCatalogue({{.barcode = "1", .category = "饮料", .name = "可乐"}, {.barcode = "2", .category = longest}});
+    forms::setScreenPixels(1280, 1024);
+    出售设定& w = openLoaded();
+    forms::testing::clickWhereShown(w.放大视窗);
+    ASSERT_EQ(w.WindowState(), forms::WindowState::Maximized);
+    click(w.调整排列);
+    ASSERT_TRUE(forms::testing::shownWhole(w.储存新排列));
+    forms::testing::clickWhereShown(w.放大视窗);
+    ASSERT_EQ(w.WindowState(), forms::WindowState::Normal);
+    for (const forms::Control* shown :
+         std::initializer_list<const forms::Control*>{&w.修改排列窗, &w.储存新排列, &w.关闭视窗[2]})
+        EXPECT_TRUE(forms::testing::shownWhole(*shown)) << forms::testing::placeOf(*shown);
 }
 
 TEST_F(ReorderTest, NarrowCategoriesKeepTheDesignLayout) {

@@ -293,20 +293,27 @@ TEST_F(CatalogueKeypadTest, ACountOfOneIsRefusedByTheEntryCheckInsideEquals) {
     EXPECT_FALSE(w.数字框.Visible());
 }
 
-TEST_F(CatalogueKeypadTest, ADigitOnTheListPriceCanMoveTheKeypadToTheMultiPiecePrice) {
+// With a count waiting for its price, the keypad still types a whole list
+// price: the entry check asks for the multi-piece price in the hint, and its
+// equals key takes the keypad there.
+TEST_F(CatalogueKeypadTest, AListPriceIsTypedWholeBeforeTheKeypadMovesToTheMultiPiecePrice) {
     出售设定& w = openForKeys();
     w.物品类别.setText("饮料");
     w.商品名称.setText("可乐");
     w.多件数.setText("3");
     click(w.定价);
     ASSERT_EQ(w.keypadTarget, 3);
-    press(w, "5");
-    EXPECT_EQ(w.定价.Text(), "5");
-    EXPECT_EQ(w.keypadTarget, 9) << "the list price's entry check opened the multi-piece price";
+    press(w, "1 2 . 5");
+    EXPECT_EQ(w.定价.Text(), "12.5");
+    EXPECT_EQ(w.keypadTarget, 3) << "the keypad stays on the list price while it is typed";
+    EXPECT_EQ(w.ActiveControl(), &w.定价);
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入 购买 3件 优惠金额");
+    press(w, "=");
+    EXPECT_EQ(w.keypadTarget, 9) << "the list price's entry check opened the multi-piece price";
+    EXPECT_EQ(w.ActiveControl(), &w.多件价);
     press(w, "2 0 =");
     EXPECT_EQ(w.多件价.Text(), "20");
-    EXPECT_EQ(w.定价.Text(), "5");
+    EXPECT_EQ(w.定价.Text(), "12.5");
     EXPECT_FALSE(w.数字框.Visible());
 }
 

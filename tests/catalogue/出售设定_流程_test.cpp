@@ -66,6 +66,96 @@ TEST_F(GuidanceTest, TypingAListPriceGoesOnBehindTheTidiedNumber) {
     }
 }
 
+// While a category, name or price is typed the guidance asks in the hint
+// alone: every key stays in the box.  The entry ends with Enter or when the
+// focus moves on; then the keypad opens on what the product still needs,
+// and the keys go where the person sent them.
+TEST_F(GuidanceTest, EveryCharacterTypedStaysInItsBoxAndTheGuidanceActsWhenTheEntryEnds) {
+    const char* const askPrice = "请输入 购买 3件 优惠金额";
+    struct Case {
+        TextBox 出售设定::*box;
+        const char* typed;
+        const char* kept;  // as the box shows it, tidied
+        TextBox 出售设定::*afterEnter;
+    };
+    const Case cases[] = {
+        {&出售设定::物品类别, "进口休闲零食礼盒装AB", "进口休闲零食礼盒装AB", &出售设定::商品名称},
+        {&出售设定::商品名称, "特级原味综合坚果礼盒装A", "特级原味综合坚果礼盒装A", &出售设定::规格名称},
+        {&出售设定::定价, "01234567.89", "1234567.89", &出售设定::多件价},
+    };
+    出售设定& w = openAddTab();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        enter(w, {.count = "3"});
+        ASSERT_EQ(w.ActiveControl(), &w.多件价);
+        forms::testing::systemClick(w.*c.box);
+        typeText(w, c.typed);
+        EXPECT_EQ((w.*c.box).Text(), c.kept);
+        EXPECT_EQ(w.多件价.Text(), "");
+        EXPECT_EQ(w.ActiveControl(), &(w.*c.box));
+        EXPECT_EQ(w.操纵说明1.Caption(), askPrice);
+        EXPECT_FALSE(w.数字框.Visible() && w.keypadTarget == 9) << "the keypad stays off the multi-piece price";
+        EXPECT_FALSE(w.商品储存.Visible());
+        typeText(w, "\r");
+        EXPECT_EQ(w.ActiveControl(), &(w.*c.afterEnter));
+        EXPECT_TRUE(w.数字框.Visible());
+        EXPECT_EQ(w.keypadTarget, 9);
+        EXPECT_EQ(w.操纵说明1.Caption(), askPrice);
+    }
+}
+
+// Leaving the typed box ends its entry too: the held-back guidance opens the
+// keypad on the multi-piece price, and the focus stays where the person
+// went, here the spec.
+TEST_F(GuidanceTest, LeavingATypedNameRunsTheGuidanceAndKeepsTheFocusWhereThePersonWent) {
+    出售设定& w = openAddTab();
+    enter(w, {.count = "3"});
+    forms::testing::systemClick(w.商品名称);
+    typeText(w, "雪碧");
+    ASSERT_FALSE(w.数字框.Visible());
+    forms::testing::systemClick(w.规格名称);
+    typeText(w, "2L");
+    EXPECT_EQ(w.规格名称.Text(), "2L");
+    EXPECT_EQ(w.商品名称.Text(), "雪碧");
+    EXPECT_EQ(w.ActiveControl(), &w.规格名称);
+    EXPECT_EQ(w.keypadTarget, 9);
+    EXPECT_EQ(w.操纵说明1.Caption(), "请输入 购买 3件 优惠金额");
+}
+
+// The checks that open a message box or the date box hold back as well
+// while a name is typed, and act once it is finished.
+TEST_F(GuidanceTest, ACountOfOneAndABadDeadlineWaitForTheNameToBeFinished) {
+    出售设定& w = openAddTab();
+    struct Case { GuidanceTest::Entry entry; const char* hint; };
+    const Case cases[] = {{{.count = "1", .multiPrice = "20"}, kCountProblem},
+                          {{.deadline = "2010年2月30日"}, "出售期限 输入错误"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        w.dateTarget = 0;
+        w.物品类别.setText("饮料");
+        w.商品名称.setText("可乐");
+        w.定价.setText("5");
+        w.多件数.setText(c.entry.count);
+        w.多件价.setText(c.entry.multiPrice);
+        w.出售期限.setText(c.entry.deadline);
+        w.hasMaterials = -1;
+        const std::size_t boxes = messages.shown().size();
+        forms::testing::systemClick(w.商品名称);
+        typeText(w, "雪碧汽水");
+        EXPECT_EQ(w.商品名称.Text(), "雪碧汽水");
+        EXPECT_EQ(w.ActiveControl(), &w.商品名称);
+        EXPECT_EQ(messages.shown().size(), boxes);
+        EXPECT_FALSE(w.日期选项[1].Visible());
+        EXPECT_FALSE(w.商品储存.Visible());
+        EXPECT_NE(w.操纵说明1.Caption().find(c.hint), std::string::npos);
+        if (*c.entry.count) messages.expect(kCountProblem);
+        typeText(w, "\r");
+        EXPECT_EQ(messages.shown().size(), boxes + (*c.entry.count ? 1u : 0u));
+        EXPECT_EQ(w.日期选项[1].Visible(), !*c.entry.count);
+        EXPECT_EQ(w.商品名称.Text(), "雪碧汽水");
+    }
+}
+
 TEST_F(GuidanceTest, TheNumericFieldsAreTidiedAndWrittenOnlyWhenTheyChange) {
     const std::pair<const char*, const char*> cases[] = {
         {"012", "12"}, {"1.50", "1.5"}, {"5.", "5"}, {".", "0"}, {"3.2.1", "3.2"}, {" ", "0"}};

@@ -10,6 +10,8 @@
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/catalogue_store.h"
+#include "support/forms/fit_check.h"
+#include "support/forms/reach_check.h"
 
 namespace tallyro {
 namespace {
@@ -383,6 +385,53 @@ TEST_F(PickListTest, TheWidestEntrySetsTheListWidth) {
     w.历史宽度.setCaption("一个很长很长的分类名称");
     EXPECT_EQ(w.历史宽度.Tag(), numberText(w.历史宽度.Width()));
     EXPECT_EQ(w.历史清单.Width(), w.历史宽度.Width() + 360);
+}
+
+// Each pick list with the longest entry its box takes (fifty characters),
+// among more entries than it shows at once: the panel lies whole inside the
+// fields panel and the window at both screen sizes, the long line scrolls
+// sideways to its end and the list's scroll bar is in reach.
+TEST_F(PickListTest, EachListShowsWholeInsideTheWindowWithItsScrollBar) {
+    std::string longest;
+    for (int k = 0; k < 50; ++k) longest += "长";
+    const std::string name = "特级原味综合坚果礼盒装A";
+    std::vector<Product> shop;
+    for (int k = 10; k < 30; ++k) {
+        const std::string n = std::to_string(k);
+        shop.push_back({.barcode = "A" + n, .category = "分类" + n, .name = "可乐"});
+        shop.push_back({.barcode = "B" + n, .category = longest, .name = "名称" + n});
+        shop.push_back({.barcode = "C" + n, .category = longest, .name = name, .spec = "规格" + n});
+    }
+    shop.push_back({.barcode = "D", .category = longest, .name = longest, .spec = longest});
+    shop.push_back({.barcode = "E", .category = longest, .name = name, .spec = longest});
+    writeCatalogue(shop);
+    struct Case { TextBox 出售设定::*clicked; const char* category; const char* name; const char* mode; };
+    const Case cases[] = {{&出售设定::物品类别, "", "", "1"},
+                          {&出售设定::商品名称, longest.c_str(), "", "2"},
+                          {&出售设定::规格名称, longest.c_str(), name.c_str(), "3"}};
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        forms::setScreenPixels(width, height);
+        出售设定& w = openAddTab();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(width) + " mode " + c.mode);
+            w.物品类别.setText(c.category);
+            w.商品名称.setText(c.name);
+            forms::testing::clickWhereShown(w.*c.clicked);
+            ASSERT_TRUE(w.历史清单框.Visible());
+            ASSERT_EQ(w.历史清单.Tag(), c.mode);
+            for (const forms::Control* shown : std::initializer_list<const forms::Control*>{&w.历史清单框, &w.历史清单})
+                EXPECT_TRUE(forms::testing::shownWhole(*shown)) << forms::testing::placeOf(*shown);
+            EXPECT_TRUE(forms::testing::verticalScrollBarReachable(w.历史清单));
+            const std::vector<std::string> offered = items(w.历史清单);
+            const auto at = std::find(offered.begin(), offered.end(), longest);
+            ASSERT_NE(at, offered.end());
+            EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.历史清单, static_cast<int>(at - offered.begin())));
+            const auto findings = forms::testing::fitFindingsOf(w, {&w.历史清单框, &w.历史清单});
+            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        }
+        reopen();
+    }
 }
 
 TEST_F(PickListTest, ACategoryWithoutNamesLeavesThePanelHiddenButWritesTheHint) {

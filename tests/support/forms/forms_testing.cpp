@@ -718,6 +718,18 @@ bool frontmostAtCentre(const Control& control) {
     return hit && (hit == widget || widget->isAncestorOf(hit));
 }
 
+bool verticalScrollBarReachable(ListBox& list) {
+    QListWidget* widget = listWidgetOf(list);
+    const Form* form = list.ParentForm();
+    if (!form) return false;
+    QWidget* window = Access::widget(*form);
+    QScrollBar* bar = widget->verticalScrollBar();
+    if (!bar->isVisibleTo(window)) return false;
+    const QPoint middle = bar->mapTo(window, bar->rect().center());
+    QWidget* hit = window->childAt(middle);
+    return hit && (hit == bar || bar->isAncestorOf(hit));
+}
+
 bool WindowRect::meets(const WindowRect& other) const {
     return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
            other.top < top + height;

@@ -122,6 +122,10 @@ ShownLine shownLine(ListBox& list, int index);
 // row above and below its characters: clear of its neighbours and of the
 // list's border.
 ::testing::AssertionResult everyLineDrawnClear(ListBox& list);
+// Whether the list shows its vertical scroll bar (it holds more lines than
+// it shows at once) where a click on the bar's middle reaches it: nothing
+// of its window lies in front of it there, and no container cuts it off.
+bool verticalScrollBarReachable(ListBox& list);
 // Whether the combo box's own text is drawn whole: as wide as its measure
 // in the font the box shows it in, and inside the room the box leaves it.
 bool comboTextShownWhole(ComboBox& combo);
