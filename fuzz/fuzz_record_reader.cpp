@@ -3,7 +3,7 @@
 // until the end, the items read as copies and as views alike and cut before
 // decoding as after it (also in one pass with the cut, as the catalogue and
 // the stock load), lines read whole, and the line-by-line cut the
-// one-record-a-line files use.
+// one-record-a-line files use, each line of which reads alone as it was cut.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -111,6 +111,32 @@ void readLines(const std::string& text) {
     }
 }
 
+// A record line read alone by the record reader, as many items as it holds:
+// the same items when it is sound, a damaged line when it is damaged.  (A
+// line ending in a comma, blanks aside, or in an end-of-file mark is left
+// out: the reader passes over the empty item after a last comma, and takes
+// the mark off.)
+void lineReadAlone(const RecordLine& line) {
+    std::string_view bytes = line.bytes;
+    while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\t')) bytes.remove_suffix(1);
+    if (bytes.empty() || bytes.back() == ',' || bytes.back() == '\x1A') return;
+    RecordReader alone;
+    alone.openCodePage(line.bytes);
+    std::vector<std::string_view> items;
+    try {
+        alone.readItemViews(static_cast<int>(line.items.size()), items);
+    } catch (const DamagedLineError&) {
+        require(line.damaged, "a line the record reader finds damaged is damaged");
+        return;
+    } catch (const RecordReadError&) {
+        require(false, "a line read alone reads as many items as it was cut into");
+    }
+    require(!line.damaged, "a damaged line does not read as sound");
+    require(alone.atEnd(), "a sound line read alone ends with its items");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        require(fromCodePage(items[i]) == line.items[i], "a sound line read alone gives its items");
+}
+
 void cutLines(const std::string& bytes) {
     const std::vector<RecordLine> lines = splitRecordLines(bytes);
     std::size_t total = 0;
@@ -118,6 +144,7 @@ void cutLines(const std::string& bytes) {
         require(!line.bytes.empty(), "no empty record line");
         require(!line.items.empty(), "a record line has an item");
         total += line.bytes.size();
+        lineReadAlone(line);
     }
     require(total <= bytes.size(), "record lines are cut from the input");
 }

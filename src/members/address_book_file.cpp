@@ -50,8 +50,8 @@ AddressBookLines readLines() {
         return read;
     }
     read.status = AddressBookStatus::Read;
-    forEachRecordLine(file, [&](std::string_view line, const std::vector<std::string_view>& items) {
-        const bool sound = items.size() == static_cast<std::size_t>(kAddressBookFieldCount);
+    forEachRecordLine(file, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+        const bool sound = !damaged && items.size() == static_cast<std::size_t>(kAddressBookFieldCount);
         read.bytes.emplace_back(line);
         if (endsInsideQuotedText(line)) read.bytes.back() += '"';  // lines are written after it
         read.isEntry.push_back(sound);

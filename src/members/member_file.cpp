@@ -74,12 +74,12 @@ MemberFileContent readMemberFileContent(std::vector<MemberRecord>& members) {
         return content;
     }
     content.status = MemberFileStatus::Read;
-    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items) {
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
         if (content.full) {
             content.linesPastLimit.emplace_back(line);
             return true;
         }
-        if (items.size() != static_cast<std::size_t>(kMemberFieldCount)) {
+        if (damaged || items.size() != static_cast<std::size_t>(kMemberFieldCount)) {
             content.status = MemberFileStatus::Damaged;
             content.damagedLine = lineNumberAt(bytes, static_cast<std::size_t>(line.data() - bytes.data()));
             return false;

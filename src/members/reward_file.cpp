@@ -29,7 +29,7 @@ std::optional<std::vector<RewardRow>> readRewardFile() {
     std::string bytes;
     if (!fileExists(kRewardFile) || !readFileBytes(kRewardFile, bytes)) return std::nullopt;
     std::vector<RewardRow> rows;
-    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
+    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
         rows.push_back(rowOf(items));
         return rows.size() < static_cast<std::size_t>(kRewardRowCount);
     });

@@ -44,7 +44,7 @@ using LineVisit = std::function<void(std::string_view supplier, std::string_view
                                      std::string_view amount, std::string_view payment)>;
 
 void forEachPurchaseLine(std::string_view bytes, const LineVisit& visit) {
-    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
+    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
         visit(itemOf(items, kSupplierItem), itemOf(items, kQuantityItem), itemOf(items, kAmountItem),
               itemOf(items, kPaymentItem));
         return true;
@@ -78,7 +78,7 @@ std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthRead
     if (!readBytesIfPresent(std::string(path), bytes)) return rows;
     status = MonthReadStatus::Read;
     std::unordered_map<std::string, std::size_t> rowOf;
-    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
+    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
         const std::string_view supplier = itemOf(items, kSupplierItem);
         if (supplier.empty()) return true;
         auto found = rowOf.find(std::string(supplier));

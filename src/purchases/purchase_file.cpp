@@ -50,31 +50,32 @@ bool PurchaseFileReader::open(std::string_view path) {
     bytes_.clear();
     pos_ = 0;
     lineIndex_ = -1;
+    damagedLines_.clear();
     return fileExists(path) && readFileBytes(path, bytes_);
 }
 
 bool PurchaseFileReader::next(PurchaseRecord& record) {
     bool found = false;
-    std::size_t consumed = 0;
     const std::string_view rest = std::string_view(bytes_).substr(pos_);
-    forEachRecordLine(rest, [&](std::string_view line, const std::vector<std::string_view>& items) {
+    forEachRecordLine(rest, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+        const auto lineStart = static_cast<std::size_t>(line.data() - bytes_.data());
+        pos_ = lineStart + line.size();
+        ++lineIndex_;
+        if (damaged) {
+            damagedLines_.push_back(lineNumberAt(bytes_, lineStart));
+            return true;
+        }
         // Each item decoded straight into its field: a busy year has
         // hundreds of thousands of them.
         record = PurchaseRecord{};
         const auto fields = fieldsOf(record);
         for (std::size_t i = 0; i < items.size() && i < kPurchaseFieldCount; ++i)
             *fields[i] = fromCodePage(items[i]);
-        consumed = static_cast<std::size_t>(line.data() - rest.data()) + line.size();
         found = true;
         return false;
     });
-    if (!found) {
-        pos_ = bytes_.size();
-        return false;
-    }
-    pos_ += consumed;
-    ++lineIndex_;
-    return true;
+    if (!found) pos_ = bytes_.size();
+    return found;
 }
 
 bool readPurchaseFile(std::string_view path, std::vector<PurchaseRecord>& records) {

@@ -50,24 +50,29 @@ bool appendPurchaseRecords(std::string_view path, const std::vector<PurchaseReco
 
 // Reads a purchase file line by line: each line's twelve texts and its
 // position in the file, counted from 0 (empty lines are skipped and not
-// counted).  A line ends at a line end outside a quoted text.
+// counted).  A line ends at a line end outside a quoted text.  A damaged
+// line (a quote inside a text) gives no record: it is passed over, counted,
+// and its number kept.
 class PurchaseFileReader {
 public:
     // False when the file is missing or cannot be read.
     bool open(std::string_view path);
-    // The next line, or false at the end of the file.
+    // The next record, or false at the end of the file.
     bool next(PurchaseRecord& record);
     // Position of the line `next` returned last (-1 before the first).
     long lineIndex() const { return lineIndex_; }
+    // The numbers (from 1) of the damaged lines passed over so far.
+    const std::vector<long>& damagedLines() const { return damagedLines_; }
 
 private:
     std::string bytes_;
     std::size_t pos_ = 0;
     long lineIndex_ = -1;
+    std::vector<long> damagedLines_;
 };
 
-// Every line of a purchase file in file order; false when it is missing or
-// cannot be read (nothing shown).
+// Every record of a purchase file in file order; false when it is missing
+// or cannot be read (nothing shown).
 bool readPurchaseFile(std::string_view path, std::vector<PurchaseRecord>& records);
 
 }  // namespace tallyro

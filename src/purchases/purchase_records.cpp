@@ -48,24 +48,23 @@ RecordLineChange rewriteRecordLine(std::string_view path, const PurchaseListRow&
         if (changed) writeRecordLine(out, *changed);
     };
     try {
-        return RewriteScratchFile(path, kPurchaseFieldCount, rule) ? RecordLineChange::Done
-                                                                    : RecordLineChange::WriteFailed;
+        return RewriteRecordLines(path, rule) ? RecordLineChange::Done : RecordLineChange::WriteFailed;
     } catch (const RecordLineMoved&) {
-        return RecordLineChange::LineChanged;
-    } catch (const RecordReadError&) {
         return RecordLineChange::LineChanged;
     }
 }
 
 }  // namespace
 
-std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText) {
+std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText, std::vector<DamagedPurchaseLine>* damaged) {
     std::vector<PurchaseListRow> rows;
     for (int month = 1; month <= 12; ++month) {
         PurchaseFileReader reader;
         if (!reader.open(monthlyPurchaseFile(yearText, month))) continue;
         for (PurchaseRecord record; reader.next(record);)
             rows.push_back({std::move(record), month, reader.lineIndex()});
+        if (damaged)
+            for (long line : reader.damagedLines()) damaged->push_back({month, line});
     }
     return rows;
 }

@@ -36,10 +36,20 @@ struct PurchaseListRow {
     friend bool operator==(const PurchaseListRow&, const PurchaseListRow&) = default;
 };
 
+// A damaged line of a month file, which gives no record.
+struct DamagedPurchaseLine {
+    int fileMonth = 0;  // 1 to 12
+    long line = 0;      // from 1
+
+    friend bool operator==(const DamagedPurchaseLine&, const DamagedPurchaseLine&) = default;
+};
+
 // Every record of the year text ("2024年"), month 1 to 12, each month in
 // file order; missing months are skipped.  The whole year, however busy:
-// the list, its filters and its edits reach every record.
-std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText);
+// the list, its filters and its edits reach every record.  The damaged
+// lines, which give none, go to `damaged` when given.
+std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText,
+                                               std::vector<DamagedPurchaseLine>* damaged = nullptr);
 
 // What a filter box picks the rows by.
 enum class PurchaseFilter { Month, Supplier, Payment };
@@ -76,8 +86,8 @@ RecordLineChange checkRecordLine(std::string_view path, const PurchaseListRow& r
 
 // Rewrites `path` without the record's line, or with it replaced by
 // `changed`; every line is written as its first nine fields, two empty
-// texts and the mark 35.  Nothing is written unless the line still holds
-// the record.
+// texts and the mark 35, a damaged line as it stands.  Nothing is written
+// unless the line still holds the record.
 RecordLineChange removeRecordLine(std::string_view path, const PurchaseListRow& row);
 RecordLineChange replaceRecordLine(std::string_view path, const PurchaseListRow& row,
                                    const PurchaseRecord& changed);

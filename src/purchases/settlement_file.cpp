@@ -25,7 +25,7 @@ SettlementReadStatus readSettlementFile(std::string_view path,
     if (!fileExists(path)) return SettlementReadStatus::Missing;
     std::string bytes;
     if (!readFileBytes(path, bytes)) return SettlementReadStatus::Unreadable;
-    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items) {
+    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
         SupplierSettlementRecord& entry = entries.emplace_back();
         std::string* fields[3] = {&entry.month, &entry.supplier, &entry.settledFlag};
         for (std::size_t i = 0; i < 3 && i < items.size(); ++i) *fields[i] = fromCodePage(items[i]);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,9 @@ public:
 
     // Reads every record of the year in 清单年份 into yearPurchaseTable.
     void 读取进货记录();
+    // Names the damaged lines of the month files the window has not named
+    // since it opened.
+    void reportDamagedLines(const std::vector<DamagedPurchaseLine>& damaged);
     // Takes the shown records as the base of a new kind of filter.
     void 查询定型();
     // Fills 清单客户 with the suppliers of the shown records.
@@ -225,6 +229,8 @@ public:
     int selectedListRow = -1;
     // The year text the records were read for ("2024年").
     std::string listYear;
+    // The month files whose damaged lines have been named.
+    std::set<std::string> damageReportedFiles;
     // The record the edit dialog was filled from.
     PurchaseListRow editedRecord;
 

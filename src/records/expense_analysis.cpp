@@ -117,7 +117,8 @@ ExpenseFileStatus readExpenseAnalysis(std::vector<ExpenseAnalysisRow>& rows) {
     for (const RecordLine& line : lines) {
         // A line short of its items, or with more, would shift every item
         // after it: the reading stops there.
-        if (line.items.size() != static_cast<std::size_t>(kExpenseItemCount)) return ExpenseFileStatus::Damaged;
+        if (line.damaged || line.items.size() != static_cast<std::size_t>(kExpenseItemCount))
+            return ExpenseFileStatus::Damaged;
         ExpenseAnalysisRow& row = rows.emplace_back();
         row.yearText = line.items[0];
         row.rowNumber = line.items[1];

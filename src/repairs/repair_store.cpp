@@ -71,7 +71,7 @@ RepairLoad loadRepairFile(RepairTable& table) {
         RecordLine& line = lines[i];
         const bool last = i + 1 == lines.size();
         const std::size_t count = line.items.size();
-        const bool sound = count == kRepairFieldCount || (last && count < kRepairFieldCount);
+        const bool sound = !line.damaged && (count == kRepairFieldCount || (last && count < kRepairFieldCount));
         if (load.full || !sound) {
             if (!load.full) ++load.damagedLines;
             table.keptLines.push_back({table.repairCount, std::move(line.bytes)});

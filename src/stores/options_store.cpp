@@ -66,6 +66,17 @@ bool setExistingOption(const std::string& optionName, const std::string& optionV
     return false;
 }
 
+// The pairs before a damaged line stand; those after it are not read, so
+// the file is neither rewritten from them nor appended to (the reading
+// would stop before an appended pair), and keeps the line as it is.
+void refuseAfterDamagedLine(long line) {
+    const std::string reason = "选项档案 \\出售资料\\toop.zip 第 " + std::to_string(line) +
+                               " 行资料格式错误，其后的选项没有读入";
+    showCritical(reason + "，请检查档案后重新执行", "错误提示");
+    optionsSaveGuard.refuse(reason + "，为免选项遗失，本次执行不变更选项档案");
+    fileEndsInHalfPair = true;  // a new option goes through the rewrite the guard refuses
+}
+
 bool hasOption(const std::string& optionName) {
     for (int i = 0; i < namedOptionCount; ++i)
         if (namedOptions[i].optionName == optionName) return true;
@@ -92,6 +103,9 @@ void 载入选项档案() {
         }
         try {
             in.readItems(2, items);
+        } catch (const DamagedLineError& damaged) {
+            refuseAfterDamagedLine(damaged.line);
+            break;
         } catch (const RecordReadError&) {
             fileEndsInHalfPair = true;  // the complete pairs stand
             break;

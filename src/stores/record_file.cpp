@@ -235,11 +235,11 @@ bool replaceFileContent(std::string_view path, std::string_view bytes) {
 bool endsInsideQuotedText(std::string_view bytes) {
     while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
     bool open = false;
-    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items) {
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
         // An item taken from after its opening quote to its line's very end
         // has no closing quote.
         const std::string_view last = items.back();
-        open = last.data() > bytes.data() && last.data()[-1] == '"' &&
+        open = !damaged && last.data() > bytes.data() && last.data()[-1] == '"' &&
                last.data() + last.size() == line.data() + line.size();
         return true;
     });
@@ -484,12 +484,12 @@ namespace {
 // nobody changed keeps bytes the code page cannot decode.
 void takeReadBytes(std::string& bytes, std::size_t start, std::string_view read) {
     std::vector<std::string_view> readItems, writtenItems;
-    forEachRecordLine(read, [&](std::string_view, const std::vector<std::string_view>& items) {
+    forEachRecordLine(read, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
         readItems = items;
         return false;
     });
     const std::string written = bytes.substr(start);
-    forEachRecordLine(written, [&](std::string_view, const std::vector<std::string_view>& items) {
+    forEachRecordLine(written, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
         writtenItems = items;
         return false;
     });
@@ -599,9 +599,11 @@ void RecordReader::consumeLineEnd() {
 
 namespace {
 
-bool isSeparator(char c) {
-    // Every separator lies below '-': most characters are told apart at once.
-    return static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
+// Where a bare item ends: at a separator (a comma or a line end), or at a
+// quote, which has no place in it.  They all lie below '-': most characters
+// are told apart at once.
+bool endsBareItem(char c) {
+    return static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n' || c == '"');
 }
 
 // The closing quote of a text item, or e, looked for eight bytes at a time.
@@ -622,11 +624,9 @@ inline const char* closingQuote(const char* p, const char* e) {
     return p;
 }
 
-// Where the next item starts once an item's own bytes end at p: past the
-// separator that follows (anything before it is no part of the item), a
-// comma or one line end.
+// Where the next item starts once a bare item's bytes end at p (at a
+// separator or the file's end): past the comma or the one line end.
 [[gnu::always_inline]] inline const char* pastSeparator(const char* p, const char* e) {
-    while (p < e && !isSeparator(*p)) ++p;
     if (p < e) {
         if (*p == ',') return p + 1;
         if (*p == '\r') ++p;
@@ -634,6 +634,17 @@ inline const char* closingQuote(const char* p, const char* e) {
         if (p < e && *p == '\n') ++p;
     }
     return p;
+}
+
+// Where the next item starts after a quoted text whose closing quote stands
+// just before p: past the comma or the one line end that follows, blanks
+// between.  Anything else there makes that quote a stray one inside the
+// text, and the line damaged: nullptr.
+[[gnu::always_inline]] inline const char* pastClosingQuote(const char* p, const char* e) {
+    if (p < e && *p == ',') return p + 1;
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;
+    if (p < e && *p != ',' && *p != '\r' && *p != '\n') return nullptr;
+    return pastSeparator(p, e);
 }
 
 // A quoted text from `text` that the file ends inside without its closing
@@ -647,8 +658,9 @@ bool runsPastItsLine(const char* text, const char* e) {
 
 // Reads the item that starts at p (blanks first skipped) and returns where
 // the next one starts: past its comma or its one line end.  Nullptr when
-// only blanks remain, or when the file ends inside a quoted text that ran
-// past its line.  Inlined in the record loop, as it runs for every item.
+// only blanks remain, when the file ends inside a quoted text that ran past
+// its line, or at a damaged line (see failureAt).  Inlined in the record
+// loop, as it runs for every item.
 [[gnu::always_inline]] inline const char* scanItem(const char* p, const char* e, std::string_view& out) {
     while (p < e && (*p == ' ' || *p == '\t')) ++p;
     if (p >= e) return nullptr;
@@ -657,11 +669,11 @@ bool runsPastItsLine(const char* text, const char* e) {
         const char* itemEnd = closingQuote(itemStart, e);
         if (itemEnd == e && runsPastItsLine(itemStart, e)) return nullptr;
         out = std::string_view(itemStart, static_cast<std::size_t>(itemEnd - itemStart));
-        p = itemEnd < e ? itemEnd + 1 : e;
-        return p < e && *p == ',' ? p + 1 : pastSeparator(p, e);
+        return itemEnd < e ? pastClosingQuote(itemEnd + 1, e) : e;
     }
     const char* itemStart = p;
-    while (p < e && !isSeparator(*p)) ++p;
+    while (p < e && !endsBareItem(*p)) ++p;
+    if (p < e && *p == '"') return nullptr;
     out = std::string_view(itemStart, static_cast<std::size_t>(p - itemStart));
     return pastSeparator(p, e);
 }
@@ -679,13 +691,23 @@ bool runsPastItsLine(const char* text, const char* e) {
         const char* text = ++p;
         p += assignFromCodePageUntil(std::string_view(p, static_cast<std::size_t>(e - p)), '"', out);
         if (p >= e && runsPastItsLine(text, e)) return nullptr;
-        p = p < e ? p + 1 : e;
-        return p < e && *p == ',' ? p + 1 : pastSeparator(p, e);
+        return p < e ? pastClosingQuote(p + 1, e) : e;
     }
     std::string_view item;
     const char* next = scanItem(p, e, item);
     assignFromCodePage(item, out);
     return next;
+}
+
+// Why no item could be read at p: the file ends, or ends inside a quoted
+// text that ran past its line (a line cut short), or the item's line is
+// damaged, which is named by its number.
+[[noreturn, gnu::cold]] void failAt(std::string_view text, const char* p) {
+    const char* const e = text.data() + text.size();
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;
+    if (p >= e || (*p == '"' && closingQuote(p + 1, e) == e))
+        throw RecordReadError("read past the end of the file");
+    throw DamagedLineError(lineNumberAt(text, static_cast<std::size_t>(p - text.data())));
 }
 
 }  // namespace
@@ -704,11 +726,13 @@ bool RecordReader::nextItem(std::string_view& item) {
     return true;
 }
 
+void RecordReader::failHere() const { failAt(std::string_view(text_).substr(0, end_), text_.data() + pos_); }
+
 void RecordReader::readItems(int n, std::vector<std::string>& out) {
     out.resize(static_cast<std::size_t>(std::max(n, 0)));
+    if (n > 0 && !open_) throw RecordReadError("read past the end of the file");
     for (int i = 0; i < n; ++i)
-        if (!open_ || !readItem(out[static_cast<std::size_t>(i)]))
-            throw RecordReadError("read past the end of the file");
+        if (!readItem(out[static_cast<std::size_t>(i)])) failHere();
 }
 
 void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
@@ -720,7 +744,7 @@ void RecordReader::readItemViews(int n, std::vector<std::string_view>& out) {
         const char* next = scanItem(p, e, item);
         if (!next) {
             pos_ = static_cast<std::size_t>(p - text_.data());
-            throw RecordReadError("read past the end of the file");
+            failHere();
         }
         p = next;
     }
@@ -736,7 +760,10 @@ void RecordReader::readLineItemViews(int n, std::vector<std::string_view>& out) 
     const std::size_t last = out.size() - 1;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const char* next = scanItem(p, e, out[i]);
-        if (!next) break;
+        if (!next) {
+            pos_ = static_cast<std::size_t>(p - text_.data());
+            failHere();
+        }
         p = next;
         // The separator taken after the item: a comma, or the line's end.
         if ((p[-1] == ',') != (i < last)) break;
@@ -754,7 +781,7 @@ void RecordReader::readDecodedItems(std::span<std::string* const> texts) {
     if (!texts.empty() && !open_) throw RecordReadError("read past the end of the file");
     if (held_ == Held::Text) {
         for (std::string* text : texts)
-            if (!readItem(*text)) throw RecordReadError("read past the end of the file");
+            if (!readItem(*text)) failHere();
         return;
     }
     const std::size_t start = pos_;
@@ -767,7 +794,7 @@ void RecordReader::readDecodedItems(std::span<std::string* const> texts) {
         const char* next = decodeItem(p, e, *texts[i]);
         if (!next) {
             pos_ = static_cast<std::size_t>(p - text_.data());
-            throw RecordReadError("read past the end of the file");
+            failHere();
         }
         p = next;
         oneLine = oneLine && (p[-1] == ',') == (i + 1 < texts.size());
@@ -874,12 +901,14 @@ namespace {
 bool itemsOfOneLine(std::string_view bytes, std::vector<std::string_view>& items) {
     int lines = 0;
     std::string_view whole;
-    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& lineItems) {
+    bool damaged = false;
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& lineItems, bool bad) {
         whole = line;
         items = lineItems;
+        damaged = bad;
         return ++lines == 1;
     });
-    return lines == 1 && whole.data() == bytes.data();
+    return lines == 1 && !damaged && whole.data() == bytes.data();
 }
 
 // Two items read alike: the same bytes, or bytes that decode to the same
@@ -923,6 +952,35 @@ bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const Scratch
         keepUnchangedRecord(out.bytes(), start, in.lastRecordLine(), written, read);
     }
     in.closeFile();
+    return out.closeFile();
+}
+
+bool RewriteRecordLines(std::string_view path, const ScratchRule& rule) {
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) {
+        showCritical("无法开启档案 " + std::string(path), "错误提示");
+        return false;
+    }
+    RecordWriter out;
+    out.openForOutput(path);
+    std::vector<std::string> items;
+    std::vector<std::string_view> written, read;
+    long index = 0;
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& lineItems,
+                                 bool damaged) {
+        if (damaged) {
+            (out.bytes() += line) += "\r\n";
+        } else {
+            items.clear();
+            for (std::string_view item : lineItems) items.push_back(fromCodePage(item));
+            const std::size_t start = out.bytes().size();
+            rule(index, items, out);
+            // A line whose last text was cut short is written closed, as the rule writes it.
+            if (!endsInsideQuotedText(line)) keepUnchangedRecord(out.bytes(), start, line, written, read);
+        }
+        ++index;
+        return true;
+    });
     return out.closeFile();
 }
 
@@ -1069,19 +1127,40 @@ namespace {
 bool isLineEndByte(char c) { return c == '\r' || c == '\n'; }
 
 // Whether the quote before `at` closes its text where an item ends: the
-// file's end, a comma or a line end follows (blanks between).  A quote followed by
-// anything else opens an item of a following line, so a text that runs
-// past its line's end to such a quote, or to the file's end, was cut short.
+// file's end, a comma or a line end follows (blanks between).
 bool endsAnItem(std::string_view bytes, std::size_t at) {
     while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
     return at >= bytes.size() || bytes[at] == ',' || isLineEndByte(bytes[at]);
 }
 
+// The place after the line's end of the line `at` stands in (or the end).
+std::size_t lineEndFrom(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size() && !isLineEndByte(bytes[at])) ++at;
+    return at;
+}
+
+// A quoted text from `itemStart` whose first quote, at `close`, is followed
+// by something other than the end of an item: a stray quote.  The text ends
+// at the next quote on its line that ends an item, or else with its line.
+// Returns where the text ends; `pos` is left behind its closing quote.
+std::size_t strayQuotedText(std::string_view bytes, std::size_t close, std::size_t& pos) {
+    const std::size_t lineEnd = lineEndFrom(bytes, close);
+    for (std::size_t quote = close + 1; quote < lineEnd; ++quote) {
+        if (bytes[quote] != '"' || !endsAnItem(bytes, quote + 1)) continue;
+        pos = quote + 1;
+        return quote;
+    }
+    pos = lineEnd;
+    return lineEnd;
+}
+
 // Cuts the items of the line starting at `pos`, as RecordReader::readItem
 // reads them (a text cut short inside its quotes aside), and leaves `pos`
-// behind the line's end.
-void lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::string_view>& items) {
+// behind the line's end.  False when the line is damaged (see
+// DamagedLineError); its texts are then read whole, stray quotes included.
+bool lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::string_view>& items) {
     items.clear();
+    bool sound = true;
     const std::size_t end = bytes.size();
     for (;;) {
         while (pos < end && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
@@ -1096,13 +1175,19 @@ void lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::st
                 // Cut short inside the text: it ends with its line, as a
                 // repair cuts the line, and takes in no line after it.
                 itemEnd = pos = lineEnd;
+            } else if (close < end && !endsAnItem(bytes, close + 1)) {
+                sound = false;
+                itemEnd = strayQuotedText(bytes, close, pos);
             } else {
                 itemEnd = close;
                 pos = close < end ? close + 1 : end;
-                while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
             }
+            while (pos < end && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
         } else {
-            while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) ++pos;
+            while (pos < end && bytes[pos] != ',' && !isLineEndByte(bytes[pos])) {
+                if (bytes[pos] == '"') sound = false;
+                ++pos;
+            }
             itemEnd = pos;
         }
         items.push_back(bytes.substr(itemStart, itemEnd - itemStart));
@@ -1114,6 +1199,7 @@ void lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::st
     }
     if (pos < end && bytes[pos] == '\r') ++pos;
     if (pos < end && bytes[pos] == '\n') ++pos;
+    return sound;
 }
 
 }  // namespace
@@ -1128,20 +1214,22 @@ void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit) {
             continue;
         }
         const std::size_t start = pos;
-        lineItemViews(bytes, pos, items);
+        const bool sound = lineItemViews(bytes, pos, items);
         std::size_t stop = pos;
         while (stop > start && isLineEndByte(bytes[stop - 1])) --stop;
-        if (!visit(bytes.substr(start, stop - start), items)) return;
+        if (!visit(bytes.substr(start, stop - start), items, !sound)) return;
     }
 }
 
 std::vector<RecordLine> splitRecordLines(std::string_view bytes) {
     std::vector<RecordLine> lines;
-    forEachRecordLine(bytes, [&lines](std::string_view lineBytes, const std::vector<std::string_view>& items) {
+    forEachRecordLine(bytes, [&lines](std::string_view lineBytes, const std::vector<std::string_view>& items,
+                                      bool damaged) {
         RecordLine line;
         line.bytes.assign(lineBytes);
         line.items.reserve(items.size());
         for (std::string_view item : items) line.items.push_back(fromCodePage(item));
+        line.damaged = damaged;
         lines.push_back(std::move(line));
         return true;
     });

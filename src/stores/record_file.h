@@ -175,6 +175,19 @@ public:
     explicit RecordReadError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A damaged line: its quotes do not pair with its commas.  A quoted text
+// ends only at a quote followed by a comma or the line's end (blanks
+// between); a quote followed by anything else is a stray one inside the
+// text, and so is a quote inside a bare item.  Reading such a line on as if
+// its text had ended at the stray quote would take a shorter text for the
+// whole one, and a rewrite would store it so.
+class DamagedLineError : public RecordReadError {
+public:
+    explicit DamagedLineError(long line)
+        : RecordReadError("line " + std::to_string(line) + " is damaged: a quote stands inside a text"), line(line) {}
+    long line;  // from 1
+};
+
 // ---- Reading ---------------------------------------------------------------
 
 class RecordReader {
@@ -202,7 +215,8 @@ public:
     // Reads the next n items; a line end separates items like a comma, so a
     // record may be spread over lines.  Throws RecordReadError when the file
     // ends first, or ends inside a quoted text that has taken in a line end
-    // (a line cut short: its record does not complete, wherever it stands).
+    // (a line cut short: its record does not complete, wherever it stands),
+    // and DamagedLineError at an item of a damaged line.
     std::vector<std::string> readItems(int n);
     void readItems(int n, std::vector<std::string>& out);
     // The same items as views into the reader's text, valid until the
@@ -234,6 +248,8 @@ public:
 private:
     bool readItem(std::string& out);
     bool nextItem(std::string_view& item);
+    // Throws why no item could be read at pos_.
+    [[noreturn]] void failHere() const;
     void consumeLineEnd();
 
     // What text_ holds: the text, or the file's code-page bytes.
@@ -308,6 +324,13 @@ void closeAllFiles();
 using ScratchRule = std::function<void(long index, const std::vector<std::string>& items,
                                        RecordWriter& out)>;
 bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const ScratchRule& rule);
+
+// The same for a file of one record a line: `path` is copied line by line,
+// each cut as forEachRecordLine cuts it and counted from 0, the rule given
+// the items of every sound line; a damaged line goes back as it stands, in
+// its place.  False when the file cannot be read or the write failed (both
+// reported).
+bool RewriteRecordLines(std::string_view path, const ScratchRule& rule);
 
 // ---- Save guard ------------------------------------------------------------
 
@@ -394,24 +417,31 @@ std::string damagedCopyPath(std::string_view path);
 struct RecordLine {
     std::string bytes;               // code-page bytes, without the line end
     std::vector<std::string> items;  // as RecordReader reads them, in UTF-8
+    // Its quotes do not pair with its commas (see DamagedLineError): a store
+    // takes no record from it, whatever its item count, and keeps its bytes.
+    bool damaged = false;
 };
 
 // Cuts code-page bytes into record lines.  A line ends at a line end (CR LF,
 // CR or LF) outside a quoted text, so a text may hold line ends; a damaged
 // line therefore never shifts the items of the lines after it.  A quoted
 // text the file ends inside, its closing quote missing, was cut short and
-// ends with its line, as a repair cuts it.  Empty lines and a trailing
-// Ctrl-Z are skipped.
+// ends with its line, as a repair cuts it.  On a damaged line a text runs to
+// the quote that ends an item on that line (stray quotes and all), or else
+// to the line's end: no text is read shorter than it stands.  Empty lines
+// and a trailing Ctrl-Z are skipped.
 std::vector<RecordLine> splitRecordLines(std::string_view bytes);
 // The same cut without a copy: `visit` gets each line's bytes (without its
-// line end) and its items (code-page bytes, quotes removed) as views into
-// `bytes`, valid during the call, and returns false to stop.
-using RecordLineVisitor =
-    std::function<bool(std::string_view lineBytes, const std::vector<std::string_view>& items)>;
+// line end), its items (code-page bytes, quotes removed) as views into
+// `bytes`, valid during the call, and whether the line is damaged; it
+// returns false to stop.
+using RecordLineVisitor = std::function<bool(std::string_view lineBytes,
+                                             const std::vector<std::string_view>& items, bool damaged)>;
 void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit);
 // Whether the bytes end inside a quoted text never closed (a line cut short
 // by a crash or a hand edit): a line written after them would be read as
-// part of that text, as a quoted text may hold line ends.
+// part of that text, as a quoted text may hold line ends.  A damaged last
+// line never does: its texts end with it, and it is kept as it stands.
 bool endsInsideQuotedText(std::string_view bytes);
 
 // The lines of a whole file; false (nothing shown) when it cannot be read.

@@ -168,6 +168,27 @@ TEST_F(AddressBookFileTest, ARewriteKeepsACutLineInItsPlace) {
     EXPECT_EQ(entries[2].companyName(), "乙二");
 }
 
+// A quote inside a contact's name ("王"五") is no closing quote: the line
+// is named as damaged, listed under no name, and a deletion of another
+// entry puts it back as it stands, not as 王.
+TEST_F(AddressBookFileTest, AStrayQuoteInsideATextIsADamagedLineThatARewriteKeepsAsItStands) {
+    const std::string stray = appendedLine("厂商", "五金行", "王\"五");
+    writeBook(appendedLine("厂商", "甲") + stray + appendedLine("客户", "乙"));
+    std::vector<AddressBookEntry> entries;
+    std::vector<long> damagedLines;
+    EXPECT_EQ(readAddressBook(entries, &damagedLines), AddressBookStatus::Damaged);
+    EXPECT_EQ(damagedLines, std::vector<long>{2});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(companyNamesOfKind(entries, "厂商"), std::vector<std::string>{"甲"});
+
+    ASSERT_TRUE(rewriteAddressBook(1));
+    const std::string text = fromCodePage(book());
+    EXPECT_NE(text.find("\r\n" + stray), std::string::npos) << text;
+    EXPECT_EQ(readAddressBook(entries, &damagedLines), AddressBookStatus::Damaged);
+    EXPECT_EQ(damagedLines, std::vector<long>{2});
+    EXPECT_EQ(entries.size(), 1u);
+}
+
 TEST_F(AddressBookFileTest, AnAppendWritesTheTenTextsWithTheMarkBareAndTheReservedItemsEmpty) {
     writeBook(appendedLine("厂商", "甲"));
     AddressBookEntry entry = panelEntry("客户", "乙公司", "陈");

@@ -148,6 +148,27 @@ TEST_F(MemberFileTest, TheWindowsReadNamesTheLineOfTheDamage) {
     EXPECT_EQ(members[1].remark, "上\r\n下");
 }
 
+// A quote inside a name ("王"五") is no closing quote: the line is named as
+// damaged, as a line cut short is, not read as a member called 王; the
+// counter's spending rewrite leaves the file as it is, and a new member is
+// added after the line, which keeps its bytes.
+TEST_F(MemberFileTest, AStrayQuoteInsideATextIsADamagedLineThatStaysAsItStands) {
+    const std::string stray = "\"A003\",\"2009年3月8日\",50,\"王\"五\",\"0933\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    writeMembers(kZhang + stray + kLi);
+    std::vector<MemberRecord> read;
+    const MemberFileContent content = readMemberFileContent(read);
+    EXPECT_EQ(content.status, MemberFileStatus::Damaged);
+    EXPECT_EQ(content.damagedLine, 2);
+    EXPECT_EQ(content.count, 1u);
+
+    messages.expect("读取错误");
+    EXPECT_FALSE(addCounterSpending(0, 1).written);
+    EXPECT_EQ(members(), gbk(kZhang + stray + kLi));
+
+    ASSERT_TRUE(appendCounterMember("A004", "2026年1月1日", 0, "赵六", "0955"));
+    EXPECT_TRUE(members().starts_with(gbk(kZhang + stray + kLi)));
+}
+
 TEST_F(MemberFileTest, TheLinesPastTheLimitAreKeptAsTheyStand) {
     std::string file;
     for (int i = 0; i < kMemberLimit; ++i) file += kLi;

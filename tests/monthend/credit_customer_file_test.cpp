@@ -64,6 +64,25 @@ TEST_F(CreditCustomerFileTest, ADamagedFileKeepsTheNamesBeforeTheDamage) {
     EXPECT_TRUE(leftOver);
 }
 
+// A quote inside a name ("大"华") is no closing quote: the file is damaged
+// at that line, as at a line cut short, and no customer 大 is read; a new
+// customer is added after it and the line keeps its bytes.
+TEST_F(CreditCustomerFileTest, AStrayQuoteInsideATextIsDamageThatAnAppendLeavesAsItStands) {
+    const std::string stray = "\"大\"华\",\"0912\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n";
+    writeCustomers(line("甲") + stray + line("乙"));
+    std::vector<std::string> names;
+    EXPECT_EQ(readCreditCustomerNames(names), CreditCustomerStatus::Damaged);
+    EXPECT_EQ(names, std::vector<std::string>{"甲"});
+    std::vector<CreditCustomerRecord> customers;
+    bool leftOver = false;
+    EXPECT_EQ(readCreditCustomers(customers, &leftOver), CreditCustomerStatus::Damaged);
+    EXPECT_EQ(customers.size(), 1u);
+    EXPECT_TRUE(leftOver);
+
+    ASSERT_TRUE(appendCreditCustomer(CreditCustomerRecord::fromTexts("丙", "", "", "", "", "")));
+    EXPECT_EQ(customerFile(), gbk(line("甲") + stray + line("乙") + "\"丙\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"));
+}
+
 TEST_F(CreditCustomerFileTest, TheRegisterReadsAllSixTextsAndAnythingInTheReservedFields) {
     writeCustomers("\"大华, 公司 \",\"0912\",\"0913\",\"02-1\",\"台北市\",\"月底结\",9,\"x\",0,0,41\r\n");
     std::vector<CreditCustomerRecord> customers;

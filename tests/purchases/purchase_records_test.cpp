@@ -148,6 +148,30 @@ TEST_F(PurchaseRecordsTest, AMissingFileOrALineThatChangedIsLeftAlone) {
     EXPECT_FALSE(folder.exists(monthlyPurchaseFile(2026, 4)));
 }
 
+// A quote inside a supplier's name ("王"五") is no closing quote: the line
+// gives no record (none of 王), and removing or changing another record
+// puts the line back in its place as it stands.
+TEST_F(PurchaseRecordsTest, AStrayQuoteInsideATextIsADamagedLineThatTheRewritesKeepAsItStands) {
+    const std::string stray = line("王\"五", "7");
+    writeMonth(3, line("甲厂", "1") + stray + line("丙厂", "3") + line("丁厂", "4"));
+    const std::vector<PurchaseListRow> rows = year();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].record.supplier, "丙厂");
+    EXPECT_EQ(rows[1].lineIndex, 2);
+    EXPECT_EQ(suppliersOf(rows), (std::vector<std::string>{"甲厂", "丙厂", "丁厂"}));
+
+    EXPECT_EQ(removeRecordLine(monthlyPurchaseFile(2026, 3), rows[0]), RecordLineChange::Done);
+    auto rewritten = [](std::string l) { return l.replace(l.find("\"x\",\"y\""), 7, "\"\",\"\""); };
+    EXPECT_EQ(month(3), stray + rewritten(line("丙厂", "3")) + rewritten(line("丁厂", "4")));
+
+    const std::vector<PurchaseListRow> after = year();
+    ASSERT_EQ(after.size(), 2u);
+    PurchaseRecord changed = after[1].record;
+    changed.amount = "40";
+    EXPECT_EQ(replaceRecordLine(monthlyPurchaseFile(2026, 3), after[1], changed), RecordLineChange::Done);
+    EXPECT_EQ(month(3), stray + rewritten(line("丙厂", "3")) + rewritten(line("丁厂", "40")));
+}
+
 TEST_F(PurchaseRecordsTest, AFailedWriteLeavesTheMonthFileAsItWas) {
     writeMonth(3, line("甲厂", "1") + line("乙厂", "2"));
     const std::vector<PurchaseListRow> rows = year();

@@ -95,6 +95,29 @@ TEST_F(RecordEditTest, DeletingTheMiddleLineKeepsTheOthersAndTheStockBatchGoesOn
     EXPECT_FALSE(w.删除钮.Enabled());
 }
 
+// A line with a quote inside a text (the supplier "王"五") gives no record:
+// reading the year names it once, the list leaves it out, and deleting
+// another record keeps it in its place as it stands.
+TEST_F(RecordEditTest, ADamagedLineIsNamedOnceAndADeletionKeepsItAsItStands) {
+    const std::string stray = recordLine("王\"五", "2026年3月2日", "10", "3", "30");
+    writeMonth(2026, 3,
+               recordLine("甲厂", "2026年3月1日", "10", "3", "30") + stray +
+                   recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
+    auto& w = open();
+    messages.expect("2026年3月进货记录.bat 第 2 行");
+    pickYear(w);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "错误提示");
+    ASSERT_EQ(w.purchaseListCount, 2);
+    EXPECT_EQ(w.purchaseListTable[1].record.supplier, "丙厂");
+
+    pickRow(w, 0);
+    messages.expect("确定删除 甲厂 的进货资料吗 ?", MsgAnswer::Yes).expect("是否一并删除", MsgAnswer::No);
+    press(w.删除钮);
+    EXPECT_EQ(march(), stray + recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
+    EXPECT_EQ(w.purchaseListCount, 1);  // read again, without a second word
+}
+
 TEST_F(RecordEditTest, ABatchWithAUnitSoldIsNotFoundAndStaysWhileTheRecordGoes) {
     writeMarch();
     stockTable[0].quantity = "2";

@@ -213,6 +213,30 @@ TEST_F(RepairStoreTest, ADamagedLineLoadsNoOrderAndSurvivesEveryRewriteInItsPlac
     EXPECT_EQ(fileBytes(), fileOf({damaged, rewrittenLine(second), rewrittenLine(third)}));
 }
 
+// A quote inside a text ("引"号") is no closing quote: the line is damaged,
+// not an order named 引 whose next collection would store 引 for 引"号.
+TEST_F(RepairStoreTest, AStrayQuoteInsideATextMakesTheLineDamagedAndEveryRewriteKeepsItAsItStands) {
+    Order stray;
+    stray.customer = "引\"号";
+    Order other;
+    other.goods = "收音机";
+    for (bool last : {false, true}) {
+        SCOPED_TRACE(last ? "the last line" : "a line in the middle");
+        const std::vector<std::string> lines = last ? std::vector{rewrittenLine(other), rewrittenLine(stray)}
+                                                    : std::vector{rewrittenLine(stray), rewrittenLine(other)};
+        writeFile(lines);
+        const RepairLoad load = loadRepairFile(table);
+        EXPECT_EQ(load.damagedLines, 1);
+        ASSERT_EQ(table.repairCount, 1);
+        EXPECT_EQ(table.repairRecords[0].goods, "收音机");
+
+        table.repairRecords[0].repairStatus = "2";
+        ASSERT_TRUE(rewriteRepairFile(table));
+        const std::string collected = folder.readBytes(kRepairFile);
+        EXPECT_NE(collected.find(gbk(rewrittenLine(stray)) + "\r\n"), std::string::npos) << collected;
+    }
+}
+
 TEST_F(RepairStoreTest, ALastLineCutShortLoadsWithTheMissingFieldsEmpty) {
     folder.writeBytes(kRepairFile, fileOf({rewrittenLine(Order{})}) + gbk("0,\"张三\",\"139\",\"\",\"收音机"));
     const RepairLoad load = loadRepairFile(table);

@@ -223,23 +223,19 @@ constexpr char kStrayQuotes[] =
     "\"\",\"\",\"\",\"\",\"\"\",0\",\"\xBA\xC3\"1\xCF\",\"\xBF\xC9\xC0\xD6\xB9"
     "1\"\xDE\xD7\xB0\"\xB9" "1\"\xDE\xD7\xB0\",\"5\",\"24710";
 
-// A file that loaded cleanly is saved; what the save wrote loads again and,
-// saved again and again, stays as it is.
-TEST_F(CatalogueStoreTest, AFileOfStrayQuotesSavedTwiceStaysAsItIs) {
-    folder.writeBytes(kFile, std::string(kStrayQuotes, sizeof kStrayQuotes - 1));
+// Its quotes do not pair with its commas: it is damage, which the repair
+// cannot mend (the line does not cut into 30 fields), so the file stays as
+// it stands and no save overwrites it.
+TEST_F(CatalogueStoreTest, AFileOfStrayQuotesIsDamageAndStaysAsItStands) {
+    const std::string bytes(kStrayQuotes, sizeof kStrayQuotes - 1);
+    folder.writeBytes(kFile, bytes);
+    messages.expect("读取 出售记录档案时 发现错误");
     读取出售设定();
-    ASSERT_TRUE(messages.shown().empty());
-    ASSERT_TRUE(储存出售设定());
-    EXPECT_TRUE(folder.readBytes(kFile).ends_with(",\"24710\"\r\n")) << "the last text closed";
-    读取出售设定();
-    ASSERT_TRUE(储存出售设定());
-    const std::string saved = folder.readBytes(kFile);
-    for (int round = 0; round < 2; ++round) {
-        读取出售设定();
-        ASSERT_TRUE(储存出售设定());
-        EXPECT_EQ(folder.readBytes(kFile), saved) << "round " << round;
-    }
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(programEnd.count(), 0);
+    EXPECT_EQ(catalogueCount, 0);
+    messages.expect("无法储存");
+    EXPECT_FALSE(储存出售设定());
+    EXPECT_EQ(folder.readBytes(kFile), bytes);
 }
 
 // The last text's closing quote is missing, the line end after it is not:
@@ -268,6 +264,34 @@ TEST_F(CatalogueStoreTest, ALastTextWithoutItsClosingQuoteIsRepairedAsTheSameLin
         EXPECT_EQ(folder.readBytes(kFile), repaired) << "no record over two lines";
         deleteFile(std::string(kFile) + ".损坏1");
     }
+}
+
+// A quote inside a name ("嘉禾"轻便"耳机") is no closing quote: the line is
+// damage, repaired as a line cut short is (its quotes left out, the name
+// whole), never read as 嘉禾 and saved so.  The repaired line then goes back
+// as it stands when another product changes.
+TEST_F(CatalogueStoreTest, AStrayQuoteInsideATextIsRepairedWithTheWholeText) {
+    std::string stray = productLine("B", "乙");
+    stray.replace(stray.find("\"品\""), 5, "\"嘉禾\"轻便\"耳机\"");
+    const std::string damaged = gbk(productLine("A", "甲") + stray + productLine("C", "丙"));
+    folder.writeBytes(kFile, damaged);
+    messages.expect("读取 出售记录档案时 发现错误").expect("完成 : 出售记录 档案修复");
+
+    EXPECT_THROW(读取出售设定(), ProgramEnded);
+
+    std::string whole = productLine("B", "乙");
+    whole.replace(whole.find("\"品\""), 5, "\"嘉禾轻便耳机\"");
+    const std::string repaired = gbk(productLine("A", "甲") + whole + productLine("C", "丙"));
+    EXPECT_EQ(folder.readBytes(kFile), repaired);
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
+
+    resetCatalogueStore();
+    读取出售设定();
+    ASSERT_EQ(catalogueCount, 3);
+    EXPECT_EQ(catalogueTable[1].productName, "嘉禾轻便耳机");
+    catalogueTable[2].remark = "改";
+    ASSERT_TRUE(储存出售设定());
+    EXPECT_TRUE(folder.readBytes(kFile).starts_with(gbk(productLine("A", "甲") + whole)));
 }
 
 TEST_F(CatalogueStoreTest, DamagedFileKeepsItsSoundLinesAndEndsTheProgram) {

@@ -58,6 +58,23 @@ TEST_F(OptionsStoreTest, AnOddItemCountKeepsTheCompletePairs) {
     EXPECT_EQ(file(), gbk("\"售完列印\",\"1\"\r\n\"出售勾选\",\"111111111111\"\r\n"));
 }
 
+// A quote inside a value ("1111"11111111") is no closing quote: the line is
+// named, the pairs before it stand, and no setting rewrites or appends to
+// the file, which would lose the pairs after it or hide a new one behind it.
+TEST_F(OptionsStoreTest, AStrayQuoteInsideATextIsNamedAndTheFileKeptAsItStands) {
+    const std::string bytes = gbk("\"售完列印\",\"1\"\r\n\"出售勾选\",\"1111\"11111111\"\r\n\"售完设定\",\"1\"\r\n");
+    folder.writeBytes(kFile, bytes);
+    messages.expect("toop.zip 第 2 行");
+    载入选项档案();
+    EXPECT_EQ(table(), (Pairs{{"售完列印", "1"}}));
+
+    messages.expect("无法储存").expect("无法储存");
+    EXPECT_FALSE(写入选项档案("售完列印", "0"));
+    EXPECT_FALSE(写入选项档案("售完设定", "0"));
+    EXPECT_EQ(file(), bytes);
+    EXPECT_EQ(table(), (Pairs{{"售完列印", "1"}}));
+}
+
 TEST_F(OptionsStoreTest, FlagsFollowOnlyAValueThatReadsAsOne) {
     struct Case { const char* value; bool flag; };
     const std::vector<Case> cases = {

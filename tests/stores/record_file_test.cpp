@@ -162,19 +162,66 @@ TEST_F(RecordFileTest, ReadingTheBytesAsTheyStandSplitsTheItemsAsTheDecodedText)
     EXPECT_THROW(raw.readItemViews(2, views), RecordReadError);
 }
 
-TEST_F(RecordFileTest, QuotedTextKeepsCommasAndSkipsWhatFollowsTheQuote) {
-    folder.writeBytes("\\a.txt", "\"a,b\"xyz,\"c\"\r\n");
+TEST_F(RecordFileTest, QuotedTextKeepsCommasAndMayHaveBlanksAfterItsQuote) {
+    folder.writeBytes("\\a.txt", "\"a,b\" \t,\"c\" \r\n\"d\"");
     RecordReader in;
     ASSERT_TRUE(in.openForInput("\\a.txt"));
-    EXPECT_EQ(in.readItems(2), (std::vector<std::string>{"a,b", "c"}));
+    EXPECT_EQ(in.readItems(3), (std::vector<std::string>{"a,b", "c", "d"}));
+    EXPECT_TRUE(in.atEnd());
+}
+
+// A quoted text ends only at a quote followed by a comma or its line's end:
+// a quote followed by anything else stands inside the text, and a quote
+// inside a bare item has no place there.  Such a line is damaged, however
+// the items are read, and is named by its number; read on as though the
+// text had ended at that quote, 引"号 would be taken for 引 and stored so.
+TEST_F(RecordFileTest, AQuoteInsideATextMakesItsLineDamaged) {
+    struct Case { std::string bytes; long line; };
+    const Case cases[] = {
+        {gbk("\"0\",\"引\"号\",\"139\"\r\n"), 1},
+        {gbk("\"a\",\"b\",1\r\n\"王\"五\",\"c\",2\r\n"), 2},
+        {gbk("\"a\",\"b\",1\r\n\"王\"五\"\r\n"), 2},
+        {"\"a,b\"xyz,\"c\",1\r\n", 1},
+        {"\"a\",\"b\",\"c\"\"\r\n", 1},
+        {"\"a\",\"b\" \"c\",1\r\n", 1},
+        {"\"a\",1\"2,3\r\n", 1},
+        {"\"a\",\"b\",1\r\n\"x\r\ny\"z,1,2\r\n", 2},
+        {"\"a\",\"b\",1\r\n\"c\",\"cut\r\n\"d\",\"e\",3\r\n", 2},
+    };
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+    std::string decoded[3];
+    const std::array<std::string*, 3> into = {&decoded[0], &decoded[1], &decoded[2]};
+    using Read = std::function<void(RecordReader&)>;
+    const std::pair<const char*, Read> readers[] = {
+        {"items", [&](RecordReader& in) { in.readItems(3, texts); }},
+        {"views", [&](RecordReader& in) { in.readItemViews(3, views); }},
+        {"line views", [&](RecordReader& in) { in.readLineItemViews(3, views); }},
+        {"decoded", [&](RecordReader& in) { in.readDecodedItems(into); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, read] : readers) {
+            SCOPED_TRACE(c.bytes + " read as " + name);
+            RecordReader in;
+            if (std::string_view(name) == "decoded") in.openCodePage(c.bytes);
+            else in.openText(fromCodePage(c.bytes));
+            if (c.line > 1) read(in);
+            try {
+                read(in);
+                ADD_FAILURE() << "read as sound";
+            } catch (const DamagedLineError& damaged) {
+                EXPECT_EQ(damaged.line, c.line);
+            }
+        }
+    }
 }
 
 TEST_F(RecordFileTest, ItemsAsViewsReadAsItemsAsText) {
-    // Quoted texts of every length around eight bytes, text after a quote,
+    // Quoted texts of every length around eight bytes, blanks after a quote,
     // blanks, bare numbers, items spread over lines, a quote never closed.
     std::string content;
     for (int n = 0; n < 20; ++n) content += "\"" + std::string(n, 'x') + "\"," + std::to_string(n) + ",\r\n";
-    content += "\"a,b\"tail, 7 ,\"出售记录商品\"\n\"last\",9,\"open";
+    content += "\"a,b\"  , 7 ,\"出售记录商品\"\n\"last\",9,\"open";
     folder.writeBytes("\\a.txt", gbk(content));
     RecordReader asText, asViews;
     ASSERT_TRUE(asText.openForInput("\\a.txt"));
@@ -197,15 +244,15 @@ TEST_F(RecordFileTest, ItemsAsViewsReadAsItemsAsText) {
 // Items cut and decoded in one pass from the code-page bytes are the items
 // of the decoded file: texts of every length around the words, Chinese and
 // four-byte characters, broken bytes next to the closing quote (where a
-// decode of the whole file reads across it), blanks, bare numbers, text
+// decode of the whole file reads across it), blanks, bare numbers, blanks
 // after a quote, every line end and a quote never closed.
 TEST_F(RecordFileTest, ItemsDecodedStraightFromTheBytesReadAsTheDecodedFile) {
     std::string bytes;
     for (int n = 0; n < 20; ++n)
         bytes += "\"" + std::string(n, 'x') + "\xB3\xF6\"," + std::to_string(n) + ",\"" + std::string(n, 'y') + "\"\r\n";
     bytes += "\"\x81\",\"a\x81\x30\",\"\x95\x32\x82\x36\"\n";
-    bytes += "\"\x81\x30\"\x30, 7 ,\"\xFF\xFF\"\r";
-    bytes += "\"a,b\"tail,\"\",\"\"\r\n\"last\",9,\"open\xB3";
+    bytes += "\"\x81\x30\", 7 ,\"\xFF\xFF\"\r";
+    bytes += "\"a,b\"\t ,\"\",\"\"\r\n\"last\",9,\"open\xB3";
     folder.writeBytes("\\a.txt", bytes);
     RecordReader decoded, raw;
     ASSERT_TRUE(decoded.openForInput("\\a.txt"));
@@ -235,7 +282,7 @@ TEST_F(RecordFileTest, ARecordHasALineOfItsOwnOnlyWhenItFillsOneLineThatEndsOuts
     struct Case { const char* bytes; Lines lines; };
     const Case cases[] = {
         {"\"a\",1\r\n\"c\",\"d\"", {"\"a\",1", "\"c\",\"d\""}},
-        {"\"a\",\"x\r\ny\"\n\"c\",\"d\"x\r", {"\"a\",\"x\r\ny\"", "\"c\",\"d\"x"}},
+        {"\"a\",\"x\r\ny\"\n\"c\",\"d\" \r", {"\"a\",\"x\r\ny\"", "\"c\",\"d\" "}},
         {"\"a\",1,\"c\",2\r\n", {std::nullopt, std::nullopt}},
         {"\"a\"\r\n1\r\n", {std::nullopt}},
         {"\"a\",1\r\n\"c\",\"d", {"\"a\",1", std::nullopt}},
@@ -554,7 +601,7 @@ TEST(RecordLines, AShortLineKeepsItsItemsToItself) {
 }
 
 TEST(RecordLines, ItemsReadAsTheRecordReaderReadsThem) {
-    auto lines = splitRecordLines(gbk("  \"出售\"xyz,  7 ,,\"a,b\"\n0,\"\"\r"));
+    auto lines = splitRecordLines(gbk("  \"出售\" ,  7 ,,\"a,b\"\n0,\"\"\r"));
     EXPECT_EQ(itemsOf(lines),
               (std::vector<std::vector<std::string>>{{"出售", "7 ", "", "a,b"}, {"0", ""}}));
 }
@@ -584,11 +631,37 @@ TEST(RecordLines, ATextCutShortEndsWithItsLine) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(itemsOf(splitRecordLines(c.bytes)), c.items);
         std::vector<bool> open;
-        forEachRecordLine(c.bytes, [&](std::string_view line, const std::vector<std::string_view>&) {
+        forEachRecordLine(c.bytes, [&](std::string_view line, const std::vector<std::string_view>&, bool) {
             open.push_back(endsInsideQuotedText(line));
             return true;
         });
         EXPECT_EQ(open, c.open);
+    }
+}
+
+// A line whose quotes do not pair with its commas is damaged.  Its texts are
+// read whole, each to the quote on its line that ends an item, or else to
+// the line's end, stray quotes and all; the lines after it are lines of
+// their own, and it is never taken for a text left open.
+TEST(RecordLines, AQuoteInsideATextMakesTheLineDamagedAndItsTextsWhole) {
+    using Items = std::vector<std::vector<std::string>>;
+    struct Case { std::string bytes; Items items; std::vector<bool> damaged; };
+    const Case cases[] = {
+        {gbk("\"0\",\"引\"号\",\"139\"\r\n\"1\",\"b\",2\r\n"), {{"0", "引\"号", "139"}, {"1", "b", "2"}}, {true, false}},
+        {gbk("\"王\"五\"\r\n\"c\""), {{"王\"五"}, {"c"}}, {true, false}},
+        {"\"a\"b\r\n\"c\",1\r\n", {{"a\"b"}, {"c", "1"}}, {true, false}},
+        {"\"a\"b,\"c\r\n\"d\",1", {{"a\"b,\"c"}, {"d", "1"}}, {true, false}},
+        {"\"a\",1\"2,3\r\n", {{"a", "1\"2", "3"}}, {true}},
+        {"\"a\" ,\"b\"\t\r\n", {{"a", "b"}}, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::vector<RecordLine> lines = splitRecordLines(c.bytes);
+        EXPECT_EQ(itemsOf(lines), c.items);
+        std::vector<bool> damaged;
+        for (const RecordLine& line : lines) damaged.push_back(line.damaged);
+        EXPECT_EQ(damaged, c.damaged);
+        EXPECT_FALSE(endsInsideQuotedText(lines.front().bytes));
     }
 }
 
@@ -604,12 +677,28 @@ TEST(RecordLines, BytesAreKeptAsOnDisk) {
 TEST(RecordLines, TheLinesCanBeVisitedAsViewsOfTheirBytesUntilTheVisitorStops) {
     const std::string bytes = gbk("\"出\",1\r\n\"b\r\nc\",2\r\n\"d\",3\r\n");
     std::vector<std::string> seen;
-    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items) {
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool) {
         EXPECT_GE(line.data(), bytes.data());
         seen.push_back(std::string(line) + "|" + std::string(items[0]));
         return seen.size() < 2;
     });
     EXPECT_EQ(seen, (std::vector<std::string>{gbk("\"出\",1|出"), "\"b\r\nc\",2|b\r\nc"}));
+}
+
+// A file of one record a line is rewritten line by line: the rule sees the
+// items of each sound line with its place among all lines, a line it writes
+// back as read keeps its bytes, and a damaged line goes back as it stands.
+TEST_F(RecordFileTest, ALineByLineRewriteKeepsADamagedLineAsItStands) {
+    const std::string stray = gbk("\"王\"五\",2");
+    folder.writeBytes("\\s.bat", gbk("\"a\",1\r\n") + stray + "\r\n\"b\" ,3\r\n\"c\",4\r\n");
+    std::vector<long> seen;
+    ASSERT_TRUE(RewriteRecordLines("\\s.bat", [&](long index, const std::vector<std::string>& items, RecordWriter& out) {
+        seen.push_back(index);
+        if (index == 0) return;
+        out.writeRecord({T(items[0]), index == 3 ? N(40) : N(numberOf(items[1]))});
+    }));
+    EXPECT_EQ(seen, (std::vector<long>{0, 2, 3}));
+    EXPECT_EQ(folder.readBytes("\\s.bat"), stray + "\r\n\"b\" ,3\r\n\"c\",40\r\n");
 }
 
 TEST_F(RecordFileTest, ReadRecordLinesReadsTheWholeFile) {

@@ -393,6 +393,7 @@ TEST_F(SalesWalkTest, ALineOfTheWrongItemCountEndsEveryReadingThere) {
         {"one item too many", cutAt + ",\"多\",43\r\n"},
         {"cut short after two items", "\"6905\",\"饮料\"\r\n"},
         {"an empty line", "\r\n"},
+        {"a quote inside its name", lineOf(3, "坏\"了")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,6 +421,23 @@ TEST_F(SalesWalkTest, ALineOfTheWrongItemCountEndsEveryReadingThere) {
         EXPECT_TRUE(reader.next(line));
         EXPECT_THROW(reader.next(line), RecordReadError);
     }
+}
+
+// A quote inside a name ("坏"了") is damage, as a line cut short is: a sale
+// appended after it leaves it as it stands, and the repair keeps its name
+// whole, its quote left out, never 坏.
+TEST_F(SalesWalkTest, AStrayQuoteInsideATextIsKeptByAnAppendAndRepairedWhole) {
+    const std::string before = lineOf(3, "前") + lineOf(3, "坏\"了") + lineOf(3, "后");
+    writeMonth(2009, 3, before);
+    ASSERT_TRUE(appendCounterSale(2009, 3, {SaleLineRecord::fromItems({"69", "饮料", "新"})}));
+    EXPECT_TRUE(march().starts_with(gbk(before)));
+
+    messages.expect("完成 : 交易记录 档案修复");
+    EXPECT_THROW(修复交易记录(2009, 3), ProgramEnded);
+    std::vector<SaleLineRecord> lines;
+    EXPECT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Read);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].productName, "坏了");
 }
 
 TEST_F(SalesWalkTest, AFileThatCannotBeOpenedIsUnreadableNotDamaged) {

@@ -190,6 +190,32 @@ TEST_F(StockStoreTest, RepairKeepsANumericMarkAndStamps42OnlyWhereThereIsNone) {
     EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
 }
 
+// A quote inside a name ("薯"片") is no closing quote: the line is damage,
+// repaired as a line cut short is (the name whole, its quotes left out),
+// never read as 薯; the repaired line then goes back as it stands when
+// another row changes.
+TEST_F(StockStoreTest, AStrayQuoteInsideATextIsRepairedWithTheWholeText) {
+    std::string stray = stockLine("2", "5");
+    stray.replace(stray.find("\"薯片\""), 8, "\"薯\"片\"");
+    const std::string damaged = gbk(stockLine("1", "5") + stray + stockLine("3", "5"));
+    folder.writeBytes(kFile, damaged);
+    messages.expect("读取 库存记录档案时 发现错误").expect("完成 : 库存记录 档案修复");
+
+    EXPECT_THROW(读取库存商品(), ProgramEnded);
+
+    const std::string repaired = gbk(stockLine("1", "5") + stockLine("2", "5") + stockLine("3", "5"));
+    EXPECT_EQ(saved(), repaired);
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
+
+    resetStockStore();
+    读取库存商品();
+    ASSERT_EQ(stockCount, 3);
+    EXPECT_EQ(stockTable[1].productName, "薯片");
+    stockTable[2].quantity = "4";
+    ASSERT_TRUE(储存库存商品());
+    EXPECT_EQ(saved(), gbk(stockLine("1", "5") + stockLine("2", "5") + stockLine("3", "4")));
+}
+
 // A sound line goes back as it stood, bytes the code page cannot decode
 // included; a line whose mark the repair puts in keeps the bytes of its texts.
 TEST_F(StockStoreTest, ARepairKeepsTheBytesOfEverySoundLine) {
