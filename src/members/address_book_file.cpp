@@ -144,7 +144,7 @@ bool rewriteAddressBook(std::size_t removed, const AddressBookEntry* appended) {
         if (e++ == removed) continue;
         entryLines.keepLoadedLine(0, textsOf(entry), read.bytes[line]);
         const AddressBookEntry copy = copiedEntry(entry);
-        entryLines.appendLine(out.bytes(), 0, textsOf(copy),
+        entryLines.appendLine(out.bytes(), 0,
                               [&](std::string& bytes) { appendToCodePage(recordLine(textItems(copy)), bytes); });
         out.writeBytes("\r\n");
     }

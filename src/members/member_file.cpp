@@ -36,18 +36,17 @@ MemberFileStatus readMemberFile(std::vector<MemberRecord>& members) {
 
 namespace {
 
-// The line each member was read from, which a rewrite writes back for it
-// while its texts stay as read, so a member nobody changed keeps its bytes.
+// The line each member was read from: a rewrite writes every member in its
+// own form, and each text it writes as it was read takes the bytes it was
+// read from, so a name nobody changed keeps bytes the code page cannot
+// decode (and the key of the member's sale lines).
 RecordLineCache memberLines;
 
 std::array<const std::string*, kMemberFieldCount> textsOf(const MemberRecord& m) { return fieldsOf(m); }
 
-// Appends a member's line: the line it was read from while it is unchanged,
-// else its items as `items` gives them.
-void appendMemberLine(std::string& bytes, std::size_t row, const MemberRecord& m,
-                      const std::function<std::vector<Item>()>& items) {
-    memberLines.appendLine(bytes, row, textsOf(m),
-                           [&](std::string& out) { appendToCodePage(recordLine(items()), out); });
+// Appends the line of member `row` as `items` gives its items.
+void appendMemberLine(std::string& bytes, std::size_t row, const std::function<std::vector<Item>()>& items) {
+    memberLines.appendLine(bytes, row, [&](std::string& out) { appendToCodePage(recordLine(items()), out); });
     bytes += "\r\n";
 }
 
@@ -118,7 +117,7 @@ bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::si
     std::string bytes;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (leftOut && i == *leftOut) continue;
-        appendMemberLine(bytes, i, members[i], [&] {
+        appendMemberLine(bytes, i, [&] {
             std::vector<Item> items = firstEightTexts(members[i]);
             if (leftOut) {
                 items.insert(items.end(), {T(""), T("")});
@@ -158,7 +157,7 @@ SpendingUpdate addCounterSpending(long memberLine, double amount) {
             update.registrationDate = m.registrationDate;
             m.amountSpent = numberText(numberOf(m.amountSpent) + amount);
         }
-        appendMemberLine(bytes, i, m, [&] {
+        appendMemberLine(bytes, i, [&] {
             return std::vector<Item>{T(m.cardNumber), T(m.registrationDate), T(m.amountSpent), T(m.memberName),
                                      T(m.phone), T(m.birthday), T(m.address), N(numberOf(m.pointsRedeemed)),
                                      T(""), T(""), T(m.remark)};

@@ -34,16 +34,17 @@ void PurchaseHistory::clear() {
 }
 
 // The files are read as they stand and only the member's lines are decoded:
-// the key is compared in the files' own code page.
+// the key is compared in the files' own code page, where a name read from
+// bytes the code page cannot decode is found by those bytes.
 SalesWalkEnd PurchaseHistory::read(std::string_view registrationDate, std::string_view memberName, int lastYear) {
     clear();
     memberKey_ = memberKeyOf(registrationDate, memberName);
     const std::optional<Date> registered = parseDate(registrationDate);
     if (!registered) return {SalesFileStatus::Missing, 0, 0};
-    const std::string keyBytes = toCodePage(memberKey_);
+    const CodePageText key(memberKey_);
     double runningTotal = 0;
     auto keep = [&](const SaleLineView& line) {
-        if (line.memberKey() != keyBytes) return;
+        if (!key.matches(line.memberKey())) return;
         PurchaseRow& row = rows_.emplace_back();
         row.productName = fromCodePage(line.productName());
         row.spec = fromCodePage(line.spec());

@@ -13,8 +13,9 @@ namespace tallyro {
 
 namespace {
 
-// The line each customer was read from, which a rewrite writes back for it
-// while its texts stay as read, so a customer nobody changed keeps its bytes.
+// The line each customer was read from: each text a rewrite writes as it was
+// read takes the bytes it was read from, so a customer nobody changed keeps
+// its bytes.
 RecordLineCache customerLines;
 
 template <typename Customer>
@@ -132,7 +133,7 @@ bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, 
     out.openForOutput(kCreditCustomerFile);
     for (std::size_t i = 0; i < customers.size(); ++i) {
         if (static_cast<int>(i) == leftOut) continue;
-        customerLines.appendLine(out.bytes(), i, fieldsOf(customers[i]), [&](std::string& bytes) {
+        customerLines.appendLine(out.bytes(), i, [&](std::string& bytes) {
             appendToCodePage(recordLine(customerItems(customers[i])), bytes);
         });
         out.bytes() += "\r\n";

@@ -580,8 +580,31 @@ std::size_t byteWidth(std::string_view utf8) {
 
 // Text decoded whole encodes back to the bytes it came from.
 std::size_t decodedByteWidth(std::string_view codePageBytes, std::string_view decoded) {
-    return decoded.find(kReplacementUtf8) == std::string_view::npos ? codePageBytes.size() : byteWidth(decoded);
+    return holdsReplacement(decoded) ? byteWidth(decoded) : codePageBytes.size();
 }
+
+bool holdsReplacement(std::string_view utf8) { return utf8.find(kReplacementUtf8) != std::string_view::npos; }
+
+namespace {
+
+bool holdsNonAscii(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+}  // namespace
+
+// ASCII bytes read as themselves and no other bytes read as ASCII: bytes
+// that differ read alike only when both hold others, so only those are
+// decoded.
+bool sameDecodedText(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    return holdsNonAscii(a) && holdsNonAscii(b) && fromCodePage(a) == fromCodePage(b);
+}
+
+CodePageText::CodePageText(std::string_view utf8)
+    : text_(utf8), bytes_(toCodePage(utf8)), holdsReplacement_(holdsReplacement(utf8)) {}
+
+bool CodePageText::matchesDecoded(std::string_view bytes) const { return fromCodePage(bytes) == text_; }
 
 std::string padToWidth(std::string_view utf8, std::size_t width) {
     std::string out(utf8);

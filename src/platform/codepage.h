@@ -39,6 +39,32 @@ inline void assignFromCodePage(std::string_view bytes, std::string& out) {
 // item in one pass.
 std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::string& out);
 
+// Whether a decoded text holds the replacement character: it was read from
+// bytes the code page cannot decode, which its own bytes are not.  Any
+// other decoded text encodes back to the bytes it was read from.
+bool holdsReplacement(std::string_view utf8);
+// Whether two runs of code-page bytes read as the same text: the same
+// bytes, or bytes the code page cannot decode against the replacement
+// character's own (or against other such bytes).
+bool sameDecodedText(std::string_view a, std::string_view b);
+
+// A text looked for in code-page bytes as they stand, for a reader that
+// compares without decoding: its own bytes match, and so, when it was read
+// from bytes the code page cannot decode, do the bytes it was read from.
+class CodePageText {
+public:
+    explicit CodePageText(std::string_view utf8);
+    bool matches(std::string_view bytes) const {
+        return bytes == bytes_ || (holdsReplacement_ && matchesDecoded(bytes));
+    }
+
+private:
+    bool matchesDecoded(std::string_view bytes) const;
+    std::string text_;
+    std::string bytes_;
+    bool holdsReplacement_ = false;
+};
+
 // Width of a text in code-page bytes, the measure of lists aligned by their
 // bytes: an ASCII character counts one, a Chinese character two.  The
 // replacement character, which stands for bytes the code page cannot

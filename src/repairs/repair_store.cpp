@@ -15,8 +15,9 @@ constexpr int kRewriteMark = 30;
 
 Item quoted(std::string_view text) { return T(withoutDoubleQuotes(text)); }
 
-// The line each order was read from, which a rewrite writes back for it
-// while its fields stay as read, so an order nobody changed keeps its bytes.
+// The line each order was read from: each field a rewrite writes as it was
+// read takes the bytes it was read from, so an order nobody changed keeps
+// its bytes.
 RecordLineCache orderLines;
 
 std::array<const std::string*, 13> fieldsOf(const RepairRecord& r) {
@@ -113,7 +114,7 @@ bool rewriteRepairFile(const RepairTable& table, int leaveOut) {
         writeKeptUpTo(slot);
         if (slot == leaveOut) continue;
         const RepairRecord& order = table.repairRecords[static_cast<std::size_t>(slot)];
-        orderLines.appendLine(bytes, static_cast<std::size_t>(slot), fieldsOf(order),
+        orderLines.appendLine(bytes, static_cast<std::size_t>(slot),
                               [&](std::string& out) { appendToCodePage(recordLine(rewriteItems(order)), out); });
         bytes += "\r\n";
     }

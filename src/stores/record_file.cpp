@@ -453,86 +453,97 @@ RecordLineCache::Line& RecordLineCache::lineOf(std::size_t row) {
 }
 
 // The texts' sizes and bytes, then the row's line without its tail.
-void RecordLineCache::keep(Line& line, std::span<const std::string* const> texts, std::string_view bytes) {
+void RecordLineCache::keep(Line& line, std::span<const std::string* const> texts, std::string_view bytes,
+                           bool savedForm) {
     line.textsSize = 0;
     for (const std::string* text : texts) line.textsSize += sizedLength(text->size());
     line.kept.resize(line.textsSize + bytes.size());
     char* out = line.kept.data();
     for (const std::string* text : texts) out = writeSized(*text, out);
     std::memcpy(out, bytes.data(), bytes.size());
-}
-
-void RecordLineCache::appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
-                                 std::string_view tail) {
-    Line& line = lineOf(row);
-    const std::string_view kept = line.kept;
-    if (sameSizedTexts(kept.substr(0, line.textsSize), texts)) {
-        bytes += kept.substr(line.textsSize);
-    } else {
-        const std::size_t start = bytes.size();
-        appendQuotedLine(bytes, texts, "");
-        keep(line, texts, std::string_view(bytes).substr(start));
-    }
-    bytes += tail;
+    line.savedForm = savedForm;
 }
 
 namespace {
 
-// The quoted texts of `written`, a line in a rewrite's form, with the bytes
-// of the same texts in `read`, the line a load read for them, wherever
-// those decode to the same text: the rewrite keeps its form and a text
-// nobody changed keeps bytes the code page cannot decode.
+// Whether the item at `item` (a view into `line`) stands in double quotes.
+bool isQuotedIn(std::string_view line, std::string_view item) {
+    const auto at = static_cast<std::size_t>(item.data() - line.data());
+    return at > 0 && line[at - 1] == '"' && at + item.size() < line.size() && line[at + item.size()] == '"';
+}
+
+// The quoted texts of the lines from `start` on in `bytes`, the lines a
+// rewrite wrote for one record in its own form, take the bytes of the same
+// texts in `read`, the line the record was read from, item by item wherever
+// those read as the same text: the rewrite keeps its form (its mark, bare
+// numbers, the fields it empties or changes) and a text written as it was
+// read keeps bytes the code page cannot decode.  A read line may hold more
+// items than a written one (a mark after its texts); items are paired by
+// their place.
 void takeReadBytes(std::string& bytes, std::size_t start, std::string_view read) {
-    std::vector<std::string_view> readItems, writtenItems;
+    std::vector<std::string_view> readItems;
     forEachRecordLine(read, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
         readItems = items;
         return false;
     });
     const std::string written = bytes.substr(start);
-    forEachRecordLine(written, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
-        writtenItems = items;
-        return false;
-    });
-    if (readItems.size() != writtenItems.size()) return;
     bytes.resize(start);
     std::size_t copied = 0;
-    for (std::size_t i = 0; i < writtenItems.size(); ++i) {
-        const std::string_view item = writtenItems[i], readItem = readItems[i];
-        const auto at = static_cast<std::size_t>(item.data() - written.data());
-        const bool quoted = at > 0 && written[at - 1] == '"' && at + item.size() < written.size() &&
-                            written[at + item.size()] == '"';
-        if (!quoted || item == readItem || readItem.find('"') != std::string_view::npos ||
-            fromCodePage(item) != fromCodePage(readItem))
-            continue;
-        (bytes += std::string_view(written).substr(copied, at - copied)) += readItem;
-        copied = at + item.size();
-    }
+    forEachRecordLine(written, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
+        for (std::size_t i = 0; i < items.size() && i < readItems.size(); ++i) {
+            const std::string_view item = items[i], readItem = readItems[i];
+            if (item == readItem || !isQuotedIn(written, item) || readItem.find('"') != std::string_view::npos ||
+                !sameDecodedText(item, readItem))
+                continue;
+            const auto at = static_cast<std::size_t>(item.data() - written.data());
+            (bytes += std::string_view(written).substr(copied, at - copied)) += readItem;
+            copied = at + item.size();
+        }
+        return true;
+    });
     bytes += std::string_view(written).substr(copied);
 }
 
 }  // namespace
 
 void RecordLineCache::appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
-                                 const std::function<void(std::string& bytes)>& writeLine) {
+                                 std::string_view tail) {
     Line& line = lineOf(row);
-    const std::string_view kept = line.kept;
+    if (line.savedForm && sameSizedTexts(line.texts(), texts)) {
+        bytes += line.bytes();
+        bytes += tail;
+        return;
+    }
+    const std::size_t start = bytes.size();
+    appendQuotedLine(bytes, texts, "");
+    // Only a text read from bytes the code page cannot decode is written
+    // in other bytes than it was read from.
+    if (holdsReplacement(line.texts())) takeReadBytes(bytes, start, line.bytes());
+    keep(line, texts, std::string_view(bytes).substr(start));
+    bytes += tail;
+}
+
+void RecordLineCache::appendLine(std::string& bytes, std::size_t row,
+                                 const std::function<void(std::string& bytes)>& writeLine) {
     const std::size_t start = bytes.size();
     writeLine(bytes);
-    if (sameSizedTexts(kept.substr(0, line.textsSize), texts)) takeReadBytes(bytes, start, kept.substr(line.textsSize));
+    if (row >= lines_.size()) return;
+    const Line& line = lines_[row];
+    if (holdsReplacement(line.texts())) takeReadBytes(bytes, start, line.bytes());
 }
 
 void RecordLineCache::keepLoadedLine(std::size_t row, std::span<const std::string* const> texts,
                                      std::string_view line, std::string_view tail) {
     while (!tail.empty() && isLineEnd(tail.back())) tail.remove_suffix(1);
-    if (!line.ends_with(tail)) return;
-    line.remove_suffix(tail.size());
+    const bool savedForm = line.ends_with(tail);
+    if (savedForm) line.remove_suffix(tail.size());
     // The counter reloads the stores after every sale and so reads back the
     // lines the save has just written: a row that already keeps the very line
     // read is left as it is, sparing a copy of every row.  Its kept texts are
     // the ones this line was made from, so it still writes these bytes.
     Line& kept = lineOf(row);
-    if (std::string_view(kept.kept).substr(kept.textsSize) == line) return;
-    keep(kept, texts, line);
+    if (kept.savedForm == savedForm && kept.bytes() == line) return;
+    keep(kept, texts, line, savedForm);
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -911,24 +922,26 @@ bool itemsOfOneLine(std::string_view bytes, std::vector<std::string_view>& items
     return lines == 1 && !damaged && whole.data() == bytes.data();
 }
 
-// Two items read alike: the same bytes, or bytes that decode to the same
-// text (a byte the code page cannot decode against its replacement).
-bool sameItem(std::string_view a, std::string_view b) { return a == b || fromCodePage(a) == fromCodePage(b); }
-
 // A rule that wrote a record (from `start` on) so that it reads back as the
 // line read, whatever the kinds it wrote, left it unchanged: the line read
 // goes back instead, byte for byte, bytes the code page cannot decode
-// included.
-void keepUnchangedRecord(std::string& bytes, std::size_t start, std::optional<std::string_view> line,
-                         std::vector<std::string_view>& written, std::vector<std::string_view>& read) {
+// included.  A record written in another form keeps the bytes of each text
+// it writes as it was read, when one of its `texts` was read from bytes the
+// code page cannot decode: every other text encodes back to the bytes it
+// was read from.
+void keepReadBytes(std::string& bytes, std::size_t start, std::optional<std::string_view> line,
+                   const std::vector<std::string>& texts, std::vector<std::string_view>& written,
+                   std::vector<std::string_view>& read) {
     if (!line) return;
     const std::string_view record = std::string_view(bytes).substr(start);
     if (record.size() == line->size() + 2 && record.starts_with(*line)) return;  // the very bytes already
-    if (!itemsOfOneLine(record, written) || !itemsOfOneLine(*line, read) || written.size() != read.size()) return;
-    for (std::size_t i = 0; i < read.size(); ++i)
-        if (!sameItem(written[i], read[i])) return;
-    bytes.resize(start);
-    (bytes += *line) += "\r\n";
+    if (itemsOfOneLine(record, written) && itemsOfOneLine(*line, read) &&
+        std::ranges::equal(written, read, sameDecodedText)) {
+        bytes.resize(start);
+        (bytes += *line) += "\r\n";
+    } else if (std::ranges::any_of(texts, [](const std::string& text) { return holdsReplacement(text); })) {
+        takeReadBytes(bytes, start, *line);
+    }
 }
 
 }  // namespace
@@ -949,7 +962,7 @@ bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const Scratch
         in.readDecodedItems(itemTexts);
         const std::size_t start = out.bytes().size();
         rule(index, items, out);
-        keepUnchangedRecord(out.bytes(), start, in.lastRecordLine(), written, read);
+        keepReadBytes(out.bytes(), start, in.lastRecordLine(), items, written, read);
     }
     in.closeFile();
     return out.closeFile();

@@ -128,30 +128,31 @@ void appendQuotedLine(std::string& bytes, std::span<const std::string* const> te
 
 // The line of each row of a store, kept beside the texts it holds: the line
 // the store read for the row, or the line it last wrote.  A row whose texts
-// are all the same again is written by copying its line instead of encoding
-// it anew, so a row nobody changed goes back to the file byte for byte as it
-// was read, bytes the code page cannot decode included, and a save encodes
-// only the rows that changed (every sale rewrites tens of thousands of rows
-// and changes a few).  The texts are compared whole, so no edit of a row
-// needs to tell the cache.
+// are all the same again, its line in the form the store writes, is written
+// by copying its line instead of encoding it anew, so a row nobody changed
+// goes back to the file byte for byte as it was read, bytes the code page
+// cannot decode included, and a save encodes only the rows that changed
+// (every sale rewrites tens of thousands of rows and changes a few).  A row
+// written anew, because a text changed or its line was read in another
+// form, keeps the bytes of each text it writes as the kept line holds it.
+// The texts are compared whole, so no edit of a row needs to tell the cache.
 class RecordLineCache {
 public:
-    // Appends the line of `row`: its kept line when `texts` are the ones it
-    // holds, else the line appendQuotedLine() writes, which is kept.
+    // Appends the line of `row`, then `tail`: its kept line when `texts`
+    // are the ones it holds and it is in the form appendQuotedLine() writes,
+    // else the line appendQuotedLine() writes, which is kept.
     void appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
                     std::string_view tail);
     // For a store whose rewrite writes its own form (bare numbers, a mark):
-    // `writeLine` appends the row's line, without its line end; while the
-    // row's texts are the ones kept, its quoted texts take the kept line's
-    // bytes of the same texts.  `texts` are every text the store holds for
-    // the row, so that a row is unchanged exactly when they are.
-    void appendLine(std::string& bytes, std::size_t row, std::span<const std::string* const> texts,
-                    const std::function<void(std::string& bytes)>& writeLine);
+    // `writeLine` appends the row's line, without its line end, and its
+    // quoted texts take the kept line's bytes of the same texts.
+    void appendLine(std::string& bytes, std::size_t row, const std::function<void(std::string& bytes)>& writeLine);
     // Keeps `line`, the bytes a load read for `row` (without the line end),
     // as the row's line while it holds `texts`, the row's texts as loaded.
-    // Kept only when the line ends as a save would end it, with `tail`
-    // (without its line end); otherwise the row is written anew, in the form
-    // a save writes.  An empty tail keeps every line, whatever its form.
+    // A line that ends as a save would end it, with `tail` (without its line
+    // end), is in the save's form; any other (another mark) is written anew
+    // by a save, in its form, its texts keeping their bytes.  An empty tail
+    // takes every line for the save's form.
     void keepLoadedLine(std::size_t row, std::span<const std::string* const> texts, std::string_view line,
                         std::string_view tail = {});
     void clear() { lines_.clear(); }
@@ -162,9 +163,14 @@ private:
     struct Line {
         std::string kept;
         std::size_t textsSize = 0;
+        // The line ends with the save's tail, which it is kept without.
+        bool savedForm = true;
+        std::string_view texts() const { return std::string_view(kept).substr(0, textsSize); }
+        std::string_view bytes() const { return std::string_view(kept).substr(textsSize); }
     };
     Line& lineOf(std::size_t row);
-    static void keep(Line& line, std::span<const std::string* const> texts, std::string_view bytes);
+    static void keep(Line& line, std::span<const std::string* const> texts, std::string_view bytes,
+                     bool savedForm = true);
     std::vector<Line> lines_;
 };
 
@@ -318,7 +324,9 @@ void closeAllFiles();
 // into a temporary file, letting `rule` write each record as it is, changed,
 // left out or preceded by another; then the temporary file replaces `path`.
 // A record the rule writes so that it reads back as it was read, whatever
-// the kinds of its items, keeps the bytes of its line.
+// the kinds of its items, keeps the bytes of its line; one it writes in
+// another form (another mark, numbers bare, fields emptied or changed)
+// keeps the bytes of each text it writes as it was read.
 // A read error propagates as RecordReadError and leaves the file untouched;
 // a write failure is reported and returns false.
 using ScratchRule = std::function<void(long index, const std::vector<std::string>& items,

@@ -106,9 +106,10 @@ std::array<const std::string*, kMarkItem> lineTexts(const StockRow& row, const s
 }
 
 // Each kept row keeps the line it was read from, which a save writes back as
-// long as the row stays as it was loaded: only a line in the form a save
-// writes (the unused items empty, the mark 42) is kept so, so that a save
-// still brings every other line to that form.
+// long as the row stays as it was loaded and the line is in the form a save
+// writes (the unused items empty, the mark 42).  Any other line (the mark 34
+// of the stock window, a legacy code) a save brings to that form, its texts
+// keeping the bytes they were read from.
 void loadRecords(RecordReader& in) {
     OtherItems other;
     while (!in.atEnd()) {

@@ -49,6 +49,29 @@ TEST_F(PurchaseHistoryTest, OnlyTheExactKeyFromTheRegistrationYearThroughThisYea
     EXPECT_EQ(saleFileNameOf(last.year, last.month), "2026年12月出售记录");
 }
 
+// A name read from a byte the code page cannot decode: the member read from
+// the member file and the sale lines that carry the key from the same
+// bytes are one member, though the name's text is the replacement
+// character, whose own bytes are not these.
+TEST_F(PurchaseHistoryTest, AKeyWithAByteTheCodePageCannotDecodeFindsItsLines) {
+    const std::string oddKey = test::gbk(std::string(kDate) + "张") + "\xFF" + test::gbk("三");
+    std::string lines = test::gbk(test::saleLine({.date = "2014年3月1日", .member = "2014年1月2日张三"}));
+    for (const char* date : {"2014年3月2日", "2014年3月3日"}) {
+        std::string line = test::gbk(test::saleLine({.date = date, .member = "@"}));
+        lines += line.replace(line.find('@'), 1, oddKey);
+    }
+    folder.writeBytes(monthlySalesFile(2014, 3), lines);
+
+    const std::string name = fromCodePage(test::gbk("张") + "\xFF" + test::gbk("三"));
+    ASSERT_EQ(name, "张\uFFFD三");
+    history.read(kDate, name, today().year);
+    ASSERT_EQ(dates(), (std::vector<std::string>{"2014年3月2日", "2014年3月3日"}));
+    EXPECT_EQ(history.rows()[0].fileLine, 1);
+
+    history.read(kDate, "张三", today().year);
+    EXPECT_EQ(dates(), (std::vector<std::string>{"2014年3月1日"})) << "the exact key as before";
+}
+
 TEST_F(PurchaseHistoryTest, TheFileLineCountsTheLinesOfOtherCustomers) {
     std::vector<Sale> march = test::otherCustomers(40);
     march.push_back({.name = "绿茶", .spec = "", .amount = "12.50", .quantity = "3.0"});

@@ -444,6 +444,25 @@ TEST_F(MemberEntryTest, AChangeIsCleanedAndTheWholeFileRewrittenWithItsNumbersTi
     EXPECT_TRUE(w.读取会员资料.Enabled());
 }
 
+// A member the counter wrote last (points redeemed a bare 0), its name
+// holding a byte the code page cannot decode: a change of another member
+// writes it in the window's form, its name's bytes as they were.
+TEST_F(MemberEntryTest, AChangeOfAnotherMemberKeepsTheBytesOfAMemberNobodyChanged) {
+    const std::string oddName = gbk("张") + "\xFF" + gbk("三");
+    folder.writeBytes(kMemberFile, gbk("\"A1\",\"2020年5月6日\",\"88.5\",\"") + oddName +
+                                       gbk("\",\"0912\",\"\",\"\",0,\"\",\"\",\"\"\r\n") +
+                                       gbk(memberLine({.card = "B2", .date = "2021年6月7日", .name = "乙"})));
+    会员视窗& w = open();
+    modify(w, 1);  // 乙
+    typeInto(w.电话, "0933");
+    messages.expect("完成会员客户资料修改");
+    click(w.客户修改);
+    EXPECT_EQ(fileBytes(), gbk("\"A1\",\"2020年5月6日\",\"88.5\",\"") + oddName +
+                               gbk("\",\"0912\",\"\",\"\",\"\",0,0,\"\"\r\n") +
+                               gbk(memberLine({.card = "B2", .date = "2021年6月7日", .name = "乙", .phone = "0933",
+                                               .redeemed = "0"})));
+}
+
 TEST_F(MemberEntryTest, AFailedChangeShowsNoCompletionLeavesTheFileAndReloads) {
     会员视窗& w = openTwo();
     const std::string before = fileBytes();

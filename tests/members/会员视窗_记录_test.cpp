@@ -246,6 +246,33 @@ TEST_F(PurchaseWindowTest, DeletingRemovesTheLineAndLowersTheMembersOwnSpending)
     EXPECT_NE(w.现有客户清单.List(2).find("89.95"), std::string::npos);
 }
 
+// 甲's name holds a byte the code page cannot decode, in the member file and
+// in the key of his sale lines: his purchases are listed, and a delete
+// keeps the byte in his lines left and in his own line, whose spending
+// changes.
+TEST_F(PurchaseWindowTest, AMembersNameWithAByteTheCodePageCannotDecodeListsAndDeletesHisPurchases) {
+    const auto withOddName = [](std::string bytes) {
+        const std::string key = gbk("\"2014年1月2日甲\"");
+        for (std::size_t at; (at = bytes.find(key)) != std::string::npos;)
+            bytes.replace(at, key.size(), gbk("\"2014年1月2日甲") + "\xFF\"");
+        return bytes;
+    };
+    const std::string oddName = gbk("甲") + "\xFF";
+    folder.writeBytes(kMemberFile, gbk("\"A1\",\"2014年1月2日\",\"100\",\"") + oddName +
+                                       gbk("\",\"\",\"\",\"\",\"\",0,0,\"\"\r\n\"B2\",\"2014年1月2日\",\"7\",\"乙\",\"\",\"\",\"\",\"\",0,0,\"\"\r\n"));
+    folder.writeBytes(kMarch, withOddName(march()));
+    会员视窗& w = openOnMember();
+    ASSERT_EQ(w.消费清单.ListCount(), 3);
+    EXPECT_EQ(w.消费清单.List(2), "2014年3月5日  可乐 500ml  2         10.05     10.05     ");
+
+    chooseSale(w, 2);
+    messages.expect("确定要将", MsgAnswer::Yes).expect(kDeleted).expect(kModified);
+    click(w.确定删除);
+    EXPECT_EQ(march(), withOddName(marchWithout(40)));
+    EXPECT_EQ(fileBytes(), gbk("\"A1\",\"2014年1月2日\",\"89.95\",\"") + oddName +
+                               gbk("\",\"\",\"\",\"\",\"\",0,0,\"\"\r\n\"B2\",\"2014年1月2日\",\"7\",\"乙\",\"\",\"\",\"\",\"\",0,0,\"\"\r\n"));
+}
+
 // A press in the history framed it in red as the list to print; once a
 // delete or a return has taken the history away, no frame stays behind.
 TEST_F(PurchaseWindowTest, NoFrameStaysWhereTheHistoryWasAfterADeleteOrAReturn) {

@@ -253,6 +253,23 @@ TEST_F(MonthTransactionsWindowTest, ADeleteRemovesOnlyThatLineOfTheSharedFile) {
     EXPECT_FALSE(w.取或资料窗.Visible());
 }
 
+// A line left by the delete is written in the edit form (mark 50), its
+// texts' bytes as they were, a byte the code page cannot decode included.
+TEST_F(MonthTransactionsWindowTest, ADeleteKeepsTheBytesOfTheLinesItLeaves) {
+    writeMarch();
+    const std::string path = monthlySalesFile(2026, 3);
+    std::string bytes = folder.readBytes(path);
+    bytes.replace(bytes.find(test::gbk("\"小李\"")), test::gbk("\"小李\"").size(), test::gbk("\"小") + "\xFF\"");
+    folder.writeBytes(path, bytes);
+    std::string expected = bytes.substr(0, bytes.rfind("\r\n", bytes.size() - 3) + 2);  // 雪碧汽水, the last line, gone
+    for (std::size_t at; (at = expected.find(",43\r\n")) != std::string::npos;) expected.replace(at, 3, ",50");
+    月结视窗& w = openMarch();
+    pickRow(w, 1);
+    messages.expect("确定要将 [雪碧汽水]", MsgAnswer::Yes).expect("完成 : 交易资料删除");
+    click(w.确定删除);
+    EXPECT_EQ(folder.readBytes(path), expected);
+}
+
 // The box names the line picked now from the moment it opens, whatever an
 // earlier line's hints left in it: one hovered over and left for another,
 // or one deleted before the month was opened again.

@@ -252,6 +252,41 @@ TEST(CodePage, AReplacementCharacterCountsAsWideAsItIsDrawn) {
     }
 }
 
+// Bytes read as the same text when they decode alike: a byte the code page
+// cannot decode and the replacement character's own bytes, but never an
+// ASCII text and bytes that differ from it.
+TEST(CodePage, BytesThatDecodeAlikeReadAsTheSameText) {
+    struct Case {
+        std::string a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"\xD5\xC5", "\xD5\xC5", true},
+        {"\xD5\xC5\xFF", "\xD5\xC5\x84\x31\xA4\x37", true},
+        {"\xFF", "\x80", true},
+        {"\xFF", "?", false},
+        {"", "\xFF", false},
+        {"12.5", "12.50", false},
+        {"\xD5\xC5\xFF", "\xD5\xC5", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sameDecodedText(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(sameDecodedText(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
+// A text read from a byte the code page cannot decode is found by those
+// bytes as well as by its own; any other text only by its own bytes.
+TEST(CodePage, ATextIsFoundInTheBytesItWasReadFrom) {
+    const CodePageText odd(fromCodePage("\xD5\xC5\xFF"));
+    EXPECT_TRUE(odd.matches("\xD5\xC5\xFF"));
+    EXPECT_TRUE(odd.matches("\xD5\xC5\x84\x31\xA4\x37"));
+    EXPECT_FALSE(odd.matches("\xD5\xC5"));
+    const CodePageText plain("张");
+    EXPECT_TRUE(plain.matches("\xD5\xC5"));
+    EXPECT_FALSE(plain.matches("\xD5\xC5\xFF"));
+}
+
 TEST(CodePage, CharactersAreCountedAsCodePoints) {
     EXPECT_EQ(charCount("A品名"), 3u);
     EXPECT_EQ(charMid("A品名x", 1, 2), "品名");

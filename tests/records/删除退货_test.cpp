@@ -87,6 +87,26 @@ TEST_F(DeleteReturnTest, DeletingLineFiveOfTenKeepsTheOtherNineInOrder) {
 // Of a month of 20,000 lines, 1,000 a day, the newest whole days that fit
 // are listed (11日 lost a line, so 12日 to 20日), the last line of the file
 // first, and a shown line is deleted by its place in the file.
+// The lines a delete leaves are written in the edit form (mark 50), their
+// texts' bytes as they were, a byte the code page cannot decode included.
+TEST_F(DeleteReturnTest, ADeleteKeepsTheBytesOfTheLinesItLeaves) {
+    const auto withOddName = [](std::string bytes) {
+        const std::string tea = test::gbk("\"绿茶\"");
+        return bytes.replace(bytes.find(tea), tea.size(), test::gbk("\"绿") + "\xFF\"");
+    };
+    month = {kTea, kCola, kCola};
+    writeSales(2009, 3, month);
+    folder.writeBytes(monthlySalesFile(2009, 3), withOddName(monthBytes(2009, 3)));
+    openBrowser();
+    chooseMonth(2009, 3);
+    clickLine(2);  // line 1 of the file
+    ASSERT_TRUE(w->chosenLine.has_value());
+    ASSERT_EQ(w->chosenLine->lineIndex, 1);
+    messages.expect("确定要将 可乐 的交易资料进行删除动作吗", MsgAnswer::Yes);
+    click(w->删除清单);
+    EXPECT_EQ(monthBytes(2009, 3), withOddName(monthWithout(1)));
+}
+
 TEST_F(DeleteReturnTest, InAMonthOf20000LinesADeleteOfAShownLineRemovesItsOwnFileLine) {
     for (int i = 0; i < 20000; ++i)
         month.push_back({.barcode = "B" + std::to_string(i), .date = "2009年3月" + std::to_string(1 + i / 1000) + "日"});

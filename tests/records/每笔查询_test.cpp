@@ -355,6 +355,26 @@ TEST_F(ReceiptQueryTest, DeletingThroughAMarkReadsTheDayAgainWithoutTheLine) {
     EXPECT_EQ(monthBytes(2009, 5).find(test::gbk("水")), std::string::npos);
 }
 
+// The lines a delete leaves are written in the edit form (mark 50), their
+// texts' bytes as they were, a byte the code page cannot decode included.
+TEST_F(ReceiptQueryTest, DeletingThroughAMarkKeepsTheBytesOfTheLinesLeft) {
+    const auto withOddTea = [](std::string bytes) {
+        const std::string tea = test::gbk("\"茶\"");
+        return bytes.replace(bytes.find(tea), tea.size(), test::gbk("\"茶") + "\xFF\"");
+    };
+    folder.writeBytes(monthlySalesFile(2009, 5),
+                      withOddTea(test::gbk(test::soldLineText({.name = "茶"}) + test::soldLineText({.name = "水"}))));
+    openReceipts();
+    chooseDay("2009年", "5月", "3日");
+    click(w->移除商品[1]);
+    ASSERT_TRUE(w->删除或退货.Visible());
+    messages.expect("确定要将 水 的交易资料进行删除动作吗", MsgAnswer::Yes);
+    click(w->确定删除);
+    std::string kept = test::soldLineText({.name = "茶"});
+    kept.replace(kept.rfind("43"), 2, "50");
+    EXPECT_EQ(monthBytes(2009, 5), withOddTea(test::gbk(kept)));
+}
+
 // ---- The drawing --------------------------------------------------------------------
 
 TEST_F(ReceiptQueryTest, TheMarksStandOutFromEveryBandAndStayInsideTheirRows) {

@@ -92,9 +92,10 @@ TEST_F(CatalogueStoreTest, AChangedRowIsWrittenWithEveryFieldAsTextKeepingTheDea
 
 // A row nobody changed is written back byte for byte as it was read: a
 // byte the code page cannot decode, bare numbers, a link "0".  A row that
-// changed is written anew from its texts, the undecodable byte as the
-// replacement character it was read as.
-TEST_F(CatalogueStoreTest, AnUnchangedRowIsWrittenBackAsItWasReadAndAChangedOneAnew) {
+// changed is written anew from its texts, each text it writes as it was
+// read in the bytes it was read from; a changed text is written from the
+// replacement character it holds.
+TEST_F(CatalogueStoreTest, AnUnchangedRowIsWrittenBackAsItWasReadAndAChangedOneAnewKeepingItsOtherTexts) {
     std::string odd = gbk(productLine("X1", "链"));
     odd[1] = '\xFF';  // the X
     const std::string plain = gbk(productLine("2", "链"));
@@ -109,11 +110,19 @@ TEST_F(CatalogueStoreTest, AnUnchangedRowIsWrittenBackAsItWasReadAndAChangedOneA
     ASSERT_TRUE(储存出售设定());
     EXPECT_EQ(folder.readBytes(kFile), odd + gbk(kColaLine) + plain) << "read back after a save";
 
+    const auto changedLine = [](const std::string& barcode) {
+        return gbk("\"" + barcode + "\",\"类\",\"品\",\"规\",\"1\",\"2\",\"2\",\"2\",\"0\",\"0\",\"0\",\"0\","
+                   "\"\",\"改\",\"\",\"链\",\"\"" + emptyItems(13) + "\r\n");
+    };
     catalogueTable[0].remark = "改";
     ASSERT_TRUE(储存出售设定());
-    const std::string changed = "\"\uFFFD1\",\"类\",\"品\",\"规\",\"1\",\"2\",\"2\",\"2\",\"0\",\"0\",\"0\",\"0\","
-                                "\"\",\"改\",\"\",\"链\",\"\"" + emptyItems(13) + "\r\n";
-    EXPECT_EQ(folder.readBytes(kFile), gbk(changed) + gbk(kColaLine) + plain);
+    std::string changed = changedLine("X1");
+    changed[1] = '\xFF';
+    EXPECT_EQ(folder.readBytes(kFile), changed + gbk(kColaLine) + plain);
+
+    catalogueTable[0].barcode = "\uFFFD2";
+    ASSERT_TRUE(储存出售设定());
+    EXPECT_EQ(folder.readBytes(kFile), changedLine("\uFFFD2") + gbk(kColaLine) + plain);
     EXPECT_EQ(gbk("\uFFFD"), "\x84\x31\xA4\x37");
 }
 

@@ -73,22 +73,27 @@ TEST_F(StockStoreTest, SaveWritesMark42AndEmptiesTheReservedAndLegacyFields) {
 }
 
 // A row nobody changed is written back byte for byte as it was read, a
-// byte the code page cannot decode included; a changed row, and a row whose
+// byte the code page cannot decode included.  A changed row, and a row whose
 // line is not in the form a save writes (another mark, a legacy code), are
-// written anew.
-TEST_F(StockStoreTest, AnUnchangedRowIsWrittenBackAsItWasReadAndAChangedOneAnew) {
-    std::string odd = gbk(stockLine("X1", "10"));
-    odd[1] = '\xFF';  // the X
-    folder.writeBytes(kFile, odd + gbk(stockLine("2", "3") + stockLine("3", "4", "34", "A0001")));
+// written anew, each text written as it was read in the bytes it was read
+// from.
+TEST_F(StockStoreTest, AnUnchangedRowIsWrittenBackAsItWasReadAndAChangedOneAnewKeepingItsOtherTexts) {
+    const auto withByteFF = [](std::string line) {
+        line[1] = '\xFF';  // the X
+        return line;
+    };
+    const std::string odd = withByteFF(gbk(stockLine("X1", "10")));
+    folder.writeBytes(kFile, odd + gbk(stockLine("2", "3")) + withByteFF(gbk(stockLine("X3", "4", "34", "A0001"))));
     读取库存商品();
     ASSERT_EQ(stockCount, 3);
     ASSERT_EQ(stockTable[0].barcode, "\uFFFD1");
     ASSERT_TRUE(储存库存商品());
-    EXPECT_EQ(saved(), odd + gbk(stockLine("2", "3") + stockLine("3", "4")));
+    EXPECT_EQ(saved(), odd + gbk(stockLine("2", "3")) + withByteFF(gbk(stockLine("X3", "4"))));
 
     stockTable[0].quantity = "9";
     ASSERT_TRUE(储存库存商品());
-    EXPECT_EQ(saved(), gbk(stockLine("\uFFFD1", "9") + stockLine("2", "3") + stockLine("3", "4")));
+    EXPECT_EQ(saved(), withByteFF(gbk(stockLine("X1", "9"))) + gbk(stockLine("2", "3")) +
+                           withByteFF(gbk(stockLine("X3", "4"))));
 }
 
 TEST_F(StockStoreTest, MarksBelow34AskForTheUpgrade) {
