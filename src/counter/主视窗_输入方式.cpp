@@ -59,7 +59,6 @@ void 主视窗::商品输入方式_Click(int index) {
         产品图形.setVisible(false);
         layOutPictureArea();
         显示区.setWidth(图形范围.Width());
-        上下卷轴.setVisible(显示区.Height() > 图形范围.Height());
         if (显示区.Tag() != "1") buildPictureGrid();
     }
 

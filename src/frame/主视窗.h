@@ -269,6 +269,7 @@ public:
     std::vector<std::size_t> pickColumnWidths;
     std::vector<GridCellKey> gridCells;  // cell n + 1 shows gridCells[n]
     GridMetrics gridSize = gridMetrics("");  // read when the grid is built
+    std::string gridSizeSetting;         // the picture-size setting it was built with
     int settlementRequests = 0;          // times 结算方式 was asked for
     // The total before any member discount, set by the settlement.
     Currency saleTotal;
@@ -452,6 +453,7 @@ private:
 
     // Picture grid
     void buildPictureGrid();
+    void fitPictureScrollBar();
     void unloadPictureGrid();
     void checkPictureGridAfterLoad();
     void 上下卷轴_Change();
