@@ -94,8 +94,10 @@ public:
     forms::ControlArray<forms::Image> 清单阴影{this};
     forms::PictureBox 限制范围{this};
     forms::PictureBox 出售表格{&限制范围};
-    forms::Image 清除表格{&出售表格};
-    forms::ControlArray<forms::Image> 退换货钮{&出售表格};
+    // On the area in front of the table, not on the table: they stay in
+    // view while it scrolls.
+    forms::Image 清除表格{&限制范围};
+    forms::ControlArray<forms::Image> 退换货钮{&限制范围};
     forms::Image 含税选择{this};
     forms::PictureBox 结算框{this};
     forms::ControlArray<forms::OptionButton> 金额切换{&结算框};
@@ -579,6 +581,12 @@ private:
     void 购买量_GotFocus(int index);
     void 成交价_GotFocus(int index);
     void openKeypadOn(int target, int row, const forms::TextBox& box);
+    void placeKeypadBeside(int row, const forms::TextBox& box);
+    // The box the keypad types into, while it shows.
+    forms::TextBox* keypadBoxShown();
+    // After the table was drawn again, scrolled or moved: the keypad stands
+    // beside its box again, or closes when the box is out of view.
+    void keepKeypadBesideItsBox();
     KeypadSurroundings keypadSurroundings(int row, const forms::TextBox& box) const;
 };
 

@@ -146,6 +146,36 @@ TEST_F(SaleTableTest, ATableNoTallerThanItsAreaHidesTheBarAndStandsAtTheTop) {
     EXPECT_EQ(w.出售表格.Top(), 0);
 }
 
+// Scrolled to its last line, the table keeps its clear button in view at
+// both screen sizes: pressed where it shows, it clears the sale.
+TEST_F(SaleTableTest, TheClearButtonStaysInViewWhileTheTableScrolls) {
+    using forms::testing::rectOnWindow;
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        const std::string name = std::to_string(width) + " x " + std::to_string(height);
+        forms::setScreenPixels(width, height);
+        主视窗& w = openInMode("0");
+        w.Show();
+        for (int i = 0; i < 30; ++i) scan(w, std::to_string(1 + i % 3));
+        ASSERT_TRUE(w.卷轴上下.Visible()) << name;
+        forms::testing::dragThumb(w.卷轴上下, w.卷轴上下.Max());
+        ASSERT_LT(w.出售表格.Top(), -3000) << name;
+        const forms::testing::WindowRect button = rectOnWindow(w.清除表格), area = rectOnWindow(w.限制范围);
+        EXPECT_TRUE(button.left >= area.left && button.top >= area.top &&
+                    button.left + button.width <= area.left + area.width &&
+                    button.top + button.height <= area.top + area.height)
+            << name;
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.清除表格)) << name;
+        EXPECT_TRUE(forms::testing::clickPictureButton(w.清除表格).changedWhileHeld) << name;
+        EXPECT_EQ(w.saleLineCount, 0) << name;
+
+        scan(w, "1");  // a one-line sale shows the return button where the clear button was beside it
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.退换货钮[0])) << name;
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.清除表格)) << name;
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
 TEST_F(SaleTableTest, ASchemeOutsideZeroToFourDrawsNoBands) {
     主视窗& w = open({{2, "0"}, {3, "7"}});
     scan(w, "1");
