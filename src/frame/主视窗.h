@@ -234,6 +234,11 @@ public:
 
     // ---- Window state ----
     std::string loginPassword;           // plain text; "" = no password
+    // False until the counter's first data load has ended.  The window
+    // shows before that; the keys typed meanwhile reach the window itself,
+    // which keeps them for the counter to take once it is ready.
+    bool counterReady = false;
+    std::vector<int> keysBeforeReady;
     double dragStartX = 0, dragStartY = 0;
     LowStockNotice lowStock;
     int saleLineCount = 0;               // lines of the open sale
@@ -308,6 +313,9 @@ private:
     void 新手提示_Timer();
     void 读取档案_Timer();
     void Form_Click();
+    void Form_KeyPress(int& keyAscii);
+    // Until the counter is ready the window itself has the keys.
+    void keepKeysUntilReady();
 
     // Frame
     void 缩小视窗_MouseDown(int button, int shift, double x, double y);
@@ -441,6 +449,9 @@ private:
     void 条码编号_Change();
     void 条码编号_KeyUp(int& keyCode, int shift);
     void lookUpBarcode();
+    // The keys typed before the counter was ready, handled as if typed now.
+    void takeKeysTypedBeforeReady();
+    void typeIntoBarcodeBox(int keyAscii);
     void productList_KeyPress(int& keyAscii);
 
     // Category, name and spec lists, the pick list
