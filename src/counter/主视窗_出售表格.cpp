@@ -31,17 +31,27 @@ void 主视窗::今天出售记录() {
         setSaleLine(kSaleLineLimit, SaleLine{});  // the refused line leaves nothing behind
         return;
     }
-    出售长度.setFontSize(12);
-    出售表格.Cls();
-    限制范围.setWidth(Width() - 限制范围.Left() - 240);
-    出售表格.setHeight(saleTableHeight(saleLineCount));
     if (saleLineCount > 0) {
         const auto last = static_cast<std::size_t>(saleLineCount - 1);
         操纵说明1.setCaption("出售商品 :   " + saleLineNames[last] + " " + saleLineSpecs[last] +
                              "     进行结帐请按下键盘 [Enter]");
     }
-    drawSaleTable();
+    drawSaleTableInArea();
+    if (商品输入方式[0].Value()) 条码编号.SetFocus();
+    forms::beep();
+}
 
+void 主视窗::drawSaleTableInArea() {
+    出售长度.setFontSize(12);
+    出售表格.Cls();
+    出售表格.setHeight(saleTableHeight(saleLineCount));
+    drawSaleTable();
+    fitSaleTableScrollBar();
+}
+
+// The bar stands beside the area, as high as it, while the table is taller.
+void 主视窗::fitSaleTableScrollBar() {
+    限制范围.setWidth(Width() - 限制范围.Left() - 240);
     if (出售表格.Height() > 限制范围.Height()) {
         卷轴上下.Move(限制范围.Left() + 限制范围.Width() - 卷轴上下.Width(), 限制范围.Top(), 卷轴上下.Width(),
                      限制范围.Height());
@@ -55,8 +65,6 @@ void 主视窗::今天出售记录() {
         出售表格.setTop(0);
     }
     keepKeypadBesideItsBox();
-    if (商品输入方式[0].Value()) 条码编号.SetFocus();
-    forms::beep();
 }
 
 // Bands behind the even rows, the texts column by column with a rule under

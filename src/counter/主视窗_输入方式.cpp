@@ -105,7 +105,7 @@ void 主视窗::清单阴影_MouseMove(int, int button, int, double, double y) {
     清单阴影[3].Move(left + width, top, 清单阴影[3].Width(), areaHeight);
     清单阴影[6].Move(left + width, top - 清单阴影[6].Height());
     if (商品输入方式[2].Value()) layOutPictureArea();
-    keepKeypadBesideItsBox();
+    if (saleLineCount > 0) fitSaleTableScrollBar();
 }
 
 // ---- Hints over the entry panel ----

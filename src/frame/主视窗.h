@@ -374,6 +374,10 @@ public:
     void 增加出售商品(int row, bool showPicture = true);
     // Draws the sale table, places each line's controls and refuses a 100th line.
     void 今天出售记录();
+    // The table of the open sale drawn in its area as it is now, and its
+    // scroll bar; after the window's size or the splitter changed the area.
+    void drawSaleTableInArea();
+    void fitSaleTableScrollBar();
     // Shows the amount of line currentLine in its deal-price box.
     void 金额计算();
     // Opens the settlement of the sale.

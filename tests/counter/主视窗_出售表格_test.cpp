@@ -176,6 +176,43 @@ TEST_F(SaleTableTest, TheClearButtonStaysInViewWhileTheTableScrolls) {
     }
 }
 
+// The area of an open sale changes with the splitter above it and when the
+// window is maximised: the table keeps all its lines, its bands reach
+// across the area, its scroll bar stands beside the area and its last step
+// shows the last line.
+TEST_F(SaleTableTest, TheTableScrollsToItsLastLineWhenItsAreaChanges) {
+    using forms::testing::rectOnWindow;
+    主视窗& w = openInMode("0");
+    w.Show();
+    for (int i = 0; i < 30; ++i) scan(w, std::to_string(1 + i % 3));
+    const auto scrollsToTheLastLine = [&](const std::string& when) {
+        EXPECT_EQ(w.出售表格.Height(), 370 * 30 + 360) << when;
+        ASSERT_TRUE(w.卷轴上下.Visible()) << when;
+        EXPECT_EQ(w.卷轴上下.Top(), w.限制范围.Top()) << when;
+        EXPECT_EQ(w.卷轴上下.Height(), w.限制范围.Height()) << when;
+        EXPECT_EQ(w.卷轴上下.Left(), w.限制范围.Left() + w.限制范围.Width()) << when;
+        for (const DrawOp& band : opsOf(w, DrawOp::Kind::FilledBox)) EXPECT_EQ(band.x2, w.出售表格.Width()) << when;
+        EXPECT_GE(w.出售表格.Width(), w.限制范围.Width()) << when;
+        forms::testing::dragThumb(w.卷轴上下, w.卷轴上下.Max());
+        const forms::testing::WindowRect box = rectOnWindow(w.成交价[29]), area = rectOnWindow(w.限制范围);
+        EXPECT_TRUE(box.top >= area.top && box.top + box.height <= area.top + area.height)
+            << when << ": the last line shows at the bar's last step";
+        forms::testing::dragThumb(w.卷轴上下, 0);
+    };
+    scrollsToTheLastLine("as drawn");
+
+    mouseDown(w.清单阴影[0], forms::kLeftButton, 0, 600, 30);
+    mouseMove(w.清单阴影[0], forms::kLeftButton, 0, 600, 30 + 2000);
+    mouseUp(w.清单阴影[0], forms::kLeftButton, 0, 600, 30 + 2000);
+    ASSERT_LT(w.限制范围.Height(), 4800);
+    scrollsToTheLastLine("the area made smaller");
+
+    mouseDown(w.放大视窗);
+    mouseUp(w.放大视窗);
+    ASSERT_EQ(w.WindowState(), forms::WindowState::Maximized);
+    scrollsToTheLastLine("the window maximised");
+}
+
 TEST_F(SaleTableTest, ASchemeOutsideZeroToFourDrawsNoBands) {
     主视窗& w = open({{2, "0"}, {3, "7"}});
     scan(w, "1");
