@@ -1,6 +1,7 @@
 #include "counter/picture_grid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -53,8 +54,24 @@ int gridScrollMaximum(double surfaceHeight, std::string_view pictureSizeSetting)
     return static_cast<int>(roundHalfEven(steps));
 }
 
+int gridScrollMaximum(double surfaceHeight, double viewportHeight, std::string_view pictureSizeSetting) {
+    const GridMetrics metrics = gridMetrics(pictureSizeSetting);
+    const double lastRowFoot = surfaceHeight - (metrics.pitch - metrics.cell);  // the gap below it
+    const double hidden = lastRowFoot - viewportHeight;
+    const int reaching = hidden > 0 ? static_cast<int>(std::ceil(hidden / metrics.step)) : 0;
+    return std::max(gridScrollMaximum(surfaceHeight, pictureSizeSetting), reaching);
+}
+
 std::int32_t gridTopAt(int scrollValue, const GridMetrics& metrics) {
     return -(static_cast<std::int32_t>(scrollValue) * static_cast<std::int32_t>(metrics.step));
+}
+
+std::int32_t gridTopAt(int scrollValue, int maximum, double surfaceHeight, double viewportHeight,
+                       const GridMetrics& metrics) {
+    const std::int32_t top = gridTopAt(scrollValue, metrics);
+    const double lastRowTop = surfaceHeight - metrics.pitch;
+    if (scrollValue < maximum || -top <= lastRowTop) return top;
+    return -static_cast<std::int32_t>(std::max(0.0, surfaceHeight - viewportHeight));
 }
 
 bool isBareFileName(std::string_view name) {

@@ -36,10 +36,21 @@ std::vector<GridPlace> gridPlaces(int cells, double surfaceWidth, const GridMetr
 
 // The scroll bar's maximum for a grid surface of that height (halves to even).
 int gridScrollMaximum(double surfaceHeight, std::string_view pictureSizeSetting);
+// The maximum for a grid surface seen through a viewport of that height:
+// the one above where its last step shows the last row whole, else the
+// fewest steps that bring the row's foot into view (the one above assumes a
+// viewport about two rows high).
+int gridScrollMaximum(double surfaceHeight, double viewportHeight, std::string_view pictureSizeSetting);
 
 // The surface's top at a scroll value, in 32 bits: value 20 of the large
 // size gives -34000.
 std::int32_t gridTopAt(int scrollValue, const GridMetrics& metrics);
+// The same for a bar with that maximum, except at its last value where that
+// place would cut the last row at the viewport's top (a step is longer than
+// the rows' pitch): the surface's foot then stands at the viewport's, so
+// the last row shows whole.
+std::int32_t gridTopAt(int scrollValue, int maximum, double surfaceHeight, double viewportHeight,
+                       const GridMetrics& metrics);
 
 // A product's picture name names no picture when it is "" or "0", and none
 // either when it is not a bare file name (a folder part, "..", a drive).

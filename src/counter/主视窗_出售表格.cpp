@@ -31,17 +31,27 @@ void 主视窗::今天出售记录() {
         setSaleLine(kSaleLineLimit, SaleLine{});  // the refused line leaves nothing behind
         return;
     }
-    出售长度.setFontSize(12);
-    出售表格.Cls();
-    限制范围.setWidth(Width() - 限制范围.Left() - 240);
-    出售表格.setHeight(saleTableHeight(saleLineCount));
     if (saleLineCount > 0) {
         const auto last = static_cast<std::size_t>(saleLineCount - 1);
         操纵说明1.setCaption("出售商品 :   " + saleLineNames[last] + " " + saleLineSpecs[last] +
                              "     进行结帐请按下键盘 [Enter]");
     }
-    drawSaleTable();
+    drawSaleTableInArea();
+    if (商品输入方式[0].Value()) 条码编号.SetFocus();
+    forms::beep();
+}
 
+void 主视窗::drawSaleTableInArea() {
+    出售长度.setFontSize(12);
+    出售表格.Cls();
+    出售表格.setHeight(saleTableHeight(saleLineCount));
+    drawSaleTable();
+    fitSaleTableScrollBar();
+}
+
+// The bar stands beside the area, as high as it, while the table is taller.
+void 主视窗::fitSaleTableScrollBar() {
+    限制范围.setWidth(Width() - 限制范围.Left() - 240);
     if (出售表格.Height() > 限制范围.Height()) {
         卷轴上下.Move(限制范围.Left() + 限制范围.Width() - 卷轴上下.Width(), 限制范围.Top(), 卷轴上下.Width(),
                      限制范围.Height());
@@ -54,8 +64,7 @@ void 主视窗::今天出售记录() {
         卷轴上下.setValue(0);
         出售表格.setTop(0);
     }
-    if (商品输入方式[0].Value()) 条码编号.SetFocus();
-    forms::beep();
+    keepKeypadBesideItsBox();
 }
 
 // Bands behind the even rows, the texts column by column with a rule under
@@ -106,16 +115,17 @@ void 主视窗::drawSaleTable() {
 
 void 主视窗::placeLineControls(const std::array<double, 6>& widest, const SaleTableColumns& columns) {
     loadLineControls(saleLineCount);
+    const forms::TextBox* typedOnKeypad = keypadBoxShown();
     for (int k = 0; k < saleLineCount; ++k) {
         const SaleLinePlaces at = saleLinePlaces(k, columns, widest[5]);
         const auto i = static_cast<std::size_t>(k);
         移除商品[k].Move(at.removeLeft, at.top);
         移除商品[k].setVisible(true);
         成交价[k].Move(at.priceLeft, at.top, at.priceWidth, 成交价[k].Height());
-        成交价[k].setText(saleLineAmounts[i].text());
+        if (&成交价[k] != typedOnKeypad) 成交价[k].setText(saleLineAmounts[i].text());
         成交价[k].setVisible(true);
         购买量[k].Move(at.quantityLeft, at.top, at.quantityWidth, 购买量[k].Height());
-        购买量[k].setText(std::to_string(saleLineQuantities[i]));
+        if (&购买量[k] != typedOnKeypad) 购买量[k].setText(std::to_string(saleLineQuantities[i]));
         购买量[k].setVisible(true);
     }
 }
@@ -133,6 +143,7 @@ void 主视窗::移除商品_Click(int index) {
     if (saleClosed || index < 0 || index >= saleLineCount) return focusInputMode();
     结算框.setVisible(false);
     查询窗.setVisible(false);
+    数字框.setVisible(false);  // the lines move under it
     hideLineControls();
     saleDiscount.clear();  // the lines move: no discount base fits them any more
     --saleLineCount;
@@ -198,7 +209,10 @@ void 主视窗::清除表格_MouseUp(int, int, double, double) { 清除表格.se
 
 // ---- Scrolling, clicks, hints and keys ----
 
-void 主视窗::卷轴上下_Change() { 出售表格.setTop(saleTableTopAt(卷轴上下.Value())); }
+void 主视窗::卷轴上下_Change() {
+    出售表格.setTop(saleTableTopAt(卷轴上下.Value()));
+    keepKeypadBesideItsBox();
+}
 
 // The press has given the table the focus; when it opens nothing the keys go
 // back where the input mode takes them, so the next scan is not lost.

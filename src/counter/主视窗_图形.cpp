@@ -18,13 +18,25 @@ void 主视窗::layOutPictureArea() {
     重绘种类框();
     上下卷轴.setLeft(种类清单框.Left() + 种类清单框.Width() + 60);
     上下卷轴.setHeight((种类清单框.Top() + 种类清单框.Height()) - (关闭区域.Top() + 关闭区域.Height()));
+    fitPictureScrollBar();
+}
+
+// The viewport follows the window and the sale-table area: its scroll bar
+// shows while the grid is taller and reaches the last row whole (hidden, the
+// bar puts the grid back at its top).
+void 主视窗::fitPictureScrollBar() {
+    const bool taller = 显示区.Tag() == "1" && 显示区.Height() > 图形范围.Height();
+    if (taller) 上下卷轴.setMax(gridScrollMaximum(显示区.Height(), 图形范围.Height(), gridSizeSetting));
+    上下卷轴.setVisible(taller);
+    if (taller) 上下卷轴_Change();  // the last step's place follows the viewport's height
 }
 
 // One cell per catalogue product that names a picture, after the template
 // cell.  Each picture file is decoded and scaled to the cell once; a missing
 // or unreadable file leaves its cell empty, and the cell still adds.
 void 主视窗::buildPictureGrid() {
-    gridSize = gridMetrics(settings[settingsElement::pictureSize]);
+    gridSizeSetting = settings[settingsElement::pictureSize];
+    gridSize = gridMetrics(gridSizeSetting);
     图形框[0].Move(kGridMargin, kGridMargin, gridSize.cell, gridSize.cell);
     产品图形.setPicture(forms::Picture());
     产品图形.setVisible(false);
@@ -52,10 +64,7 @@ void 主视窗::buildPictureGrid() {
         显示区.setTag("1");
     }
     显示区.setVisible(true);
-    if (显示区.Height() > 图形范围.Height()) {
-        上下卷轴.setMax(gridScrollMaximum(显示区.Height(), settings[settingsElement::pictureSize]));
-        上下卷轴.setVisible(true);
-    }
+    fitPictureScrollBar();
 }
 
 void 主视窗::unloadPictureGrid() {
@@ -79,7 +88,9 @@ void 主视窗::checkPictureGridAfterLoad() {
     buildPictureGrid();
 }
 
-void 主视窗::上下卷轴_Change() { 显示区.setTop(gridTopAt(上下卷轴.Value(), gridSize)); }
+void 主视窗::上下卷轴_Change() {
+    显示区.setTop(gridTopAt(上下卷轴.Value(), 上下卷轴.Max(), 显示区.Height(), 图形范围.Height(), gridSize));
+}
 
 void 主视窗::图形框_Click(int index) {
     if (图形框[index].Tag().empty()) return;

@@ -60,13 +60,36 @@ void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
         panel->setVisible(false);
     keypadTarget = target;
     keypadRow = row;
+    placeKeypadBeside(row, box);
+    数字框.Cls();  // no frame of an earlier press shows on the opened keypad
+    数字框.ZOrder(0);
+    数字框.setVisible(true);
+}
+
+void 主视窗::placeKeypadBeside(int row, const forms::TextBox& box) {
     double top = 限制范围.Top() + 出售表格.Top() + box.Top() - 800;
     if (top + 数字框.Height() > Height()) top = Height() - 数字框.Height() - 120;
     const double left = 限制范围.Left() + box.Left() - (数字框.Width() + 120);
     placeKeypad(数字框, left, top, keypadSurroundings(row, box));
-    数字框.Cls();  // no frame of an earlier press shows on the opened keypad
-    数字框.ZOrder(0);
-    数字框.setVisible(true);
+}
+
+forms::TextBox* 主视窗::keypadBoxShown() { return 数字框.Visible() ? counterKeypad->keypadBox() : nullptr; }
+
+// Left where it stood, the keypad would lie over other lines while its keys
+// typed into a line that moved away or out of sight.  Closed that way, what
+// was typed on it and not confirmed goes: the box shows its line's value.
+void 主视窗::keepKeypadBesideItsBox() {
+    if (!数字框.Visible()) return;
+    forms::TextBox* box = counterKeypad->keypadBox();
+    if (box && box->Visible() && keypadRow < saleLineCount &&
+        areaOnWindow(*box).liesInside(areaOnWindow(限制范围))) {
+        placeKeypadBeside(keypadRow, *box);
+        return;
+    }
+    数字框.setVisible(false);
+    if (!box || keypadRow >= saleLineCount) return;
+    const auto line = static_cast<std::size_t>(keypadRow);
+    box->setText(keypadTarget == 1 ? std::to_string(saleLineQuantities[line]) : saleLineAmounts[line].text());
 }
 
 // The line is the sale table's width at the box's height; kept clear are

@@ -2,11 +2,39 @@
 // appending a catalogue product to the sale as a new line.
 #include "frame/主视窗.h"
 
+#include <cstdint>
+
 #include "platform/dates.h"
 #include "stores/catalogue_store.h"
 #include "stores/record_file.h"
 
 namespace tallyro {
+
+namespace {
+
+// The character a typed key enters, as UTF-8.
+std::string characterOf(int keyAscii) {
+    const auto c = static_cast<std::uint32_t>(keyAscii);
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+}  // namespace
 
 SaleLine 主视窗::saleLine(int p) const {
     const auto i = static_cast<std::size_t>(p);
@@ -123,6 +151,30 @@ void 主视窗::条码编号_KeyUp(int& keyCode, int) {
     if (keyCode != forms::key::Right || saleLineCount == 0) return;
     forms::TextBox& quantity = 购买量[saleLineCount - 1];
     if (quantity.Visible()) quantity.SetFocus();
+}
+
+// ---- Keys typed before the counter was ready ----
+
+// In barcode mode they go into the barcode box as if typed now, each code
+// looked up at its Enter; in the other modes keys sell nothing, nor do these.
+void 主视窗::takeKeysTypedBeforeReady() {
+    const std::vector<int> keys = std::move(keysBeforeReady);
+    keysBeforeReady.clear();
+    if (!商品输入方式[0].Value() || !条码编号.Visible()) return;
+    for (int key : keys) typeIntoBarcodeBox(key);
+}
+
+void 主视窗::typeIntoBarcodeBox(int keyAscii) {
+    条码编号_KeyPress(keyAscii);  // Enter looks the code up
+    if (keyAscii == 8) {
+        if (条码编号.SelLength() == 0 && 条码编号.SelStart() > 0) {
+            条码编号.setSelStart(条码编号.SelStart() - 1);
+            条码编号.setSelLength(1);
+        }
+        条码编号.setSelText("");
+    } else if (keyAscii >= 32) {
+        条码编号.setSelText(characterOf(keyAscii));
+    }
 }
 
 // Enter in one of the three product lists opens the settlement of a sale.

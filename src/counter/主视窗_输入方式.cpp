@@ -59,7 +59,6 @@ void 主视窗::商品输入方式_Click(int index) {
         产品图形.setVisible(false);
         layOutPictureArea();
         显示区.setWidth(图形范围.Width());
-        上下卷轴.setVisible(显示区.Height() > 图形范围.Height());
         if (显示区.Tag() != "1") buildPictureGrid();
     }
 
@@ -106,6 +105,7 @@ void 主视窗::清单阴影_MouseMove(int, int button, int, double, double y) {
     清单阴影[3].Move(left + width, top, 清单阴影[3].Width(), areaHeight);
     清单阴影[6].Move(left + width, top - 清单阴影[6].Height());
     if (商品输入方式[2].Value()) layOutPictureArea();
+    if (saleLineCount > 0) fitSaleTableScrollBar();
 }
 
 // ---- Hints over the entry panel ----

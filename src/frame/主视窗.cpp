@@ -259,6 +259,7 @@ void 主视窗::wireEvents() {
     提示闪烁.setTag("0");
 
     Click = [this] { Form_Click(); };
+    KeyPress = [this](int& k) { Form_KeyPress(k); };
     MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
     MouseUp = [this](int b, int s, double x, double y) { Form_MouseUp(b, s, x, y); };

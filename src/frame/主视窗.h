@@ -94,8 +94,10 @@ public:
     forms::ControlArray<forms::Image> 清单阴影{this};
     forms::PictureBox 限制范围{this};
     forms::PictureBox 出售表格{&限制范围};
-    forms::Image 清除表格{&出售表格};
-    forms::ControlArray<forms::Image> 退换货钮{&出售表格};
+    // On the area in front of the table, not on the table: they stay in
+    // view while it scrolls.
+    forms::Image 清除表格{&限制范围};
+    forms::ControlArray<forms::Image> 退换货钮{&限制范围};
     forms::Image 含税选择{this};
     forms::PictureBox 结算框{this};
     forms::ControlArray<forms::OptionButton> 金额切换{&结算框};
@@ -232,6 +234,11 @@ public:
 
     // ---- Window state ----
     std::string loginPassword;           // plain text; "" = no password
+    // False until the counter's first data load has ended.  The window
+    // shows before that; the keys typed meanwhile reach the window itself,
+    // which keeps them for the counter to take once it is ready.
+    bool counterReady = false;
+    std::vector<int> keysBeforeReady;
     double dragStartX = 0, dragStartY = 0;
     LowStockNotice lowStock;
     int saleLineCount = 0;               // lines of the open sale
@@ -269,6 +276,7 @@ public:
     std::vector<std::size_t> pickColumnWidths;
     std::vector<GridCellKey> gridCells;  // cell n + 1 shows gridCells[n]
     GridMetrics gridSize = gridMetrics("");  // read when the grid is built
+    std::string gridSizeSetting;         // the picture-size setting it was built with
     int settlementRequests = 0;          // times 结算方式 was asked for
     // The total before any member discount, set by the settlement.
     Currency saleTotal;
@@ -305,6 +313,9 @@ private:
     void 新手提示_Timer();
     void 读取档案_Timer();
     void Form_Click();
+    void Form_KeyPress(int& keyAscii);
+    // Until the counter is ready the window itself has the keys.
+    void keepKeysUntilReady();
 
     // Frame
     void 缩小视窗_MouseDown(int button, int shift, double x, double y);
@@ -363,6 +374,10 @@ public:
     void 增加出售商品(int row, bool showPicture = true);
     // Draws the sale table, places each line's controls and refuses a 100th line.
     void 今天出售记录();
+    // The table of the open sale drawn in its area as it is now, and its
+    // scroll bar; after the window's size or the splitter changed the area.
+    void drawSaleTableInArea();
+    void fitSaleTableScrollBar();
     // Shows the amount of line currentLine in its deal-price box.
     void 金额计算();
     // Opens the settlement of the sale.
@@ -438,6 +453,9 @@ private:
     void 条码编号_Change();
     void 条码编号_KeyUp(int& keyCode, int shift);
     void lookUpBarcode();
+    // The keys typed before the counter was ready, handled as if typed now.
+    void takeKeysTypedBeforeReady();
+    void typeIntoBarcodeBox(int keyAscii);
     void productList_KeyPress(int& keyAscii);
 
     // Category, name and spec lists, the pick list
@@ -452,6 +470,7 @@ private:
 
     // Picture grid
     void buildPictureGrid();
+    void fitPictureScrollBar();
     void unloadPictureGrid();
     void checkPictureGridAfterLoad();
     void 上下卷轴_Change();
@@ -577,6 +596,12 @@ private:
     void 购买量_GotFocus(int index);
     void 成交价_GotFocus(int index);
     void openKeypadOn(int target, int row, const forms::TextBox& box);
+    void placeKeypadBeside(int row, const forms::TextBox& box);
+    // The box the keypad types into, while it shows.
+    forms::TextBox* keypadBoxShown();
+    // After the table was drawn again, scrolled or moved: the keypad stands
+    // beside its box again, or closes when the box is out of view.
+    void keepKeypadBesideItsBox();
     KeypadSurroundings keypadSurroundings(int row, const forms::TextBox& box) const;
 };
 

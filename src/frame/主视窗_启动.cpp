@@ -75,6 +75,7 @@ void 主视窗::Form_Load() {
 
     数字框.setPicture(forms::图库::picture("数字图"));
     drawPanelFrame(重新列印窗, 重新列印窗.Width(), 重新列印窗.Height());
+    if (loginPassword.empty()) keepKeysUntilReady();
     Show();
 }
 
@@ -111,6 +112,7 @@ void 主视窗::调整视窗大小_Timer() {
         if (functionButtonHidden(restriction, flags, i)) buttons[static_cast<std::size_t>(i)].button->setVisible(false);
     按钮位置排列();
     setVisible(true);
+    keepKeysUntilReady();
     restoreWindowsHiddenByLock();
 
     if (fileExists(kOlderReceiptsFile)) {
@@ -137,6 +139,19 @@ void 主视窗::调整视窗大小_Timer() {
 void 主视窗::新手提示_Timer() {
     新手闪烁.Move(库存功能.Left(), 库存功能.Top());
     新手闪烁.setVisible(库存功能.Visible() && !新手闪烁.Visible());
+}
+
+// Shown before the counter is ready, the window would give the first keys
+// to whichever of its controls the system chooses, where a scanned code is
+// lost; the window itself takes them instead.
+void 主视窗::keepKeysUntilReady() {
+    if (!counterReady) focusItself();
+}
+
+void 主视窗::Form_KeyPress(int& keyAscii) {
+    if (counterReady) return;
+    keysBeforeReady.push_back(keyAscii);
+    keyAscii = 0;
 }
 
 void 主视窗::Form_Click() {
@@ -192,6 +207,10 @@ void 主视窗::读取档案_Timer() {
     读取档案.setEnabled(false);
     checkPictureGridAfterLoad();
     selectStoredInputMode();
+    if (!counterReady) {
+        counterReady = true;
+        takeKeysTypedBeforeReady();
+    }
 }
 
 // The money per point and the discount tiers of the points table.

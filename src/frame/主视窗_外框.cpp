@@ -67,6 +67,7 @@ void 主视窗::绘制主视窗() {
     drawPanelFrame(出售清单框, 出售清单框.Width(), 出售清单框.Height());
 
     drawWindowFrame(*this, W, H);
+    if (saleLineCount > 0) drawSaleTableInArea();
     重新列印窗.Move((forms::Screen::Width() - 重新列印窗.Width()) / 2,
                     (forms::Screen::Height() - 重新列印窗.Height()) / 2);
 }

@@ -233,6 +233,48 @@ TEST_F(CounterRulesTest, GridSizesScrollMaximumAndTop) {
     EXPECT_EQ(gridTopAt(30000, gridMetrics("")), -51000000);
 }
 
+// The design's maximum stands where its last step shows the last row
+// whole (the row's foot lies 120 above the surface's); a viewport lower
+// than two rows gets the fewest steps that do.
+TEST_F(CounterRulesTest, TheGridsScrollMaximumReachesItsLastRow) {
+    struct Case {
+        double surface, viewport;
+        const char* size;
+        int maximum;
+    };
+    const Case cases[] = {
+        {37400, 6000, "", 20},          // the design's, more than enough
+        {9840, 3720, "", 4},            // the design's, just enough: 6800 + 3720 >= 9720
+        {11460, 2220, "", 6},           // the design's 5 leaves 620 of the last row below
+        {3360, 2220, "", 1},            // the design's 0 shows the second row as a strip
+        {7650, 2220, "1", 5},           // the design's 3 for small cells
+        {5140, 3720, "1", 2},           // the design's 1 is 60 short
+        {1740, 2220, "", 0},            // one row, no scrolling
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gridScrollMaximum(c.surface, c.viewport, c.size), c.maximum) << c.surface << " " << c.viewport;
+}
+
+// A step (1700) is longer than the rows' pitch (1620): below two rows of
+// viewport no step may show the last row whole, and the last one then
+// stands the surface's foot at the viewport's.  Elsewhere, and before the
+// last value, the top is the steps'.
+TEST_F(CounterRulesTest, TheLastStepShowsTheLastRowWhole) {
+    struct Case {
+        int value, maximum;
+        double surface, viewport;
+        std::int32_t top;
+    };
+    const Case cases[] = {
+        {6, 6, 11460, 2220, -9240},     // 6 x 1700 would cut the last row (9840 to 11340) at its top
+        {5, 6, 11460, 2220, -8500},     // before the last value, the step's place
+        {4, 4, 9840, 3720, -6800},      // the last row shows whole at the step's place
+        {20, 20, 37400, 6000, -34000},  // so it does here
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gridTopAt(c.value, c.maximum, c.surface, c.viewport, gridMetrics("")), c.top) << c.value;
+}
+
 TEST_F(CounterRulesTest, OnlyABareFileNameNamesAPicture) {
     for (const char* name : {"a.png", "可乐.jpg", "..x.png", "x..png"})
         EXPECT_TRUE(namesPicture(name)) << name;

@@ -146,6 +146,73 @@ TEST_F(SaleTableTest, ATableNoTallerThanItsAreaHidesTheBarAndStandsAtTheTop) {
     EXPECT_EQ(w.出售表格.Top(), 0);
 }
 
+// Scrolled to its last line, the table keeps its clear button in view at
+// both screen sizes: pressed where it shows, it clears the sale.
+TEST_F(SaleTableTest, TheClearButtonStaysInViewWhileTheTableScrolls) {
+    using forms::testing::rectOnWindow;
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        const std::string name = std::to_string(width) + " x " + std::to_string(height);
+        forms::setScreenPixels(width, height);
+        主视窗& w = openInMode("0");
+        w.Show();
+        for (int i = 0; i < 30; ++i) scan(w, std::to_string(1 + i % 3));
+        ASSERT_TRUE(w.卷轴上下.Visible()) << name;
+        forms::testing::dragThumb(w.卷轴上下, w.卷轴上下.Max());
+        ASSERT_LT(w.出售表格.Top(), -3000) << name;
+        const forms::testing::WindowRect button = rectOnWindow(w.清除表格), area = rectOnWindow(w.限制范围);
+        EXPECT_TRUE(button.left >= area.left && button.top >= area.top &&
+                    button.left + button.width <= area.left + area.width &&
+                    button.top + button.height <= area.top + area.height)
+            << name;
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.清除表格)) << name;
+        EXPECT_TRUE(forms::testing::clickPictureButton(w.清除表格).changedWhileHeld) << name;
+        EXPECT_EQ(w.saleLineCount, 0) << name;
+
+        scan(w, "1");  // a one-line sale shows the return button where the clear button was beside it
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.退换货钮[0])) << name;
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.清除表格)) << name;
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
+// The area of an open sale changes with the splitter above it and when the
+// window is maximised: the table keeps all its lines, its bands reach
+// across the area, its scroll bar stands beside the area and its last step
+// shows the last line.
+TEST_F(SaleTableTest, TheTableScrollsToItsLastLineWhenItsAreaChanges) {
+    using forms::testing::rectOnWindow;
+    主视窗& w = openInMode("0");
+    w.Show();
+    for (int i = 0; i < 30; ++i) scan(w, std::to_string(1 + i % 3));
+    const auto scrollsToTheLastLine = [&](const std::string& when) {
+        EXPECT_EQ(w.出售表格.Height(), 370 * 30 + 360) << when;
+        ASSERT_TRUE(w.卷轴上下.Visible()) << when;
+        EXPECT_EQ(w.卷轴上下.Top(), w.限制范围.Top()) << when;
+        EXPECT_EQ(w.卷轴上下.Height(), w.限制范围.Height()) << when;
+        EXPECT_EQ(w.卷轴上下.Left(), w.限制范围.Left() + w.限制范围.Width()) << when;
+        for (const DrawOp& band : opsOf(w, DrawOp::Kind::FilledBox)) EXPECT_EQ(band.x2, w.出售表格.Width()) << when;
+        EXPECT_GE(w.出售表格.Width(), w.限制范围.Width()) << when;
+        forms::testing::dragThumb(w.卷轴上下, w.卷轴上下.Max());
+        const forms::testing::WindowRect box = rectOnWindow(w.成交价[29]), area = rectOnWindow(w.限制范围);
+        EXPECT_TRUE(box.top >= area.top && box.top + box.height <= area.top + area.height)
+            << when << ": the last line shows at the bar's last step";
+        forms::testing::dragThumb(w.卷轴上下, 0);
+    };
+    scrollsToTheLastLine("as drawn");
+
+    mouseDown(w.清单阴影[0], forms::kLeftButton, 0, 600, 30);
+    mouseMove(w.清单阴影[0], forms::kLeftButton, 0, 600, 30 + 2000);
+    mouseUp(w.清单阴影[0], forms::kLeftButton, 0, 600, 30 + 2000);
+    ASSERT_LT(w.限制范围.Height(), 4800);
+    scrollsToTheLastLine("the area made smaller");
+
+    mouseDown(w.放大视窗);
+    mouseUp(w.放大视窗);
+    ASSERT_EQ(w.WindowState(), forms::WindowState::Maximized);
+    scrollsToTheLastLine("the window maximised");
+}
+
 TEST_F(SaleTableTest, ASchemeOutsideZeroToFourDrawsNoBands) {
     主视窗& w = open({{2, "0"}, {3, "7"}});
     scan(w, "1");

@@ -8,6 +8,40 @@ using forms::testing::click;
 
 class PictureGridTest : public test::CounterTest {
 protected:
+    // n products, each naming a picture (the files need not exist).
+    static std::vector<Product> picturedProducts(int n) {
+        std::vector<Product> products;
+        for (int i = 0; i < n; ++i) {
+            Product p{std::to_string(1000 + i), "c", "n" + std::to_string(i)};
+            p.picture = "p" + std::to_string(i) + ".png";
+            products.push_back(p);
+        }
+        return products;
+    }
+    static bool liesInside(const forms::testing::WindowRect& inner, const forms::testing::WindowRect& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top &&
+               inner.left + inner.width <= outer.left + outer.width &&
+               inner.top + inner.height <= outer.top + outer.height;
+    }
+    // Drags the splitter above the sale table by dy twips.
+    static void dragSplitter(主视窗& w, double dy) {
+        forms::testing::mouseDown(w.清单阴影[0], forms::kLeftButton, 0, 600, 30);
+        forms::testing::mouseMove(w.清单阴影[0], forms::kLeftButton, 0, 600, 30 + dy);
+        forms::testing::mouseUp(w.清单阴影[0], forms::kLeftButton, 0, 600, 30 + dy);
+    }
+    // At the bar's last step the grid's last cell shows whole in the
+    // viewport, and a click where it shows adds its product.
+    static void expectLastCellReached(主视窗& w, int pictures, const std::string& name) {
+        ASSERT_TRUE(w.上下卷轴.Visible()) << name;
+        forms::testing::dragThumb(w.上下卷轴, w.上下卷轴.Max());
+        forms::Image& last = w.图形框[pictures];
+        EXPECT_TRUE(liesInside(forms::testing::rectOnWindow(last), forms::testing::rectOnWindow(w.图形范围)))
+            << name << ": the last row shows whole at step " << w.上下卷轴.Max();
+        const int lines = w.saleLineCount;
+        forms::testing::clickWhereShown(last);
+        ASSERT_EQ(w.saleLineCount, lines + 1) << name;
+        EXPECT_EQ(w.saleLineNames[static_cast<std::size_t>(lines)], "n" + std::to_string(pictures - 1)) << name;
+    }
     static std::string picturePng() {
         const std::filesystem::path file =
             std::filesystem::path(__FILE__).parent_path() / "fixtures" / "图形资料" / "cola.png";
@@ -87,6 +121,35 @@ TEST_F(PictureGridTest, ATallGridScrollsByTheStep) {
     click(w.商品输入方式[2]);
     EXPECT_TRUE(w.上下卷轴.Visible());
     EXPECT_EQ(w.图形框.Count(), 201) << "built once";
+}
+
+// The viewport is less than two rows high at 800 x 600: the bar still goes
+// as far as the last row, for either cell size; as it does at 1280 x 1024,
+// and after the sale-table area above which the viewport ends has grown.
+TEST_F(PictureGridTest, TheBarsLastStepShowsTheLastRowWhole) {
+    struct Case {
+        int width, height;
+        const char* cellSize;
+        int pictures;
+    };
+    const Case cases[] = {{800, 600, "", 40},   {800, 600, "1", 40},   {800, 600, "", 7},
+                          {1280, 1024, "", 40}, {1280, 1024, "1", 40}};
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + " size \"" + c.cellSize + "\" " +
+                                 std::to_string(c.pictures) + " pictures";
+        forms::setScreenPixels(c.width, c.height);
+        writeCatalogue(picturedProducts(c.pictures));
+        主视窗& w = open({{2, "2"}, {10, c.cellSize}});
+        w.Show();
+        ASSERT_EQ(w.图形框.Count(), c.pictures + 1) << name;
+        expectLastCellReached(w, c.pictures, name);
+
+        dragSplitter(w, -6000);  // the sale table's area at its largest
+        ASSERT_EQ(w.限制范围.Height(), 5295) << name;
+        expectLastCellReached(w, c.pictures, name + ", the sale table's area at its largest");
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
 }
 
 // Only a bare file name inside the picture folder is loaded.

@@ -303,6 +303,63 @@ TEST_F(CounterKeypadTest, TheKeypadCoversNothingOfTheLineItTypesInto) {
     }
 }
 
+// On a touch screen lines come by pictures while the keypad is open on a
+// line, and the table scrolls: the keypad stays beside the box it types
+// into, with what was typed, or closes once that box is out of view.  It is
+// never left over other lines while its keys go to a line nobody sees.
+TEST_F(CounterKeypadTest, TheKeypadStaysBesideItsBoxOrCloses) {
+    using forms::testing::clickWhereShown;
+    using forms::testing::rectOnWindow;
+    Product short_{"1", "c", "可乐", "600ml", "20"}, long_{"2", "c", "一二三四五六七八九十一二", "600ml", "1234567.89"};
+    short_.picture = "a.png";
+    long_.picture = "b.png";
+    writeCatalogue({short_, long_});
+    主视窗& w = openInMode("2");
+    w.Show();
+    for (int i = 0; i < 3; ++i) clickWhereShown(w.图形框[1]);
+    forms::TextBox& box = w.购买量[1];
+    clickWhereShown(box);
+    ASSERT_TRUE(w.数字框.Visible());
+    press(w, "5");
+
+    const auto besideItsBox = [&](const std::string& when) {
+        if (!w.数字框.Visible()) return;
+        const forms::testing::WindowRect keypad = rectOnWindow(w.数字框), at = rectOnWindow(box),
+                                         area = rectOnWindow(w.限制范围);
+        EXPECT_TRUE(at.top >= area.top && at.top + at.height <= area.top + area.height)
+            << when << ": the keypad types into a box out of view";
+        const forms::testing::WindowRect near{at.left - 300, at.top - 300, at.width + 600, at.height + 600};
+        EXPECT_TRUE(keypad.meets(near) && !keypad.meets(at)) << when << ": the keypad is not beside its box";
+        for (int k = 0; k < w.saleLineCount; ++k) {
+            if (k == 1) continue;
+            for (forms::Control* other : {static_cast<forms::Control*>(&w.购买量[k]),
+                                          static_cast<forms::Control*>(&w.成交价[k])})
+                if (rectOnWindow(*other).meets(area) && keypad.meets(rectOnWindow(*other)))
+                    ADD_FAILURE() << when << ": the keypad lies over line " << k << "'s box";
+        }
+    };
+    clickWhereShown(w.图形框[2]);  // a long name and amount widen the columns
+    besideItsBox("a wider line came");
+    ASSERT_TRUE(w.数字框.Visible());
+    EXPECT_EQ(box.Text(), "5") << "what was typed stays";
+    for (int i = 0; i < 30; ++i) {
+        clickWhereShown(w.图形框[1]);
+        besideItsBox("line " + std::to_string(w.saleLineCount) + " came");
+    }
+    ASSERT_TRUE(w.数字框.Visible());
+    press(w, "7 OK");
+    EXPECT_EQ(w.saleLineQuantities[1], 57);
+
+    clickWhereShown(box);
+    ASSERT_TRUE(w.数字框.Visible());
+    for (int value = 1; value <= w.卷轴上下.Max(); ++value) {
+        forms::testing::dragThumb(w.卷轴上下, value);
+        besideItsBox("scrolled to " + std::to_string(value));
+    }
+    EXPECT_FALSE(w.数字框.Visible()) << "its box is out of view";
+    EXPECT_EQ(box.Text(), "57");
+}
+
 TEST_F(CounterKeypadTest, OkWithNoBoxOnlyHides) {
     主视窗& w = twoLineSale();
     click(w.购买量[1], 150, 150);

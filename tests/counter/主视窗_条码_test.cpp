@@ -47,6 +47,44 @@ TEST_F(BarcodeTest, NewLinesTakeTheOfferOrListPriceAndOnlyRealOffersAndTaxes) {
     }
 }
 
+// At a big shop the window shows a while before the counter's data are
+// loaded: a code scanned in that time is sold once they are.
+TEST_F(BarcodeTest, ACodeScannedBeforeTheDataAreLoadedIsSoldOnceTheyAre) {
+    copyFixtures();
+    writeSettings({{2, "0"}});
+    主视窗& w = start();
+    ASSERT_TRUE(w.Visible());
+    ASSERT_TRUE(w.读取档案.Enabled());
+    forms::testing::activateWindow(w);
+    typeText(w, "4710000000017\r");
+    EXPECT_EQ(w.saleLineCount, 0);
+    w.读取档案.fire();
+    EXPECT_EQ(saleNames(w), (std::vector<std::string>{"可乐 600ml"}));
+    EXPECT_EQ(w.条码编号.Text(), "");
+    EXPECT_TRUE(w.条码编号.hasFocus());
+    scan(w, "4710000000017");
+    EXPECT_EQ(w.saleLineCount, 2) << "and the counter goes on as usual";
+}
+
+// Kept keys are handled in their order as if typed once the counter is
+// ready: a scan's Enter sells, the keys after it start the next code, a
+// Backspace takes back what it follows.
+TEST_F(BarcodeTest, KeysTypedBeforeTheDataAreLoadedAreHandledInTheirOrder) {
+    copyFixtures();
+    writeSettings({{2, "0"}});
+    主视窗& w = start();
+    forms::testing::activateWindow(w);
+    typeText(w, "4710000000017\r99x");
+    pressKey(w, forms::key::Back);
+    typeText(w, "9");
+    w.读取档案.fire();
+    EXPECT_EQ(w.saleLineCount, 1);
+    EXPECT_EQ(w.条码编号.Text(), "999");
+    typeText(w, "\r");
+    EXPECT_EQ(w.saleLineCount, 1);
+    EXPECT_EQ(w.操纵说明1.Caption(), "★☆★ 查无此条码商品 ! ★☆★");
+}
+
 TEST_F(BarcodeTest, AnExactBarcodeAddsItsProductAndEmptiesTheBox) {
     copyFixtures();
     主视窗& w = openInMode("0");
