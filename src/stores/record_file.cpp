@@ -989,7 +989,7 @@ bool RewriteRecordLines(std::string_view path, const ScratchRule& rule) {
             const std::size_t start = out.bytes().size();
             rule(index, items, out);
             // A line whose last text was cut short is written closed, as the rule writes it.
-            if (!endsInsideQuotedText(line)) keepUnchangedRecord(out.bytes(), start, line, written, read);
+            if (!endsInsideQuotedText(line)) keepReadBytes(out.bytes(), start, line, items, written, read);
         }
         ++index;
         return true;
