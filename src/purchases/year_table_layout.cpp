@@ -15,6 +15,9 @@ using Widths = std::array<double, kYearTableColumns>;
 double wholePixels(double twips) {
     return std::floor(twips / forms::kTwipsPerPixel + 1e-9) * forms::kTwipsPerPixel;
 }
+double wholePixelsUp(double twips) {
+    return std::ceil(twips / forms::kTwipsPerPixel - 1e-9) * forms::kTwipsPerPixel;
+}
 
 double total(const Widths& widths) { return std::accumulate(widths.begin(), widths.end(), 0.0); }
 
@@ -28,7 +31,8 @@ bool fitsAsLaidOut(const YearTableMeasures& m) {
 // the row titles as laid out.
 Widths neededWidths(const YearTableMeasures& m, double size) {
     Widths widths = m.designWidths;
-    for (int c = 1; c < kYearTableColumns; ++c) widths[static_cast<std::size_t>(c)] = wholePixels(std::ceil(m.needed(c, size) + m.gap));
+    for (int c = 1; c < kYearTableColumns; ++c)
+        widths[static_cast<std::size_t>(c)] = wholePixelsUp(m.needed(c, size) + m.gap);
     return widths;
 }
 

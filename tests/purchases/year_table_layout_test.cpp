@@ -109,6 +109,17 @@ TEST(YearTableLayoutTest, AWideMonthTakesTheRoomLeftBesideTheTableFirst) {
     EXPECT_GT(shownWidth(narrow), kDesignTotal - 15);
 }
 
+// Where the window's room holds every month's figure at a size above the
+// smallest, each column holds it at that size whole, with its gap: a
+// column a fraction of a pixel short would step its figure down again.
+TEST(YearTableLayoutTest, WidenedColumnsHoldTheirFiguresAtTheSizeTheRoomAllows) {
+    const YearTableMeasures m = measures(figuresOf(13, {{13, 13}}));
+    const YearTableColumns columns = layOutYearTable(m, kRoom1000, 1);  // 13 x 6.75 points + gap: 967.5 each
+    ASSERT_FALSE(columns.scrolls());
+    for (int c = 1; c < kYearTableColumns; ++c)
+        EXPECT_GE(columns.widths[static_cast<std::size_t>(c)], m.needed(c, 6.75) + kGap) << c;
+}
+
 // Scrolled, the months stand in equal columns, as many to a view as the
 // room holds, and the views end with December.
 TEST(YearTableLayoutTest, ScrolledMonthsStandInEqualColumnsUpToDecember) {
