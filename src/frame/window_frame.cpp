@@ -108,26 +108,33 @@ double pixelCeil(double twips) { return std::ceil(twips / forms::kTwipsPerPixel)
 
 // The twelve months' figures of a chart row: laid in columns from a first
 // left, or centred on their months, and moved as the rules of the row ask.
+// What a figure is (a label, a text box) its kind of row says.
 class MonthFigures {
 public:
     struct Row {
-        forms::ControlArray<forms::Label>& figures;
         std::array<double, 12> centres;
         double step, gap, rowLeft, rowRight;
         std::optional<double> firstLeft;  // none: each figure centred on its month
     };
     explicit MonthFigures(Row row) : row_(std::move(row)) {}
+    virtual ~MonthFigures() = default;
 
-    forms::Label& figure(int month) const { return row_.figures[month]; }
-    double step() const { return row_.step; }
-    double gap() const { return row_.gap; }
-    double centre(int month) const { return row_.centres[static_cast<std::size_t>(month - 1)]; }
-    double centredLeft(int month) const { return centre(month) - figure(month).Width() / 2; }
-    double laidLeft(int month) const {
-        return row_.firstLeft ? *row_.firstLeft + row_.step * (month - 1) : centredLeft(month);
+    // A month's figure as shown: its width, its height.
+    virtual double width(int month) const = 0;
+    virtual double height(int month) const = 0;
+    // Steps its size down from `designSize` only as far as it must to be
+    // at most `room` wide and, when `lineHeight` is given, that high.
+    virtual void fit(int month, double designSize, double room, double lineHeight) const = 0;
+    // Sets its left edge and top; on a line `lineHeight` high where the
+    // row staggers (0: on the row's own line).
+    virtual void place(int month, double left, double top, double lineHeight) const = 0;
+    // Lays it in its own column, as the row is laid out.
+    virtual void layInColumn(int month, double designSize, double top) const {
+        fit(month, designSize, columnRoom(month), 0);
+        place(month, laidLeft(month), top, 0);
     }
     // The room of a month's own column, `gap` short of the next figure.
-    double columnRoom(int month) const {
+    virtual double columnRoom(int month) const {
         if (row_.firstLeft)
             return (month == 12 ? row_.rowRight + row_.gap : laidLeft(month + 1)) - laidLeft(month) - row_.gap;
         // Towards a neighbour, up to `gap` short of where its own half begins;
@@ -138,28 +145,126 @@ public:
             month == 12 ? 2 * (row_.rowRight - centre(12)) : centre(month + 1) - centre(month) - row_.gap;
         return std::min(before, after);
     }
-    bool fitsColumn(int month) const { return figure(month).Width() <= columnRoom(month) + 1e-6; }
+
+    double step() const { return row_.step; }
+    double gap() const { return row_.gap; }
+    double rowLeft() const { return row_.rowLeft; }
+    double rowRight() const { return row_.rowRight; }
+    double centre(int month) const { return row_.centres[static_cast<std::size_t>(month - 1)]; }
+    double centredLeft(int month) const { return centre(month) - width(month) / 2; }
+    double laidLeft(int month) const {
+        return row_.firstLeft ? *row_.firstLeft + row_.step * (month - 1) : centredLeft(month);
+    }
+    bool fitsColumn(int month) const { return width(month) <= columnRoom(month) + 1e-6; }
 
     // The months' lefts along one line, each as near its wish as the others
     // and the row's ends allow.
     std::vector<double> spread(const std::vector<int>& months, const std::function<double(int)>& wished) const {
         std::vector<FigureSpan> spans;
-        for (int m : months) spans.push_back({wished(m), figure(m).Width()});
+        for (int m : months) spans.push_back({wished(m), width(m)});
         return spreadFigures(spans, row_.gap, row_.rowLeft, row_.rowRight);
     }
     bool onTheirMonths(const std::vector<int>& months, const std::vector<double>& lefts) const {
         for (std::size_t k = 0; k < months.size(); ++k) {
-            const double middle = lefts[k] + figure(months[k]).Width() / 2;
+            const double middle = lefts[k] + width(months[k]) / 2;
             if (std::abs(middle - centre(months[k])) > row_.step / 3 + 1e-6) return false;
         }
         return true;
     }
-    void place(const std::vector<int>& months, const std::vector<double>& lefts, double top) const {
-        for (std::size_t k = 0; k < months.size(); ++k) figure(months[k]).Move(lefts[k], top);
+    void place(const std::vector<int>& months, const std::vector<double>& lefts, double top,
+               double lineHeight) const {
+        for (std::size_t k = 0; k < months.size(); ++k) place(months[k], lefts[k], top, lineHeight);
     }
 
 private:
     Row row_;
+};
+
+// Figures that are labels sized to their captions.
+class LabelFigures final : public MonthFigures {
+public:
+    LabelFigures(forms::ControlArray<forms::Label>& figures, Row row) : MonthFigures(std::move(row)), figures_(figures) {}
+
+    double width(int month) const override { return figures_[month].Width(); }
+    double height(int month) const override { return figures_[month].Height(); }
+    void fit(int month, double designSize, double room, double lineHeight) const override {
+        forms::Label& figure = figures_[month];
+        forms::Font design = figure.Font();
+        design.size = designSize;
+        figure.setFontSize(forms::fittingFontSize(design, figure.Caption(), room, lineHeight));
+    }
+    void place(int month, double left, double top, double) const override { figures_[month].Move(left, top); }
+
+private:
+    forms::ControlArray<forms::Label>& figures_;
+};
+
+// Figures that are the texts of borderless boxes laid out in a row: a
+// figure that fits its box keeps the box as laid out; a figure moved out
+// of its column is as wide as its text with the box's margins, and its box
+// as wide again as its neighbours' figures leave room, up to its own width
+// as laid out, so it stays easy to click.
+class BoxFigures final : public MonthFigures {
+public:
+    BoxFigures(const MonthBoxRow& boxes, Row row) : MonthFigures(std::move(row)), boxes_(boxes) {}
+
+    double width(int month) const override {
+        const forms::TextBox& box = boxes_.boxes[month];
+        return forms::textWidth(box.Font(), box.Text()) + kMarginsAcross;
+    }
+    double height(int month) const override {
+        const forms::TextBox& box = boxes_.boxes[month];
+        return forms::textHeight(box.Font(), box.Text());
+    }
+    void fit(int month, double designSize, double room, double lineHeight) const override {
+        forms::TextBox& box = boxes_.boxes[month];
+        forms::Font design = box.Font();
+        design.size = designSize;
+        box.setFontSize(forms::fittingFontSize(design, box.Text(), room - kMarginsAcross, lineHeight));
+    }
+    void place(int month, double left, double top, double lineHeight) const override {
+        boxes_.boxes[month].Move(left, top, width(month), lineHeight > 0 ? lineHeight : boxes_.height);
+    }
+    void layInColumn(int month, double designSize, double) const override {
+        forms::TextBox& box = boxes_.boxes[month];
+        box.Move(designLeft(month), boxes_.top, boxes_.width, boxes_.height);
+        fitTextSize(box, designSize);
+    }
+    double columnRoom(int) const override { return boxes_.width; }
+
+    // Once the figures have left their columns: each box widens, evenly
+    // about its figure, into the room left to the figures beside it on its
+    // line.
+    void widenMovedBoxes() const {
+        struct Shown {
+            int month;
+            double left, right, top;
+        };
+        std::vector<Shown> shown;
+        for (int m = 1; m <= 12; ++m) {
+            const forms::TextBox& box = boxes_.boxes[m];
+            shown.push_back({m, box.Left(), box.Left() + box.Width(), box.Top()});
+        }
+        for (const Shown& figure : shown) {
+            double before = rowLeft(), after = rowRight();
+            for (const Shown& other : shown) {
+                if (other.month == figure.month || other.top != figure.top) continue;
+                if (other.right <= figure.left) before = std::max(before, other.right + gap());
+                if (other.left >= figure.right) after = std::min(after, other.left - gap());
+            }
+            const double middle = (figure.left + figure.right) / 2;
+            const double half = std::min({boxes_.width / 2, middle - before, after - middle});
+            const double width = std::max(figure.right - figure.left, pixelFloor(2 * half));
+            forms::TextBox& box = boxes_.boxes[figure.month];
+            box.Move(middle - width / 2, box.Top(), width, box.Height());
+        }
+    }
+
+private:
+    static constexpr double kMarginsAcross = 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel;
+    double designLeft(int month) const { return boxes_.lefts[static_cast<std::size_t>(month - 1)]; }
+
+    const MonthBoxRow& boxes_;
 };
 
 // Odd months above, even months below, each line two columns to a figure
@@ -168,36 +273,34 @@ void staggerMonthFigures(const MonthFigures& figures, double designSize, double 
     const double lineHeight = (roomBottom - roomTop) / 2;
     double tallest = 0;
     for (int m = 1; m <= 12; ++m) {
-        forms::Font design = figures.figure(m).Font();
-        design.size = designSize;
-        figures.figure(m).setFontSize(forms::fittingFontSize(design, figures.figure(m).Caption(),
-                                                             2 * figures.step() - figures.gap(), lineHeight));
-        tallest = std::max(tallest, figures.figure(m).Height());
+        figures.fit(m, designSize, 2 * figures.step() - figures.gap(), lineHeight);
+        tallest = std::max(tallest, figures.height(m));
     }
     const double upperTop = std::max(pixelCeil(roomTop), pixelFloor(roomTop + lineHeight - tallest));
     const auto centred = [&](int m) { return figures.centredLeft(m); };
     const std::vector<int> lines[2] = {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 12}};
     for (int line = 0; line < 2; ++line)
-        figures.place(lines[line], figures.spread(lines[line], centred), upperTop + line * pixelCeil(tallest));
+        figures.place(lines[line], figures.spread(lines[line], centred), upperTop + line * pixelCeil(tallest),
+                      pixelCeil(tallest));
 }
 
 // Each figure in its own column where every one fits there; else a figure
 // too wide takes the room its neighbours leave, centred on its month; else
-// the row staggers.
-void fitMonthLine(const MonthFigures& figures, double designSize, double top, double roomTop, double roomBottom) {
+// the row staggers.  True when every figure stands in its column.
+bool fitMonthLine(const MonthFigures& figures, double designSize, double top, double roomTop, double roomBottom) {
     bool everyOneFits = true;
     for (int m = 1; m <= 12; ++m) {
-        fitCaptionSize(figures.figure(m), designSize, figures.columnRoom(m));
-        figures.figure(m).Move(figures.laidLeft(m), top);
+        figures.layInColumn(m, designSize, top);
         everyOneFits = everyOneFits && figures.fitsColumn(m);
     }
-    if (everyOneFits) return;
+    if (everyOneFits) return true;
 
     const std::vector<int> months = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const std::vector<double> lefts = figures.spread(
         months, [&](int m) { return figures.fitsColumn(m) ? figures.laidLeft(m) : figures.centredLeft(m); });
-    if (figures.onTheirMonths(months, lefts)) figures.place(months, lefts, top);
+    if (figures.onTheirMonths(months, lefts)) figures.place(months, lefts, top, 0);
     else staggerMonthFigures(figures, designSize, roomTop, roomBottom);
+    return false;
 }
 
 }  // namespace
@@ -208,14 +311,23 @@ void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap) {
     fitCaptionSize(total, designSize, row.totalRight - row.totalLeft);
     total.setLeft(std::min(row.totalLeft, row.totalRight - total.Width()));
 
-    const MonthFigures figures({row.figures, barCentres(row.bars), row.step, gap,
-                                row.title.Left() + row.title.Width() + gap, total.Left() - gap, row.firstLeft});
+    const LabelFigures figures(row.figures, {barCentres(row.bars), row.step, gap,
+                                             row.title.Left() + row.title.Width() + gap, total.Left() - gap,
+                                             row.firstLeft});
     fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
 }
 
 void fitCentredFigures(const CentredFigureRow& row, double designSize, double gap) {
-    const MonthFigures figures({row.figures, row.centres, row.step, gap, row.rowLeft, row.rowRight, std::nullopt});
+    const LabelFigures figures(row.figures, {row.centres, row.step, gap, row.rowLeft, row.rowRight, std::nullopt});
     fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+}
+
+void fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap) {
+    std::array<double, 12> centres{};
+    for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = row.lefts[i] + row.width / 2;
+    const double step = (row.lefts[11] - row.lefts[0]) / 11;
+    const BoxFigures figures(row, {centres, step, gap, row.rowLeft, row.rowRight, std::nullopt});
+    if (!fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom)) figures.widenMovedBoxes();
 }
 
 std::array<double, 12> barCentres(const forms::ControlArray<forms::Image>& bars) {

@@ -127,6 +127,26 @@ struct CentredFigureRow {
 // neighbours leave, or the row staggers.
 void fitCentredFigures(const CentredFigureRow& row, double designSize, double gap);
 
+// A row of borderless text boxes in which months 1 to 12 are typed: month
+// m's box laid out at lefts[m - 1] and `top`, `width` × `height`, the
+// boxes' figures running from rowLeft to rowRight.
+struct MonthBoxRow {
+    forms::ControlArray<forms::TextBox>& boxes;
+    std::array<double, 12> lefts;
+    double top, width, height;
+    double rowLeft, rowRight;
+    double roomTop, roomBottom;
+};
+
+// Fits such a row by the rule of fitCentredFigures, each box's text its
+// figure, the box the keys are in as well: while every figure fits its box
+// at some size down to the smallest, the boxes stay as laid out.  A figure
+// too wide even then takes the room its neighbours' figures leave, centred
+// on its month, or the row staggers; a box so moved is as wide as its
+// figure, and wider, up to its width as laid out, where its neighbours'
+// figures leave room.
+void fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap);
+
 // The middles of bars 1 to 12, where their months' figures are centred.
 std::array<double, 12> barCentres(const forms::ControlArray<forms::Image>& bars);
 

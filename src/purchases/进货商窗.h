@@ -24,6 +24,7 @@
 #include "purchases/purchase_analysis.h"
 #include "purchases/purchase_records.h"
 #include "purchases/settlement_file.h"
+#include "purchases/year_table_layout.h"
 
 namespace tallyro {
 
@@ -200,6 +201,9 @@ public:
     forms::ControlArray<forms::Label> 已结费用{&年进货表下};
     forms::ControlArray<forms::Label> 未结费用{&年进货表下};
     forms::ControlArray<forms::Label> 上下共计{&年进货表下};
+    // Scrolls the months sideways when their figures need more room than
+    // the window has.
+    forms::HScrollBar 年表卷轴{&年进货表下};
 
     // ==== The records list with its edit and delete, the supplier
     // assignment and the spreadsheet exports (进货商窗_清单, 进货商窗_修改,
@@ -398,6 +402,11 @@ private:
     void 查询年份_Click();
     void showYearAnalysis(const YearAnalysis& analysis);
     SettledByMonth settledByMonth();
+    // Lays the table's columns out for its figures and the window's width.
+    void fitYearTable();
+    void placeYearColumns(const YearTableColumns& columns, double rowTop, double rowHeight);
+    void 年表卷轴_Change();
+    bool fittingYearTable = false;
 
     // 进货商窗_调整
     void createSplitterPieces();

@@ -105,6 +105,7 @@ void 进货商窗::排列功能位置() {
         卷轴左右.setWidth(限制范围.Width());
         限制范围.setHeight(限制范围.Height() - 卷轴左右.Height());
     }
+    fitYearTable();
 }
 
 // The corner pieces go to the right and bottom edges, the edge pieces

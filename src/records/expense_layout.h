@@ -34,6 +34,12 @@ inline double rowTop(int row) { return 2100 + 300.0 * (row - 1); }
 
 inline constexpr std::array<double, 12> kGridLefts = {960, 1720, 2490, 3270, 4060, 4845,
                                                       5625, 6405, 7185, 7950, 8710, 9480};
+inline constexpr double kGridBoxWidth = 735;
+inline constexpr double kGridBoxHeight = 195;
+// The rule under grid row r (1 to 8), the last the grey rule over the
+// expense line; the chart's foot lies over the first row.
+inline constexpr std::array<double, 8> kRulesUnderRows = {2340, 2640, 2940, 3240, 3540, 3840, 4130, 4440};
+inline constexpr double kChartFoot = 2010;
 
 // Where a row of values stands: month m's value at monthLefts[m - 1], the
 // year's total (index 0) at totalLeft.
@@ -69,6 +75,15 @@ void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& col
 
 // An expense box shows an amount too wide for it smaller, never cut.
 void fitGridBox(forms::TextBox& box);
+
+// Once grid row r's total is shown: its boxes as laid out while every
+// amount fits its box at some size; an amount too wide even at the
+// smallest size takes the room its neighbours' amounts leave, centred on
+// its month, or the row staggers (odd months above, even months below)
+// between the rules above and below it.  The box being typed in too: its
+// amount shows whole as it grows.  The amounts keep clear of the row's
+// label and of its total.
+void fitGridRow(forms::ControlArray<forms::TextBox>& row, int rowNumber, const forms::Label& total);
 
 // Sets a row label's name.  A name too long for the label is shown smaller,
 // down to kSmallestFittingSize, and then on two lines above the row's rule

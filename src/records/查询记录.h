@@ -160,7 +160,8 @@ public:
     // Opens the panel for the year in 分析年, loading it when it is not the
     // year loaded last.
     void 载入统计();
-    // Works out the expense, balance and total captions, then the bars.
+    // Works out the expense, balance and total captions, lays out the grid
+    // rows by their amounts and totals, then draws the bars.
     void 呼叫计算();
     // The twelve balance bars, on the scale of the greatest balance.
     void 余额剂量();

@@ -28,11 +28,13 @@ constexpr double kRuleHeight = 15;
 
 // ---- The grid: the handlers of 月进额 and its seven twins ----------------------
 
+// While the year loads, the rows are laid out once the loading has shown
+// their totals.
 void 查询记录::扣支格_Change(int row, int index) {
-    expense_layout::fitGridBox(expenseBox(row, index));
     标签修改.setVisible(false);
     editedMonth = index;
     if (analysisReady) 呼叫计算();
+    else expense_layout::fitGridBox(expenseBox(row, index));
 }
 
 void 查询记录::扣支格_MouseMove(int row, int index) { expenseBox(row, index).setBackColor(kBoxHover); }
@@ -93,8 +95,10 @@ void 查询记录::呼叫计算() {
         for (int r = 1; r <= kExpenseRows; ++r) amounts[static_cast<std::size_t>(r - 1)][i] = expenseBox(r, m).Text();
     }
     const ExpenseSheet sheet = computeExpenseSheet(profits, amounts);
-    for (int r = 1; r <= kExpenseRows; ++r)
+    for (int r = 1; r <= kExpenseRows; ++r) {
         showValue(剩余共计A, r, sheet.rowTotal[static_cast<std::size_t>(r - 1)], kExpenseColumns);
+        expense_layout::fitGridRow(*expenseRows()[static_cast<std::size_t>(r - 1)], r, 剩余共计A[r]);
+    }
     for (int m = 1; m <= 12; ++m) {
         showValue(月支出, m, sheet.expense[static_cast<std::size_t>(m - 1)], kExpenseColumns);
         showValue(月余额, m, sheet.balance[static_cast<std::size_t>(m - 1)], kExpenseColumns);

@@ -176,7 +176,8 @@ void 查询记录::createExpenseArea() {
         forms::ControlArray<forms::TextBox>& row = *expenseRows()[static_cast<std::size_t>(r - 1)];
         for (int m = 1; m <= 12; ++m) {
             forms::TextBox& box = row.add(m);
-            box.Move(expense_layout::kGridLefts[static_cast<std::size_t>(m - 1)], top, 735, 195);
+            box.Move(expense_layout::kGridLefts[static_cast<std::size_t>(m - 1)], top, expense_layout::kGridBoxWidth,
+                     expense_layout::kGridBoxHeight);
             box.setFont(kPanelFont);
             box.setBorderStyle(forms::BorderStyle::None);
             box.setBackColor(kPanelBack);
@@ -245,6 +246,15 @@ void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& col
 }
 
 void fitGridBox(forms::TextBox& box) { fitTextSize(box, kPanelFont.size); }
+
+void fitGridRow(forms::ControlArray<forms::TextBox>& row, int rowNumber, const forms::Label& total) {
+    const std::size_t r = static_cast<std::size_t>(rowNumber - 1);
+    const double ruleHeight = forms::kTwipsPerPixel;
+    const double roomTop = r == 0 ? kChartFoot : kRulesUnderRows[r - 1] + ruleHeight;
+    fitMonthBoxes({row, kGridLefts, rowTop(rowNumber), kGridBoxWidth, kGridBoxHeight, kRowCaptionsRight + kValueGap,
+                   total.Left() - kValueGap, roomTop, kRulesUnderRows[r]},
+                  kPanelFont.size, kValueGap);
+}
 
 void showRowLabel(forms::Label& label, std::string name) {
     label.setCaption(std::move(name));

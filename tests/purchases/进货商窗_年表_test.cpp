@@ -1,6 +1,8 @@
 // The yearly purchase analysis: its labels, the supplier filter, the change
 // of year.
 #include "purchase_views_fixture.h"
+#include "frame/window_frame.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro::test {
 namespace {
@@ -113,6 +115,152 @@ TEST_F(YearTableTest, TheYearlyRefreshClosesTheEntryPanel) {
     EXPECT_FALSE(w.新进货窗.Visible());
     EXPECT_TRUE(w.年进货表上.Visible());
     EXPECT_TRUE(w.每月货窗.Visible());
+}
+
+// ---- The figures of a busy year ----
+
+// Eleven-digit months: 3111222715.85 on monthly account and 3111200967.95 in
+// cash, a year of over 74 billion.
+class YearTableFiguresTest : public YearTableTest {
+protected:
+    void TearDown() override {
+        forms::resetScreenPixels();
+        YearTableTest::TearDown();
+    }
+    void writeYear(const std::vector<int>& wideMonths) {
+        for (int m = 1; m <= 12; ++m) {
+            const bool wide = std::find(wideMonths.begin(), wideMonths.end(), m) != wideMonths.end();
+            writeMonth(2026, m,
+                       wide ? purchaseLine("大同", "100", "3111222715.85", "月结") +
+                                  purchaseLine("大同", "100", "3111200967.95", "现金")
+                            : purchaseLine("大同", "24", "1234.5", "月结") + purchaseLine("大同", "6", "96", "现金"));
+        }
+    }
+    WatchedPurchaseWindow& openOn(int width, int height) {
+        forms::setScreenPixels(width, height);
+        auto& w = open();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        return w;
+    }
+    static std::vector<forms::ControlArray<forms::Label>*> figureRows(进货商窗& w) {
+        return {&w.进货数量, &w.月结费用, &w.现金费用, &w.已结费用, &w.未结费用, &w.上下共计};
+    }
+    static std::vector<int> shownColumns(const forms::ControlArray<forms::Label>& row) {
+        std::vector<int> shown;
+        for (int c = 0; c <= 13; ++c)
+            if (row[c].Visible()) shown.push_back(c);
+        return shown;
+    }
+    // Every fault of the table as it shows now: a text not shown whole (the
+    // fit check), a row whose figures are drawn run together (fewer
+    // stretches of ink, at least five pixels apart, than shown cells, or a
+    // stretch outside its cell), a month heading not over its figures.
+    static std::vector<std::string> shownFaults(进货商窗& w) {
+        std::vector<std::string> faults;
+        const auto findings = forms::testing::fitFindingsOf(
+            w, forms::testing::elementsOf({&w.月标签, &w.进货数量, &w.月结费用, &w.现金费用, &w.已结费用,
+                                           &w.未结费用, &w.上下共计}));
+        if (!findings.empty()) faults.push_back(forms::testing::describe(findings));
+        for (forms::ControlArray<forms::Label>* row : figureRows(w)) {
+            const std::vector<int> shown = shownColumns(*row);
+            const std::vector<double> starts =
+                forms::testing::shownColumnStarts(w.年进货表下, (*row)[0].Top(), (*row)[0].Height(), 75);
+            const std::string name = (*row)[0].Caption();
+            if (starts.size() != shown.size()) {
+                faults.push_back(name + ": " + std::to_string(shown.size()) + " cells drawn as " +
+                                 std::to_string(starts.size()) + " stretches of ink");
+                continue;
+            }
+            for (std::size_t k = 0; k < shown.size(); ++k) {
+                const forms::Label& cell = (*row)[shown[k]];
+                if (starts[k] < cell.Left() - 15 || starts[k] >= cell.Left() + cell.Width())
+                    faults.push_back(name + ": \"" + cell.Caption() + "\" drawn outside its cell");
+            }
+            for (int c : shown) {
+                const double right = w.年进货表下.Left() + (*row)[c].Left() + (*row)[c].Width();
+                if (right > w.Width() - kWindowFrameWidth)
+                    faults.push_back(name + ": column " + std::to_string(c) + " past the window's frame");
+                const forms::Label& heading = w.月标签[c];
+                if (!heading.Visible() || heading.Left() != (*row)[c].Left() || heading.Width() != (*row)[c].Width())
+                    faults.push_back(name + ": column " + std::to_string(c) + " not under its heading");
+            }
+        }
+        return faults;
+    }
+};
+
+// In every month or in a few, on both screens: each figure reads whole and
+// apart from the next; months the window has no room for are scrolled
+// into view, a month at a time, the row titles and the year staying.
+TEST_F(YearTableFiguresTest, ElevenDigitFiguresReadWholeAndApartOnBothScreens) {
+    const std::vector<std::vector<int>> cases = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {3}, {11, 12}};
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        for (const std::vector<int>& wideMonths : cases) {
+            SCOPED_TRACE(std::to_string(wideMonths.size()) + " wide months from " + std::to_string(wideMonths.front()) +
+                         " at " + std::to_string(width) + " x " + std::to_string(height));
+            writeYear(wideMonths);
+            auto& w = openOn(width, height);
+            ASSERT_EQ(w.月结费用[wideMonths.front()].Caption(), "3111222715.85");
+            std::vector<bool> seen(14, false);
+            for (int view = 0;; ++view) {
+                ASSERT_LT(view, 12);
+                for (const std::string& fault : shownFaults(w)) ADD_FAILURE() << "view " << view << ": " << fault;
+                for (int c : shownColumns(w.上下共计)) seen[static_cast<std::size_t>(c)] = true;
+                EXPECT_TRUE(w.上下共计[0].Visible() && w.上下共计[13].Visible()) << "titles and year stay";
+                if (!w.年表卷轴.Visible() || w.年表卷轴.Value() == w.年表卷轴.Max()) break;
+                const int before = w.年表卷轴.Value();
+                click(w.年表卷轴, w.年表卷轴.Width() - 90, w.年表卷轴.Height() / 2);  // its right arrow
+                ASSERT_EQ(w.年表卷轴.Value(), before + 1);
+            }
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 14) << "every month shown";
+            // Twelve such months are too wide for 800 pixels even at the
+            // smallest size; 1000 pixels hold them.
+            EXPECT_EQ(w.年表卷轴.Visible(), width == 800 && wideMonths.size() == 12);
+            reopen();
+        }
+    }
+}
+
+// The table follows the window's width: maximised it takes the room the
+// larger window gives, restored it keeps within the window again.
+TEST_F(YearTableFiguresTest, TheTableFollowsTheWindowMaximisedAndRestored) {
+    writeYear({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    auto& w = openOn(1280, 1024);
+    const double opened = w.年进货表下.Width();
+    for (const char* state : {"maximised", "restored"}) {
+        SCOPED_TRACE(state);
+        forms::testing::mouseDown(w.放大视窗);
+        forms::testing::mouseUp(w.放大视窗);
+        for (const std::string& fault : shownFaults(w)) ADD_FAILURE() << fault;
+        EXPECT_LE(w.年进货表下.Left() + w.年进货表下.Width(), w.Width() - 240);
+        if (std::string(state) == "maximised") {
+            EXPECT_GT(w.年进货表下.Width(), opened);
+        }
+    }
+}
+
+// Figures that fit their cells keep the table as laid out: the cells where
+// they were, as wide, nothing scrolled.
+TEST_F(YearTableFiguresTest, OrdinaryFiguresKeepTheTableAsLaidOut) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        writeYear({});
+        auto& w = openOn(width, height);
+        EXPECT_EQ(w.月结费用[1].Caption(), "1234.5");
+        EXPECT_EQ(w.年进货表下.Width(), 11415);
+        EXPECT_FALSE(w.年表卷轴.Visible());
+        for (forms::ControlArray<forms::Label>* row : figureRows(w))
+            for (int c = 0; c <= 13; ++c) {
+                const forms::Label& cell = (*row)[c];
+                EXPECT_TRUE(cell.Visible());
+                EXPECT_EQ(cell.Left(), c == 0 ? 60 : 1080 + 770 * (c - 1));
+                EXPECT_EQ(cell.Width(), c == 0 ? 1020 : c == 13 ? 960 : 770);
+                EXPECT_EQ(cell.Height(), 300);
+                EXPECT_EQ(cell.FontSize(), 9);
+            }
+        EXPECT_TRUE(shownFaults(w).empty());
+        reopen();
+    }
 }
 
 }  // namespace

@@ -275,6 +275,114 @@ TEST_F(ExpenseAnalysisTest, ElevenDigitValuesReadWholeUnderTheirMonths) {
     forms::resetScreenPixels();
 }
 
+// Where an expense box's figure reads: its text's span, centred in the box.
+struct ShownFigure {
+    double left, right, top, bottom;
+};
+ShownFigure shownFigure(const forms::TextBox& box) {
+    const double width = forms::textWidth(box.Font(), box.Text());
+    const double middle = box.Left() + box.Width() / 2;
+    return {middle - width / 2, middle + width / 2, box.Top(), box.Top() + box.Height()};
+}
+
+// The month whose grid column's middle lies nearest `x`.
+int nearestMonth(double x) {
+    int nearest = 1;
+    for (int m = 2; m <= 12; ++m) {
+        auto distance = [&](int month) {
+            return std::abs(x - expense_layout::kGridLefts[static_cast<std::size_t>(month - 1)] - 735.0 / 2);
+        };
+        if (distance(m) < distance(nearest)) nearest = m;
+    }
+    return nearest;
+}
+
+// An expense of eleven digits typed into one box, two side by side or a
+// whole row, on both screens: once the keys have left it, every box of the
+// grid shows its figure whole, apart from its neighbours and the row's
+// total, under its own month and between the rules of its row.
+TEST_F(ExpenseAnalysisTest, ElevenDigitExpensesTypedReadWholeOnceTheKeysLeaveThem) {
+    constexpr const char* kWide = "31112227150.85";
+    const struct {
+        int row;
+        std::vector<int> months;
+    } cases[] = {{3, {1}}, {1, {6}}, {8, {12}}, {5, {6, 7}}, {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("row " + std::to_string(c.row) + ", " + std::to_string(c.months.size()) +
+                         " months from " + std::to_string(c.months.front()) + " at " + std::to_string(width) +
+                         " x " + std::to_string(height));
+            forms::setScreenPixels(width, height);
+            openAnalysis();
+            for (int m : c.months) type(w->expenseBox(c.row, m), kWide);
+            w->分析年.SetFocus();
+            for (int m : c.months) ASSERT_EQ(w->expenseBox(c.row, m).Text(), kWide) << m;
+
+            std::vector<const forms::Control*> shown;
+            for (forms::ControlArray<forms::TextBox>* row : w->expenseRows())
+                for (int m = 1; m <= 12; ++m) shown.push_back(&(*row)[m]);
+            for (int r = 1; r <= 8; ++r) shown.push_back(&w->剩余共计A[r]);
+            const auto findings = forms::testing::fitFindingsOf(*w, shown);
+            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+
+            // The rules above and below each row: the chart's foot above the first.
+            const double rulesBelow[8] = {w->expenseRules[1].Y1(), w->expenseRules[2].Y1(), w->expenseRules[3].Y1(),
+                                          w->expenseRules[4].Y1(), w->expenseRules[5].Y1(), w->expenseRules[6].Y1(),
+                                          w->expenseRules[7].Y1(), w->expenseRules[9].Y1()};
+            const double roomTop = c.row == 1 ? w->Image2.Top() + w->Image2.Height() : rulesBelow[c.row - 2] + 15;
+            const double roomBottom = rulesBelow[c.row - 1];
+            const forms::Label& total = w->剩余共计A[c.row];
+            const double totalLeft = total.Left() + total.Width() - forms::textWidth(total.Font(), total.Caption());
+            for (int m = 1; m <= 12; ++m) {
+                const forms::TextBox& box = w->expenseBox(c.row, m);
+                EXPECT_GE(box.FontSize(), forms::kSmallestFittingSize) << m;
+                const ShownFigure figure = shownFigure(box);
+                EXPECT_EQ(nearestMonth((figure.left + figure.right) / 2), m) << box.Text() << " under another month";
+                EXPECT_GE(figure.top, roomTop) << m;
+                EXPECT_LE(figure.bottom, roomBottom) << m;
+                EXPECT_GT(figure.left, w->自订标签[c.row - 1].Width()) << m << " runs into the row's label";
+                EXPECT_LT(figure.right, totalLeft) << m << " runs into the row's total";
+                for (int n = m + 1; n <= 12; ++n) {
+                    const ShownFigure other = shownFigure(w->expenseBox(c.row, n));
+                    const bool apart = figure.right < other.left || other.right < figure.left ||
+                                       figure.bottom <= other.top || other.bottom <= figure.top;
+                    EXPECT_TRUE(apart) << m << " and " << n << " run together";
+                }
+            }
+            forms::unloadAllForms();
+            forms::testing::settle();
+        }
+    }
+    forms::resetScreenPixels();
+}
+
+// A grid row with only ordinary figures keeps its boxes where they are
+// laid out, also once a wide figure in it is typed over: short amounts at
+// the boxes' own size, a longer one smaller in its box.
+TEST_F(ExpenseAnalysisTest, OrdinaryExpensesKeepTheirBoxesAsLaidOut) {
+    openAnalysis();
+    type(w->月薪资[4], "31112227150.85");
+    type(w->月薪资[4], "1234.5");
+    type(w->月水电[9], "123456.78");
+    w->分析年.SetFocus();
+    for (int r = 1; r <= 8; ++r) {
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE("row " + std::to_string(r) + ", month " + std::to_string(m));
+            const forms::TextBox& box = w->expenseBox(r, m);
+            EXPECT_EQ(box.Left(), expense_layout::kGridLefts[static_cast<std::size_t>(m - 1)]);
+            EXPECT_EQ(box.Top(), expense_layout::rowTop(r));
+            EXPECT_EQ(box.Width(), 735);
+            EXPECT_EQ(box.Height(), 195);
+            if (&box == &w->月水电[9]) {
+                EXPECT_LT(box.FontSize(), 9.75) << "a long amount steps down in its own box, as ever";
+                EXPECT_GE(box.FontSize(), forms::kSmallestFittingSize);
+            } else {
+                EXPECT_EQ(box.FontSize(), 9.75);
+            }
+        }
+    }
+}
+
 struct BarCase {
     int month;
     double capTop;

@@ -1,0 +1,138 @@
+// The columns of the yearly purchase table for figures of every width and
+// the room of both window sizes.
+#include "purchases/year_table_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+namespace tallyro {
+namespace {
+
+constexpr std::array<double, kYearTableColumns> kDesign = {1020, 770, 770, 770, 770, 770, 770,
+                                                           770,  770, 770, 770, 770, 770, 960};
+constexpr double kGap = 90;
+constexpr double kDesignTotal = 11220;
+constexpr double kRoom800 = 11325, kRoom1000 = 14325;  // at 800 and at 1000 pixels of window
+
+// Columns of figures `characters` long, a character half an em wide; every
+// heading as wide as "12月份" at 9 points.
+YearTableMeasures measures(std::array<int, kYearTableColumns> characters) {
+    return {kDesign, kGap, 9, 6, 0.75, [characters](int column, double size) {
+                return std::max(540.0, characters[static_cast<std::size_t>(column)] * size * 10);
+            }};
+}
+
+std::array<int, kYearTableColumns> figuresOf(int ordinary, std::initializer_list<std::pair<int, int>> wide) {
+    std::array<int, kYearTableColumns> characters;
+    characters.fill(ordinary);
+    for (const auto& [column, length] : wide) characters[static_cast<std::size_t>(column)] = length;
+    return characters;
+}
+
+double shownWidth(const YearTableColumns& columns) {
+    double width = 0;
+    for (int c = 0; c < kYearTableColumns; ++c)
+        if (columns.shows(c)) width += columns.widths[static_cast<std::size_t>(c)];
+    return width;
+}
+
+TEST(YearTableLayoutTest, FiguresThatFitAtTheSmallestSizeKeepTheColumnsAsLaidOut) {
+    // Ten characters fit 770 twips less the gap at 6.75 points.
+    for (double room : {kRoom800, kRoom1000}) {
+        const YearTableColumns columns = layOutYearTable(measures(figuresOf(10, {{13, 11}})), room, 1);
+        EXPECT_EQ(columns.widths, kDesign);
+        EXPECT_FALSE(columns.scrolls());
+        EXPECT_EQ(columns.firstMonth, 1);
+        EXPECT_EQ(columns.lastMonth, 12);
+    }
+}
+
+struct WideCase {
+    std::string name;
+    std::array<int, kYearTableColumns> characters;
+    double room;
+    bool scrolls;
+};
+
+// Every column holds its widest figure at the smallest size at least with
+// the gap before it; the shown columns take no more than the room; every
+// month is shown in some view.
+TEST(YearTableLayoutTest, WideFiguresWidenTheirColumnsWithinTheRoomOrTheMonthsScroll) {
+    const WideCase cases[] = {
+        {"one wide month, roomy window", figuresOf(6, {{3, 13}}), kRoom1000, false},
+        {"one wide month, narrow window", figuresOf(6, {{3, 13}}), kRoom800, false},
+        {"the last two months and the year", figuresOf(6, {{11, 13}, {12, 13}, {13, 14}}), kRoom800, false},
+        {"every month, roomy window", figuresOf(13, {{13, 14}}), kRoom1000, false},
+        {"every month, narrow window", figuresOf(13, {{13, 14}}), kRoom800, true},
+        {"fifteen digits in every month, roomy window", figuresOf(15, {{13, 16}}), kRoom1000, false},
+        {"fifteen digits in every month, narrow window", figuresOf(15, {{13, 16}}), kRoom800, true},
+    };
+    for (const WideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const YearTableMeasures m = measures(c.characters);
+        std::vector<bool> seen(kYearTableColumns, false);
+        int lastFirst = 0;
+        for (int first = 1; first <= 12; ++first) {
+            const YearTableColumns columns = layOutYearTable(m, c.room, first);
+            EXPECT_EQ(columns.scrolls(), c.scrolls);
+            EXPECT_LE(shownWidth(columns), c.room);
+            for (int col = 1; col < kYearTableColumns; ++col)
+                EXPECT_GE(columns.widths[static_cast<std::size_t>(col)], m.needed(col, 6) + kGap) << col;
+            EXPECT_EQ(columns.widths[0], 1020);
+            EXPECT_EQ(columns.firstMonth, std::min(first, columns.lastFirstMonth));
+            for (int col = 0; col < kYearTableColumns; ++col)
+                if (columns.shows(col)) seen[static_cast<std::size_t>(col)] = true;
+            lastFirst = columns.lastFirstMonth;
+        }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), true), kYearTableColumns);
+        if (!c.scrolls) {
+            EXPECT_EQ(lastFirst, 1);
+        }
+    }
+}
+
+// A wide month takes the room the window leaves beside the table where it
+// has some, at the design size; in a narrow one the months of short
+// figures give up only what it lacks.
+TEST(YearTableLayoutTest, AWideMonthTakesTheRoomLeftBesideTheTableFirst) {
+    const YearTableMeasures m = measures(figuresOf(6, {{3, 13}}));
+    const YearTableColumns roomy = layOutYearTable(m, kRoom1000, 1);
+    EXPECT_EQ(roomy.widths[3], 13 * 90 + kGap);
+    EXPECT_EQ(roomy.widths[4], 770);
+    EXPECT_EQ(roomy.widths[13], 960);
+
+    const YearTableColumns narrow = layOutYearTable(m, kRoom800, 1);
+    EXPECT_EQ(narrow.widths[3], 13 * 90 + kGap);
+    EXPECT_LT(narrow.widths[4], 770);
+    EXPECT_GT(shownWidth(narrow), kDesignTotal - 15);
+}
+
+// Where the window's room holds every month's figure at a size above the
+// smallest, each column holds it at that size whole, with its gap: a
+// column a fraction of a pixel short would step its figure down again.
+TEST(YearTableLayoutTest, WidenedColumnsHoldTheirFiguresAtTheSizeTheRoomAllows) {
+    const YearTableMeasures m = measures(figuresOf(13, {{13, 13}}));
+    const YearTableColumns columns = layOutYearTable(m, kRoom1000, 1);  // 13 x 6.75 points + gap: 967.5 each
+    ASSERT_FALSE(columns.scrolls());
+    for (int c = 1; c < kYearTableColumns; ++c)
+        EXPECT_GE(columns.widths[static_cast<std::size_t>(c)], m.needed(c, 6.75) + kGap) << c;
+}
+
+// Scrolled, the months stand in equal columns, as many to a view as the
+// room holds, and the views end with December.
+TEST(YearTableLayoutTest, ScrolledMonthsStandInEqualColumnsUpToDecember) {
+    const YearTableMeasures m = measures(figuresOf(13, {{13, 14}}));
+    const YearTableColumns first = layOutYearTable(m, kRoom800, 1);
+    ASSERT_TRUE(first.scrolls());
+    const int perView = first.lastMonth - first.firstMonth + 1;
+    EXPECT_EQ(first.lastFirstMonth, 12 - perView + 1);
+    for (int c = 2; c <= 12; ++c) EXPECT_EQ(first.widths[static_cast<std::size_t>(c)], first.widths[1]);
+    const YearTableColumns last = layOutYearTable(m, kRoom800, 12);
+    EXPECT_EQ(last.firstMonth, first.lastFirstMonth);
+    EXPECT_EQ(last.lastMonth, 12);
+}
+
+}  // namespace
+}  // namespace tallyro
