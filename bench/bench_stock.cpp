@@ -74,9 +74,14 @@ void fillStock() {
 
 namespace {
 
+// Laid out from nothing each time, as when the window opens: the list keeps
+// its lines for the next layout, which would otherwise only copy them.
 void BM_StockListLayout(benchmark::State& state) {
     库存管理& w = bench::stockWindow();
     for (auto _ : state) {
+        state.PauseTiming();
+        w.listLayout = StockListLayout();
+        state.ResumeTiming();
         w.自动排列();
         benchmark::DoNotOptimize(w.查询清单.ListCount());
     }

@@ -3,7 +3,11 @@
 //   without the list's layout, beside std::stable_sort of the same rows by
 //   the same key (within 5x);
 // - a price query that keeps every row, list layout included, beside the
-//   layout alone (BM_StockListLayout, within 2x).
+//   layout alone (BM_StockListLayout, within 2x);
+// - a click on a sort button (by quantity, then by purchase price, in turn)
+//   and a category query (the large category, then the small one, in turn),
+//   each as the user waits for it, from the click to the filled list, beside
+//   filling the list with the same finished lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 
 #include "bench_stock.h"
 #include "platform/currency.h"
+#include "platform/forms/forms.h"
 #include "stock/stock_sorting.h"
 #include "stock/库存管理.h"
 
@@ -75,5 +80,99 @@ void BM_StockPriceQueryKeepingAll(benchmark::State& state) {
     w.重新写入();
 }
 BENCHMARK(BM_StockPriceQueryKeepingAll)->Unit(benchmark::kMillisecond);
+
+// The two sort buttons a sort benchmark clicks in turn.
+constexpr int kSortByQuantity = 3, kSortByPrice = 2;
+
+// The full list in record order, nothing chosen.
+库存管理& freshList() {
+    库存管理& w = bench::stockWindow();
+    w.查询预设状态();
+    w.重新写入();
+    w.自动排列();
+    return w;
+}
+
+std::vector<std::string> linesOf(const forms::ListBox& list) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list.ListCount()));
+    for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
+    return lines;
+}
+
+// What the list shows after each of two steps taken in turn.
+struct TwoListings {
+    std::vector<std::string> first, second;
+};
+
+// Empties the list and adds the lines in one go.
+void fillWith(forms::ListBox& list, const std::vector<std::string>& lines) {
+    std::vector<std::string> copy = lines;
+    list.Clear();
+    list.AddItems(std::move(copy));
+}
+
+void BM_StockSortClick(benchmark::State& state) {
+    库存管理& w = freshList();
+    bool byQuantity = false;
+    for (auto _ : state) {
+        w.排列方式[(byQuantity = !byQuantity) ? kSortByQuantity : kSortByPrice].setValue(true);
+        benchmark::DoNotOptimize(w.查询清单.ListCount());
+    }
+    freshList();
+}
+BENCHMARK(BM_StockSortClick)->Unit(benchmark::kMillisecond);
+
+void BM_StockSortFillSameLines(benchmark::State& state) {
+    库存管理& w = freshList();
+    TwoListings sorted;
+    w.排列方式[kSortByQuantity].setValue(true);
+    sorted.first = linesOf(w.查询清单);
+    w.排列方式[kSortByPrice].setValue(true);
+    sorted.second = linesOf(w.查询清单);
+    bool first = false;
+    for (auto _ : state) {
+        fillWith(w.查询清单, (first = !first) ? sorted.first : sorted.second);
+        benchmark::DoNotOptimize(w.查询清单.ListCount());
+    }
+    freshList();
+}
+BENCHMARK(BM_StockSortFillSameLines)->Unit(benchmark::kMillisecond);
+
+// The two categories of the bench's stock: six records in seven, and the rest.
+void offerTheCategories(库存管理& w) {
+    w.查询种类.Clear();
+    w.查询种类.AddItem("饮料类");
+    w.查询种类.AddItem("Snacks零食");
+}
+
+void BM_StockCategoryQuery(benchmark::State& state) {
+    库存管理& w = freshList();
+    offerTheCategories(w);
+    int category = 1;
+    for (auto _ : state) {
+        w.查询种类.setListIndex(category = 1 - category);
+        benchmark::DoNotOptimize(w.查询清单.ListCount());
+    }
+    freshList();
+}
+BENCHMARK(BM_StockCategoryQuery)->Unit(benchmark::kMillisecond);
+
+void BM_StockCategoryQueryFillSameLines(benchmark::State& state) {
+    库存管理& w = freshList();
+    offerTheCategories(w);
+    TwoListings found;
+    w.查询种类.setListIndex(0);
+    found.first = linesOf(w.查询清单);
+    w.查询种类.setListIndex(1);
+    found.second = linesOf(w.查询清单);
+    bool first = false;
+    for (auto _ : state) {
+        fillWith(w.查询清单, (first = !first) ? found.first : found.second);
+        benchmark::DoNotOptimize(w.查询清单.ListCount());
+    }
+    freshList();
+}
+BENCHMARK(BM_StockCategoryQueryFillSameLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

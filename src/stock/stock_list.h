@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "stores/stock_store.h"
 
 namespace tallyro {
+
+class AlignedColumns;
 
 // A working row: fifteen texts per stock record.
 inline constexpr int kWorkingColumns = 15;
@@ -88,6 +92,43 @@ WorkingTotals buildWorkingRows(const std::vector<StockRow>& table, int count,
 // line unpadded.
 std::vector<std::string> stockListLines(const std::vector<WorkingRow>& rows, int count,
                                         const StockListBoxes& shown);
+
+// The same lines, laid out again and again by one list.  A sort only
+// reorders the rows and a query keeps some of them as they were, so each
+// stock record keeps its line up to the running amount and its cells'
+// widths: a row whose cells are its record's kept ones is neither measured
+// nor joined again, only closed with its running amount; a line is padded
+// again only when a column's width changed.
+class StockListLayout {
+public:
+    std::vector<std::string> lines(const std::vector<WorkingRow>& rows, int count,
+                                   const StockListBoxes& shown);
+
+private:
+    // Where a cell stands in its record's kept line, and its width.
+    struct Cell {
+        std::uint32_t start = 0, length = 0;
+        std::size_t width = 0;
+    };
+    struct Kept {
+        std::string line;  // the padded cells before the running amount
+        std::uint64_t padding = 0;  // which padding the line has; 0: no line yet
+        int row = -1;  // the working row this record's line was last taken for
+    };
+
+    void keepColumns(const StockListBoxes& shown);
+    int keptRecordOf(const WorkingRow& row);
+    std::span<Cell> cellsOf(const Kept& kept);
+    bool showsItsCells(const WorkingRow& row, const Kept& kept);
+    void measure(const WorkingRow& row, Kept& kept);
+    void pad(const WorkingRow& row, Kept& kept, const AlignedColumns& table);
+
+    std::vector<int> columns_;  // the working columns shown, the running amount last
+    std::vector<Kept> kept_;  // by stock record
+    std::vector<Cell> cells_;  // by stock record, one for each shown column
+    std::vector<std::size_t> padding_;  // the columns' widths of the lines padded last
+    std::uint64_t paddingStamp_ = 0;
+};
 
 // The eleven stored boxes of settings element 7: only a text of exactly
 // eleven characters counts; each box takes its character's numeric value.

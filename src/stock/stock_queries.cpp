@@ -21,12 +21,15 @@ std::vector<std::string> numberedItems(int first, int last, const char* unit) {
 WorkingTotals filterWorkingRows(const std::vector<WorkingRow>& base, int baseCount,
                                 const RowMatch& match, std::vector<WorkingRow>& rows,
                                 int& rowCount) {
-    if (rows.size() < static_cast<std::size_t>(baseCount)) rows.resize(static_cast<std::size_t>(baseCount));
+    // Room for every row, taken only as rows are kept: a query that keeps a
+    // few rows does not fill a table the size of the base.
+    rows.reserve(static_cast<std::size_t>(baseCount));
     RunningTotals running;
     rowCount = 0;
     for (int r = 0; r < baseCount; ++r) {
         const WorkingRow& from = base[static_cast<std::size_t>(r)];
         if (!match(from)) continue;
+        if (static_cast<std::size_t>(rowCount) == rows.size()) rows.emplace_back();
         WorkingRow& row = rows[static_cast<std::size_t>(rowCount)];
         row = from;
         row[workingColumn::recordIndex] = numberText(numberOf(from[workingColumn::recordIndex]));

@@ -3,7 +3,6 @@
 #include <limits>
 #include <numeric>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,31 +15,47 @@ namespace {
 
 // The largest-key selection: take the largest key (of equal keys the one at
 // the highest place), move the row at the last place into the gap, and go
-// on with one place fewer.  An ordered set of (key, place) finds each pick
-// in log n instead of scanning every remaining row.
+// on with one place fewer.  A tournament over the places (each node holds
+// the winning place of its two children) finds each pick at its root; a
+// move replays only the matches on the two places' paths.
 template <class Key>
 std::vector<int> largestFirst(std::vector<Key> keyAt) {
-    const int n = static_cast<int>(keyAt.size());
-    std::vector<int> rowAt(static_cast<std::size_t>(n));
-    std::iota(rowAt.begin(), rowAt.end(), 0);
-    std::set<std::pair<Key, int>> remaining;
-    for (int place = 0; place < n; ++place) remaining.emplace(keyAt[static_cast<std::size_t>(place)], place);
-
+    const std::size_t n = keyAt.size();
     std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(n));
-    for (int last = n - 1; last > 0; --last) {
-        const auto largest = std::prev(remaining.end());
-        const auto pick = static_cast<std::size_t>(largest->second);
+    order.reserve(n);
+    if (n == 0) return order;
+    std::vector<int> rowAt(n);
+    std::iota(rowAt.begin(), rowAt.end(), 0);
+
+    constexpr int kNone = -1;
+    std::size_t leaves = 1;
+    while (leaves < n) leaves *= 2;
+    std::vector<int> winner(2 * leaves, kNone);
+    auto match = [&](int a, int b) {
+        if (a == kNone) return b;
+        if (b == kNone) return a;
+        const Key& keyA = keyAt[static_cast<std::size_t>(a)];
+        const Key& keyB = keyAt[static_cast<std::size_t>(b)];
+        return keyB < keyA || (!(keyA < keyB) && a > b) ? a : b;
+    };
+    auto replay = [&](std::size_t place) {
+        for (std::size_t node = (leaves + place) / 2; node > 0; node /= 2)
+            winner[node] = match(winner[2 * node], winner[2 * node + 1]);
+    };
+    for (std::size_t place = 0; place < n; ++place) winner[leaves + place] = static_cast<int>(place);
+    for (std::size_t node = leaves - 1; node > 0; --node) winner[node] = match(winner[2 * node], winner[2 * node + 1]);
+
+    for (std::size_t last = n - 1; last > 0; --last) {
+        const auto pick = static_cast<std::size_t>(winner[1]);
         order.push_back(rowAt[pick]);
-        remaining.erase(largest);
-        const auto from = static_cast<std::size_t>(last);
-        if (pick == from) continue;
-        remaining.erase({keyAt[from], last});
-        keyAt[pick] = std::move(keyAt[from]);
-        rowAt[pick] = rowAt[from];
-        remaining.emplace(keyAt[pick], static_cast<int>(pick));
+        winner[leaves + last] = kNone;
+        replay(last);
+        if (pick == last) continue;
+        keyAt[pick] = std::move(keyAt[last]);
+        rowAt[pick] = rowAt[last];
+        replay(pick);
     }
-    if (n > 0) order.push_back(rowAt[0]);
+    order.push_back(rowAt[0]);
     return order;
 }
 
@@ -103,13 +118,25 @@ std::vector<int> stockSortOrder(const std::vector<WorkingRow>& rows, int count, 
     return {};
 }
 
+// Each row is moved once, straight to its new place, following the cycles
+// of the order: no second table of rows.
 void reorderWorkingRows(std::vector<WorkingRow>& rows, int count, StockSort key,
                         const std::vector<std::string>& categoryOrder) {
     const std::vector<int> order = stockSortOrder(rows, count, key, categoryOrder);
-    std::vector<WorkingRow> sorted;
-    sorted.reserve(order.size());
-    for (int r : order) sorted.push_back(std::move(rows[static_cast<std::size_t>(r)]));
-    std::move(sorted.begin(), sorted.end(), rows.begin());
+    std::vector<bool> placed(order.size(), false);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) continue;
+        WorkingRow held = std::move(rows[start]);
+        std::size_t place = start;
+        for (auto from = static_cast<std::size_t>(order[place]); from != start;
+             from = static_cast<std::size_t>(order[place])) {
+            rows[place] = std::move(rows[from]);
+            placed[place] = true;
+            place = from;
+        }
+        rows[place] = std::move(held);
+        placed[place] = true;
+    }
 }
 
 }  // namespace tallyro

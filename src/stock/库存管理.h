@@ -122,7 +122,9 @@ public:
     int queryBaseLast = -1;
     std::string queryKind, queryBaseKind;
 
-    // Takes the working rows as the query base when the kind changed.
+    // Takes the working rows as the query base when the kind changed.  A
+    // query fills the working rows anew right after, so they are moved into
+    // the base, not copied: the working rows are left to that filter.
     void 查询定型();
     // Resets the query panel; the next query takes the rows shown as its base.
     void 查询预设状态();
@@ -292,6 +294,8 @@ public:
     // left; rows 0 to workingRowCount - 1 are in use.
     std::vector<WorkingRow> workingRows;
     int workingRowCount = 0;
+    // The stock list's lines as laid out last, kept for the next layout.
+    StockListLayout listLayout;
     // The working row chosen for modify and delete; -1 when the chosen
     // record has no working row.
     int selectedRow = 0;

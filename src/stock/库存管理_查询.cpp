@@ -130,12 +130,11 @@ void 库存管理::wireQueryEvents() {
 
 // ---- The query base and the filter pass ----
 
+// The running amounts go along but count for nothing: every query runs them
+// again.
 void 库存管理::查询定型() {
     if (queryKind == queryBaseKind) return;
-    if (queryBase.size() < static_cast<std::size_t>(workingRowCount))
-        queryBase.resize(static_cast<std::size_t>(workingRowCount));
-    // The running amount is not carried: every query runs it again.
-    std::copy_n(workingRows.begin(), workingRowCount, queryBase.begin());
+    std::swap(queryBase, workingRows);
     queryBaseLast = workingRowCount - 1;
     queryBaseKind = queryKind;
 }

@@ -121,10 +121,10 @@ void 库存管理::自动排列() {
     StockListBoxes shown{};
     for (int k = 0; k < kStockListBoxes; ++k)
         shown[static_cast<std::size_t>(k)] = 显示选项[k].Value() == 1;
-    std::vector<std::string> lines = stockListLines(workingRows, workingRowCount, shown);
+    std::vector<std::string> lines = listLayout.lines(workingRows, workingRowCount, shown);
     查询清单.Clear();
     查询清单.setHorizontalExtent(1300);  // while the list is empty: nothing to re-measure
-    for (std::string& line : lines) 查询清单.AddItem(std::move(line));
+    查询清单.AddItems(std::move(lines));
     功能选项[2].setEnabled(false);
     删除.setEnabled(false);
     if (查询清单.ListCount() >= 2) {

@@ -112,6 +112,67 @@ TEST(StockListLines, ALongRemarkWidensItsColumnWithoutOverflow) {
     EXPECT_EQ(byteWidth(lines[1]), 303u);
 }
 
+// One list laid out again and again gives, at every step, the lines of a
+// layout made afresh: after sorts, queries that narrow or widen a column,
+// a row whose cells differ from those its record showed before (a query
+// base taken before the stock changed), a record shown by two rows, rows
+// without a usable record index and other columns.
+TEST(StockListLayout, EachLayoutGivesTheLinesOfAFreshOne) {
+    const std::vector<WorkingRow> full = test::workingRowsOf({
+        {.barcode = "6901", .category = "饮料", .name = "可乐", .spec = "330ml", .date = "2024年3月5日",
+         .price = "2", .quantity = "12", .reminder = "1", .supplier = "甲公司"},
+        {.barcode = "6902", .category = "零食", .name = "薯片薯片薯片薯片", .price = "10", .quantity = "3",
+         .remark = "冷藏"},
+        {.barcode = "12345678901234", .category = "饮料", .name = "雪碧", .price = "1234567.89",
+         .quantity = "5", .supplier = "乙"},
+        {.barcode = "7", .category = "Snacks零食", .name = "x", .price = "0", .quantity = "-1"},
+    });
+    auto pick = [&full](std::initializer_list<int> records) {
+        std::vector<WorkingRow> rows;
+        for (int record : records) rows.push_back(full[static_cast<std::size_t>(record)]);
+        RunningTotals running;
+        for (WorkingRow& row : rows) running.add(row);
+        return rows;
+    };
+    std::vector<WorkingRow> changed = pick({0, 1, 2, 3});
+    changed[2][workingColumn::productName] = "雪碧雪碧雪碧雪碧雪碧";
+    changed[0][workingColumn::category] = "饮";
+    std::vector<WorkingRow> twice = pick({2, 0, 2});
+    twice[2][workingColumn::spec] = "2L";
+    std::vector<WorkingRow> unkept = pick({1, 3, 0});
+    unkept[0][workingColumn::recordIndex] = "x";
+    unkept[1][workingColumn::recordIndex] = "";
+    unkept[2][workingColumn::recordIndex] = "99999999";
+
+    struct Step {
+        const char* what;
+        std::vector<WorkingRow> rows;
+        StockListBoxes shown;
+    };
+    const std::vector<Step> steps = {
+        {"every record", pick({0, 1, 2, 3}), every()},
+        {"sorted", pick({2, 3, 0, 1}), every()},
+        {"a narrower name column", pick({3, 0}), every()},
+        {"wider again", pick({1, 0, 2}), every()},
+        {"cells changed", changed, every()},
+        {"the first cells again", pick({0, 1, 2, 3}), every()},
+        {"a record on two rows", twice, every()},
+        {"the record's first cells", pick({2}), every()},
+        {"no usable record index", unkept, every()},
+        {"other columns", pick({0, 1, 2, 3}), only({2, 6, 11})},
+        {"sorted in them", pick({3, 2, 1, 0}), only({2, 6, 11})},
+        {"no column", pick({1, 2}), StockListBoxes{}},
+        {"every column again", pick({2, 1}), every()},
+        {"no row", {}, every()},
+    };
+    StockListLayout layout;
+    for (const Step& step : steps) {
+        const int count = static_cast<int>(step.rows.size());
+        EXPECT_EQ(layout.lines(step.rows, count, step.shown), stockListLines(step.rows, count, step.shown))
+            << step.what;
+    }
+}
+
 TEST(StoredBoxes, OnlyElevenCharactersCount) {
     const auto stored = storedStockListBoxes("10101010101");
     ASSERT_TRUE(stored);

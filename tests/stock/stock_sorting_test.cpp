@@ -143,5 +143,27 @@ TEST(StockSortOrder, MatchesTheSelectionItStandsForOnManyRows) {
     EXPECT_EQ(order, all);
 }
 
+// Every row, all fifteen columns, goes whole to the place the order gives
+// it, whatever cycles the order makes.
+TEST(StockSortOrder, ReorderingPutsWholeRowsInTheOrder) {
+    std::vector<Stock> records;
+    for (int i = 0; i < 300; ++i)
+        records.push_back({.barcode = std::to_string((i * 7919) % 301), .category = std::string(1, static_cast<char>('A' + i % 4)),
+                           .name = "名" + std::to_string(i), .date = "2024年" + std::to_string(i % 12 + 1) + "月1日",
+                           .price = std::to_string(i % 13), .quantity = std::to_string((i * 31) % 17),
+                           .supplier = "供应商" + std::to_string(i % 5), .remark = std::string(static_cast<std::size_t>(i % 40), 'r')});
+    const std::vector<WorkingRow> rows = workingRowsOf(records);
+    const int n = static_cast<int>(records.size());
+    for (StockSort key : {StockSort::Category, StockSort::PurchaseDate, StockSort::PurchasePrice, StockSort::Quantity,
+                          StockSort::Barcode}) {
+        const std::vector<std::string> categories = {"C", "A", "D", "B"};
+        std::vector<WorkingRow> expected;
+        for (int r : stockSortOrder(rows, n, key, categories)) expected.push_back(rows[static_cast<std::size_t>(r)]);
+        std::vector<WorkingRow> reordered = rows;
+        reorderWorkingRows(reordered, n, key, categories);
+        EXPECT_EQ(reordered, expected) << static_cast<int>(key);
+    }
+}
+
 }  // namespace
 }  // namespace tallyro
