@@ -112,6 +112,17 @@ void fillWith(forms::ListBox& list, const std::vector<std::string>& lines) {
     list.AddItems(std::move(copy));
 }
 
+// The baseline of two steps taken in turn: the list filled with what each
+// showed, in the same turn.
+void fillInTurn(benchmark::State& state, 库存管理& w, const TwoListings& listings) {
+    bool first = false;
+    for (auto _ : state) {
+        fillWith(w.查询清单, (first = !first) ? listings.first : listings.second);
+        benchmark::DoNotOptimize(w.查询清单.ListCount());
+    }
+    freshList();
+}
+
 void BM_StockSortClick(benchmark::State& state) {
     库存管理& w = freshList();
     bool byQuantity = false;
@@ -130,12 +141,7 @@ void BM_StockSortFillSameLines(benchmark::State& state) {
     sorted.first = linesOf(w.查询清单);
     w.排列方式[kSortByPrice].setValue(true);
     sorted.second = linesOf(w.查询清单);
-    bool first = false;
-    for (auto _ : state) {
-        fillWith(w.查询清单, (first = !first) ? sorted.first : sorted.second);
-        benchmark::DoNotOptimize(w.查询清单.ListCount());
-    }
-    freshList();
+    fillInTurn(state, w, sorted);
 }
 BENCHMARK(BM_StockSortFillSameLines)->Unit(benchmark::kMillisecond);
 
@@ -166,12 +172,7 @@ void BM_StockCategoryQueryFillSameLines(benchmark::State& state) {
     found.first = linesOf(w.查询清单);
     w.查询种类.setListIndex(1);
     found.second = linesOf(w.查询清单);
-    bool first = false;
-    for (auto _ : state) {
-        fillWith(w.查询清单, (first = !first) ? found.first : found.second);
-        benchmark::DoNotOptimize(w.查询清单.ListCount());
-    }
-    freshList();
+    fillInTurn(state, w, found);
 }
 BENCHMARK(BM_StockCategoryQueryFillSameLines)->Unit(benchmark::kMillisecond);
 
