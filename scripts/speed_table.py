@@ -75,6 +75,37 @@ ROWS = [
      "StocktakingPrintSameCellsUnmeasured", "the same texts and rules, unmeasured"),
 ]
 
+# The goal of each row: a ratio to its baseline, or, where the baseline is only a bare
+# frame, the time a person may wait.
+GOALS = {
+    "StoresLoadCatalogueAndStock": "1.6x",
+    "CounterDataLoadInPictureMode": "2x",
+    "CounterFillPickListOfALargeCategory": "2x",
+    "CounterSaveASaleOf99Lines": "2x",
+    "StoresSaveCatalogueAndStock": "2x",
+    "ReadRecords": "1.5x",
+    "CatalogueDelete": "2x",
+    "CatalogueCheck": "2x",
+    "CatalogueReorderSave": "2x",
+    "CatalogueListBuild": "3x",
+    "StockListLayout": "3x",
+    "StockSortClick": "on screen within 0.3 s",
+    "StockCategoryQuery": "on screen within 0.3 s",
+    "MemberListLoadAndLayout": "2x",
+    "CounterFillTheMemberLists": "2x",
+    "MonthEndLoadCustomers": "2x",
+    "RecordsBusyMonthBrowserList": "2x",
+    "RecordsBusyMonthDailyList": "2x",
+    "PurchasesListAYearOfTheLargestShop": "2x",
+    "StatisticsMonthlyIncomeOfAYear": "2x",
+    "StatisticsProductsOfEveryCategory": "2x",
+    "SalesChartTwelveMonths": "2x",
+    "ListPrintStockEveryColumn": "1.3x",
+    "TablePrintIncomeTransposed": "1.3x",
+    "StocktakingPrintWholeSheet": "3x",
+}
+WINDOW_GOAL = "at once: under 0.3 s"
+
 
 def shown(ns):
     for unit, size in (("s", 1e9), ("ms", 1e6), ("µs", 1e3)):
@@ -102,12 +133,13 @@ def main():
             scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[run["time_unit"]]
             times.setdefault(run["run_name"].removeprefix("BM_"), []).append(run["real_time"] * scale)
     medians = {name: statistics.median(values) for name, values in times.items()}
-    print("| what the user waits for | time | baseline | ratio |")
-    print("|---|---|---|---|")
+    print("| what the user waits for | time | baseline | ratio | goal |")
+    print("|---|---|---|---|---|")
     for label, measured, baseline, what in ROWS:
         ratio = medians[measured] / medians[baseline]
         decimals = 1 if ratio >= 1.5 else 2
-        print(f"| {label} | {shown(medians[measured])} | {what}: {shown(medians[baseline])} | {ratio:.{decimals}f}x |")
+        goal = GOALS.get(measured, WINDOW_GOAL)
+        print(f"| {label} | {shown(medians[measured])} | {what}: {shown(medians[baseline])} | {ratio:.{decimals}f}x | {goal} |")
 
 
 if __name__ == "__main__":
