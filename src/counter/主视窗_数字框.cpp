@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "counter/line_pricing.h"
 #include "counter/sale_table.h"
 #include "frame/主视窗.h"
 #include "keypad/counter_keypad.h"
 #include "keypad/keypad_place.h"
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "platform/services.h"
 
@@ -124,10 +126,26 @@ bool 主视窗::confirmQuantity(int row) {
         box.setTextSelected(numberText(saleLineQuantities[slot]));  // refused: the line's value again
         return false;
     }
+    if (!lineQuantityHeld(row, quantity)) {
+        showCritical(amountBeyondFiguresMessage("购买数量"), "错误提示");
+        box.setTextSelected(numberText(saleLineQuantities[slot]));
+        return false;
+    }
     currentLine = row;
     金额计算();
     saleLineQuantities[slot] = static_cast<int>(roundHalfEven(quantity));
     return true;
+}
+
+// The amount the price rules give the line for the quantity is one the
+// figures hold; a line priced by hand keeps its amount and always is.
+bool 主视窗::lineQuantityHeld(int row, double quantity) const {
+    if (numberOf(typedPriceFlag(row)) != 0 || !(计算方式[0].Value() || 计算方式[1].Value())) return true;
+    if (!(quantity >= 0 && quantity <= kLargestQuantity)) return true;
+    const PriceMode mode = 计算方式[0].Value() ? PriceMode::Fixed : PriceMode::Member;
+    const std::optional<Currency> amount =
+        ruleAmount(saleLinePrices[static_cast<std::size_t>(row)], quantity, mode, 含税状况.Value() == 1);
+    return amount && amountHeldExactly(*amount);
 }
 
 bool 主视窗::confirmDealPrice(int row) {
@@ -136,8 +154,8 @@ bool 主视窗::confirmDealPrice(int row) {
     if (box.Text().empty()) box.setText("0");
     const std::optional<Currency> amount = currencyOf(numberOf(box.Text()));
     const auto slot = static_cast<std::size_t>(row);
-    if (!amount) {
-        showCritical("成交金额超出范围", "错误提示");
+    if (!amount || !amountHeldExactly(*amount)) {
+        showCritical(amountBeyondFiguresMessage("成交金额"), "错误提示");
         box.setTextSelected(saleLineAmounts[slot].text());
         return false;
     }

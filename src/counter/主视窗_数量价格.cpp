@@ -5,6 +5,7 @@
 
 #include "counter/counter_keys.h"
 #include "counter/line_pricing.h"
+#include "platform/amounts.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -26,11 +27,12 @@ void 主视窗::购买量_KeyPress(int index, int& keyAscii) {
     if (商品输入方式[0].Value()) 条码编号.SetFocus();
 }
 
-// A quantity beyond what a line holds is not stored; Enter refuses it.
+// A quantity beyond what a line holds, or one that would price it beyond
+// the figures, is not stored; Enter refuses it.
 void 主视窗::购买量_KeyUp(int index, int& keyCode, int) {
     if (saleClosed || index < 0 || index >= kSaleSlots) return;
     const double quantity = numberOf(购买量[index].Text());
-    if (quantity >= -32768 && quantity <= kLargestQuantity)
+    if (quantity >= -32768 && quantity <= kLargestQuantity && lineQuantityHeld(index, quantity))
         saleLineQuantities[static_cast<std::size_t>(index)] = static_cast<int>(roundHalfEven(quantity));
     switch (keyCode) {
     case forms::key::Up: focusIfShown(购买量, index - 1); break;
@@ -51,11 +53,12 @@ void 主视窗::成交价_KeyPress(int index, int& keyAscii) {
     if (keyAscii == 13 && confirmDealPrice(index)) 数字框.setVisible(false);
 }
 
-// A typed amount is in the sale at once; the typed-price flag follows at Enter.
+// A typed amount is in the sale at once, when the figures hold it; the
+// typed-price flag follows at Enter.
 void 主视窗::成交价_KeyUp(int index, int& keyCode, int) {
     if (saleClosed || index < 0 || index >= kSaleSlots) return;
-    if (const std::optional<Currency> amount = currencyOf(numberOf(成交价[index].Text())))
-        saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
+    const std::optional<Currency> amount = currencyOf(numberOf(成交价[index].Text()));
+    if (amount && amountHeldExactly(*amount)) saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
     switch (keyCode) {
     case forms::key::Up: focusIfShown(成交价, index - 1); break;
     case forms::key::Down: focusIfShown(成交价, index + 1); break;

@@ -56,9 +56,12 @@ void 主视窗::结算方式() {
     if (creditCustomers) 收费选择[1].setTop(kChoiceTop);
     收费选择[1].setVisible(creditCustomers);
 
-    // A quantity typed beyond what a line holds is refused as Enter refuses it.
-    for (int i = 0; i < saleLineCount; ++i)
-        if (numberOf(购买量[i].Text()) > kLargestQuantity) confirmQuantity(i);
+    // A quantity typed beyond what a line holds, or pricing it beyond the
+    // figures, is refused as Enter refuses it.
+    for (int i = 0; i < saleLineCount; ++i) {
+        const double quantity = numberOf(购买量[i].Text());
+        if (quantity > kLargestQuantity || !lineQuantityHeld(i, quantity)) confirmQuantity(i);
+    }
     交易数量.setCaption("0");
     for (int i = 0; i < saleLineCount; ++i) 交易数量.setCaption(sumText(交易数量.Caption(), 购买量[i].Text()));
     for (int i = 0; i < saleLineCount; ++i) {

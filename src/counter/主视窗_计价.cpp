@@ -4,12 +4,14 @@
 #include "frame/主视窗.h"
 
 #include "counter/line_pricing.h"
+#include "platform/amounts.h"
 #include "platform/number.h"
 
 namespace tallyro {
 
-// A line whose amount was typed by hand keeps it; the box always shows the
-// line's amount afterwards.
+// A line whose amount was typed by hand keeps it, and so does a line the
+// rules would price beyond the figures; the box always shows the line's
+// amount afterwards.
 void 主视窗::金额计算() {
     const int p = currentLine;
     if (p < 0 || p >= kSaleSlots || !成交价.exists(p)) return;
@@ -17,8 +19,8 @@ void 主视窗::金额计算() {
     if (numberOf(typedPriceFlag(p)) == 0 && (计算方式[0].Value() || 计算方式[1].Value())) {
         const PriceMode mode = 计算方式[0].Value() ? PriceMode::Fixed : PriceMode::Member;
         const double quantity = numberOf(购买量[p].Text());
-        if (auto amount = ruleAmount(saleLinePrices[i], quantity, mode, 含税状况.Value() == 1))
-            saleLineAmounts[i] = *amount;
+        const auto amount = ruleAmount(saleLinePrices[i], quantity, mode, 含税状况.Value() == 1);
+        if (amount && amountHeldExactly(*amount)) saleLineAmounts[i] = *amount;
     }
     成交价[p].setText(saleLineAmounts[i].text());
 }

@@ -424,6 +424,7 @@ public:
     // OK and the Enter key do.  False when the line refuses it: the box shows
     // the line's stored value again and the keypad stays open.
     bool confirmQuantity(int row);
+    bool lineQuantityHeld(int row, double quantity) const;
     bool confirmDealPrice(int row);
     // The 14-key panel on 数字框, typing into the box keypadTarget names.
     std::unique_ptr<CounterKeypad> counterKeypad;

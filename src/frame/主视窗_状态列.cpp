@@ -56,7 +56,11 @@ void 主视窗::提示闪烁_Timer() {
     提示闪烁.setTag(std::to_string(lowStock.blinkStep()));
 }
 
+// The cashier started entering a product: the notice stops until the next
+// data load scans again, also when this load's scan has not run yet (keys
+// typed while the data were loading are taken just after it is set).
 void 主视窗::stopLowStockNotice() {
+    库存不足提示.setEnabled(false);
     lowStock.stop();
     提示闪烁.setTag("0");
     提示闪烁.setEnabled(false);

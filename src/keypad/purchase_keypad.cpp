@@ -1,12 +1,13 @@
 #include "keypad/purchase_keypad.h"
 
-#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
 
 #include "frame/function_window.h"
+#include "platform/amounts.h"
 #include "platform/number.h"
+#include "platform/services.h"
 #include "purchases/进货商窗.h"
 
 namespace tallyro {
@@ -54,17 +55,24 @@ void PurchaseKeypad::normaliseTarget() {
 }
 
 // The cell takes the editor's reading (an empty editor writes "0"), and the
-// row's amount is price times quantity in double; a product beyond the
-// double range leaves the amount as it was.
+// row's amount is price times quantity in double.  A value that would make
+// an amount the figures cannot hold is refused, naming the cell's column,
+// and the row stays as it was.
 void PurchaseKeypad::writeBackCell() {
     进货商窗& w = window_;
     const auto row = static_cast<std::size_t>(w.selectedCell[1]);
     const auto column = static_cast<std::size_t>(w.selectedCell[0]);
     if (row >= w.entryGrid.size()) return;
     auto& cells = w.entryGrid[row];
-    cells[column] = numberText(numberOf(w.修改区.Text()));
-    const double amount = numberOf(cells[entryColumn::purchasePrice]) * numberOf(cells[entryColumn::quantity]);
-    if (std::isfinite(amount)) cells[entryColumn::amount] = numberText(amount);
+    const std::string typed = numberText(numberOf(w.修改区.Text()));
+    const auto figure = [&](std::size_t c) { return numberOf(c == column ? typed : cells[c]); };
+    const double price = figure(entryColumn::purchasePrice), quantity = figure(entryColumn::quantity);
+    if (!exactAmountOf(price, quantity)) {
+        showInformation(amountBeyondFiguresMessage(kEntryGridCaptions[column]), "提示");
+        return;
+    }
+    cells[column] = typed;
+    cells[entryColumn::amount] = numberText(price * quantity);
     w.今天出售记录();
 }
 

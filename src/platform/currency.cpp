@@ -6,9 +6,27 @@
 
 namespace tallyro {
 
+namespace {
+
+// The whole part and the fraction are scaled apart: a whole number of
+// fifteen digits times 10000 would lose its last digits in a double.
+// Nothing beyond the range.
+std::optional<int64_t> unitsOf(double value) {
+    if (!std::isfinite(value) || !(std::fabs(value) < 1e16)) return std::nullopt;
+    const double whole = std::trunc(value);
+    int64_t units = 0;
+    if (__builtin_mul_overflow(static_cast<int64_t>(whole), Currency::kScale, &units) ||
+        __builtin_add_overflow(units, roundHalfEven((value - whole) * Currency::kScale), &units))
+        return std::nullopt;
+    return units;
+}
+
+}  // namespace
+
 Currency Currency::fromDouble(double value) {
     if (!std::isfinite(value)) return Currency{};
-    return fromUnits(roundHalfEven(value * kScale));
+    if (const std::optional<int64_t> units = unitsOf(value)) return fromUnits(*units);
+    return fromUnits(value > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min());
 }
 
 Currency Currency::fromText(std::string_view text) { return fromDouble(numberOf(text)); }
@@ -40,12 +58,8 @@ int64_t Currency::rounded() const {
 }
 
 std::optional<Currency> currencyOf(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    // 2^63 is exact as a double; every double below it converts safely.
-    constexpr double kLimit = 9223372036854775808.0;
-    double scaled = std::nearbyint(value * Currency::kScale);
-    if (!(scaled >= -kLimit && scaled < kLimit)) return std::nullopt;
-    return Currency::fromUnits(static_cast<int64_t>(scaled));
+    if (const std::optional<int64_t> units = unitsOf(value)) return Currency::fromUnits(*units);
+    return std::nullopt;
 }
 
 std::optional<Currency> checkedSum(Currency a, Currency b) {

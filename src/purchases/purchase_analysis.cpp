@@ -1,8 +1,10 @@
 #include "purchases/purchase_analysis.h"
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/currency.h"
 #include "platform/number.h"
@@ -32,9 +34,7 @@ const std::string& cashBytes() {
 }
 
 // A sum held as the text of its value, as the tables hold it.
-void addToText(std::string& sum, std::string_view value) {
-    sum = numberText(numberOf(sum) + numberOf(value));
-}
+void addToText(std::string& sum, std::string_view value) { sum = addedAmountText(sum, value); }
 
 bool readBytesIfPresent(const std::string& path, std::string& bytes) {
     return fileExists(path) && readFileBytes(path, bytes);
@@ -65,8 +65,7 @@ YearAnalysis zeroAnalysis() {
 
 void fillTotals(YearAnalysis& analysis) {
     for (std::size_t c = 1; c <= 13; ++c)
-        analysis[kYearTotal][c] =
-            numberText(numberOf(analysis[kYearCash][c]) + numberOf(analysis[kYearOnAccount][c]));
+        analysis[kYearTotal][c] = addedAmountText(analysis[kYearCash][c], analysis[kYearOnAccount][c]);
 }
 
 }  // namespace
@@ -97,12 +96,14 @@ std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthRead
 }
 
 YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMonth& settled) {
-    std::array<std::array<Currency, 14>, kYearMeasureCount> sums{};
+    // A sum that leaves the currency range stays out of it.
+    std::array<std::array<std::optional<Currency>, 14>, kYearMeasureCount> sums;
+    for (auto& row : sums) row.fill(Currency{});
     const auto add = [&sums](int measure, int month, std::string_view value) {
         const double v = numberOf(value);
         for (std::size_t c : {static_cast<std::size_t>(month), std::size_t{13}}) {
-            Currency& sum = sums[static_cast<std::size_t>(measure)][c];
-            sum = Currency::fromDouble(sum.value() + v);
+            std::optional<Currency>& sum = sums[static_cast<std::size_t>(measure)][c];
+            if (sum) sum = currencyOf(sum->value() + v);
         }
     };
     std::string bytes;
@@ -120,7 +121,7 @@ YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMont
     for (int measure = 0; measure < kYearTotal; ++measure)
         for (std::size_t c = 1; c <= 13; ++c)
             analysis[static_cast<std::size_t>(measure)][c] =
-                sums[static_cast<std::size_t>(measure)][c].text();
+                amountSumText(sums[static_cast<std::size_t>(measure)][c]);
     fillTotals(analysis);
     return analysis;
 }

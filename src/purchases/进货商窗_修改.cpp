@@ -7,6 +7,7 @@
 
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
+#include "platform/amounts.h"
 #include "platform/currency.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -32,6 +33,21 @@ constexpr int kPriceKeypad = 2, kQuantityKeypad = 3;
 
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 bool passesAlways(int key) { return key == 8 || key == 9 || key == 13 || key == 27; }
+
+// An amount the figures cannot hold is refused in the price box when the
+// price alone is beyond them, otherwise in the quantity box; the box keeps
+// its text, selected whole, to be typed over.
+bool editedAmountHeld(进货商窗& w) {
+    const double price = numberOf(w.改进价.Text());
+    if (exactAmountOf(price, numberOf(w.改数量.Text()))) return true;
+    const bool priceAlone = !exactAmountOf(price, 1);
+    showInformation(amountBeyondFiguresMessage(priceAlone ? "进货价" : "数量"), "提示");
+    if (w.keypadTarget != (priceAlone ? kPriceKeypad : kQuantityKeypad)) w.数字框.setVisible(false);
+    forms::TextBox& box = priceAlone ? w.改进价 : w.改数量;
+    box.SetFocus();
+    box.selectAll();
+    return false;
+}
 
 }  // namespace
 
@@ -181,12 +197,14 @@ void 进货商窗::改进价_Change() { numberBoxChanged(改进价); }
 void 进货商窗::改数量_Change() { numberBoxChanged(改数量); }
 
 // The confirm button is covered while the box last changed holds no
-// amount above 0; the total follows every change.
+// amount above 0; the total follows every change (named out of range when
+// the figures cannot hold it).
 void 进货商窗::numberBoxChanged(const forms::TextBox& box) {
     if (box.Text().empty()) return;
     可以修改.setVisible(!(numberOf(box.Text()) > 0));
-    const std::string total = numberText(numberOf(改进价.Text()) * numberOf(改数量.Text()));
-    改金额.setCaption(kTotalCaption + total);
+    const double price = numberOf(改进价.Text()), quantity = numberOf(改数量.Text());
+    const std::string total = numberText(price * quantity);
+    改金额.setCaption(kTotalCaption + (exactAmountOf(price, quantity) ? total : std::string(kSumOutOfRange)));
     改金额.setTag(total);
 }
 
@@ -236,6 +254,7 @@ void 进货商窗::confirmEdit() {
         refuseEditedBox(改数量, kQuantityKeypad, "进货数量 不能等于 0");
         return;
     }
+    if (!editedAmountHeld(*this)) return;
     改进价.setText(Currency::fromDouble(numberOf(改进价.Text())).text());
     改数量.setText(numberText(numberOf(改数量.Text())));
     const PurchaseListRow row = editedRecord;

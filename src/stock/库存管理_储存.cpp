@@ -6,6 +6,7 @@
 // the files, and the panel keeps what was typed.
 #include "stock/库存管理.h"
 
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stock/stock_changes.h"
@@ -18,6 +19,20 @@ namespace tallyro {
 namespace {
 
 constexpr const char* kModifiedText = "完成资料修改";
+
+// The price and quantity typed make an amount the figures hold; otherwise
+// the refusal names the quantity box by its caption (库存数量, or 补货数量
+// for a new batch), or the price box when the price alone is too large.
+bool enteredAmountHeld(库存管理& w) {
+    const double price = numberOf(w.进货价.Text());
+    if (exactAmountOf(price, numberOf(w.库存数量.Text()))) return true;
+    const bool priceAlone = !exactAmountOf(price, 1);
+    showCritical(amountBeyondFiguresMessage(w.标签[priceAlone ? 8 : 3].Caption()), "错误提示");
+    forms::TextBox& box = priceAlone ? w.进货价 : w.库存数量;
+    box.SetFocus();
+    box.selectAll();
+    return false;
+}
 
 }  // namespace
 
@@ -95,6 +110,7 @@ void 库存管理::reloadStockNow() { 读取档案_Timer(); }
 void 库存管理::商品储存_Click() {
     cleanEntryTexts();
     if (!entryDatesValid()) return;
+    if (!enteredAmountHeld(*this)) return;
     if (!stockTableHasRoom()) {
         showCritical(kStockLimitMessage, "错误提示");
         return;
@@ -117,6 +133,7 @@ void 库存管理::商品储存_Click() {
 void 库存管理::商品修改_Click() {
     cleanEntryTexts();
     if (!entryDatesValid()) return;
+    if (!enteredAmountHeld(*this)) return;
     const int record = selectedRecord();
     if (record < 0) return;
     // The list is rebuilt in table order, where working row and record agree.

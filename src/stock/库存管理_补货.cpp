@@ -7,6 +7,7 @@
 
 #include "catalogue/entry_rules.h"
 #include "frame/window_frame.h"
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stock/stock_changes.h"
@@ -121,7 +122,14 @@ void 库存管理::确定补数_Click() {
     if ((捕货方式[0].Value() || 捕货方式[1].Value()) && record >= 0 && record < stockCount) {
         const RestockWay way = 捕货方式[0].Value() ? RestockWay::Add : RestockWay::Deduct;
         StockRow& item = stockTable[static_cast<std::size_t>(record)];
-        item.quantity = restockedQuantity(item.quantity, count, way);
+        const std::string quantity = restockedQuantity(item.quantity, count, way);
+        if (!exactAmountOf(numberOf(item.purchasePrice), numberOf(quantity))) {
+            showCritical(amountBeyondFiguresMessage("补货数量"), "错误提示");
+            补货数量.SetFocus();
+            补货数量.selectAll();
+            return;
+        }
+        item.quantity = quantity;
         written = 储存库存商品();
         if (written)
             showInformation(way == RestockWay::Add ? "完成库存数量 补充" : "完成库存数量 扣除", "完成提示");

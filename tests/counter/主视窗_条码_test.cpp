@@ -85,6 +85,37 @@ TEST_F(BarcodeTest, KeysTypedBeforeTheDataAreLoadedAreHandledInTheirOrder) {
     EXPECT_EQ(w.操纵说明1.Caption(), "★☆★ 查无此条码商品 ! ★☆★");
 }
 
+// An unknown code typed before the data are loaded is refused once they
+// are, and the refusal stays in the status line as it does after the load:
+// the cashier has started entering, so the low-stock notice the load
+// starts does not take the line over.
+TEST_F(BarcodeTest, AnUnknownCodeTypedBeforeTheLoadKeepsItsRefusalOverTheLowStockNotice) {
+    const std::string refusal = "★☆★ 查无此条码商品 ! ★☆★";
+    writeCatalogue({{.barcode = "1", .category = "c", .name = "可乐"}});
+    folder.writeBytes("\\出售资料\\库存商品.bat",
+                      test::gbk("\"1\",\"c\",\"可乐\",\"\",\"2026年1月5日\",\"5\",\"1\",\"5\",\"\",\"\",\"\","
+                                "\"好运商行\",\"\",\"\",\"\",42\r\n"));
+    writeSettings({{2, "0"}});
+    主视窗& w = start();
+    forms::testing::activateWindow(w);
+    typeText(w, "999\r");
+    w.读取档案.fire();
+    ASSERT_EQ(w.操纵说明1.Caption(), refusal);
+    for (forms::Timer* timer : {&w.库存不足提示, &w.切换文字, &w.提示闪烁, &w.切换文字})
+        if (timer->Enabled()) timer->fire();
+    EXPECT_EQ(w.操纵说明1.Caption(), refusal);
+    EXPECT_EQ(w.操纵说明1.ForeColor(), forms::rgb(192, 0, 0));
+
+    // The next load scans again and the notice runs.
+    w.读取档案.setEnabled(true);
+    w.读取档案.fire();
+    ASSERT_TRUE(w.库存不足提示.Enabled());
+    w.库存不足提示.fire();
+    ASSERT_TRUE(w.切换文字.Enabled());
+    w.切换文字.fire();
+    EXPECT_NE(w.操纵说明1.Caption().find("库存量不足"), std::string::npos) << w.操纵说明1.Caption();
+}
+
 TEST_F(BarcodeTest, AnExactBarcodeAddsItsProductAndEmptiesTheBox) {
     copyFixtures();
     主视窗& w = openInMode("0");

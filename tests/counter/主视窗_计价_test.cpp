@@ -3,6 +3,7 @@
 // choice, the boxes' keys, Enter, arrows and hints.
 #include "counter_fixture.h"
 #include "keypad/counter_keypad.h"
+#include "platform/amounts.h"
 
 namespace tallyro {
 namespace {
@@ -115,6 +116,48 @@ TEST_F(PricingTest, AQuantityOver32767IsRefusedWithEnterAndNothingIsPriced) {
     EXPECT_EQ(w.成交价[0].Text(), "140") << "nothing priced";
     EXPECT_EQ(w.saleLineAmounts[0].text(), "140");
     EXPECT_TRUE(w.购买量[0].hasFocus());
+}
+
+// A typed quantity that prices the line beyond what a stored figure holds
+// (fifteen digits) is refused, and so is such a deal price; the line keeps
+// its quantity and amount, and nothing is written.
+TEST_F(PricingTest, AnAmountBeyondTheFiguresIsRefusedInTheBoxTyped) {
+    writeCatalogue({{.barcode = "9", .category = "c", .name = "dear", .list = "12345678901.2345"}});
+    const std::string stockBefore = folder.readBytes(kStockFile);
+    主视窗& w = openInMode("0");
+    scan(w, "9");
+    ASSERT_EQ(w.saleLineAmounts[0].text(), "12345678901.2345");
+
+    // x 11 is 135802467913.5795: sixteen digits.
+    messages.expect(amountBeyondFiguresMessage("购买数量"));
+    enterQuantity(w, 0, "11");
+    EXPECT_EQ(w.saleLineQuantities[0], 1);
+    EXPECT_EQ(w.购买量[0].Text(), "1");
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "12345678901.2345");
+    EXPECT_TRUE(w.购买量[0].hasFocus());
+    enterQuantity(w, 0, "10");
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "123456789012.345") << "fifteen digits are held";
+
+    // Each key stores what the figures hold; Enter refuses the rest.
+    messages.expect(amountBeyondFiguresMessage("成交金额"));
+    typeInto(w.成交价[0], "1234567890123.4567\r");
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "1234567890123.45");
+    EXPECT_EQ(w.成交价[0].Text(), "1234567890123.45");
+
+    // 1234567890 typed as the deal price, then 9876543210: the box takes
+    // five digits, and 98765 is more than a line holds.
+    w.成交价[0].setText("");
+    typeInto(w.成交价[0], "1234567890\r");
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "1234567890");
+    messages.expect("购买数量不能大于 32767");
+    enterQuantity(w, 0, "9876543210");
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "1234567890");
+
+    ASSERT_EQ(messages.shown().size(), 3u);
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_NE(messages.shown()[k].text.find("922337203685477"), std::string::npos) << k;
+    EXPECT_EQ(folder.readBytes(kStockFile), stockBefore);
+    EXPECT_FALSE(folder.exists("\\出售资料\\2026年12月出售记录.bat"));
 }
 
 TEST_F(PricingTest, ATypedDealPriceSetsTheFlagOnlyWhenItChangesAndIsKeptByPricing) {

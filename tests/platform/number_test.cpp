@@ -257,6 +257,24 @@ TEST(Currency, CheckedConversionRefusesWhatDoesNotFit) {
     }
 }
 
+// A whole number of up to fifteen digits times 10000 lies past the 53 bits
+// of a double: 922337203685477 became 922337203685476.9664.  Every figure
+// a double holds whole converts whole.
+TEST(Currency, LargeFiguresConvertWithEveryDigit) {
+    struct Case { double value; int64_t units; };
+    const Case cases[] = {{922337203685477.0, 9223372036854770000},
+                          {-922337203685477.0, -9223372036854770000},
+                          {123456789012345.0, 1234567890123450000},
+                          {999989990001.0, 9999899900010000},
+                          {461168601842738.5, 4611686018427385000},
+                          {12345678901.2345, 123456789012345}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Currency::fromDouble(c.value).units(), c.units) << c.value;
+        EXPECT_EQ(currencyOf(c.value)->units(), c.units) << c.value;
+    }
+    EXPECT_EQ(Currency::fromText("922337203685477").text(), "922337203685477");
+}
+
 TEST(Currency, CheckedSumAndDifferenceRefuseAnOverflow) {
     const Currency big = *currencyOf(900000000000000);
     const Currency top = Currency::fromUnits(std::numeric_limits<int64_t>::max());

@@ -1,6 +1,7 @@
 // A month's purchases per supplier and the year's analysis, from files.
 #include <gtest/gtest.h>
 
+#include "platform/amounts.h"
 #include "purchases/purchase_analysis.h"
 #include "purchases/purchase_file.h"
 #include "purchases/settlement_file.h"
@@ -117,6 +118,35 @@ TEST_F(PurchaseAnalysisTest, OneSupplierViewTakesOnlyItsLines) {
     EXPECT_EQ(a[kYearSettled][4], "1");
     EXPECT_EQ(a[kYearTotal][13], "6.5");
     EXPECT_EQ(a[kYearQuantity][13], "4");
+}
+
+// A line written before amounts were checked where typed holds
+// 12193263111263500000, beyond the currency range.  The sums it enters are
+// named out of range, never shown as the range's end, in the year's table,
+// one supplier's and the month's; the other sums keep their figures.
+TEST_F(PurchaseAnalysisTest, ASumBeyondTheRangeIsNamedOutOfRange) {
+    writeMonth(11, line("A", "9876543210", "12193263111263500000", "月结") + line("B", "1", "10", "现金"));
+    writeMonth(10, line("A", "2", "922337203685477", "现金"));
+    const YearAnalysis year = analyseYearPurchases("2024年", settled({}));
+    const YearAnalysis supplier = analyseSupplierPurchases("2024年", "A", settled({}));
+    for (const YearAnalysis* a : {&year, &supplier}) {
+        for (int measure : {kYearOnAccount, kYearUnsettled, kYearTotal})
+            for (std::size_t c : {11u, 13u}) EXPECT_EQ((*a)[static_cast<std::size_t>(measure)][c], kSumOutOfRange);
+        EXPECT_EQ((*a)[kYearCash][10], "922337203685477");
+        EXPECT_EQ((*a)[kYearSettled][11], "0");
+        for (const auto& row : *a)
+            for (const std::string& cell : row) EXPECT_EQ(cell.find("922337203685477.5807"), std::string::npos);
+    }
+    EXPECT_EQ(year[kYearQuantity][11], "9876543211");
+    EXPECT_EQ(supplier[kYearQuantity][11], "9876543210");
+    EXPECT_EQ(year[kYearCash][11], "10");
+    // The year's cash: 922337203685477 + 10 leaves the range.
+    EXPECT_EQ(year[kYearCash][13], kSumOutOfRange);
+
+    MonthReadStatus status{};
+    const auto rows = monthSupplierRows(monthlyPurchaseFile(2024, 11), status);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (MonthSupplierRow{"A", "9876543210", std::string(kSumOutOfRange), ""}));
 }
 
 }  // namespace

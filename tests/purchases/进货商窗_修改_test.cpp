@@ -5,6 +5,7 @@
 #include "keypad/purchase_keypad.h"
 #include "purchase_records_fixture.h"
 
+#include "platform/amounts.h"
 #include "stores/stock_store.h"
 
 namespace tallyro::test {
@@ -286,6 +287,55 @@ TEST_F(RecordEditTest, ARefusedBoxTakesTheFocusWithItsZeroSelectedForTheNextKeys
         EXPECT_EQ(march(), c.line + recordLine("乙厂", "2026年3月2日", "10", "3", "30") +
                                recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
         EXPECT_EQ(messages.pending(), 0u);
+        reopen();
+    }
+}
+
+// 1234567890 x 9876543210 is 12193263111263526900, which a stored figure
+// (fifteen digits) and the currency range cannot hold: it was written as
+// 12193263111263500000.  It is refused in the quantity box, or in the price
+// box when the price alone is beyond the figures, and nothing is written
+// until the figures fit.
+TEST_F(RecordEditTest, AnAmountBeyondTheFiguresIsRefusedNamingItsBox) {
+    struct Case {
+        const char* name;
+        const char *price, *quantity, *box;
+        forms::TextBox 进货商窗::*refused;
+        const char* retyped;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"the quantity", "1234567890", "9876543210", "数量", &进货商窗::改数量, "3",
+         recordLine("甲厂", "2026年3月1日", "1234567890", "3", "3703703670")},
+        {"the price alone", "1234567890123456", "3", "进货价", &进货商窗::改进价, "12",
+         recordLine("甲厂", "2026年3月1日", "12", "3", "36")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeMarch();
+        const std::string before = folder.readBytes(monthlyPurchaseFile(2026, 3));
+        const std::string stockBefore = folder.readBytes(kStockFile);
+        auto& w = open();
+        pickYear(w);
+        openDialog(w, 0);
+        typeInto(w.改进价, c.price);
+        typeInto(w.改数量, c.quantity);
+        const std::size_t shownBefore = messages.shown().size();
+        messages.expect(amountBeyondFiguresMessage(c.box));
+        press(w.修改确定);
+        ASSERT_EQ(messages.shown().size(), shownBefore + 1);
+        EXPECT_NE(messages.shown().back().text.find("922337203685477"), std::string::npos);
+        EXPECT_EQ(folder.readBytes(monthlyPurchaseFile(2026, 3)), before);
+        EXPECT_EQ(folder.readBytes(kStockFile), stockBefore);
+        EXPECT_TRUE(w.修改窗.Visible());
+        EXPECT_TRUE((w.*c.refused).hasFocus());
+        EXPECT_EQ((w.*c.refused).SelLength(), static_cast<int>((w.*c.refused).Text().size()));
+
+        forms::testing::typeText(w, c.retyped);
+        messages.expect("是否一并修改", MsgAnswer::No);
+        press(w.修改确定);
+        EXPECT_EQ(march(), c.line + recordLine("乙厂", "2026年3月2日", "10", "3", "30") +
+                               recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
         reopen();
     }
 }

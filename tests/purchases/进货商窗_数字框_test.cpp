@@ -12,6 +12,7 @@
 #include "../keypad/keypad_keys.h"
 #include "keypad/keypad_place.h"
 #include "keypad/purchase_keypad.h"
+#include "platform/amounts.h"
 #include "purchase_records_fixture.h"
 
 namespace tallyro::test {
@@ -85,6 +86,36 @@ TEST_F(PurchaseKeypadTest, EqualsWritesTheCellAndTheRowsAmount) {
         EXPECT_TRUE(calculatorCleared(w));
         reopen();
     }
+}
+
+// 1234567890 x 9876543210 would be stored as 12193263111263500000: the
+// figure that makes such an amount is refused, naming its column, and the
+// row keeps what it held.
+TEST_F(PurchaseKeypadTest, AFigureMakingAnAmountBeyondTheFiguresIsRefusedNamingItsColumn) {
+    进货商窗& w = openGrid(1);
+    const std::string stockBefore = folder.readBytes(kStockFile);
+    clickCell(w, 1, entryColumn::purchasePrice);
+    keys(w, "1234567890 =");
+    ASSERT_EQ(cell(w, 1, entryColumn::amount), "3703703670");
+    clickCell(w, 1, entryColumn::quantity);
+    messages.expect(amountBeyondFiguresMessage("进货量"));
+    keys(w, "9876543210 =");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find("922337203685477"), std::string::npos);
+    EXPECT_EQ(cell(w, 1, entryColumn::quantity), "3");
+    EXPECT_EQ(cell(w, 1, entryColumn::amount), "3703703670");
+    EXPECT_EQ(drawnCell(w, 1, entryColumn::quantity), "3");
+
+    // The price typed last, with the large quantity already in the row.
+    w.entryGrid[1][entryColumn::purchasePrice] = "10";
+    w.entryGrid[1][entryColumn::quantity] = "9876543210";
+    w.今天出售记录();
+    clickCell(w, 1, entryColumn::purchasePrice);
+    messages.expect(amountBeyondFiguresMessage("进货价"));
+    keys(w, "1234567890 =");
+    EXPECT_EQ(cell(w, 1, entryColumn::purchasePrice), "10");
+    EXPECT_EQ(folder.readBytes(kStockFile), stockBefore);
+    EXPECT_EQ(messages.pending(), 0u);
 }
 
 TEST_F(PurchaseKeypadTest, AClickOnAPriceOrQuantityOpensItBesideTheEditorWithAFreshCalculator) {

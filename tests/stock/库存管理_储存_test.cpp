@@ -5,6 +5,7 @@
 // round through real events.
 #include "stock/库存管理.h"
 
+#include "platform/amounts.h"
 #include "stock_storing_fixture.h"
 #include "stores/options_store.h"
 
@@ -80,6 +81,41 @@ TEST_F(StoringTest, TheSavedLineAndTheLevelSharedByBothBatches) {
     EXPECT_EQ(stockCount, 3);
     EXPECT_EQ(w.条码编号.Text(), "");
     EXPECT_TRUE(w.功能选项[1].Value()) << "the panel stays in add mode";
+}
+
+// 1234567890 x 9876543210 is an amount no stored figure holds (fifteen
+// digits): saving or modifying such a batch is refused, naming the box
+// typed last, and no file is written.
+TEST_F(StoringTest, APriceAndQuantityBeyondTheFiguresAreRefusedAndNothingIsWritten) {
+    struct Case {
+        const char* name;
+        bool modify;
+        const char *price, *quantity, *box;
+    };
+    const Case cases[] = {
+        {"new item", false, "1234567890", "9876543210", "库存数量"},
+        {"modified item", true, "1234567890", "9876543210", "库存数量"},
+        {"price alone", false, "1234567890123456", "1", "单件进货价"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeStock({kOldBiscuits, kCola});
+        const std::string stockBefore = folder.readBytes(kStockFile);
+        const bool catalogueBefore = folder.exists(kCatalogueFile);
+        库存管理& w = c.modify ? openModifying(1) : openAdding();
+        if (!c.modify) fillBiscuits(w);
+        typeInto(w.进货价, c.price);
+        typeInto(w.库存数量, c.quantity);
+        const std::size_t shownBefore = messages.shown().size();
+        messages.expect(amountBeyondFiguresMessage(c.box));
+        click(c.modify ? w.商品修改 : w.商品储存);
+        ASSERT_EQ(messages.shown().size(), shownBefore + 1);
+        EXPECT_NE(messages.shown().back().text.find("922337203685477"), std::string::npos);
+        EXPECT_EQ(folder.readBytes(kStockFile), stockBefore);
+        EXPECT_EQ(folder.exists(kCatalogueFile), catalogueBefore);
+        EXPECT_EQ(w.库存数量.Text(), c.quantity);
+        reopen();
+    }
 }
 
 TEST_F(StoringTest, TheTextsAreCleanedBeforeTheyAreStored) {

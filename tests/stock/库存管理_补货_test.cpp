@@ -7,6 +7,7 @@
 
 #include "../keypad/keypad_keys.h"
 #include "keypad/stock_keypad.h"
+#include "platform/amounts.h"
 #include "platform/dates.h"
 #include "stock_storing_fixture.h"
 #include "stores/options_store.h"
@@ -123,6 +124,26 @@ TEST_F(RestockTest, TheQuantityIsAddedOrDeductedAndWritten) {
         EXPECT_EQ(stockCount, static_cast<int>(expected.size())) << c.typed;
         reopen();
     }
+}
+
+// A batch at 1234567890 restocked by 9876543210 would hold an amount no
+// stored figure holds: refused, the panel stays, the file is unchanged.
+TEST_F(RestockTest, ARestockMakingAnAmountBeyondTheFiguresIsRefused) {
+    std::vector<Stock> stock = kStock;
+    stock[0].price = "1234567890";
+    writeStock(stock);
+    const std::string before = folder.readBytes(kStockFile);
+    库存管理& w = openFromDashboard(0);
+    click(w.捕货方式[0]);
+    typeInto(w.补货数量, "9876543210");
+    messages.expect(amountBeyondFiguresMessage("补货数量"));
+    click(w.确定补数);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find("922337203685477"), std::string::npos);
+    EXPECT_EQ(folder.readBytes(kStockFile), before);
+    EXPECT_EQ(stockTable[0].quantity, "10");
+    EXPECT_TRUE(w.补货窗.Visible());
+    EXPECT_TRUE(w.补货数量.hasFocus());
 }
 
 TEST_F(RestockTest, TheQuantityTakesDigitsOnlyAndZeroConfirmsNothing) {

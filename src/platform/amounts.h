@@ -1,0 +1,43 @@
+// What an amount may be so that every file and table holds it exactly.  An
+// amount is written as the text of its value, which keeps fifteen
+// significant digits, and read back into the currency type, whose range ends
+// a little above 922337203685477.  An amount with more digits, or beyond that
+// range, would come back as another number; it is refused where it is typed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/currency.h"
+
+namespace tallyro {
+
+// The largest amount held exactly: fifteen digits within the currency range.
+inline constexpr Currency kLargestAmount = Currency::fromUnits(922337203685477 * Currency::kScale);
+
+// The amount is held exactly: at most fifteen significant digits (its
+// decimals count) and at most kLargestAmount either way.
+bool amountHeldExactly(Currency amount);
+
+// price x quantity, each rounded to four decimals first, the product exact
+// and rounded to four decimals (halves to even); nothing when a factor lies
+// outside the currency range or the product is not held exactly.
+std::optional<Currency> exactAmountOf(double price, double quantity);
+
+// The one refusal of an amount beyond the figures: names the box typed in
+// and the largest amount.
+std::string amountBeyondFiguresMessage(std::string_view box);
+
+// A sum of amounts that has left the currency range shows this in place of
+// a figure (never the range's end).
+inline constexpr std::string_view kSumOutOfRange = "超出范围";
+
+// The text of a sum: its figure, or kSumOutOfRange when there is none.
+std::string amountSumText(const std::optional<Currency>& sum);
+
+// Two sums held as texts added: kSumOutOfRange when either is, or when the
+// sum leaves the currency range; otherwise the text of the value.
+std::string addedAmountText(std::string_view sum, std::string_view amount);
+
+}  // namespace tallyro
