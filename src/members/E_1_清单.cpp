@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "stock/stock_entry.h"
 #include "stores/settings_store.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -96,9 +97,7 @@ void E_1::读电话簿资料_Timer() {
 void E_1::reportDamagedLines(const std::vector<long>& lines) {
     if (lines.empty() || damageReported) return;
     damageReported = true;
-    std::string named;
-    for (long line : lines) named += (named.empty() ? "" : "、") + std::to_string(line);
-    showExclamation("通讯簿档案第 " + named + " 行资料不完整，无法读取，已保留在档案中；其余资料照常读取",
+    showExclamation("通讯簿档案" + namedLines(lines) + "资料不完整，无法读取，已保留在档案中；其余资料照常读取",
                     "档案需修复提示");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -17,9 +18,12 @@ constexpr int kFilledItems[] = {addressItem::entryKind, addressItem::contactName
                                 addressItem::companyName, addressItem::services,  addressItem::email,
                                 addressItem::remark};
 
+// An entry is one line: a line break typed into a text (the remark is a box
+// of several lines) is written as the cleaner writes a blank.
 std::vector<Item> appendedItems(const AddressBookEntry& entry) {
     std::vector<Item> items(kAddressBookFieldCount, T(""));
-    for (int i : kFilledItems) items[static_cast<std::size_t>(i)] = T(entry.items[static_cast<std::size_t>(i)]);
+    for (int i : kFilledItems)
+        items[static_cast<std::size_t>(i)] = T(onOneLine(entry.items[static_cast<std::size_t>(i)], "\u3000"));
     items[addressItem::formatMark] = I(2);
     return items;
 }
@@ -50,10 +54,12 @@ AddressBookLines readLines() {
         return read;
     }
     read.status = AddressBookStatus::Read;
-    forEachRecordLine(file, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        const bool sound = !damaged && items.size() == static_cast<std::size_t>(kAddressBookFieldCount);
+    // A text never closed ends with its line, whatever follows it: that line
+    // was cut short, and is kept as it stands.
+    auto readLine = [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+        const bool sound = !damaged && items.size() == static_cast<std::size_t>(kAddressBookFieldCount) &&
+                           !endsInsideQuotedText(line);
         read.bytes.emplace_back(line);
-        if (endsInsideQuotedText(line)) read.bytes.back() += '"';  // lines are written after it
         read.isEntry.push_back(sound);
         if (!sound) {
             read.status = AddressBookStatus::Damaged;
@@ -63,7 +69,8 @@ AddressBookLines readLines() {
         AddressBookEntry& entry = read.entries.emplace_back();
         for (int i = 0; i < kAddressBookFieldCount; ++i) entry.items[i] = fromCodePage(items[i]);
         return true;
-    });
+    };
+    forEachRecordLine(file, readLine, LineEnds::EndEveryRecord);
     return read;
 }
 
@@ -111,7 +118,7 @@ std::vector<std::string> companyNamesOfKind(const std::vector<AddressBookEntry>&
 
 bool appendAddressBookEntry(const AddressBookEntry& entry) {
     RecordWriter out;
-    out.openForAppend(kAddressBookFile);
+    out.openForAppend(kAddressBookFile, LineEnds::EndEveryRecord);
     out.writeRecord(appendedItems(entry));
     return out.closeFile();
 }

@@ -1,6 +1,7 @@
 // The address book "\会员资料\通讯簿.bat": the shop's suppliers, customers
 // and service trades, one entry a line of 21 comma-separated items in the
-// Chinese code page.  Every item is read back as text, in order; the reserved
+// Chinese code page.  No entry ever runs over two lines: a text holds no
+// line end.  Every item is read back as text, in order; the reserved
 // items are kept as read, so a rewrite can copy an entry unchanged.
 //
 // An entry's identity is its position in the file: the count of entries
@@ -64,9 +65,11 @@ bool addressBookExists();
 enum class AddressBookStatus { Missing, Read, Damaged, Unreadable };
 
 // Every entry in file order, nothing said.  The file is read a line at a
-// time (a quoted text may hold line ends), so a damaged line never shifts
-// the items of the entries after it; the damaged lines' numbers (from 1)
-// go to `damagedLines` when given.
+// time, each text ending with its line at the latest, so a damaged line
+// never shifts the items of the entries after it and reads alike whatever
+// lines stand around it; a line whose last text is never closed (cut short)
+// is damaged too.  The damaged lines' numbers (from 1) go to `damagedLines`
+// when given.
 AddressBookStatus readAddressBook(std::vector<AddressBookEntry>& entries, std::vector<long>* damagedLines = nullptr);
 
 // The entries in file order.  A missing or unreadable file gives none; a
@@ -75,8 +78,9 @@ std::vector<AddressBookEntry> readAddressBook();
 
 // Appends one entry as the entry panel writes a new one: the kind, contact,
 // phone, fax, address, web address, company, services, e-mail and remark
-// as texts in their places, every reserved item empty, the format mark the
-// bare number 2.  The file is created when missing.  False when the write
+// as texts in their places (each line break a U+3000), every reserved item
+// empty, the format mark the bare number 2, on a line of its own after the
+// file's last line as it stands.  The file is created when missing.  False when the write
 // failed (reported with the file's name).
 bool appendAddressBookEntry(const AddressBookEntry& entry);
 

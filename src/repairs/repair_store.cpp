@@ -74,7 +74,7 @@ RepairLoad loadRepairFile(RepairTable& table) {
         const std::size_t count = line.items.size();
         const bool sound = !line.damaged && (count == kRepairFieldCount || (last && count < kRepairFieldCount));
         if (load.full || !sound) {
-            if (!load.full) ++load.damagedLines;
+            if (!load.full) load.damagedLines.push_back(line.number);
             table.keptLines.push_back({table.repairCount, std::move(line.bytes)});
             continue;
         }

@@ -26,6 +26,11 @@ inline constexpr const char* kRepairLimitHint =
     "非常抱歉! 维修记录只能读取 999 项维修资料，现在读取资料已满";
 inline constexpr const char* kRepairLimitMessage =
     "非常抱歉! 非常抱歉! 维修记录只能读取 999 项维修资料，现在读取资料已满";
+// A new order refused because the table is full: one more would be written
+// where no load reaches it.
+inline constexpr const char* kRepairFullNotSavedMessage =
+    "非常抱歉! 维修记录只能读取 999 项维修资料，现在读取资料已满，这笔维修资料没有储存\r\n"
+    "请先删除不再需要的维修资料，再新增这笔维修资料";
 
 // Fields 1 to 13 of an order line, as text.  The entry panel's fields use
 // the same shape (its status is not read).
@@ -60,8 +65,9 @@ struct RepairTable {
 };
 
 struct RepairLoad {
-    bool full = false;     // 999 orders were loaded and reading stopped there
-    int damagedLines = 0;  // lines that do not give fifteen items
+    bool full = false;  // 999 orders were loaded and reading stopped there
+    // The numbers (from 1) of the lines that do not give fifteen items.
+    std::vector<long> damagedLines;
 };
 
 // Empties the table and reads the file into it.  A missing or unreadable

@@ -7,6 +7,7 @@
 
 #include "platform/services.h"
 #include "repairs/repair_board.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -27,10 +28,9 @@ void 维修视窗::读取会员资料_Timer() {
         setHint(kRepairLimitHint);
         showCritical(kRepairLimitMessage, "错误提示");
     }
-    if (load.damagedLines > 0 && !damageReported_) {
+    if (!load.damagedLines.empty() && !damageReported_) {
         damageReported_ = true;
-        showExclamation("维修记录档案中有 " + std::to_string(load.damagedLines) +
-                            " 行资料格式错误，已保留在档案中，无法显示",
+        showExclamation("维修记录档案" + namedLines(load.damagedLines) + "资料格式错误，已保留在档案中，无法显示",
                         "错误提示");
     }
     if (repairTable.repairCount > 0) {
@@ -82,7 +82,7 @@ void 维修视窗::新增储存_Click() {
     // The table holds 999 orders: one more would be written where no load
     // reaches it, and a rewrite would have to carry it unseen.
     if (repairTable.repairCount >= kRepairLimit) {
-        showCritical(kRepairLimitMessage, "错误提示");
+        showCritical(kRepairFullNotSavedMessage, "错误提示");
         return;
     }
     // A failed append keeps the panel open with what was typed.

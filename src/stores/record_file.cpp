@@ -258,13 +258,13 @@ struct AppendPlace {
     std::string separator;
 };
 
-AppendPlace appendPlace(std::string_view existing) {
+AppendPlace appendPlace(std::string_view existing, LineEnds lineEnds) {
     std::string_view kept = existing;
     while (!kept.empty() && kept.back() == kCtrlZ) kept.remove_suffix(1);
     AppendPlace place;
     place.at = kept.size();
     if (kept.empty()) return place;
-    if (endsInsideQuotedText(kept)) {
+    if (lineEnds == LineEnds::InsideTexts && endsInsideQuotedText(kept)) {
         // Closed where its line ends, as a reader ends it: the text takes
         // in no line end.
         while (place.at > 0 && isLineEnd(kept[place.at - 1])) --place.at;
@@ -278,14 +278,14 @@ AppendPlace appendPlace(std::string_view existing) {
 }  // namespace
 
 std::string withLinesAppended(std::string_view existing, std::string_view lines) {
-    const AppendPlace place = appendPlace(existing);
+    const AppendPlace place = appendPlace(existing, LineEnds::InsideTexts);
     std::string bytes;
     bytes.reserve(place.at + place.separator.size() + lines.size());
     ((bytes += existing.substr(0, place.at)) += place.separator) += lines;
     return bytes;
 }
 
-bool appendFileContent(std::string_view path, std::string_view bytes) {
+bool appendFileContent(std::string_view path, std::string_view bytes, LineEnds lineEnds) {
     const std::string full = fullPath(path);
     writeStep(path);
     int fd = ::open(full.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
@@ -302,7 +302,7 @@ bool appendFileContent(std::string_view path, std::string_view bytes) {
         reportWriteFailure(path, std::strerror(readErrno));
         return false;
     }
-    const AppendPlace place = appendPlace(existing);
+    const AppendPlace place = appendPlace(existing, lineEnds);
     const auto kept = static_cast<off_t>(place.at);
     writeStep(path);
     bool ok = !(writeFault() && writeFault()(path)) && (kept == before.st_size || ::ftruncate(fd, kept) == 0) &&
@@ -858,10 +858,11 @@ void RecordWriter::openForOutput(std::string_view path) {
         buffer_.reserve(static_cast<std::size_t>(st.st_size) + st.st_size / 8 + 256);
 }
 
-void RecordWriter::openForAppend(std::string_view path) {
+void RecordWriter::openForAppend(std::string_view path, LineEnds lineEnds) {
     discard();
     path_ = std::string(path);
     mode_ = Mode::Append;
+    lineEnds_ = lineEnds;
     open_ = true;
     openWriters().insert(this);
 }
@@ -886,7 +887,8 @@ void RecordWriter::writeLine(std::string_view line) {
 
 bool RecordWriter::closeFile() {
     if (!open_) return false;
-    bool ok = mode_ == Mode::Output ? replaceFileContent(path_, buffer_) : appendFileContent(path_, buffer_);
+    bool ok = mode_ == Mode::Output ? replaceFileContent(path_, buffer_)
+                                    : appendFileContent(path_, buffer_, lineEnds_);
     discard();
     return ok;
 }
@@ -1168,10 +1170,12 @@ std::size_t strayQuotedText(std::string_view bytes, std::size_t close, std::size
 }
 
 // Cuts the items of the line starting at `pos`, as RecordReader::readItem
-// reads them (a text cut short inside its quotes aside), and leaves `pos`
+// reads them (a text cut short inside its quotes aside, and every text
+// opened on the line when its line ends end every record), and leaves `pos`
 // behind the line's end.  False when the line is damaged (see
 // DamagedLineError); its texts are then read whole, stray quotes included.
-bool lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::string_view>& items) {
+bool lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::string_view>& items,
+                   LineEnds lineEnds) {
     items.clear();
     bool sound = true;
     const std::size_t end = bytes.size();
@@ -1184,7 +1188,8 @@ bool lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::st
             // A line end inside the text, looked for only up to its quote.
             std::size_t lineEnd = itemStart;
             while (lineEnd < close && !isLineEndByte(bytes[lineEnd])) ++lineEnd;
-            if (lineEnd < close && (close == end || !endsAnItem(bytes, close + 1))) {
+            if (lineEnd < close &&
+                (lineEnds == LineEnds::EndEveryRecord || close == end || !endsAnItem(bytes, close + 1))) {
                 // Cut short inside the text: it ends with its line, as a
                 // repair cuts the line, and takes in no line after it.
                 itemEnd = pos = lineEnd;
@@ -1217,7 +1222,7 @@ bool lineItemViews(std::string_view bytes, std::size_t& pos, std::vector<std::st
 
 }  // namespace
 
-void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit) {
+void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit, LineEnds lineEnds) {
     while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
     std::vector<std::string_view> items;
     std::size_t pos = 0;
@@ -1227,7 +1232,7 @@ void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit) {
             continue;
         }
         const std::size_t start = pos;
-        const bool sound = lineItemViews(bytes, pos, items);
+        const bool sound = lineItemViews(bytes, pos, items, lineEnds);
         std::size_t stop = pos;
         while (stop > start && isLineEndByte(bytes[stop - 1])) --stop;
         if (!visit(bytes.substr(start, stop - start), items, !sound)) return;
@@ -1236,9 +1241,16 @@ void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit) {
 
 std::vector<RecordLine> splitRecordLines(std::string_view bytes) {
     std::vector<RecordLine> lines;
-    forEachRecordLine(bytes, [&lines](std::string_view lineBytes, const std::vector<std::string_view>& items,
-                                      bool damaged) {
+    // Counted on from the line before: every line starts after a whole line end.
+    std::size_t counted = 0;
+    long number = 1;
+    forEachRecordLine(bytes, [&](std::string_view lineBytes, const std::vector<std::string_view>& items,
+                                 bool damaged) {
+        const auto start = static_cast<std::size_t>(lineBytes.data() - bytes.data());
+        number += lineNumberAt(bytes.substr(counted), start - counted) - 1;
+        counted = start;
         RecordLine line;
+        line.number = number;
         line.bytes.assign(lineBytes);
         line.items.reserve(items.size());
         for (std::string_view item : items) line.items.push_back(fromCodePage(item));

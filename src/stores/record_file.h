@@ -23,6 +23,13 @@
 
 namespace tallyro {
 
+// How a file's records meet its line ends.  Most files let a quoted text
+// hold line ends (a remark typed on several lines), so a text opened on one
+// line may close on a later one.  A file read strictly a line at a time ends
+// every text with its line: no record ever reads with its neighbour, so a
+// line reads alike whatever lines stand around it.
+enum class LineEnds { InsideTexts, EndEveryRecord };
+
 // ---- Paths and the file system --------------------------------------------
 
 // The program folder plus the relative path, backslashes turned into folder
@@ -58,7 +65,11 @@ void setReadFaultForTests(std::function<bool(std::string_view path)> shouldFail)
 void setWriteStepHookForTests(std::function<void(std::string_view path)> hook);
 
 // Appends `bytes` to `path` (creating it) and flushes; reports a failure.
-bool appendFileContent(std::string_view path, std::string_view bytes);
+// They start a line of their own; in a file whose texts may hold line ends,
+// a last text never closed is closed first (see withLinesAppended), while a
+// file read a line at a time keeps its last line as it stands.
+bool appendFileContent(std::string_view path, std::string_view bytes,
+                       LineEnds lineEnds = LineEnds::InsideTexts);
 // The content a file of bytes `existing` has once `lines` are appended as
 // appendFileContent appends them, for a writer that puts the whole file in
 // place at once.
@@ -286,8 +297,9 @@ public:
 
     // Output: the file's new content, put in place when closed.
     void openForOutput(std::string_view path);
-    // Append: lines added at the file's end (the file is created when missing).
-    void openForAppend(std::string_view path);
+    // Append: lines added at the file's end (the file is created when
+    // missing), as appendFileContent() adds them.
+    void openForAppend(std::string_view path, LineEnds lineEnds = LineEnds::InsideTexts);
 
     void writeRecord(const std::vector<Item>& items);
     // Writes a line as given (no quoting), followed by CR LF.
@@ -311,6 +323,7 @@ private:
     std::string path_;
     std::string buffer_;  // code-page bytes, encoded as each record is written
     Mode mode_ = Mode::Output;
+    LineEnds lineEnds_ = LineEnds::InsideTexts;
     bool open_ = false;
 };
 
@@ -428,11 +441,14 @@ struct RecordLine {
     // Its quotes do not pair with its commas (see DamagedLineError): a store
     // takes no record from it, whatever its item count, and keeps its bytes.
     bool damaged = false;
+    long number = 0;  // where it starts in the file, counted from 1 as lineNumberAt counts
 };
 
 // Cuts code-page bytes into record lines.  A line ends at a line end (CR LF,
-// CR or LF) outside a quoted text, so a text may hold line ends; a damaged
-// line therefore never shifts the items of the lines after it.  A quoted
+// CR or LF) outside a quoted text, so a text may hold line ends (with
+// LineEnds::EndEveryRecord at every line end, a text opened on a line ending
+// with it as a cut one does); a damaged line never shifts the items of the
+// lines after it.  A quoted
 // text the file ends inside, its closing quote missing, was cut short and
 // ends with its line, as a repair cuts it.  On a damaged line a text runs to
 // the quote that ends an item on that line (stray quotes and all), or else
@@ -445,7 +461,8 @@ std::vector<RecordLine> splitRecordLines(std::string_view bytes);
 // returns false to stop.
 using RecordLineVisitor = std::function<bool(std::string_view lineBytes,
                                              const std::vector<std::string_view>& items, bool damaged)>;
-void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit);
+void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit,
+                       LineEnds lineEnds = LineEnds::InsideTexts);
 // Whether the bytes end inside a quoted text never closed (a line cut short
 // by a crash or a hand edit): a line written after them would be read as
 // part of that text, as a quoted text may hold line ends.  A damaged last

@@ -22,14 +22,27 @@ std::string 过滤特殊字元(std::string_view text) {
     return out;
 }
 
-std::string onOneLine(std::string_view text) {
+std::string onOneLine(std::string_view text, std::string_view blank) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            out.push_back(text[i]);
+            continue;
+        }
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+        out += blank;
     }
     return out;
+}
+
+std::string namedLines(std::span<const long> lines) {
+    constexpr std::size_t kMostNamed = 10;
+    std::string named = "第 ";
+    for (std::size_t i = 0; i < lines.size() && i < kMostNamed; ++i)
+        named += (i ? "、" : "") + std::to_string(lines[i]);
+    if (lines.size() > kMostNamed) named += " 等共 " + std::to_string(lines.size());
+    return named + " 行";
 }
 
 int 换算列印行高(double textSize) {

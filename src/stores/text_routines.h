@@ -16,8 +16,13 @@ namespace tallyro {
 std::string 过滤特殊字元(std::string_view text);
 
 // A text shown on one list line: each line break (CR LF, CR or LF) becomes
-// one blank.
-std::string onOneLine(std::string_view text);
+// one `blank`.
+std::string onOneLine(std::string_view text, std::string_view blank = " ");
+
+// Damaged lines as every store names them in its message: "第 2、5 行",
+// the numbers in the order given; past ten numbers the first ten and the
+// count of all, "第 1、…、10 等共 12 行".
+std::string namedLines(std::span<const long> lines);
 
 // The printed row height in twips of a table text size (9, 10, 11, 12, 14,
 // 16, 18); 0 for any other size.

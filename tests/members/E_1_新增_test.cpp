@@ -265,18 +265,48 @@ TEST_F(AddressEntryTest, AFieldOfThreeHundredChineseCharactersSavesAndLaysOut) {
     EXPECT_GT(w.话簿清单2.horizontalExtent(), 0) << "the list scrolls across";
 }
 
-TEST_F(AddressEntryTest, ARemarkOfSeveralLinesIsKeptAndShownOnOneLine) {
+// The file holds an entry a line: a remark typed on several lines is saved
+// on one, each line break an ideographic space.
+TEST_F(AddressEntryTest, ARemarkOfSeveralLinesIsSavedOnOneLine) {
     writeBook({kContacts[0]});
     E_1& w = open();
     startNewEntry(w, 1, "林");
     w.备注2.setText("第一行\r\n第二行");
     messages.expect("电话簿资料新增完成");
     click(w.话簿储存2);
-    EXPECT_EQ(readAddressBook().back().remark(), "第一行\r\n第二行");
+    EXPECT_EQ(bookBytes(), test::gbk(test::contactLine(kContacts[0]) +
+                                     "\"客户\",\"\",\"林\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                                     "\"\",\"\",\"\",2,\"\",\"\",\"第一行\u3000第二行\",\"\"\r\n"));
     runTimers();
-    EXPECT_NE(w.话簿清单2.List(1).find("第一行 第二行"), std::string::npos);
+    EXPECT_NE(w.话簿清单2.List(1).find("第一行\u3000第二行"), std::string::npos);
     startChange(w, 1);
-    EXPECT_EQ(w.备注2.Text(), "第一行\r\n第二行");
+    EXPECT_EQ(w.备注2.Text(), "第一行\u3000第二行");
+}
+
+// The address book is read a line at a time.  A line ending inside a text
+// it opened, and a line cut inside a text, are named; a delete of another
+// entry, clicked in the list and confirmed, puts both back byte for byte,
+// and the line whose quote the opened text could have paired with stays a
+// line of its own.
+TEST_F(AddressEntryTest, ADeleteWritesTheDamagedLinesBackByteForByte) {
+    const std::string opened = "\"厂商\",\"\",\"王经理\",\"\",\"09\"\",\"王经理\"\",\"\",\"\r\n";
+    const std::string closing = "12\",\"02-123\",\"\",\"台北市\",\"www.a.com\"\r\n";
+    const std::string cut = "\"厂商\",\"\",\"截断的联系人\",\"\",\"0755-3\r\n";
+    folder.writeBytes(kAddressBookFile, test::gbk(copiedLine(kContacts[0]) + opened + test::contactLine(kContacts[1]) +
+                                                  closing + cut + copiedLine(kContacts[2])));
+    messages.expect("通讯簿档案第 2、4、5 行资料不完整");
+    E_1& w = open();
+    EXPECT_EQ(listedEntries(w), (std::vector<int>{0, 1, 2}));
+    clickItem(w.话簿清单2, 2);
+    messages.expect("确定删除 李小姐", MsgAnswer::Yes);
+    click(w.删除);
+    EXPECT_EQ(bookBytes(), test::gbk(copiedLine(kContacts[0]) + opened + closing + cut + copiedLine(kContacts[2])));
+    runTimers();
+    EXPECT_EQ(listedEntries(w), (std::vector<int>{0, 1}));
+    EXPECT_EQ(w.话簿清单2.ListCount(), 3);
+    reopen();
+    messages.expect("通讯簿档案第 2、3、4 行资料不完整");
+    EXPECT_EQ(listedEntries(open()), (std::vector<int>{0, 1}));
 }
 
 // Records the clipboard as it stands when a message comes.

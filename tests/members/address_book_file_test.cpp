@@ -2,6 +2,8 @@
 // file order, and the company names of one kind.
 #include "members/address_book_file.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
@@ -153,11 +155,11 @@ TEST_F(AddressBookFileTest, ARewriteKeepsACutLineInItsPlace) {
     writeBook(appendedLine("厂商", "甲") + kCutLine + appendedLine("客户", "乙") + appendedLine("厂商", "丙"));
     const AddressBookEntry edited = panelEntry("厂商", "乙二", "林");
     ASSERT_TRUE(rewriteAddressBook(1, &edited));
-    // The cut line's text is closed, so the lines written after it stay
-    // lines of their own.
+    // The cut line goes back byte for byte: read a line at a time, its
+    // text ends with its line whatever line follows.
     const std::string text = fromCodePage(book());
     EXPECT_NE(text.find("\"甲\",\"\",\"批发\",\"a@b.com\",\"\",\"\",\"\",\"2\",\"\",\"\",\"备注\",\"\"\r\n" +
-                        kCutLine.substr(0, kCutLine.size() - 2) + "\"\r\n\"厂商\""),
+                        kCutLine + "\"厂商\""),
               std::string::npos)
         << text;
     std::vector<AddressBookEntry> entries;
@@ -166,6 +168,61 @@ TEST_F(AddressBookFileTest, ARewriteKeepsACutLineInItsPlace) {
     EXPECT_EQ(damagedLines, std::vector<long>{2});
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[2].companyName(), "乙二");
+}
+
+// A line as a rewrite copies it: every item quoted, items 14 to 16 empty,
+// so a rewrite writes it back as it stands.
+std::string copiedLine(const std::string& company) {
+    return "\"厂商\",\"\",\"王\",\"\",\"\",\"\",\"\",\"\",\"\",\"" + company +
+           "\",\"\",\"\",\"\",\"\",\"\",\"\",\"2\",\"\",\"\",\"\",\"\"\r\n";
+}
+
+// The file is read a line at a time and no text runs on past its line's
+// end, so a line never reads otherwise once another has gone from between
+// it and its neighbour.  A delete puts every damaged line back byte for
+// byte, and the file then reads to one entry fewer and as many damaged lines.
+TEST_F(AddressBookFileTest, ADeleteWritesEveryDamagedLineBackByteForByteAndItReadsAlike) {
+    // Ends inside a text it opens: its quote would pair with one of a later line.
+    const std::string opened = "\"厂商\",\"\",\"王经理\",\"\",\"09\"\",\"王经理\"\",\"\",\"\r\n";
+    // Its first quote ends an item: a text opened on the line before would end there.
+    const std::string closing = "12\",\"02-123\",\"\",\"台北市\",\"www.a.com\"\r\n";
+    const std::string cut = "\"厂商\",\"\",\"截断的联系人\",\"\",\"0755-3";
+    // All 21 items, the last text never closed.
+    std::string lastTextOpen = copiedLine("丁");
+    lastTextOpen.resize(lastTextOpen.size() - 3);
+    lastTextOpen += "\r\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;  // as written, line ends and all
+        std::size_t removed;             // an entry's place, counted among the entries
+        std::size_t removedLine;         // that entry's line
+    };
+    const Case cases[] = {
+        {"an opened text before an entry and a closing quote", {opened, copiedLine("甲"), closing}, 0, 1},
+        {"the same with an entry after them", {opened, copiedLine("甲"), closing, copiedLine("乙")}, 0, 1},
+        {"a cut line between two entries", {copiedLine("甲"), cut + "\r\n", copiedLine("乙")}, 1, 2},
+        {"a cut line before an entry and a closing quote", {cut + "\r\n", copiedLine("甲"), closing}, 0, 1},
+        {"a cut last line without its line end", {copiedLine("甲"), copiedLine("乙"), cut}, 0, 0},
+        {"a line of 21 items whose last text is open", {lastTextOpen, copiedLine("甲"), closing}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string before;
+        for (const std::string& line : c.lines) before += line;
+        writeBook(before);
+        std::vector<AddressBookEntry> entries, after;
+        std::vector<long> damaged, damagedAfter;
+        readAddressBook(entries, &damaged);
+        ASSERT_TRUE(rewriteAddressBook(c.removed));
+        std::string expected;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            if (i != c.removedLine) expected += c.lines[i].ends_with("\n") ? c.lines[i] : c.lines[i] + "\r\n";
+        EXPECT_EQ(book(), test::gbk(expected));
+        EXPECT_EQ(readAddressBook(after, &damagedAfter), AddressBookStatus::Damaged);
+        EXPECT_EQ(after.size() + 1, entries.size());
+        EXPECT_EQ(damagedAfter.size(), damaged.size());
+        EXPECT_EQ(damaged.size(), c.lines.size() - entries.size());
+    }
 }
 
 // A quote inside a contact's name ("王"五") is no closing quote: the line
@@ -258,14 +315,22 @@ TEST_F(AddressBookFileTest, EntriesBeyondWhatTheWindowLoadsAreKept) {
     EXPECT_EQ(entries.back().companyName(), "公司3000");
 }
 
-TEST_F(AddressBookFileTest, ARemarkWithLineBreaksSurvivesAppendAndRewrite) {
+// An entry is one line: a remark typed on several lines is written with an
+// ideographic space for each line break, as the cleaner writes a blank, by
+// the append and by a change alike.
+TEST_F(AddressBookFileTest, ARemarkOfSeveralLinesIsWrittenOnOneLine) {
     createFolder("\\会员资料");
-    ASSERT_TRUE(appendAddressBookEntry(panelEntry("厂商", "甲", "王", "第一行\r\n第二行")));
+    ASSERT_TRUE(appendAddressBookEntry(panelEntry("厂商", "甲", "王", "第一行\r\n第二行\r第三行\n完")));
     ASSERT_TRUE(appendAddressBookEntry(panelEntry("厂商", "乙", "李")));
-    ASSERT_TRUE(rewriteAddressBook(1));
+    const AddressBookEntry edited = panelEntry("客户", "丙", "周", "上\r\n下");
+    ASSERT_TRUE(rewriteAddressBook(1, &edited));
     const std::vector<AddressBookEntry> entries = readAddressBook();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].remark(), "第一行\r\n第二行");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].remark(), "第一行\u3000第二行\u3000第三行\u3000完");
+    EXPECT_EQ(entries[1].remark(), "上\u3000下");
+    const std::string bytes = book();
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 2);
 }
 
 // Every refusal leaves the file byte for byte as it was and says why.

@@ -171,7 +171,7 @@ TEST_F(RepairStoreTest, NoDoubleQuoteReachesTheFile) {
 // ---- The loader ----
 
 TEST_F(RepairStoreTest, AnEmptyOrMissingFileLoadsNothing) {
-    EXPECT_EQ(loadRepairFile(table).damagedLines, 0);
+    EXPECT_TRUE(loadRepairFile(table).damagedLines.empty());
     EXPECT_EQ(table.repairCount, 0);
     folder.writeBytes(kRepairFile, "");
     const RepairLoad load = loadRepairFile(table);
@@ -198,7 +198,7 @@ TEST_F(RepairStoreTest, ADamagedLineLoadsNoOrderAndSurvivesEveryRewriteInItsPlac
     const std::string damaged = "\"0\",\"only\",\"fourteen\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",30";
     writeFile({rewrittenLine(Order{}), damaged, rewrittenLine(second), rewrittenLine(third)});
     const RepairLoad load = loadRepairFile(table);
-    EXPECT_EQ(load.damagedLines, 1);
+    EXPECT_EQ(load.damagedLines, std::vector<long>{2});
     ASSERT_EQ(table.repairCount, 3);
     EXPECT_EQ(table.repairRecords[1].goods, "second");
     EXPECT_EQ(table.repairRecords[2].goods, "third");
@@ -211,6 +211,20 @@ TEST_F(RepairStoreTest, ADamagedLineLoadsNoOrderAndSurvivesEveryRewriteInItsPlac
     loadRepairFile(table);
     ASSERT_TRUE(rewriteRepairFile(table, 0));  // the line stays where it was
     EXPECT_EQ(fileBytes(), fileOf({damaged, rewrittenLine(second), rewrittenLine(third)}));
+}
+
+// Each damaged line is known by its number in the file, counted as an editor
+// counts lines: a remark's line break starts a line too.
+TEST_F(RepairStoreTest, DamagedLinesAreNumberedAsTheFileCountsItsLines) {
+    Order twoLines;
+    twoLines.goods = "two lines";
+    twoLines.remark = "一\r\n二";
+    const std::string damaged = "\"0\",\"only\",\"fourteen\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",30";
+    writeFile({rewrittenLine(twoLines), damaged, rewrittenLine(Order{}), "\r\n" + damaged, rewrittenLine(Order{})});
+    const RepairLoad load = loadRepairFile(table);
+    EXPECT_EQ(load.damagedLines, (std::vector<long>{3, 6}));
+    ASSERT_EQ(table.repairCount, 3);
+    EXPECT_EQ(table.repairRecords[0].goods, "two lines");
 }
 
 // A quote inside a text ("引"号") is no closing quote: the line is damaged,
@@ -226,7 +240,7 @@ TEST_F(RepairStoreTest, AStrayQuoteInsideATextMakesTheLineDamagedAndEveryRewrite
                                                     : std::vector{rewrittenLine(stray), rewrittenLine(other)};
         writeFile(lines);
         const RepairLoad load = loadRepairFile(table);
-        EXPECT_EQ(load.damagedLines, 1);
+        EXPECT_EQ(load.damagedLines, std::vector<long>{last ? 2 : 1});
         ASSERT_EQ(table.repairCount, 1);
         EXPECT_EQ(table.repairRecords[0].goods, "收音机");
 
@@ -240,7 +254,7 @@ TEST_F(RepairStoreTest, AStrayQuoteInsideATextMakesTheLineDamagedAndEveryRewrite
 TEST_F(RepairStoreTest, ALastLineCutShortLoadsWithTheMissingFieldsEmpty) {
     folder.writeBytes(kRepairFile, fileOf({rewrittenLine(Order{})}) + gbk("0,\"张三\",\"139\",\"\",\"收音机"));
     const RepairLoad load = loadRepairFile(table);
-    EXPECT_EQ(load.damagedLines, 0);
+    EXPECT_TRUE(load.damagedLines.empty());
     ASSERT_EQ(table.repairCount, 2);
     EXPECT_EQ(table.repairRecords[1].customerName, "张三");
     EXPECT_EQ(table.repairRecords[1].goods, "收音机");
@@ -254,7 +268,7 @@ TEST_F(RepairStoreTest, LinesAfterThe999thOrderAreKeptAsReadAndWrittenBackAfterT
     writeFile(lines);
     const RepairLoad load = loadRepairFile(table);
     EXPECT_TRUE(load.full);
-    EXPECT_EQ(load.damagedLines, 0);  // past the limit nothing is looked at
+    EXPECT_TRUE(load.damagedLines.empty());  // past the limit nothing is looked at
     ASSERT_EQ(table.repairCount, 999);
     EXPECT_EQ(table.repairRecords[998].goods, "g999");
 

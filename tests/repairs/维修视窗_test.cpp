@@ -174,8 +174,10 @@ TEST_F(RepairWindowFrameTest, PastNineHundredNinetyNineOrdersTheRestIsKeptAndThe
     forms::testing::typeInto(w.电话, "139");
     forms::testing::typeInto(w.送修商品, "收音机");
     forms::testing::typeInto(w.故障现象, "无声");
-    messages.expect(kRepairLimitMessage);
+    messages.expect(kRepairFullNotSavedMessage);
     click(w.新增储存);
+    EXPECT_NE(messages.shown().back().text.find("这笔维修资料没有储存"), std::string::npos);
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
     EXPECT_EQ(fileBytes(), fileOf(lines));
     EXPECT_TRUE(w.新增维修窗.Visible());
     EXPECT_FALSE(w.读取会员资料.Enabled());
@@ -188,7 +190,7 @@ TEST_F(RepairWindowFrameTest, ADamagedLineIsReportedOncePerOpeningAndSurvivesRew
     const std::string damaged = "\"0\",\"fourteen\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",30";
     std::vector<std::string> lines = {rewrittenLine(Order{}), damaged, rewrittenLine(repaired)};
     writeOrders(lines);
-    const char* report = "维修记录档案中有 1 行资料格式错误，已保留在档案中，无法显示";
+    const char* report = "维修记录档案第 2 行资料格式错误，已保留在档案中，无法显示";
     messages.expect(report);
     维修视窗& w = open();
     ASSERT_EQ(messages.shown().size(), 1u);

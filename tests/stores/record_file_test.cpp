@@ -479,6 +479,20 @@ TEST_F(RecordFileTest, AnAppendAfterAnOpenQuotedTextClosesItFirst) {
     EXPECT_EQ(folder.readBytes("\\b.txt"), "\"closed\"\r\n\"x\"\r\n");
 }
 
+// A file read a line at a time needs no closing quote: its cut last line
+// stays as it stands and the appended lines start after its line end.
+TEST_F(RecordFileTest, AnAppendToAFileReadALineAtATimeKeepsItsLastLineAsItStands) {
+    for (const std::string& damaged : {std::string("\""), std::string("\"a\",1\r\n\"one line\r\n")}) {
+        folder.writeBytes("\\a.txt", damaged);
+        RecordWriter out;
+        out.openForAppend("\\a.txt", LineEnds::EndEveryRecord);
+        out.writeRecord({T("x"), N(1)});
+        ASSERT_TRUE(out.closeFile());
+        const std::string ended = damaged.ends_with("\n") ? damaged : damaged + "\r\n";
+        EXPECT_EQ(folder.readBytes("\\a.txt"), ended + "\"x\",1\r\n");
+    }
+}
+
 // The smallest file that showed it: a lone Ctrl-Z, an older copy's end
 // mark, once stayed before the appended lines and was read as an item.
 TEST_F(RecordFileTest, AnAppendReplacesAnEndOfFileMark) {
@@ -637,6 +651,43 @@ TEST(RecordLines, ATextCutShortEndsWithItsLine) {
         });
         EXPECT_EQ(open, c.open);
     }
+}
+
+// Read a line at a time, a text ends with its line at the latest: a quote on
+// a later line never closes it, so each line reads alike whatever lines
+// stand around it.
+TEST(RecordLines, WhereLineEndsEndEveryRecordNoTextTakesInALineEnd) {
+    using Items = std::vector<std::vector<std::string>>;
+    struct Case { const char* bytes; Items items; std::vector<bool> damaged; };
+    const Case cases[] = {
+        {"\"a\",\"x\r\ny\",1\r\n", {{"a", "x"}, {"y\"", "1"}}, {false, true}},
+        {"\"a\",\"\r\n12\",\"b\"\r\n", {{"a", ""}, {"12\"", "b"}}, {false, true}},
+        {"\"a\",\"cut\n\"b\",2", {{"a", "cut"}, {"b", "2"}}, {false, false}},
+        {"\"a\",1\r\"b\",2\r\n", {{"a", "1"}, {"b", "2"}}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        Items items;
+        std::vector<bool> damaged;
+        forEachRecordLine(
+            c.bytes,
+            [&](std::string_view, const std::vector<std::string_view>& lineItems, bool bad) {
+                items.emplace_back(lineItems.begin(), lineItems.end());
+                damaged.push_back(bad);
+                return true;
+            },
+            LineEnds::EndEveryRecord);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(damaged, c.damaged);
+    }
+}
+
+// Each line knows where it starts, counted as an editor counts lines.
+TEST(RecordLines, EachLineKnowsItsNumber) {
+    std::vector<long> numbers;
+    for (const RecordLine& line : splitRecordLines("\"a\",\"x\r\ny\"\r\n\r\n\"b\"\r\"c\"\n\"d\""))
+        numbers.push_back(line.number);
+    EXPECT_EQ(numbers, (std::vector<long>{1, 4, 5, 6}));
 }
 
 // A line whose quotes do not pair with its commas is damaged.  Its texts are

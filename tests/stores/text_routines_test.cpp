@@ -162,6 +162,23 @@ TEST(LineBreaksAsBlanks, EachBreakOfAnyKindIsOneBlank) {
     EXPECT_EQ(onOneLine("plain"), "plain");
 }
 
+TEST(LineBreaksAsBlanks, TheBlankCanBeAnyText) {
+    EXPECT_EQ(onOneLine("一\r\n二\n三", "\u3000"), "一\u3000二\u3000三");
+}
+
+// A store names its damaged lines in one wording; a long run is cut short
+// after ten numbers with the count of all.
+TEST(NamedLines, NumbersJoinedWithTheirCountPastTen) {
+    struct Case { std::vector<long> lines; const char* named; };
+    const Case cases[] = {
+        {{2}, "第 2 行"},
+        {{2, 5, 31}, "第 2、5、31 行"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "第 1、2、3、4、5、6、7、8、9、10 行"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 40}, "第 1、2、3、4、5、6、7、8、9、10 等共 12 行"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(namedLines(c.lines), c.named);
+}
+
 // A column left unpadded joins its cells as they stand; a cell appended on
 // its own is padded as in the lines.
 TEST(AlignedColumns, AnUnpaddedColumnJoinsItsCellsAsTheyStand) {
