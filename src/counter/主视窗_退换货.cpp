@@ -20,6 +20,8 @@ constexpr const char* kRefundTooLarge = "错误提示! 退款金额 大于 收�
 constexpr const char* kRefundTooLargeHint = "错误提示! 退款金额 大于 收款金";
 
 const char* const kPriceCaptions[3] = {"单件售价：", "会员定价：", "优惠售价："};
+// The price options' text size as laid out; a longer price steps it down.
+constexpr double kPriceOptionSize = 9;
 
 bool isEditingKey(int key) { return key == 13 || key == 8 || key == 9 || key == 27; }
 
@@ -88,6 +90,7 @@ void 主视窗::setPriceOptions(forms::ControlArray<forms::OptionButton>& option
     for (int i = 0; i < 3; ++i) {
         const std::string price = prices[static_cast<std::size_t>(i)].text();
         options[i].setCaption(kPriceCaptions[i] + price);
+        fitOptionCaption(options[i], kPriceOptionSize);
         options[i].setTag(price);
     }
     const bool offered = prices[salePrice::offer] > Currency{};

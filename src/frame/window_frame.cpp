@@ -99,6 +99,24 @@ void fitComboText(forms::ComboBox& combo, double designSize) {
     fitControlText(combo, combo.Text(), designSize, 2 * kComboBorder + kComboArrow, 2 * kComboBorder);
 }
 
+void fitOptionCaption(forms::OptionButton& option, double designSize) {
+    using namespace forms::metrics;
+    fitControlText(option, option.Caption(), designSize, kTickBox + kTickGap, 0);
+}
+
+void keepChosenLineInView(forms::ListBox& list) {
+    using namespace forms::metrics;
+    const int chosen = list.ListIndex();
+    if (chosen < 0) return;
+    // The rows between the sunken edges, above a sideways scroll bar.
+    const bool scrollsSideways = list.horizontalExtent() * forms::kTwipsPerPixel > list.Width();
+    const double inside =
+        list.Height() - (2 * kSunkenBorder + (scrollsSideways ? kScrollBar : 0)) * forms::kTwipsPerPixel;
+    const int rows = std::max(1, static_cast<int>(inside / list.lineHeight()));
+    if (chosen < list.TopIndex()) list.setTopIndex(chosen);
+    else if (chosen >= list.TopIndex() + rows) list.setTopIndex(chosen - rows + 1);
+}
+
 namespace {
 
 double centreOf(const forms::Control& control) { return control.Left() + control.Width() / 2; }

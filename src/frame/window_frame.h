@@ -79,6 +79,14 @@ void fitTextSize(forms::TextBox& box, double designSize);
 // shown smaller on its one line, never cut or wrapped out of sight.
 void fitButtonCaption(forms::CommandButton& button, double designSize);
 void fitComboText(forms::ComboBox& combo, double designSize);
+// The same for an option button's caption, in the room its tick box
+// leaves: a price beside its caption stays on the caption's one line.
+void fitOptionCaption(forms::OptionButton& option, double designSize);
+
+// Scrolls the list, as little as it must, so that its chosen line shows
+// whole within the rows it shows now: a list made shorter keeps its chosen
+// line in view.
+void keepChosenLineInView(forms::ListBox& list);
 
 // A row of a month chart's table: the figures of months 1 to 12 under the
 // chart's bars and the year's total (index 0) after them, the row's title

@@ -212,6 +212,7 @@ private:
     // Hides the purchase history, and the frame when it marks the history
     // as the list to print.
     void hidePurchaseHistory();
+    void fitMemberListToPurchases(bool purchasesShown);
     void 列印_Click();
     void 关闭窗_MouseMove(int button, int shift, double x, double y);
     void showDeleteEnabled(bool enabled);

@@ -14,6 +14,8 @@ namespace {
 
 // The list print's subject for a member's purchases.
 constexpr const char* kPurchasesPrintCode = "7";
+// The lists end this far above the print button.
+constexpr double kGapAbovePrint = 60;
 
 }  // namespace
 
@@ -64,9 +66,11 @@ void 会员视窗::sizeForScreen() {
     列印.setTop(说明框.Top() - 列印.Height() - 60);
     转至Excel.setLeft(W - 转至Excel.Width() - 120);
     // The list ends above the print button rather than under it.
-    现有客户清单.setHeight(列印.Top() - 60 - 现有客户清单.Top());
+    现有客户清单.setHeight(列印.Top() - kGapAbovePrint - 现有客户清单.Top());
     现有客户清单.setWidth(W - 现有客户清单.Left() - 240);
-    消费清单.setWidth(W - 消费清单.Left() - 240);
+    // The purchases, laid over the member list's lower part, reach its foot.
+    消费清单.Move(消费清单.Left(), 消费清单.Top(), W - 消费清单.Left() - 240,
+                 现有客户清单.Top() + 现有客户清单.Height() - 消费清单.Top());
     说明框.setWidth(W - 90);
 }
 
@@ -169,7 +173,17 @@ void 会员视窗::列印_Click() { showListPrintDialog(); }
 void 会员视窗::hidePurchaseHistory() {
     消费清单.setVisible(false);
     消费历史资料.setVisible(false);
+    fitMemberListToPurchases(false);
     if (选择范围.Tag() == kPurchasesPrintCode) 选择范围.setVisible(false);
+}
+
+// While a member's purchases lie over the lower part of the member list,
+// the list ends above them, so that its chosen line, the member 修改 and
+// 删除 act on, and its scroll bar stay in view.
+void 会员视窗::fitMemberListToPurchases(bool purchasesShown) {
+    const double bottom = purchasesShown ? 消费历史资料.Top() : 列印.Top() - kGapAbovePrint;
+    现有客户清单.setHeight(bottom - 现有客户清单.Top());
+    keepChosenLineInView(现有客户清单);
 }
 
 void 会员视窗::关闭窗_MouseMove(int, int, double, double) { 删除或退货.setVisible(false); }

@@ -80,6 +80,7 @@ void 会员视窗::读取购买史() {
     消费清单.Clear();
     消费清单.setVisible(true);
     消费历史资料.setVisible(true);
+    fitMemberListToPurchases(true);
     消费清单.setHorizontalExtent(widest > 消费清单.Width() ? kWideListExtent : 0);
     消费清单.AddItems(std::move(lines));
 }

@@ -17,6 +17,10 @@ constexpr forms::Color kBoardBack = rgb(240, 244, 255);
 constexpr forms::Color kNavy = rgb(0, 0, 128);
 constexpr double kFirstRowTop = 540;
 constexpr double kRowStep = 300;
+// The in-repair panel's goods box ends here at the window's design size.
+constexpr double kGoodsBoxRight = 3830;
+// The widest count of days in repair the day column keeps room for.
+constexpr const char* kWidestDayCount = "9999 天";
 
 forms::Picture face(std::string_view caption, ButtonFace look, double width = 1155, double height = 435) {
     return forms::图库::drawButton(caption, look, width, height);
@@ -238,19 +242,25 @@ void 维修视窗::placeBoard() {
     亮起框.setWidth(collectLeft - 亮起框.Left());
     layRepairedColumns(0);
 
-    // The goods box ends where it was designed to, 3380, and starts after the date.
+    // The goods box starts after the date and ends where it was laid out,
+    // 3830, a name of twelve characters whole in it; the fault box follows
+    // and ends a digit clear of the widest day count, which keeps to the
+    // panel's right edge.
     const double gained = widthB - kInRepairPanelWidth;
-    const BoardColumn goods{kBoardColumnAfterDate, 3380 - kBoardColumnAfterDate + gained * 2 / 3};
-    const BoardColumn fault{goods.left + goods.width + 130, 1425 + gained / 3};
-    const double daysLeft = widthB - 1095;
+    const BoardColumn goods{kBoardColumnAfterDate, kGoodsBoxRight - kBoardColumnAfterDate + gained * 2 / 3};
+    const double digit = forms::textWidth(送修字D[0].Font(), "0");
+    const double daysRight = widthB - 60, daysWidth = forms::textWidth(送修字D[0].Font(), kWidestDayCount);
+    const BoardColumn days{daysRight - daysWidth, daysWidth};
+    const double faultLeft = goods.left + goods.width + 130;
+    const BoardColumn fault{faultLeft, days.left - digit - faultLeft};
     for (int row = 0; row < kBoardRows; ++row) {
         送修字B[row].Move(goods.left, 送修字B[row].Top(), goods.width, 240);
         送修字C[row].Move(fault.left, 送修字C[row].Top(), fault.width, 240);
-        送修字D[row].setLeft(daysLeft);
+        送修字D[row].Move(days.left, 送修字D[row].Top(), days.width, 240);
     }
     表头B[1].setLeft(goods.left + (goods.width - 表头B[1].Width()) / 2);
     表头B[2].setLeft(fault.left + (fault.width - 表头B[2].Width()) / 2);
-    表头B[3].setLeft(widthB - 975);
+    表头B[3].setLeft(days.left + days.width - 表头B[3].Width());
     位置框.setWidth(widthB - 280);
 }
 

@@ -157,6 +157,31 @@ TEST_F(ListsTest, ALongNameListIsCutAndWidenedForItsScrollBar) {
     EXPECT_EQ(w.商品清单.Width(), numberOf(w.清单长度.Tag()) + 480);
 }
 
+// The longest name of a list that scrolls shows its last strokes clear of
+// the scroll bar, at both window sizes.
+TEST_F(ListsTest, TheLongestNameOfAScrollingListReadsWholeBesideItsScrollBar) {
+    for (const std::string longest : {"海尔双门风冷变频节能冰箱", "海尔BCD-520WDPD冰箱Ⅱ型3℃", "iPhone 15 Pro Max 256GB",
+                                      "WWWWWWWWWWMMMMMMMMMM", "1111111111llllllllll"}) {
+        std::vector<Product> products;
+        for (int i = 0; i < 60; ++i)
+            products.push_back({std::to_string(i), "类", i == 30 ? longest : "名" + std::to_string(i), longest});
+        for (const int screenWidth : {800, 1280}) {
+            SCOPED_TRACE(longest + " at " + std::to_string(screenWidth));
+            forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+            writeCatalogue(products);
+            主视窗& w = openInMode("1");
+            choose(w.分类清单, "类");
+            const int line = itemOf(w.商品清单, longest);
+            ASSERT_GE(line, 0);
+            EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.商品清单, line));
+            w.Unload();
+            forms::testing::settle();
+            test::resetSharedTables();
+        }
+    }
+    forms::resetScreenPixels();
+}
+
 TEST_F(ListsTest, ChoosingAgainStopsTheLowStockNoticeAndHidesTheOpenPanels) {
     copyFixtures();
     主视窗& w = openInMode("1");

@@ -123,6 +123,27 @@ protected:
 
 // ---- Opening and the recent sales ----
 
+// A price with decimals, or of ten figures, stands on its option's one line
+// beside the caption, in both areas: never wrapped to a second line.
+TEST_F(ReturnsTest, APriceOptionShowsItsPriceOnOneLine) {
+    folder.writeBytes(kCatalogueFile, test::gbk(catalogueLine("1", "可乐", "5", "20.5", "1234567.89", "33.5", "5") +
+                                                catalogueLine("2", "绿茶", "7", "20.5", "45.5", "33.5", "2")));
+    主视窗& w = openExchange();
+    ASSERT_TRUE(w.换货资料区.Visible());
+    for (auto* options : {&w.退选价格, &w.换选价格}) {
+        for (int i : options->indices()) {
+            const forms::OptionButton& option = (*options)[i];
+            SCOPED_TRACE(option.Caption());
+            const double room = option.Width() - forms::CheckBox::captionIndent();
+            EXPECT_LE(forms::wrappedTextSize(option.Font(), option.Caption(), room).height,
+                      forms::textHeight(option.Font(), option.Caption()));
+            EXPECT_GE(option.FontSize(), forms::kSmallestFittingSize);
+        }
+    }
+    EXPECT_EQ(w.退选价格[2].Caption(), "优惠售价：33.5");
+    EXPECT_EQ(w.换选价格[0].Caption(), "单件售价：20.5");
+}
+
 // Both buttons pressed where they show, as a person presses them: the
 // pressed picture while held, and the release opens the panel.
 TEST_F(ReturnsTest, RealPressesOpenTheReturnAndTheExchange) {

@@ -269,6 +269,27 @@ TEST_F(MemberWindowTest, TheQuickSearchChoosesTheEarliestMatchOrTheHeaderAndAnEm
     EXPECT_FALSE(w.修改会员.Enabled());
 }
 
+// A member found near the list's foot stays in view once his purchases
+// open over the list's lower part, so the person sees whom 修改 and 删除
+// act on; a member found near the top after it stays in view as well.
+TEST_F(MemberWindowTest, AMemberFoundByTheQuickSearchStaysInViewAboveThePurchaseList) {
+    for (const int screenWidth : {800, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        writeGenerated(300);
+        会员视窗& w = open();
+        for (const char* card : {"C15", "C298", "C7"}) {
+            SCOPED_TRACE(card);
+            w.查询资料[0].setText("");
+            typeInto(w.查询资料[0], card);
+            ASSERT_EQ(w.会员卡号.Text(), card);
+            ASSERT_TRUE(w.消费清单.Visible());
+            EXPECT_TRUE(forms::testing::lineShownInFront(w.现有客户清单, w.现有客户清单.ListIndex()));
+        }
+        closeWindow();
+    }
+}
+
 TEST_F(MemberWindowTest, ChoosingAMemberFillsTheFieldsAndOffersModifyAndDelete) {
     writeMembers({{.card = "A1", .date = "2020年5月6日", .spent = "88.5", .name = "甲", .phone = "0912",
                    .birthday = "1980年1月2日", .address = "台北", .redeemed = "4", .remark = "好客"}});

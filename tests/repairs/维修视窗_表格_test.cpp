@@ -279,6 +279,33 @@ TEST_F(RepairBoardTest, InRepairRowsCutALongTextWithAnEllipsis) {
     }
 }
 
+// The goods box reaches 3830 twips in its panel, as laid out, so a goods
+// name of twelve characters reads whole at both window sizes; the fault
+// box, the day count and the headings stay clear of it and of each other.
+TEST_F(RepairBoardTest, ATwelveCharacterGoodsNameReadsWholeWithItsNeighboursClear) {
+    for (const int screenWidth : {800, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        Order o;
+        o.goods = "海尔双门风冷变频节能冰箱";
+        o.fault = "开机三分钟后自动关机异响";
+        o.registered = "2000年1月1日";  // a count of four figures
+        writeOrders({rewrittenLine(o)});
+        维修视窗& w = open();
+        EXPECT_GE(w.送修字B[0].Left() + w.送修字B[0].Width(), 3830);
+        EXPECT_EQ(w.送修字B[0].Text(), o.goods);
+        std::vector<const forms::Control*> row = {&w.送修字A[0], &w.送修字B[0], &w.送修字C[0], &w.送修字D[0]};
+        for (int h : w.表头B.indices()) row.push_back(&w.表头B[h]);
+        const auto findings = forms::testing::fitFindingsOf(w, row);
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        const double daysText = forms::textWidth(w.送修字D[0].Font(), w.送修字D[0].Caption());
+        EXPECT_LE(w.送修字C[0].Left() + w.送修字C[0].Width(),
+                  w.送修字D[0].Left() + w.送修字D[0].Width() - daysText)
+            << "the fault box runs under the day count";
+        closeWindow();
+    }
+}
+
 TEST_F(RepairBoardTest, ACollectedOrderEnablesTheCollectedListButton) {
     Order collected;
     collected.status = "2";

@@ -730,6 +730,24 @@ bool verticalScrollBarReachable(ListBox& list) {
     return hit && (hit == bar || bar->isAncestorOf(hit));
 }
 
+bool lineShownInFront(ListBox& list, int index) {
+    QListWidget* widget = listWidgetOf(list);
+    QListWidgetItem* item = widget->item(index);
+    const Form* form = list.ParentForm();
+    if (!item || !form) return false;
+    widget->doItemsLayout();
+    const QRect line = widget->visualItemRect(item);
+    const QRect view = widget->viewport()->rect();
+    if (line.top() < view.top() || line.bottom() > view.bottom()) return false;
+    QWidget* window = Access::widget(*form);
+    for (const int y : {line.top() + 1, line.bottom() - 1}) {
+        const QPoint at = widget->viewport()->mapTo(window, QPoint(line.center().x(), y));
+        QWidget* hit = window->childAt(at);
+        if (!hit || (hit != widget && !widget->isAncestorOf(hit))) return false;
+    }
+    return true;
+}
+
 bool WindowRect::meets(const WindowRect& other) const {
     return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
            other.top < top + height;

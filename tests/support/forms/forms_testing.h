@@ -126,6 +126,10 @@ ShownLine shownLine(ListBox& list, int index);
 // it shows at once) where a click on the bar's middle reaches it: nothing
 // of its window lies in front of it there, and no container cuts it off.
 bool verticalScrollBarReachable(ListBox& list);
+// Whether line `index` shows where the list now stands, not scrolled: the
+// whole line inside the list's view, with nothing of its window in front
+// of it at either end of its height.
+bool lineShownInFront(ListBox& list, int index);
 // Whether the combo box's own text is drawn whole: as wide as its measure
 // in the font the box shows it in, and inside the room the box leaves it.
 bool comboTextShownWhole(ComboBox& combo);
