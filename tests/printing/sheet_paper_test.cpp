@@ -211,7 +211,6 @@ TEST_P(SheetStatementTest, TheSheetShowsEachTextInTheWeightThePaperPrintsIt) {
     const int headerInk = forms::testing::shownInk(d.列印纸张, header->x1 + inset / 2, header->y1 + inset / 2,
                                                    header->x2 - header->x1, header->y2 - header->y1);
     EXPECT_GT(headerInk, kBoldInk * inkOf(*plain)) << "the header row is bold on the sheet";
-    std::cerr << "DEBUG " << headerInk << " " << forms::testing::shownInk(d.列印纸张, header->x1 - 30, header->y1 - 30, header->x2 - header->x1 + 60, header->y2 - header->y1 + 60) << " " << inkOf(*plain) << " " << forms::testing::shownInk(*plain, -30, -30, plain->Width() + 60, plain->Height() + 60) << " size " << header->font.size << " at " << header->x1 << "," << header->y1 << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetStatementTest, ::testing::ValuesIn(kSheets), sheetName);
