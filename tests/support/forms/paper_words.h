@@ -13,8 +13,9 @@
 
 namespace tallyro::forms::testing {
 
-// A word as the reader finds it: its glyphs' box, in twips from the
-// printable area's top left corner, as drawing operations count.
+// A word as the reader finds it: its glyphs' box, in twips as drawing
+// operations count: from the printable area's top left corner, or on a
+// sheet's paper from the paper's.
 struct PaperWord {
     int page = 0;  // 0 for the first
     double left = 0, top = 0, right = 0, bottom = 0;
