@@ -4,6 +4,7 @@
 
 #include "platform/codepage.h"
 #include "platform/number.h"
+#include "printing/paper_sheet.h"
 #include "stores/text_routines.h"
 
 namespace tallyro {
@@ -133,6 +134,7 @@ NotePaper notePaper(std::string_view paperSize, std::string_view paperOrientatio
     NotePaper paper;
     if (paperSize == "A5") paper.paperSize = forms::paper::A5;
     if (paperSize == "B5") paper.paperSize = forms::paper::B5;
+    if (paperSize == kDotMatrixPaperName) paper.paperSize = forms::paper::User;
     if (numberOf(paperOrientation) == 1) paper.orientation = forms::kLandscape;
     return paper;
 }

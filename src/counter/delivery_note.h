@@ -86,8 +86,9 @@ std::optional<std::string> remarkCaptionWithin(const std::function<bool(const st
 std::optional<std::string> captionNarrowedWithin(std::string_view caption,
                                                  const std::function<bool(const std::string& caption)>& fits);
 
-// The printer's paper for a layout: A4, A5 or B5 as it names them (A4 for
-// any other paper), on its side for orientation 1, else upright.
+// The printer's paper for a layout: A4, A5 or B5 as it names them, a paper
+// of its own size for dot-matrix paper (A4 for any other paper), on its
+// side for orientation 1, else upright.
 struct NotePaper {
     int paperSize = forms::paper::A4;
     int orientation = forms::kPortrait;

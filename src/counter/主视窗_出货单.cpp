@@ -122,14 +122,19 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
                               会员姓名.Text()};
 
     出货测试单.Move(45, 45, Width(), Height());
-    const std::optional<double> sheetHeight = notePageHeight(first[paperSize], first[paperOrientation]);
+    // The paper is the sheet the layout was designed on, each position where the sheet shows it.
+    const std::optional<PaperTwips> sheet = storedLayoutSheet(first[paperSize], first[paperOrientation]);
+    const std::optional<double> sheetHeight =
+        sheet ? std::optional<double>(sheet->height) : notePageHeight(first[paperSize], first[paperOrientation]);
     出货测试单.setHeight(sheetHeight.value_or(Height()));
     // The bottom line the designer showed on the sheet of this paper.
     const double bottomLine = sheetHeight ? bottomLineY(*sheetHeight, first[paperSize] == kDotMatrixPaperName)
                                           : std::numeric_limits<double>::infinity();
     const NotePaper paper = notePaper(first[paperSize], first[paperOrientation]);
     const double pageBottom =
-        std::min(出货测试单.Height(), forms::Printer::printableHeight(paper.paperSize, paper.orientation));
+        sheet ? sheet->height
+              : std::min(出货测试单.Height(), forms::Printer::printableHeight(paper.paperSize, paper.orientation));
+    const double pageWidth = sheet ? sheet->width : forms::Printer::printableWidth(paper.paperSize, paper.orientation);
 
     RuledTable table;
     table.lastRow = note.lastRow();
@@ -141,8 +146,7 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     table.trail = 120 + setup.columnGap;
     table.captionGap = setup.titleGap;
     table.ruled = setup.ruled;
-    const TableFit fit = fitTableWidth(note, table, setup.textSize,
-                                       forms::Printer::printableWidth(paper.paperSize, paper.orientation));
+    const TableFit fit = fitTableWidth(note, table, setup.textSize, pageWidth);
     if (!mayPrintFittedTable(fit)) return true;  // nothing printed, nothing failed
     const double textSize = fit.size;
     table.textRooms = fit.textRooms;
@@ -169,6 +173,7 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
         // Set on every page: a page thrown away leaves the printer's setup behind.
         out.setPaperSize(paper.paperSize);
         out.setOrientation(paper.orientation);
+        if (sheet) out.setSheetPaper(sheet->width, sheet->height);
         出货测试单.Cls();
         for (int row : layoutRows) {
             const PrintLayoutRecord& label = printLayouts[static_cast<std::size_t>(row)];

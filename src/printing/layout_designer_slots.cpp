@@ -22,7 +22,6 @@ using namespace layout_field;
 
 constexpr const char* kCustomerPlaceholder = "客户标签";
 constexpr const char* kDatePlaceholder = "日期标签";
-const char* const kPaperNames[4] = {"A4", "A5", "B5", kDotMatrixPaperName};
 constexpr forms::Color kMarkerColour = forms::rgb(128, 128, 255);
 
 std::string flag(bool on) { return on ? "1" : "0"; }
@@ -49,7 +48,7 @@ PrintLayoutRecord LayoutDesigner::recordOf(int slot, const forms::Label& label) 
     row[fontSize] = numberText(label.FontSize());
     row[fontStyle] = flag(label.FontBold()) + flag(label.FontItalic()) + flag(label.FontUnderline());
     const int paper = chosenPaper();
-    row[paperSize] = paper >= 0 ? kPaperNames[paper] : "";
+    row[paperSize] = paper >= 0 ? kLayoutPaperNames[paper] : "";
     if (paper == kDotMatrixPaper) row[paperOrientation] = numberText(列印纸张.Height());
     else if (列印方向[0].Value()) row[paperOrientation] = "0";
     else if (列印方向[1].Value()) row[paperOrientation] = "1";
@@ -173,7 +172,7 @@ void LayoutDesigner::applyLayoutWideValues(const PrintLayoutRecord& row) {
     else if (orientation == 1) 列印方向[1].setValue(true);
     else if (orientation > 1) 列印纸张.setTag(numberText(orientation));
     for (int i = 0; i < 4; ++i) {
-        if (row[paperSize] != kPaperNames[i]) continue;
+        if (row[paperSize] != kLayoutPaperNames[i]) continue;
         纸张大小[i].setValue(true);
         if (i == kDotMatrixPaper) 列印方向[0].setValue(true);
     }

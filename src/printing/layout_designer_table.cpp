@@ -143,12 +143,12 @@ RuledTable LayoutDesigner::ruledTableAt(double size, const std::optional<std::st
     return table;
 }
 
-// The table fitted to the printable width of its paper, as the counter
-// prints the delivery note: its remark column narrowed first, then its text
-// made smaller, then its words cut short.
+// The table fitted to the width of its sheet, which is the paper's, as the
+// counter prints the delivery note: its remark column narrowed first, then
+// its text made smaller, then its words cut short.
 TableFit LayoutDesigner::fittedTable() {
     const double chosen = tableTextSize();
-    const double width = forms::Printer::printableWidth(printerPaper(), printerOrientation());
+    const double width = 列印纸张.Width();
     const auto measureAt = [this](double size) {
         长度记录.setFontSize(size);
         return std::function<double(const std::string&)>([this](const std::string& text) {
@@ -180,10 +180,9 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
     where.footerLine = 总计状态.Value() == 1;
     const bool pageEnds = !policy_.deliveryNote || 列印方向[0].Value();
     if (pageEnds) {
-        // Above the bottom line, and the total line as well on the sheet and inside what the printer can print.
-        const double printable = forms::Printer::printableHeight(printerPaper(), printerOrientation());
+        // Above the bottom line, and the total line as well on the sheet, which is the paper.
         const double totalHeight = forms::textHeight(forms::Font{"宋体", size, true}, "总计金额");
-        where.limit = sheetPageLimit(table, where, 列印底线.Y1(), std::min(列印纸张.Height(), printable), totalHeight);
+        where.limit = sheetPageLimit(table, where, 列印底线.Y1(), 列印纸张.Height(), totalHeight);
     }
     if (where.footerLine) {
         where.footerOf = [this](int firstRow, int lastRow) {
@@ -267,6 +266,7 @@ void LayoutDesigner::printStatement(bool shownPageOnly) {
         if (const std::optional<int> copies = stocktakingCopies(列印份数.Text())) out.setCopies(*copies);
         out.setPaperSize(printerPaper());
         out.setOrientation(printerOrientation());
+        out.setSheetPaper(列印纸张.Width(), 列印纸张.Height());
         printLabels(out);
         // The table stands upright, plain and black, whatever the last label was.
         out.setFont(forms::Font{"宋体", tableTextSize()});

@@ -25,6 +25,7 @@ int printerPaperOf(int paperSize) {
     switch (paperSize) {
         case 1: return forms::paper::A5;
         case 2: return forms::paper::B5;
+        case kDotMatrixPaper: return forms::paper::User;
         default: return forms::paper::A4;
     }
 }
@@ -48,6 +49,16 @@ bool designerSheetSize(int paper, int orientation, std::string_view sheetTag, Pa
     if (paper < 0 || paper > 2 || (orientation != 0 && orientation != 1)) return false;
     size = drawnPaper(paper, orientation == 1);
     return true;
+}
+
+std::optional<PaperTwips> storedLayoutSheet(std::string_view paperName, std::string_view orientationField) {
+    const auto named = std::find(std::begin(kLayoutPaperNames), std::end(kLayoutPaperNames), paperName);
+    const int paper = named == std::end(kLayoutPaperNames) ? -1 : static_cast<int>(named - std::begin(kLayoutPaperNames));
+    const double orientation = numberOf(orientationField);
+    PaperTwips size;
+    const int side = orientation == 0 ? 0 : orientation == 1 ? 1 : -1;
+    if (!designerSheetSize(paper, side, orientationField, size)) return std::nullopt;
+    return size;
 }
 
 SheetPlace placeDesignerSheet(PaperTwips sheet, double viewportWidth, double viewportHeight,

@@ -4,6 +4,7 @@
 // Shared by the stocktaking sheet and the print layout designers.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace tallyro {
@@ -16,7 +17,7 @@ struct PaperTwips {
 PaperTwips drawnPaper(int paperSize, bool landscape);
 
 // The printer's paper (forms::paper) for a paper choice: A4, A5 or B5;
-// A4 for dot-matrix paper or none.
+// a paper of its own size for dot-matrix paper; A4 for none.
 int printerPaperOf(int paperSize);
 
 // The range of a scroll bar that moves the paper 360 twips a step, for the
@@ -33,6 +34,8 @@ int paperScrollMaximum(double overhang);
 inline constexpr int kDotMatrixPaper = 3;
 // Its name in a stored layout.
 inline constexpr const char* kDotMatrixPaperName = "点针";
+// The papers' names in a stored layout, by paper choice.
+inline constexpr const char* kLayoutPaperNames[4] = {"A4", "A5", "B5", kDotMatrixPaperName};
 inline constexpr double kDotMatrixWidth = 13700;
 inline constexpr double kDotMatrixDefaultHeight = 5300;
 
@@ -44,6 +47,11 @@ double dotMatrixHeight(std::string_view tag);
 // no orientation (the sheet then keeps its size).  Dot-matrix paper is
 // always upright.
 bool designerSheetSize(int paper, int orientation, std::string_view sheetTag, PaperTwips& size);
+
+// The sheet a stored layout names: its paper ("A4", "A5", "B5" or "点针")
+// and its orientation field (0 upright, 1 on its side; for dot-matrix
+// paper its height).  Nothing for another paper or side.
+std::optional<PaperTwips> storedLayoutSheet(std::string_view paperName, std::string_view orientationField);
 
 // Where the sheet lies in the viewport: 240 from an edge when it is at
 // least as long as the viewport that way, else centred (a half twip kept);

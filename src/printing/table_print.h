@@ -104,8 +104,8 @@ double lastRowStart(const RuledTable& table, const TablePage& where, double bott
 // The limit of a page of a table laid out on a designed sheet, the same on
 // the designer's sheet and on paper: the next row starts no lower than 240
 // above the sheet's bottom line, and the page's last line, with its total
-// line, stays above `pageBottom` (the sheet's foot or the printable height,
-// whichever is higher up).
+// line, stays above `pageBottom` (the foot of the sheet, which is the
+// paper's).
 double sheetPageLimit(const RuledTable& table, const TablePage& where, double bottomLineY, double pageBottom,
                       double textHeight);
 

@@ -83,7 +83,7 @@ TEST(DeliveryNotePage, ThePrintersPaperByPaperAndOrientation) {
     };
     const std::vector<Case> cases = {
         {"A4", "0", forms::paper::A4, forms::kPortrait},  {"A5", "1", forms::paper::A5, forms::kLandscape},
-        {"B5", "0", forms::paper::B5, forms::kPortrait},  {"点针", "5500", forms::paper::A4, forms::kPortrait},
+        {"B5", "0", forms::paper::B5, forms::kPortrait},  {"点针", "5500", forms::paper::User, forms::kPortrait},
         {"", "-1", forms::paper::A4, forms::kPortrait},
     };
     for (const Case& c : cases) {

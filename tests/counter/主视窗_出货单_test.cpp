@@ -170,7 +170,7 @@ TEST_F(DeliveryNoteTest, AThreeLineNoteWithEveryColumnOnOnePage) {
     EXPECT_EQ(w.saleLineCount, 3) << "the sale stays until the panel closes";
 }
 
-TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakWhereTheNextRowAndTheTotalWouldPassThePrintableHeight) {
+TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakAboveTheSheetsBottomLine) {
     主视窗& w = saleOf(40);
     w.列印出货单();
     ASSERT_EQ(printer.documents().size(), 1u);
@@ -178,15 +178,15 @@ TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakWhereTheNextRowAndTheTotalWou
     const std::vector<DrawOp>& first = page(lastDocument(), 0);
     const std::vector<DrawOp>& second = page(lastDocument(), 1);
 
-    // Upright A5 prints down to 11906 - 2 x 240 = 11426.  Row 29's line starts
-    // at 1605 + 29 x 315 = 10740 and its total line under it ends above that;
-    // with row 30 the total line would end below it.
+    // The paper is the upright A5 sheet, 12000 high, its bottom line at
+    // 11400.  Row 30's line starts at 1605 + 30 x 315 = 11055, no lower than
+    // 240 above that line; row 31's would start at 11370.
     std::vector<std::string> numbers = column(first, "序号");
-    ASSERT_EQ(numbers.size(), 30u);
-    EXPECT_EQ(numbers.back(), "29");
+    ASSERT_EQ(numbers.size(), 31u);
+    EXPECT_EQ(numbers.back(), "30");
     numbers = column(second, "序号");
-    EXPECT_EQ(numbers, (std::vector<std::string>{"序号", "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40"}))
-        << "the captions take the place of row 29, whose line stays on page 1";
+    EXPECT_EQ(numbers, (std::vector<std::string>{"序号", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40"}))
+        << "the captions take the place of row 30, whose line stays on page 1";
 
     for (const auto* ops : {&first, &second}) {
         EXPECT_NE(findText(*ops, "好运商行 出货单"), nullptr);
@@ -199,14 +199,14 @@ TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakWhereTheNextRowAndTheTotalWou
         ASSERT_NE(remark, ops->end());
         EXPECT_EQ(column(*ops, remark->text).size(), 1u);
     }
-    // Lines cycle 20, 30, 15: rows 1-29 hold 635, rows 30-40 hold 230.
-    EXPECT_NE(findText(first, "总计金额 : 635 元"), nullptr);
-    EXPECT_NE(findText(second, "总计金额 : 230 元"), nullptr);
-    EXPECT_EQ(column(second, "累积金额")[1], "650") << "the running sum goes on across pages";
+    // Lines cycle 20, 30, 15: rows 1-30 hold 650, rows 31-40 hold 215.
+    EXPECT_NE(findText(first, "总计金额 : 650 元"), nullptr);
+    EXPECT_NE(findText(second, "总计金额 : 215 元"), nullptr);
+    EXPECT_EQ(column(second, "累积金额")[1], "670") << "the running sum goes on across pages";
     EXPECT_EQ(column(second, "累积金额").back(), "865");
 
     EXPECT_TRUE(w.重新列印[2].Visible());
-    EXPECT_EQ(w.重新列印[2].Tag(), "30");
+    EXPECT_EQ(w.重新列印[2].Tag(), "31");
     EXPECT_FALSE(w.重新列印[3].Visible());
     EXPECT_EQ(textsOf(w.出货测试单.drawOps()), textsOf(second)) << "the page surface holds the last page";
     EXPECT_EQ(w.出货测试单.drawOps().size(), second.size());
@@ -217,12 +217,12 @@ TEST_F(DeliveryNoteTest, AReprintPrintsThatPageOnly) {
     主视窗& w = saleOf(70);
     w.列印出货单();
     ASSERT_EQ(lastDocument().pages.size(), 3u);
-    EXPECT_EQ(w.重新列印[3].Tag(), "59");
+    EXPECT_EQ(w.重新列印[3].Tag(), "61");
 
     click(w.重新列印[2]);
     ASSERT_EQ(printer.documents().size(), 2u);
     ASSERT_EQ(lastDocument().pages.size(), 1u);
-    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "30");
+    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "31");
     EXPECT_EQ(textsOf(page(lastDocument(), 0)), textsOf(page(printer.documents()[0], 1)));
     EXPECT_EQ(w.reprintPage, 2);
 
@@ -291,7 +291,7 @@ TEST_F(DeliveryNoteTest, ANinetyNineLineSalePrintsEveryLine) {
     const std::vector<DrawOp>& last = page(lastDocument(), 3);
     EXPECT_EQ(column(last, "序号").back(), "99");
     EXPECT_EQ(column(last, "累积金额").back(), "2145");
-    EXPECT_EQ(w.重新列印[4].Tag(), "88");
+    EXPECT_EQ(w.重新列印[4].Tag(), "91");
 }
 
 TEST_F(DeliveryNoteTest, AnEmptySlotPrintsNothingAndClearsTheCounter) {
@@ -332,13 +332,10 @@ TEST_F(DeliveryNoteTest, ThePanelIsDraggedByItsSurface) {
 
 // ---- The note on its paper ----
 
-double printableHeightOf(const forms::PrintedDocument& document) {
-    return forms::Printer::printableHeight(document.paperSize, document.orientation);
-}
+// The note's paper is its sheet, the whole page in use.
+double printableHeightOf(const forms::PrintedDocument& document) { return forms::testing::printableHeight(document); }
 
-double printableWidthOf(const forms::PrintedDocument& document) {
-    return forms::Printer::printableWidth(document.paperSize, document.orientation);
-}
+double printableWidthOf(const forms::PrintedDocument& document) { return forms::testing::printableWidth(document); }
 
 struct NotePaperCase {
     const char *paper, *orientation, *textSize;
@@ -556,7 +553,7 @@ TEST_F(DeliveryNoteTest, ASalePrintedAndReprintedThenOneOfItsLinesReturned) {
 
     click(w.重新列印[2]);
     ASSERT_EQ(printer.documents().size(), 2u);
-    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "30");
+    EXPECT_EQ(column(page(lastDocument(), 0), "序号")[1], "31");
     EXPECT_EQ(w.saleLineCount, 40);
 
     click(w.关闭视窗[3]);

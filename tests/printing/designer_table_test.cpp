@@ -539,7 +539,8 @@ TEST_F(DesignerTableTest, EveryStatementPageKeepsItsTotalInsideThePrintablePaper
     click(w.列印功能[1]);
     const forms::PrintedDocument& document = printer.documents().back();
     EXPECT_EQ(document.paperSize, forms::paper::A5);
-    const double height = forms::Printer::printableHeight(document.paperSize, document.orientation);
+    const double height = forms::testing::printableHeight(document);
+    EXPECT_EQ(height, d.列印纸张.Height()) << "the paper is the sheet";
     ASSERT_GT(document.pages.size(), 1u);
     for (const forms::PrintedPage& page : document.pages) {
         bool total = false;
@@ -564,7 +565,7 @@ TEST_F(DesignerTableTest, TheDeliveryNotePreviewFitsItsPaperAsTheCounterPrintsIt
     chooseItem(d.文字大小, 3);  // 12
     click(d.纸张大小[2]);       // B5
     click(d.列印方向[0]);
-    const double width = forms::Printer::printableWidth(forms::paper::B5, forms::kPortrait);
+    const double width = d.列印纸张.Width();  // the paper is the sheet
     bool remark = false;
     for (const forms::DrawOp& op : sheetOps(d)) {
         if (op.kind != forms::DrawOp::Kind::Text) continue;
@@ -685,9 +686,7 @@ TEST_F(DesignerTableTest, AStatementTooWideForItsPaperStepsItsTextDownToStayOnIt
     for (const Paper paper : {Paper{0, 0}, Paper{0, 1}, Paper{1, 1}, Paper{2, 0}, Paper{3, 0}}) {
         click(d.纸张大小[paper.size]);
         click(d.列印方向[paper.orientation]);
-        const double width = forms::Printer::printableWidth(
-            paper.size == 1 ? forms::paper::A5 : paper.size == 2 ? forms::paper::B5 : forms::paper::A4,
-            paper.size != 3 && paper.orientation == 1 ? forms::kLandscape : forms::kPortrait);
+        const double width = d.列印纸张.Width();  // the paper is the sheet
         const forms::DrawOp* last = textOp(sheetOps(d), "123456789.00");
         ASSERT_NE(last, nullptr);
         EXPECT_LE(last->x2, std::min(width, d.列印纸张.Width())) << paper.size << "," << paper.orientation;
@@ -727,7 +726,7 @@ TEST_F(DesignerTableTest, OnUprightA5TheNamesGiveUpWidthSoThatEveryFigurePrintsW
     const forms::PrintedDocument& document = printer.documents().back();
     ASSERT_EQ(document.paperSize, forms::paper::A5);
     ASSERT_EQ(document.orientation, forms::kPortrait);
-    const double width = forms::Printer::printableWidth(document.paperSize, document.orientation);
+    const double width = forms::testing::printableWidth(document);
     std::vector<std::string> texts;
     for (const forms::PrintedPage& page : document.pages) {
         for (const forms::DrawOp& op : page.ops) {
@@ -757,8 +756,8 @@ TEST_F(DesignerTableTest, OnUprightA5TheNamesGiveUpWidthSoThatEveryFigurePrintsW
 TEST_F(DesignerTableTest, AStatementWhoseFiguresAloneDoNotFitIsAskedAboutFirst) {
     月结视窗& w = openStatementOf(3);
     for (TransactionRow& row : w.transactionRows)
-        row.columns = {"471234567890123456789012345678901234", "零食", "坚果", "500克", "1234567.89", "3",
-                       "3703703.67", "31日", "月结", "3703703.67"};
+        row.columns = {"471234567890123456789012345678901234567890123456", "零食", "坚果", "500克", "1234567.89",
+                       "3", "3703703.67", "31日", "月结", "3703703.67"};
     for (int column : w.显示选项.indices()) w.显示选项[column].setValue(1);
     LayoutDesigner& d = w.designer;
     click(d.纸张大小[1]);  // A5

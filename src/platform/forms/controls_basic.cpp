@@ -99,7 +99,8 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
         double top = room.top();
         if (alignment & Qt::AlignVCenter) top += spare / 2;
         if (alignment & Qt::AlignBottom) top += spare;
-        for (const auto& layout : layouts) layout->draw(&painter, QPointF(room.left(), top));
+        for (const auto& layout : layouts)
+            detail::drawInItsWeight(painter, font, [&] { layout->draw(&painter, QPointF(room.left(), top)); });
     }
     painter.restore();
 }

@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/fonts.h"
 #include "platform/services.h"
@@ -39,7 +41,7 @@ QPageSize::PageSizeId qtPaper(int size) {
         case paper::Letter: return QPageSize::Letter;
         case paper::A3: return QPageSize::A3;
         case paper::A5: return QPageSize::A5;
-        case paper::B5: return QPageSize::B5;  // JIS B5 is close enough for the dialogs' "B5"
+        case paper::B5: return QPageSize::JisB5;  // the "B5" of the paper choices, 182 x 257 mm
         default: return QPageSize::A4;
     }
 }
@@ -59,9 +61,14 @@ void Printer::setOrientation(int orientation) {
 
 void Printer::setPaperSize(int size) { paperSize_ = size; }
 
-double Printer::Width() const { return paperOf(paperSize_, orientation_).width; }
+void Printer::setSheetPaper(double width, double height) {
+    sheetWidth_ = width;
+    sheetHeight_ = height;
+}
 
-double Printer::Height() const { return paperOf(paperSize_, orientation_).height; }
+double Printer::Width() const { return onSheet() ? sheetWidth_ : paperOf(paperSize_, orientation_).width; }
+
+double Printer::Height() const { return onSheet() ? sheetHeight_ : paperOf(paperSize_, orientation_).height; }
 
 double Printer::printableWidth(int paperSize, int orientation) {
     return paperOf(paperSize, orientation).width - 2 * kUnprintableMargin;
@@ -95,6 +102,8 @@ bool Printer::EndDoc() {
     document.copies = copies_;
     document.orientation = orientation_;
     document.paperSize = paperSize_;
+    document.sheetWidth = sheetWidth_;
+    document.sheetHeight = sheetHeight_;
     resetDocument();
     std::string error;
     if (deliver(document, error)) return true;
@@ -110,6 +119,7 @@ void Printer::resetDocument() {
     copies_ = 1;
     orientation_ = kPortrait;
     paperSize_ = paper::A4;
+    sheetWidth_ = sheetHeight_ = 0;
     started_ = false;
     pages_.clear();
     mutableOps().clear();
@@ -157,6 +167,30 @@ std::string newPdfPath() {
     return path;
 }
 
+// The page a document is printed on: its paper, or for a sheet's print a
+// page of the sheet's own size, named as the paper it stands for.
+QPageLayout pageLayoutOf(const PrintedDocument& document) {
+    const bool landscape = document.orientation == kLandscape;
+    const auto orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (!document.onSheet()) return QPageLayout(QPageSize(qtPaper(document.paperSize)), orientation, QMarginsF());
+    // Twips are twentieths of a point; the page size is given upright.
+    QSizeF upright(document.sheetWidth / 20, document.sheetHeight / 20);
+    if (landscape) upright.transpose();
+    const QString name = document.paperSize == paper::User ? QString() : QPageSize(qtPaper(document.paperSize)).name();
+    const QPageSize page(upright, QPageSize::Point, name, QPageSize::ExactMatch);
+    return QPageLayout(page, orientation, QMarginsF());
+}
+
+// The pages to paint: a PDF cannot ask for copies, so it holds each copy,
+// set after set; a printer makes its copies itself.
+std::vector<const PrintedPage*> pagesToPaint(const PrintedDocument& document, bool toPdf) {
+    std::vector<const PrintedPage*> pages;
+    const int sets = toPdf ? std::max(1, document.copies) : 1;
+    for (int set = 0; set < sets; ++set)
+        for (const PrintedPage& page : document.pages) pages.push_back(&page);
+    return pages;
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter() = default;
@@ -173,29 +207,29 @@ bool QtPrinter::deliver(const PrintedDocument& document, std::string& error) {
         output.setOutputFileName(detail::qs(lastPdf_));
     } else {
         output.setPrinterName(defaultPrinter.printerName());
+        output.setCopyCount(document.copies);
+        output.setCollateCopies(true);  // copies of a document of many pages come as whole sets
     }
     output.setFullPage(true);
-    output.setCopyCount(document.copies);
-    output.setCollateCopies(true);  // copies of a document of many pages come as whole sets
-    output.setPageSize(QPageSize(qtPaper(document.paperSize)));
-    output.setPageOrientation(document.orientation == kLandscape ? QPageLayout::Landscape
-                                                                 : QPageLayout::Portrait);
+    output.setPageLayout(pageLayoutOf(document));
     QPainter painter;
     if (!painter.begin(&output)) {
         error = toPdf ? "无法写入列印文件 : " + lastPdf_ : std::string("无法开启印表机");
         return false;
     }
-    double scale = output.resolution() / 1440.0;
-    for (size_t page = 0; page < document.pages.size(); ++page) {
+    const double scale = output.resolution() / 1440.0;
+    // A sheet's print counts from the paper's corner, any other from the printable area's.
+    const double origin = document.onSheet() ? 0 : Printer::kUnprintableMargin * scale;
+    const std::vector<const PrintedPage*> pages = pagesToPaint(document, toPdf);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0 && !output.newPage()) {
             error = "列印换页失败";
             painter.end();
             return false;
         }
         painter.save();
-        const double margin = Printer::kUnprintableMargin * scale;
-        painter.translate(margin, margin);
-        detail::paintOps(painter, document.pages[page].ops, scale, QRect());
+        painter.translate(origin, origin);
+        detail::paintOps(painter, pages[page]->ops, scale, QRect());
         painter.restore();
     }
     if (!painter.end()) {

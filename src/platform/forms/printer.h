@@ -1,8 +1,10 @@
 // The printer.  Output is composed page by page as drawing operations (in
 // twips from the page's top left corner); EndDoc sends the document, KillDoc
 // throws it away.  Either way the next document starts on upright A4, one
-// copy, so no print comes out on the paper or side the one before it chose.  The program prints through Qt (or, with no printer, into a
-// PDF file in the program folder); tests install a RecordingPrinter.
+// copy, inside the printable area, so no print comes out on the paper or
+// side the one before it chose.  The program prints through Qt (or, with
+// no printer, into a PDF file in the program folder); tests install a
+// RecordingPrinter.
 #pragma once
 
 #include <string>
@@ -18,7 +20,9 @@ inline constexpr int Letter = 1;
 inline constexpr int A3 = 8;
 inline constexpr int A4 = 9;
 inline constexpr int A5 = 11;
-inline constexpr int B5 = 13;
+inline constexpr int B5 = 13;  // JIS B5, 182 x 257 mm
+// A paper of its own size (continuous dot-matrix paper).
+inline constexpr int User = 256;
 }  // namespace paper
 
 inline constexpr int kPortrait = 1;
@@ -33,6 +37,12 @@ struct PrintedDocument {
     int copies = 1;
     int orientation = kPortrait;
     int paperSize = paper::A4;
+    // A print laid out on a designer's sheet: the page is the sheet, this
+    // size in twips (the orientation's sides), and positions count from its
+    // top-left corner.  0 for a page of paperSize whose positions count from
+    // its printable area.
+    double sheetWidth = 0, sheetHeight = 0;
+    bool onSheet() const { return sheetWidth > 0 && sheetHeight > 0; }
 };
 
 class Printer : public Surface {
@@ -62,15 +72,23 @@ public:
     Color ForeColor() const { return foreColor_; }
     void setForeColor(Color color) { foreColor_ = color; }
 
-    // The paper size in twips (by paper size and orientation).
+    // A print laid out on a designer's sheet prints on paper of the sheet's
+    // size, `width` x `height` twips as the sheet lies, each position where
+    // the sheet shows it: counted from the paper's top-left corner, with no
+    // margin kept.  The paper size and orientation still name the paper.
+    void setSheetPaper(double width, double height);
+    bool onSheet() const { return sheetWidth_ > 0 && sheetHeight_ > 0; }
+
+    // The paper size in twips (by paper size and orientation, or the sheet's).
     double Width() const;
     double Height() const;
     // The printable area in twips (what a page holds).  Positions count from
     // its top left corner, which lies kUnprintableMargin inside the paper's
-    // edges: a printer cannot put ink right at the edge of the sheet.
+    // edges: a printer cannot put ink right at the edge of the sheet.  On a
+    // sheet's paper the whole page is the area.
     static constexpr double kUnprintableMargin = 240;
-    double ScaleWidth() const { return printableWidth(paperSize_, orientation_); }
-    double ScaleHeight() const { return printableHeight(paperSize_, orientation_); }
+    double ScaleWidth() const { return onSheet() ? sheetWidth_ : printableWidth(paperSize_, orientation_); }
+    double ScaleHeight() const { return onSheet() ? sheetHeight_ : printableHeight(paperSize_, orientation_); }
     // The printable area of a paper, before the printer is set to it.
     static double printableWidth(int paperSize, int orientation);
     static double printableHeight(int paperSize, int orientation);
@@ -99,6 +117,7 @@ protected:
 private:
     void resetDocument();
     int copies_ = 1, orientation_ = kPortrait, paperSize_ = paper::A4;
+    double sheetWidth_ = 0, sheetHeight_ = 0;
     forms::Font font_{"宋体", 12};
     Color foreColor_ = 0;
     bool started_ = false;
@@ -132,7 +151,7 @@ private:
 // Prints through Qt on the default printer, copies as whole sets of the
 // document's pages; with no printer (or when a PDF file is asked for) the
 // document goes to a PDF file, by default in the program folder, and a
-// message says where.
+// message says where.  A PDF holds every copy asked for, set after set.
 class QtPrinter : public Printer {
 public:
     QtPrinter();

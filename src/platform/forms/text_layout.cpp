@@ -1,7 +1,9 @@
 #include "platform/forms/detail/text_layout.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QPaintEngine>
 #include <QTextOption>
 
 #include <algorithm>
@@ -202,11 +204,52 @@ const Advances& advancesOf(const QFont& font) {
     return *advances;
 }
 
+namespace {
+
+// Whether the face a font is drawn in has a bold weight of its own (asked
+// once a family).
+bool faceHasOwnBold(const QFont& font) {
+    static QHash<QString, bool>& known = *new QHash<QString, bool>;
+    const QString key = font.families().value(0, font.family());
+    auto found = known.constFind(key);
+    if (found != known.constEnd()) return *found;
+    const QString family = QFontInfo(font).family();
+    const QStringList styles = QFontDatabase::styles(family);
+    int heaviest = styles.isEmpty() ? QFont::Bold : 0;
+    for (const QString& style : styles) heaviest = std::max(heaviest, QFontDatabase::weight(family, style));
+    return *known.insert(key, heaviest >= QFont::DemiBold);
+}
+
+// The font engine emboldens a face without a bold only for small glyphs
+// drawn unscaled, and the PDF engine (the printer) strokes it bold; text
+// scaled down to the screen, as the forms layer draws it, would show
+// regular.
+bool needsOverstrike(QPainter& painter, const QFont& font) {
+    if (!font.bold() || faceHasOwnBold(font)) return false;
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) return false;
+    constexpr int kLargestEmboldenedGlyph = 64;  // pixels; larger glyphs are drawn as outlines
+    return painter.worldTransform().type() > QTransform::TxTranslate || font.pixelSize() >= kLargestEmboldenedGlyph;
+}
+
+// A face's synthetic bold thickens each stroke by a twenty-fourth of an em.
+constexpr double kOverstrikeEm = 1.0 / 24;
+
+}  // namespace
+
+void drawInItsWeight(QPainter& painter, const QFont& font, const std::function<void()>& draw) {
+    draw();
+    if (!needsOverstrike(painter, font)) return;
+    painter.save();
+    painter.translate(font.pixelSize() * kOverstrikeEm, 0);
+    draw();
+    painter.restore();
+}
+
 void drawText(QPainter& painter, const QFont& font, const QRectF& room, int flags, const QString& text) {
     painter.setFont(font);
     const Advances& advances = advancesOf(font);
     if (!advances.widens(text)) {
-        painter.drawText(room, flags, text);
+        drawInItsWeight(painter, font, [&] { painter.drawText(room, flags, text); });
         return;
     }
     const QString laidText = withLineSeparators(text);
@@ -224,21 +267,22 @@ void drawText(QPainter& painter, const QFont& font, const QRectF& room, int flag
                                                          : room.left();
         line.setPosition(QPointF(left, top + line.y()));
     }
-    layout.draw(&painter, QPointF(0, 0));
+    drawInItsWeight(painter, font, [&] { layout.draw(&painter, QPointF(0, 0)); });
 }
 
 void drawLine(QPainter& painter, const QFont& font, QPointF baselineStart, const QString& line) {
     painter.setFont(font);
     const Advances& advances = advancesOf(font);
     if (!advances.widens(line)) {
-        painter.drawText(baselineStart, line);
+        drawInItsWeight(painter, font, [&] { painter.drawText(baselineStart, line); });
         return;
     }
     QTextLayout layout(line, font);
     layout.setFormats(advances.widening(line));
     layOut(layout, font, 0, false);
     QTextLine laid = layout.lineAt(0);
-    layout.draw(&painter, QPointF(baselineStart.x(), baselineStart.y() - laid.ascent()));
+    drawInItsWeight(painter, font,
+                    [&] { layout.draw(&painter, QPointF(baselineStart.x(), baselineStart.y() - laid.ascent())); });
 }
 
 WrappedText wrapText(const QFont& font, const QString& text, double width) {

@@ -375,6 +375,15 @@ bool textShownWhole(TextBox& box) {
 
 Picture shownPicture(Control& control) { return detail::makePicture(Access::widget(control)->grab().toImage()); }
 
+int shownInk(Control& control, double left, double top, double width, double height) {
+    const QImage shown = Access::widget(control)->grab().toImage();
+    const QRect part = QRect(detail::px(left), detail::px(top), detail::px(width), detail::px(height)) & shown.rect();
+    int ink = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) ink += qGray(shown.pixel(x, y)) < 128;
+    return ink;
+}
+
 void doubleClickItem(ListBox& list, int index) {
     EventScope scope;
     clickItem(list, index);
@@ -630,10 +639,12 @@ std::vector<DrawOp> printedTexts(const PrintedDocument& document) {
 }
 
 double printableWidth(const PrintedDocument& document) {
+    if (document.onSheet()) return document.sheetWidth;
     return Printer::printableWidth(document.paperSize, document.orientation);
 }
 
 double printableHeight(const PrintedDocument& document) {
+    if (document.onSheet()) return document.sheetHeight;
     return Printer::printableHeight(document.paperSize, document.orientation);
 }
 

@@ -139,7 +139,8 @@ bool comboTextShownWhole(ComboBox& combo);
 bool droppedItemShownWhole(ComboBox& combo, int index);
 // The texts of a printed document, page after page, in the order printed.
 std::vector<DrawOp> printedTexts(const PrintedDocument& document);
-// The printable area of the paper a document went out on.
+// The printable area of the paper a document went out on (the whole page
+// of a sheet's paper).
 double printableWidth(const PrintedDocument& document);
 double printableHeight(const PrintedDocument& document);
 
@@ -189,6 +190,10 @@ bool captionShownWhole(Label& label);
 bool textShownWhole(TextBox& box);
 // The control as the screen shows it now.
 Picture shownPicture(Control& control);
+// The dark pixels the screen shows inside a part of the control, `left`,
+// `top`, `width` and `height` in twips from its outer corner: a bold text
+// holds more ink than the same text in the regular weight.
+int shownInk(Control& control, double left, double top, double width, double height);
 // Whether the control's widget is visible on screen right now.
 bool widgetShown(const Control& control);
 // Whether a click at the control's centre reaches it (shown, and no other

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 namespace tallyro::forms::testing {
@@ -49,8 +50,14 @@ std::string unescaped(std::string text) {
     return text;
 }
 
-// Points from the paper's corner to twips from the printable area's.
-double twipsOnPage(const std::string& points) { return std::stod(points) * 20 - Printer::kUnprintableMargin; }
+double twipsOf(const std::string& points) { return std::stod(points) * 20; }
+
+std::string numberAfter(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find(name + "=\"");
+    if (at == std::string::npos) return "0";
+    const std::size_t start = at + name.size() + 2;
+    return line.substr(start, line.find('"', start) - start);
+}
 
 std::string withoutBlanks(const std::string& text) {
     std::string kept;
@@ -61,7 +68,7 @@ std::string withoutBlanks(const std::string& text) {
 
 }  // namespace
 
-std::vector<PaperWord> wordsOnPaper(const PrintedDocument& document, const std::string& pdfPath) {
+std::vector<PaperWord> wordsFromPaperCorner(const PrintedDocument& document, const std::string& pdfPath) {
     PdfPrinter pdf(pdfPath);
     std::string error;
     if (!pdf.print(document, error)) {
@@ -82,10 +89,67 @@ std::vector<PaperWord> wordsOnPaper(const PrintedDocument& document, const std::
         if (line.find("<page ") != std::string::npos) ++page;
         std::smatch found;
         if (!std::regex_search(line, found, word)) continue;
-        words.push_back({std::max(page, 0), twipsOnPage(found[1]), twipsOnPage(found[2]), twipsOnPage(found[3]),
-                         twipsOnPage(found[4]), unescaped(found[5])});
+        words.push_back({std::max(page, 0), twipsOf(found[1]), twipsOf(found[2]), twipsOf(found[3]),
+                         twipsOf(found[4]), unescaped(found[5])});
     }
     return words;
+}
+
+// Drawing operations count from the printable area's corner, or on a
+// sheet's paper from the paper's.
+std::vector<PaperWord> wordsOnPaper(const PrintedDocument& document, const std::string& pdfPath) {
+    std::vector<PaperWord> words = wordsFromPaperCorner(document, pdfPath);
+    const double origin = document.onSheet() ? 0 : Printer::kUnprintableMargin;
+    for (PaperWord& w : words) {
+        w.left -= origin;
+        w.right -= origin;
+        w.top -= origin;
+        w.bottom -= origin;
+    }
+    return words;
+}
+
+std::vector<PaperPage> pagesOfPdf(const std::string& pdfPath) {
+    std::vector<PaperPage> pages;
+    const std::string output = readerOutput(pdfPath);
+    for (std::size_t at = output.find("<page "); at != std::string::npos; at = output.find("<page ", at + 1)) {
+        const std::string line = output.substr(at, output.find('>', at) - at);
+        pages.push_back({twipsOf(numberAfter(line, "width")), twipsOf(numberAfter(line, "height"))});
+    }
+    return pages;
+}
+
+int inkOnPaper(const std::string& pdfPath, const PaperWord& word) {
+    constexpr int kDotsPerInch = 144;
+    const std::string page = std::to_string(word.page + 1);
+    const std::string picture = pdfPath + ".page" + page;
+    const std::string command = "pdftoppm -gray -r " + std::to_string(kDotsPerInch) + " -f " + page + " -l " + page +
+                                " -singlefile " + quotedForShell(pdfPath) + " " + quotedForShell(picture);
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) could not draw " << pdfPath;
+        return 0;
+    }
+    FILE* file = std::fopen((picture + ".pgm").c_str(), "rb");
+    if (!file) return 0;
+    int width = 0, height = 0, top = 0;
+    if (std::fscanf(file, "P5 %d %d %d", &width, &height, &top) != 3) {
+        std::fclose(file);
+        return 0;
+    }
+    std::fgetc(file);  // the one blank after the header
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t read = std::fread(pixels.data(), 1, pixels.size(), file);
+    std::fclose(file);
+    if (read != pixels.size()) return 0;
+    const double dotsPerTwip = kDotsPerInch / 1440.0;
+    const int x1 = std::max(0, static_cast<int>(word.left * dotsPerTwip));
+    const int x2 = std::min(width, static_cast<int>(std::ceil(word.right * dotsPerTwip)));
+    const int y1 = std::max(0, static_cast<int>(word.top * dotsPerTwip));
+    const int y2 = std::min(height, static_cast<int>(std::ceil(word.bottom * dotsPerTwip)));
+    int ink = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) ink += pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] < 128;
+    return ink;
 }
 
 // A word's box starts at the top of its face's glyphs: near the line's top,

@@ -13,8 +13,9 @@
 
 namespace tallyro::forms::testing {
 
-// A word as the reader finds it: its glyphs' box, in twips from the
-// printable area's top left corner, as drawing operations count.
+// A word as the reader finds it: its glyphs' box, in twips as drawing
+// operations count: from the printable area's top left corner, or on a
+// sheet's paper from the paper's.
 struct PaperWord {
     int page = 0;  // 0 for the first
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -24,6 +25,19 @@ struct PaperWord {
 // Paints the document through the Qt printer into `pdfPath` and reads its
 // words back (fails the test when the reader is missing).
 std::vector<PaperWord> wordsOnPaper(const PrintedDocument& document, const std::string& pdfPath);
+// The same, each box in twips from the paper's top left corner.
+std::vector<PaperWord> wordsFromPaperCorner(const PrintedDocument& document, const std::string& pdfPath);
+
+// The size of each page of a PDF, in twips.
+struct PaperPage {
+    double width = 0, height = 0;
+};
+std::vector<PaperPage> pagesOfPdf(const std::string& pdfPath);
+
+// The dark pixels inside a word's box (from the paper's corner) on its
+// page, the PDF drawn at 144 dots an inch: a bold word holds more ink
+// than the same word in the regular weight.
+int inkOnPaper(const std::string& pdfPath, const PaperWord& word);
 
 // The words of the line printed at `top` (a text's y1) on `page`, left to right.
 std::vector<PaperWord> wordsOfLine(const std::vector<PaperWord>& words, int page, double top);

@@ -7,6 +7,8 @@
 // their byte counts line up.  Texts are measured and drawn through here alike.
 #pragma once
 
+#include <functional>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QList>
@@ -62,6 +64,11 @@ const Advances& advancesOf(const QFont& font);
 // on a printer of 1200 dots an inch each widened character would stand
 // twelve times its spacing apart from its neighbours.
 //
+// Text is drawn in the weight the printer prints it: a bold font whose face
+// has no bold of its own is drawn a second time a little to the right where
+// the painter would draw it regular (scaled down to the screen).  The
+// advances stay as measured, so widths and places are the paper's.
+void drawInItsWeight(QPainter& painter, const QFont& font, const std::function<void()>& draw);
 // QPainter::drawText(room, flags, text) in `font`, two-byte characters
 // widened (the flags: alignment and Qt::TextWordWrap).
 void drawText(QPainter& painter, const QFont& font, const QRectF& room, int flags, const QString& text);
