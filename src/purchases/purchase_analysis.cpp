@@ -10,7 +10,6 @@
 #include "platform/number.h"
 #include "purchases/entry_grid.h"
 #include "purchases/purchase_file.h"
-#include "stores/record_file.h"
 
 namespace tallyro {
 
@@ -36,19 +35,20 @@ const std::string& cashBytes() {
 // A sum held as the text of its value, as the tables hold it.
 void addToText(std::string& sum, std::string_view value) { sum = addedAmountText(sum, value); }
 
-bool readBytesIfPresent(const std::string& path, std::string& bytes) {
-    return fileExists(path) && readFileBytes(path, bytes);
-}
-
 using LineVisit = std::function<void(std::string_view supplier, std::string_view quantity,
                                      std::string_view amount, std::string_view payment)>;
 
-void forEachPurchaseLine(std::string_view bytes, const LineVisit& visit) {
-    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
+// The lines of month `month` that give a record, through the records list's
+// own reader (nothing when the month has no file).
+void forEachPurchaseLine(std::string_view yearText, int month, std::vector<DamagedPurchaseLine>* damaged,
+                         const LineVisit& visit) {
+    PurchaseFileReader reader;
+    if (!reader.open(monthlyPurchaseFile(yearText, month))) return;
+    reader.readRest([&](const std::vector<std::string_view>& items) {
         visit(itemOf(items, kSupplierItem), itemOf(items, kQuantityItem), itemOf(items, kAmountItem),
               itemOf(items, kPaymentItem));
-        return true;
     });
+    reader.addDamagedLines(month, damaged);
 }
 
 bool isSettledFor(const SettledByMonth& settled, int month, std::string_view supplier) {
@@ -70,16 +70,17 @@ void fillTotals(YearAnalysis& analysis) {
 
 }  // namespace
 
-std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthReadStatus& status) {
+std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthReadStatus& status,
+                                               std::vector<long>* damagedLines) {
     std::vector<MonthSupplierRow> rows;
-    std::string bytes;
     status = MonthReadStatus::Missing;
-    if (!readBytesIfPresent(std::string(path), bytes)) return rows;
+    PurchaseFileReader reader;
+    if (!reader.open(path)) return rows;
     status = MonthReadStatus::Read;
     std::unordered_map<std::string, std::size_t> rowOf;
-    forEachRecordLine(bytes, [&](std::string_view, const std::vector<std::string_view>& items, bool) {
+    reader.readRest([&](const std::vector<std::string_view>& items) {
         const std::string_view supplier = itemOf(items, kSupplierItem);
-        if (supplier.empty()) return true;
+        if (supplier.empty()) return;
         auto found = rowOf.find(std::string(supplier));
         if (found == rowOf.end()) {
             found = rowOf.emplace(std::string(supplier), rows.size()).first;
@@ -90,12 +91,13 @@ std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthRead
         const std::string_view payment = itemOf(items, kPaymentItem);
         if (payment == monthlyBytes()) addToText(row.onAccount, itemOf(items, kAmountItem));
         else if (payment == cashBytes()) addToText(row.cash, itemOf(items, kAmountItem));
-        return true;
     });
+    if (damagedLines) *damagedLines = reader.damagedLines();
     return rows;
 }
 
-YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMonth& settled) {
+YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMonth& settled,
+                                  std::vector<DamagedPurchaseLine>* damaged) {
     // A sum that leaves the currency range stays out of it.
     std::array<std::array<std::optional<Currency>, 14>, kYearMeasureCount> sums;
     for (auto& row : sums) row.fill(Currency{});
@@ -106,11 +108,9 @@ YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMont
             if (sum) sum = currencyOf(sum->value() + v);
         }
     };
-    std::string bytes;
     for (int m = 1; m <= 12; ++m) {
-        if (!readBytesIfPresent(monthlyPurchaseFile(yearText, m), bytes)) continue;
-        forEachPurchaseLine(bytes, [&](std::string_view supplier, std::string_view quantity,
-                                       std::string_view amount, std::string_view payment) {
+        forEachPurchaseLine(yearText, m, damaged, [&](std::string_view supplier, std::string_view quantity,
+                                                      std::string_view amount, std::string_view payment) {
             add(kYearQuantity, m, quantity);
             if (payment == monthlyBytes()) add(kYearOnAccount, m, amount);
             else if (payment == cashBytes()) add(kYearCash, m, amount);
@@ -127,19 +127,17 @@ YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMont
 }
 
 YearAnalysis analyseSupplierPurchases(std::string_view yearText, std::string_view supplier,
-                                      const SettledByMonth& settled) {
+                                      const SettledByMonth& settled, std::vector<DamagedPurchaseLine>* damaged) {
     YearAnalysis analysis = zeroAnalysis();
     const std::string wanted = toCodePage(supplier);
-    std::string bytes;
     for (int m = 1; m <= 12; ++m) {
-        if (!readBytesIfPresent(monthlyPurchaseFile(yearText, m), bytes)) continue;
         const bool settledInMonth = isSettledFor(settled, m, wanted);
         const auto add = [&analysis, m](int measure, std::string_view value) {
             for (std::size_t c : {static_cast<std::size_t>(m), std::size_t{13}})
                 addToText(analysis[static_cast<std::size_t>(measure)][c], value);
         };
-        forEachPurchaseLine(bytes, [&](std::string_view lineSupplier, std::string_view quantity,
-                                       std::string_view amount, std::string_view payment) {
+        forEachPurchaseLine(yearText, m, damaged, [&](std::string_view lineSupplier, std::string_view quantity,
+                                                      std::string_view amount, std::string_view payment) {
             if (lineSupplier != wanted) return;
             add(kYearQuantity, quantity);
             if (payment == monthlyBytes()) add(kYearOnAccount, amount);

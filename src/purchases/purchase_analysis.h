@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "purchases/purchase_file.h"
+
 namespace tallyro {
 
 // The suppliers settled in one month, and those the filter offers.
@@ -33,8 +35,11 @@ enum class MonthReadStatus {
 
 // The suppliers of a month's file in the order they first appear (a line
 // without a supplier is left out), each with its lines summed in file order:
-// every line and every supplier, however busy the month.
-std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthReadStatus& status);
+// every line and every supplier, however busy the month.  A damaged line
+// counts nowhere, as in the records list; its number goes to `damagedLines`
+// when given.
+std::vector<MonthSupplierRow> monthSupplierRows(std::string_view path, MonthReadStatus& status,
+                                               std::vector<long>* damagedLines = nullptr);
 
 // The rows of the yearly table, elements 1 to 12 the months, 13 the year.
 enum YearMeasure { kYearQuantity, kYearOnAccount, kYearCash, kYearSettled, kYearUnsettled,
@@ -48,11 +53,15 @@ using SettledByMonth = std::vector<std::unordered_set<std::string>>;
 // The year's purchases of every supplier, from the twelve month files of
 // the year text ("2024年"): the sums kept to four decimals; the total of a
 // month is its on-account plus its cash sum.  A month without a file shows
-// "0".  Reads the files' own bytes: nothing is decoded.
-YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMonth& settled);
+// "0".  Reads the files' own bytes: nothing is decoded.  The lines are
+// those the records list shows: a damaged line counts nowhere and goes to
+// `damaged` when given.
+YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMonth& settled,
+                                  std::vector<DamagedPurchaseLine>* damaged = nullptr);
 
 // The same for one supplier's lines only, the sums kept as decimal texts.
 YearAnalysis analyseSupplierPurchases(std::string_view yearText, std::string_view supplier,
-                                      const SettledByMonth& settled);
+                                      const SettledByMonth& settled,
+                                      std::vector<DamagedPurchaseLine>* damaged = nullptr);
 
 }  // namespace tallyro

@@ -54,17 +54,19 @@ bool PurchaseFileReader::open(std::string_view path) {
     return fileExists(path) && readFileBytes(path, bytes_);
 }
 
+bool PurchaseFileReader::pass(std::string_view line, bool damaged) {
+    const auto lineStart = static_cast<std::size_t>(line.data() - bytes_.data());
+    pos_ = lineStart + line.size();
+    ++lineIndex_;
+    if (damaged) damagedLines_.push_back(lineNumberAt(bytes_, lineStart));
+    return !damaged;
+}
+
 bool PurchaseFileReader::next(PurchaseRecord& record) {
     bool found = false;
     const std::string_view rest = std::string_view(bytes_).substr(pos_);
     forEachRecordLine(rest, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        const auto lineStart = static_cast<std::size_t>(line.data() - bytes_.data());
-        pos_ = lineStart + line.size();
-        ++lineIndex_;
-        if (damaged) {
-            damagedLines_.push_back(lineNumberAt(bytes_, lineStart));
-            return true;
-        }
+        if (!pass(line, damaged)) return true;
         // Each item decoded straight into its field: a busy year has
         // hundreds of thousands of them.
         record = PurchaseRecord{};
@@ -76,6 +78,20 @@ bool PurchaseFileReader::next(PurchaseRecord& record) {
     });
     if (!found) pos_ = bytes_.size();
     return found;
+}
+
+void PurchaseFileReader::readRest(const ItemsVisit& visit) {
+    const std::string_view rest = std::string_view(bytes_).substr(pos_);
+    forEachRecordLine(rest, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+        if (pass(line, damaged)) visit(items);
+        return true;
+    });
+    pos_ = bytes_.size();
+}
+
+void PurchaseFileReader::addDamagedLines(int month, std::vector<DamagedPurchaseLine>* damaged) const {
+    if (!damaged) return;
+    for (long line : damagedLines_) damaged->push_back({month, line});
 }
 
 bool readPurchaseFile(std::string_view path, std::vector<PurchaseRecord>& records) {

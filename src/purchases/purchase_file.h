@@ -5,6 +5,7 @@
 // as texts through PurchaseFileReader.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,23 +49,44 @@ std::string monthlyPurchaseFile(std::string_view yearText, int month);
 // False when the write failed (reported with the file's name).
 bool appendPurchaseRecords(std::string_view path, const std::vector<PurchaseRecord>& records);
 
+// A damaged line of a month file, which gives no record.
+struct DamagedPurchaseLine {
+    int fileMonth = 0;  // 1 to 12
+    long line = 0;      // from 1
+
+    friend bool operator==(const DamagedPurchaseLine&, const DamagedPurchaseLine&) = default;
+};
+
 // Reads a purchase file line by line: each line's twelve texts and its
 // position in the file, counted from 0 (empty lines are skipped and not
 // counted).  A line ends at a line end outside a quoted text.  A damaged
 // line (a quote inside a text) gives no record: it is passed over, counted,
-// and its number kept.
+// and its number kept.  Every view of a year (the records list, the yearly
+// table, the month's supplier table) reads through it, so a damaged line
+// counts in none of them.
 class PurchaseFileReader {
 public:
     // False when the file is missing or cannot be read.
     bool open(std::string_view path);
     // The next record, or false at the end of the file.
     bool next(PurchaseRecord& record);
+    // The items of each line from here to the end that `next` would give
+    // a record for, as the file's own code-page bytes (views valid during
+    // the call): for a reader that sums numbers and compares texts in
+    // their code-page form, with nothing decoded.
+    using ItemsVisit = std::function<void(const std::vector<std::string_view>& items)>;
+    void readRest(const ItemsVisit& visit);
     // Position of the line `next` returned last (-1 before the first).
     long lineIndex() const { return lineIndex_; }
     // The numbers (from 1) of the damaged lines passed over so far.
     const std::vector<long>& damagedLines() const { return damagedLines_; }
+    // The same added to `damaged` (when given) as lines of month `month`.
+    void addDamagedLines(int month, std::vector<DamagedPurchaseLine>* damaged) const;
 
 private:
+    // Moves past `line`; false when it is damaged (and so noted).
+    bool pass(std::string_view line, bool damaged);
+
     std::string bytes_;
     std::size_t pos_ = 0;
     long lineIndex_ = -1;

@@ -63,8 +63,7 @@ std::vector<PurchaseListRow> readYearPurchases(std::string_view yearText, std::v
         if (!reader.open(monthlyPurchaseFile(yearText, month))) continue;
         for (PurchaseRecord record; reader.next(record);)
             rows.push_back({std::move(record), month, reader.lineIndex()});
-        if (damaged)
-            for (long line : reader.damagedLines()) damaged->push_back({month, line});
+        reader.addDamagedLines(month, damaged);
     }
     return rows;
 }

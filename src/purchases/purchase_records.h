@@ -36,14 +36,6 @@ struct PurchaseListRow {
     friend bool operator==(const PurchaseListRow&, const PurchaseListRow&) = default;
 };
 
-// A damaged line of a month file, which gives no record.
-struct DamagedPurchaseLine {
-    int fileMonth = 0;  // 1 to 12
-    long line = 0;      // from 1
-
-    friend bool operator==(const DamagedPurchaseLine&, const DamagedPurchaseLine&) = default;
-};
-
 // Every record of the year text ("2024年"), month 1 to 12, each month in
 // file order; missing months are skipped.  The whole year, however busy:
 // the list, its filters and its edits reach every record.  The damaged

@@ -211,9 +211,9 @@ public:
 
     // Reads every record of the year in 清单年份 into yearPurchaseTable.
     void 读取进货记录();
-    // Names the damaged lines of the month files the window has not named
-    // since it opened.
-    void reportDamagedLines(const std::vector<DamagedPurchaseLine>& damaged);
+    // Names the damaged lines of the year's month files that the window has
+    // not named since it opened; every view of a year reads its files so.
+    void reportDamagedLines(std::string_view yearText, const std::vector<DamagedPurchaseLine>& damaged);
     // Takes the shown records as the base of a new kind of filter.
     void 查询定型();
     // Fills 清单客户 with the suppliers of the shown records.

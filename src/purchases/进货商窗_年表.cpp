@@ -167,7 +167,9 @@ void 进货商窗::读取年资料() {
     新进货窗.setVisible(false);
     coverLowerHalf(false);
     读取结款记录();
-    showYearAnalysis(analyseYearPurchases(查询年份.Text(), settledByMonth()));
+    std::vector<DamagedPurchaseLine> damaged;
+    showYearAnalysis(analyseYearPurchases(查询年份.Text(), settledByMonth(), &damaged));
+    reportDamagedLines(查询年份.Text(), damaged);
 }
 
 void 进货商窗::合作厂商_Click() {
@@ -176,7 +178,9 @@ void 进货商窗::合作厂商_Click() {
         return;
     }
     读取结款记录();
-    showYearAnalysis(analyseSupplierPurchases(查询年份.Text(), 合作厂商.Text(), settledByMonth()));
+    std::vector<DamagedPurchaseLine> damaged;
+    showYearAnalysis(analyseSupplierPurchases(查询年份.Text(), 合作厂商.Text(), settledByMonth(), &damaged));
+    reportDamagedLines(查询年份.Text(), damaged);
 }
 
 // Only suppliers with a settlement entry in the year are offered; once

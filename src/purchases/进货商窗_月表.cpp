@@ -134,8 +134,12 @@ void 进货商窗::查询月份_Click(int month) {
     shownMonth = month;
     shownYear = 查询年份.Text();
     MonthReadStatus status = MonthReadStatus::Read;
+    std::vector<long> damagedLines;
     const std::vector<MonthSupplierRow> rows =
-        monthSupplierRows(monthlyPurchaseFile(shownYear, month), status);
+        monthSupplierRows(monthlyPurchaseFile(shownYear, month), status, &damagedLines);
+    std::vector<DamagedPurchaseLine> damaged;
+    for (long line : damagedLines) damaged.push_back({month, line});
+    reportDamagedLines(shownYear, damaged);
 
     monthlySupplierTable.assign(rows.size() + 1, {});
     monthlySupplierCount = 1;

@@ -95,23 +95,23 @@ void 进货商窗::读取进货记录() {
     std::vector<DamagedPurchaseLine> damaged;
     yearPurchaseTable = readYearPurchases(listYear, &damaged);
     yearPurchaseCount = static_cast<int>(yearPurchaseTable.size());
-    reportDamagedLines(damaged);
+    reportDamagedLines(listYear, damaged);
 }
 
-// A damaged line gives no record: it is not listed, and the edits keep it
-// in its place as it stands.
-void 进货商窗::reportDamagedLines(const std::vector<DamagedPurchaseLine>& damaged) {
+// A damaged line gives no record: it is neither listed nor counted in any
+// table, and the edits keep it in its place as it stands.
+void 进货商窗::reportDamagedLines(std::string_view yearText, const std::vector<DamagedPurchaseLine>& damaged) {
     std::string named;
     for (std::size_t i = 0; i < damaged.size();) {
         const int month = damaged[i].fileMonth;
-        const std::string file = monthlyPurchaseFile(listYear, month);
+        const std::string file = monthlyPurchaseFile(yearText, month);
         std::string lines;
         for (; i < damaged.size() && damaged[i].fileMonth == month; ++i)
             lines += (lines.empty() ? "" : "、") + std::to_string(damaged[i].line);
         if (damageReportedFiles.insert(file).second) named += "\r\n" + file + " 第 " + lines + " 行";
     }
     if (!named.empty())
-        showExclamation("进货记录档案中有资料格式错误的行，已保留在档案中，无法显示：" + named, "错误提示");
+        showExclamation("进货记录档案中有资料格式错误的行，已保留在档案中，不显示也不计入统计：" + named, "错误提示");
 }
 
 void 进货商窗::清单年份_Click() {

@@ -101,6 +101,36 @@ TEST_F(PurchaseAnalysisTest, AThirdMethodCountsInQuantityAndSettlementOnly) {
     EXPECT_EQ(a[kYearTotal][13], "2.25");
 }
 
+// A line with a quote inside its date gives no record: every view of the
+// month passes it over and names it, so no sum counts it.
+TEST_F(PurchaseAnalysisTest, ADamagedLineCountsInNoSumAndIsNamed) {
+    std::string stray = line("B", "3", "6", "月结");
+    stray.replace(stray.find("3月1日"), 0, "\"");
+    writeMonth(2, line("A", "1", "2", "月结") + stray + line("B", "2", "4", "现金"));
+
+    std::vector<DamagedPurchaseLine> damaged;
+    const YearAnalysis a = analyseYearPurchases("2024年", settled({}), &damaged);
+    EXPECT_EQ(a[kYearQuantity][2], "3");
+    EXPECT_EQ(a[kYearOnAccount][2], "2");
+    EXPECT_EQ(a[kYearUnsettled][2], "6");
+    EXPECT_EQ(a[kYearTotal][13], "6");
+    EXPECT_EQ(damaged, (std::vector<DamagedPurchaseLine>{{2, 2}}));
+
+    damaged.clear();
+    const YearAnalysis b = analyseSupplierPurchases("2024年", "B", settled({}), &damaged);
+    EXPECT_EQ(b[kYearQuantity][2], "2");
+    EXPECT_EQ(b[kYearOnAccount][2], "0");
+    EXPECT_EQ(b[kYearTotal][2], "4");
+    EXPECT_EQ(damaged, (std::vector<DamagedPurchaseLine>{{2, 2}}));
+
+    std::vector<long> damagedLines;
+    MonthReadStatus status{};
+    const auto rows = monthSupplierRows(monthlyPurchaseFile(2024, 2), status, &damagedLines);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (MonthSupplierRow{"B", "2", "", "4"}));
+    EXPECT_EQ(damagedLines, std::vector<long>{2});
+}
+
 TEST_F(PurchaseAnalysisTest, AnEmptyYearShowsZeroEverywhere) {
     const YearAnalysis a = analyseYearPurchases("2024年", settled({}));
     for (const auto& row : a)

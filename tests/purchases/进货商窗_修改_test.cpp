@@ -97,15 +97,16 @@ TEST_F(RecordEditTest, DeletingTheMiddleLineKeepsTheOthersAndTheStockBatchGoesOn
 }
 
 // A line with a quote inside a text (the supplier "王"五") gives no record:
-// reading the year names it once, the list leaves it out, and deleting
-// another record keeps it in its place as it stands.
+// the window names it once, when the yearly table first reads the year, the
+// list leaves it out, and deleting another record keeps it in its place as
+// it stands.
 TEST_F(RecordEditTest, ADamagedLineIsNamedOnceAndADeletionKeepsItAsItStands) {
     const std::string stray = recordLine("王\"五", "2026年3月2日", "10", "3", "30");
     writeMonth(2026, 3,
                recordLine("甲厂", "2026年3月1日", "10", "3", "30") + stray +
                    recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
-    auto& w = open();
     messages.expect("2026年3月进货记录.bat 第 2 行");
+    auto& w = open();
     pickYear(w);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "错误提示");

@@ -75,6 +75,44 @@ TEST_F(RecordsListTest, DecemberOfAYearPastTenThousandRecordsIsListedAndFiltered
     EXPECT_EQ(w.purchaseListCount, static_cast<int>(expected.size()));
 }
 
+// A February line with a quote inside its date (测试厂商乙, 3 bought for 6)
+// gives no record in any view of the year: it is named once, when the
+// window first reads it, and the year table, the supplier filter's view,
+// the month's supplier table and the records list all leave it out, so
+// their figures for February agree.
+TEST_F(RecordsListTest, AStrayQuoteLineCountsInNoViewOfItsMonth) {
+    writeMonth(2026, 2,
+               recordLine("测试厂商甲", "2026年2月1日", "10.05", "10", "100.5") +
+                   recordLine("测试厂商乙", "2026年2月\"5日", "2", "3", "6") +
+                   recordLine("测试厂商乙", "2026年2月9日", "2", "2", "4", "现金"));
+    writeSettlements("2026年", "2,\"测试厂商乙\",0,\"\",\"\",35\r\n");
+    messages.expect("2026年2月进货记录.bat 第 2 行");
+    auto& w = open();
+    EXPECT_EQ(w.进货数量[2].Caption(), "12");
+    EXPECT_EQ(w.月结费用[2].Caption(), "100.5");
+    EXPECT_EQ(w.现金费用[2].Caption(), "4");
+    EXPECT_EQ(w.未结费用[2].Caption(), "104.5");
+    EXPECT_EQ(w.上下共计[2].Caption(), "104.5");
+    EXPECT_EQ(w.上下共计[13].Caption(), "104.5");
+
+    pick(w.合作厂商, "测试厂商乙");
+    EXPECT_EQ(w.进货数量[2].Caption(), "2");
+    EXPECT_EQ(w.上下共计[2].Caption(), "4");
+    EXPECT_EQ(w.未结费用[2].Caption(), "4");
+
+    forms::testing::click(w.查询月份[2]);
+    ASSERT_EQ(w.monthlySupplierCount, 3);
+    EXPECT_EQ(w.monthlySupplierTable[1], (std::array<std::string, 5>{"测试厂商甲", "10", "100.5", "", ""}));
+    EXPECT_EQ(w.monthlySupplierTable[2], (std::array<std::string, 5>{"测试厂商乙", "2", "", "4", ""}));
+
+    pickYear(w);
+    pick(w.清单月份, "2月");
+    ASSERT_EQ(w.purchaseListCount, 2);
+    EXPECT_TRUE(w.进货清单.List(1).ends_with("  104.5"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "错误提示");
+}
+
 TEST_F(RecordsListTest, AYearWithoutRecordsSaysSoAndKeepsTheFiltersLocked) {
     auto& w = open();
     messages.expect("抱歉查无，进货记录资料，无法显示");
