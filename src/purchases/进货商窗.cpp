@@ -165,6 +165,7 @@ void 进货商窗::createEntryPanel() {
     修改区.Move(0, 0, 1200, 270);
     修改区.setFont({"宋体", 10});
     修改区.setPasteAccepted(false);
+    修改区.setTabEndsEdit(true);
     卷轴上下.Move(0, 0, 255, 1000);
     卷轴上下.setVisible(false);
     卷轴左右.Move(0, 0, 1000, 255);

@@ -55,6 +55,7 @@ void 查询记录::wireAnalysis() {
     自订标签.DblClick = [this](int i) { 自订标签_DblClick(i); };
     标签修改.Change = [this] { 标签修改_Change(); };
     标签修改.KeyPress = [this](int& k) { 标签修改_KeyPress(k); };
+    标签修改.setTabEndsEdit(true);
 }
 
 // ---- Opening ------------------------------------------------------------------

@@ -29,6 +29,26 @@ TEST_F(SavingTest, RowsGoToTheFilesOfTheirOwnYearAndMonth) {
     EXPECT_EQ(w.entryRowCount, 1);  // cleared
 }
 
+// A name typed into the cell editor and ended with Tab is the cell's, and
+// is saved: Tab ends the edit as Enter does.
+TEST_F(SavingTest, ATextEndedWithTabInTheCellEditorIsSaved) {
+    setFixedClock(2027, 1, 5);
+    auto& w = open();
+    fillGrid(w, {gridRow("甲厂", "2026年12月20日")});
+    w.今天出售记录();
+    clickCell(w, 1, entryColumn::productName);
+    ASSERT_TRUE(w.修改区.hasFocus());
+    forms::testing::typeText(w, "cola9");
+    forms::testing::pressKey(w, forms::key::Tab);
+    EXPECT_FALSE(w.修改框.Visible());
+    messages.expect("完成 新增进货记录，并自动增加，库存商品 与 数量");
+    pressSave(w);
+
+    const std::string bytes = folder.readBytes(monthlyPurchaseFile(2026, 12));
+    EXPECT_NE(bytes.find(gbk("\"甲厂\",\"2026年12月20日\",\"饮料\",\"cola9\",\"600ml\",")), std::string::npos)
+        << fromCodePage(bytes);
+}
+
 TEST_F(SavingTest, EachRowBecomesANewStockBatchAndTheStockFileIsWrittenOnce) {
     stockCount = 1;
     stockTable[0].productName = "旧的";

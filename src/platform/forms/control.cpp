@@ -352,6 +352,7 @@ Qt::FocusPolicy focusPolicyOf(const Control& control) {
 }  // namespace
 
 void Access::attach(Control& control, QWidget* widget) {
+    installTabKeeper();
     ControlImpl& im = impl(control);
     im.widget = widget;
     if (im.parent) widget->setParent(childParentWidget(im.parent));

@@ -96,6 +96,10 @@ public:
     // the context menu, the middle button); typed keys still go in.
     bool pasteAccepted() const { return pasteAccepted_; }
     void setPasteAccepted(bool on) { pasteAccepted_ = on; }
+    // On for a cell editor: Tab ends the edit as Enter does (the box gets
+    // Enter's KeyDown and KeyPress) instead of taking the focus on.
+    bool tabEndsEdit() const { return tabEndsEdit_; }
+    void setTabEndsEdit(bool on) { tabEndsEdit_ = on; }
     const std::string& PasswordChar() const { return passwordChar_; }
     void setPasswordChar(std::string character);  // "" shows the text
     bool MultiLine() const { return multiLine_; }
@@ -124,6 +128,7 @@ private:
     std::string text_;
     int maxLength_ = 0;
     bool maxLengthInBytes_ = false, locked_ = false, multiLine_ = false, inputMethod_ = true;
+    bool tabEndsEdit_ = false;
     bool pasteAccepted_ = true;
     std::string passwordChar_;
     forms::ScrollBars scrollBars_ = forms::ScrollBars::None;

@@ -172,6 +172,10 @@ struct Access {
     static void formMovedByUser(Form& form, QPoint position, QSize size);
 };
 
+// Tab and Shift+Tab move the focus in reading order, in every window
+// (installed with the first control's widget).
+void installTabKeeper();
+
 // Whether the control still exists (widgets outlive their controls briefly).
 bool isAlive(const Control* control);
 

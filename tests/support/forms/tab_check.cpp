@@ -1,0 +1,208 @@
+#include "support/forms/tab_check.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/forms/detail/qt_bridge.h"
+#include "support/forms/forms_testing.h"
+#include "support/forms/reach_check.h"
+
+namespace tallyro::forms::testing {
+
+using detail::Access;
+
+namespace {
+
+bool isTypedInto(const Control& control) {
+    if (const auto* box = dynamic_cast<const TextBox*>(&control)) return !box->Locked();
+    if (const auto* combo = dynamic_cast<const ComboBox*>(&control))
+        return combo->Style() != ComboStyle::DropdownList && !combo->Locked();
+    return false;
+}
+
+std::string textOf(const Control& control) {
+    if (const auto* box = dynamic_cast<const TextBox*>(&control)) return box->Text();
+    if (const auto* combo = dynamic_cast<const ComboBox*>(&control)) return combo->Text();
+    return {};
+}
+
+void collectBoxes(const Container& container, std::vector<Control*>& boxes) {
+    for (Control* child : container.Controls()) {
+        if (auto* inner = dynamic_cast<const Container*>(child)) collectBoxes(*inner, boxes);
+        else if (isTypedInto(*child) && child->isShowing() && child->canTakeFocus()) boxes.push_back(child);
+    }
+}
+
+bool liesIn(const Control& control, const Container& panel) {
+    for (const Container* c = control.Parent(); c; c = c->Parent())
+        if (c == &panel) return true;
+    return false;
+}
+
+std::string nameOf(const Control* control) {
+    if (!control) return "nothing";
+    std::string name = control->Name();
+    if (name.empty()) {
+        name = dynamic_cast<const TextBox*>(control)        ? "text box"
+               : dynamic_cast<const ComboBox*>(control)     ? "combo box"
+               : dynamic_cast<const CommandButton*>(control) ? "button \"" + static_cast<const CommandButton*>(control)->Caption() + "\""
+                                                            : "control";
+        const WindowRect place = rectOnWindow(*control);
+        name += "@" + std::to_string(static_cast<int>(place.left)) + "," + std::to_string(static_cast<int>(place.top));
+    }
+    if (control->Index() >= 0) name += "(" + std::to_string(control->Index()) + ")";
+    return name;
+}
+
+// The widget the system sends the window's keys to.
+QWidget* keyReceiver(Form& form) { return Access::widget(form)->focusWidget(); }
+
+// The widget of the control that gets its keys (an editable combo's editor).
+QWidget* keyWidget(const Control& control) {
+    QWidget* widget = Access::widget(control);
+    if (auto* combo = dynamic_cast<QComboBox*>(widget); combo && combo->lineEdit()) return combo->lineEdit();
+    return widget;
+}
+
+// A key pressed and let go as the system delivers it (as QTest does): to the
+// widget that has the window's focus at each of the two events.
+void strike(Form& form, int qtKey, const QString& text) {
+    EventScope scope;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QPointer<QWidget> receiver = keyReceiver(form);
+        if (!receiver) receiver = Access::widget(form);
+        QKeyEvent event(type, qtKey, Qt::NoModifier, text);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(receiver, &event);
+    }
+}
+
+void press(Form& form, Qt::Key key) {
+    strike(form, key, key == Qt::Key_Tab ? QStringLiteral("\t") : key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+}
+
+// Digits and small letters.
+void typeCharacters(Form& form, const std::string& text) {
+    for (char c : text) {
+        const int qtKey = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : static_cast<int>(c);
+        strike(form, qtKey, QString(QChar(c)));
+    }
+}
+
+// Where the keys go now: the control the window says has the focus, and
+// whether the system sends the keys to that control's widget.
+std::string focusProblem(Form& form, const Control* focused) {
+    if (!focused) return "no control has the focus";
+    if (keyReceiver(form) != keyWidget(*focused))
+        return nameOf(focused) + " has the focus, but the keys go to another widget";
+    return {};
+}
+
+}  // namespace
+
+std::vector<Control*> boxesInReadingOrder(const Container& panel) {
+    std::vector<Control*> boxes;
+    collectBoxes(panel, boxes);
+    std::vector<std::pair<WindowRect, Control*>> placed;
+    for (Control* box : boxes) placed.emplace_back(rectOnWindow(*box), box);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
+    std::vector<Control*> ordered;
+    for (std::size_t start = 0; start < placed.size();) {
+        const WindowRect& first = placed[start].first;
+        std::size_t end = start + 1;
+        while (end < placed.size() &&
+               placed[end].first.top < first.top + std::min(first.height, placed[end].first.height) / 2)
+            ++end;
+        std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(start),
+                         placed.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
+        for (std::size_t i = start; i < end; ++i) ordered.push_back(placed[i].second);
+        start = end;
+    }
+    return ordered;
+}
+
+::testing::AssertionResult tabReachesEveryBoxThenSave(Container& panel, Control& save, const std::string& typed) {
+    Form& form = *panel.ParentForm();
+    activateWindow(form);
+    const std::vector<Control*> boxes = boxesInReadingOrder(panel);
+    if (boxes.empty()) return ::testing::AssertionFailure() << "the panel shows no box";
+    std::ostringstream walk;
+    walk << "Tab from " << nameOf(boxes.front()) << ":";
+    auto failure = [&walk](const std::string& why) { return ::testing::AssertionFailure() << walk.str() << "\n  " << why; };
+
+    boxes.front()->SetFocus();
+    std::size_t reached = 0;  // boxes reached so far, the first one included
+    const std::size_t steps = 3 * boxes.size() + 20;
+    for (std::size_t step = 0; step <= steps; ++step) {
+        Control* focused = form.ActiveControl();
+        if (const std::string problem = focusProblem(form, focused); !problem.empty()) return failure(problem);
+        if (step > 0) walk << " " << nameOf(focused);
+        if (focused == &save) {
+            if (reached < boxes.size())
+                return failure("the save button came before " + nameOf(boxes[reached]));
+            return ::testing::AssertionSuccess();
+        }
+        if (!liesIn(*focused, panel)) return failure("Tab left the panel");
+        const auto box = std::find(boxes.begin(), boxes.end(), focused);
+        if (box != boxes.end()) {
+            if (reached >= boxes.size() || *box != boxes[reached])
+                return failure("expected " + (reached < boxes.size() ? nameOf(boxes[reached]) : nameOf(&save)));
+            ++reached;
+            const std::string before = textOf(*focused);
+            typeCharacters(form, typed);
+            const std::string after = textOf(*focused);
+            if (after.find(typed) == std::string::npos || (after == before && before != typed))
+                return failure("\"" + typed + "\" typed in " + nameOf(focused) + " did not land there (it reads \"" +
+                               after + "\")");
+        }
+        press(form, Qt::Key_Tab);
+    }
+    return failure("Tab never reached " + nameOf(&save));
+}
+
+::testing::AssertionResult tabEndsTheEditAsEnterDoes(Form& form, const Container& editorPanel,
+                                                     const std::function<void()>& open,
+                                                     const std::function<std::string()>& committed) {
+    activateWindow(form);
+    struct Outcome {
+        bool editorShown;
+        std::string committed;
+        QWidget* keysGoTo;
+    };
+    auto finishWith = [&](Qt::Key key, const std::string& typed) {
+        open();
+        typeCharacters(form, typed);
+        press(form, key);
+        return Outcome{editorPanel.isShowing(), committed(), keyReceiver(form)};
+    };
+    const Outcome byTab = finishWith(Qt::Key_Tab, "tab1");
+    const Outcome byEnter = finishWith(Qt::Key_Return, "ret2");
+    auto result = ::testing::AssertionFailure();
+    bool failed = false;
+    if (byEnter.editorShown || byEnter.committed != "ret2") {
+        failed = true;
+        result << "Enter: the editor " << (byEnter.editorShown ? "stays open" : "closes") << " and leaves \""
+               << byEnter.committed << "\"; ";
+    }
+    if (byTab.editorShown || byTab.committed != "tab1") {
+        failed = true;
+        result << "Tab: the editor " << (byTab.editorShown ? "stays open" : "closes") << " and leaves \""
+               << byTab.committed << "\" where \"tab1\" was typed; ";
+    }
+    if (byTab.keysGoTo != byEnter.keysGoTo) {
+        failed = true;
+        result << "the keys go elsewhere after Tab than after Enter";
+    }
+    return failed ? result : ::testing::AssertionSuccess();
+}
+
+}  // namespace tallyro::forms::testing

@@ -1,0 +1,41 @@
+// Whether Tab takes a person through an entry panel as they read it: a check
+// for the window tests of panels whose boxes are laid out in rows.  The keys
+// go where the system sends them, to the widget that has the focus on the
+// window, so a box that looks focused but does not get the keys is caught.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms.h"
+
+namespace tallyro::forms::testing {
+
+// The boxes of the panel a person types into (text and combo boxes, at any
+// depth), shown, enabled and not locked, in reading order: row after row
+// from the top, each row from the left.  A box joins the row of the topmost
+// box not yet placed when its top lies less than half the lower of their two
+// heights below that box's top.
+std::vector<Control*> boxesInReadingOrder(const Container& panel);
+
+// From the panel's first box, Tab is pressed again and again: it must reach
+// each box after it in reading order and then `save`, staying inside the
+// panel (its option buttons and check boxes may take a turn between boxes),
+// and a character typed in each box it reaches must land in that box.
+// Typing leaves each box holding `typed`, which every box of the panel must
+// take (a digit goes into text and figure boxes alike).
+::testing::AssertionResult tabReachesEveryBoxThenSave(
+    Container& panel, Control& save, const std::string& typed = "1");
+
+// Tab in a cell editor ends the edit as Enter does: `open` opens the editor
+// and gives it the focus, `typed` is typed into it, and `committed` reads
+// back what the edit left behind.  After Tab as after Enter the editor is
+// closed, what was typed is committed, and the focus is on the same widget.
+::testing::AssertionResult tabEndsTheEditAsEnterDoes(Form& form, const Container& editorPanel,
+                                                     const std::function<void()>& open,
+                                                     const std::function<std::string()>& committed);
+
+}  // namespace tallyro::forms::testing
