@@ -2,6 +2,8 @@
 // sizes, with a value typed: it leaves free the box it types into, the
 // next control of the box's row, every button and the hint line.  After a
 // click on one of its keys the keyboard types on into the box.
+#include <algorithm>
+
 #include "../catalogue/catalogue_window_fixture.h"
 #include "../counter/counter_fixture.h"
 #include "../members/reward_window_fixture.h"
@@ -24,6 +26,47 @@ using forms::testing::click;
 using forms::testing::rectOnWindow;
 using forms::testing::WindowRect;
 using test::KeypadBox;
+
+WindowArea areaOf(const WindowRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
+// Opens the keypad with a click where the box shows: it leaves free what it
+// left free before, and each list as far as it shows, its scroll bars with
+// it; where it meets a list, a panel in front of the list (`panels`) hides
+// that part of it.
+void expectKeypadClearOfLists(const forms::Form& window, KeypadPanel& keypad, forms::TextBox& box,
+                              const std::vector<const forms::Control*>& lists, const forms::Control* hintLine,
+                              const std::vector<const forms::Control*>& panels = {}) {
+    keypad.数字框.setVisible(false);
+    const test::KeypadClearance clearance(window, keypad.数字框);
+    for (const forms::Control* list : lists) ASSERT_TRUE(list->isShowing());
+    forms::testing::clickWhereShown(box);
+    ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
+    clearance.expectFree(box, {hintLine});
+    const WindowArea pad = areaOf(rectOnWindow(keypad.数字框));
+    for (const forms::Control* list : lists) {
+        const WindowArea over = pad.within(areaOf(rectOnWindow(*list)));
+        if (over.width == 0) continue;
+        // Pixel by pixel, each under one of the panels.
+        bool hidden = true;
+        for (double x = over.left; x < over.right(); x += forms::kTwipsPerPixel)
+            for (double y = over.top; y < over.bottom(); y += forms::kTwipsPerPixel)
+                hidden = hidden && std::any_of(panels.begin(), panels.end(), [&](const forms::Control* panel) {
+                             return panel->isShowing() &&
+                                    WindowArea{x, y, 1, 1}.liesInside(areaOf(rectOnWindow(*panel)));
+                         });
+        EXPECT_TRUE(hidden) << "the keypad at " << pad.left << ", " << pad.top << " over the list at " << over.left
+                            << ", " << over.top << ", " << over.width << " x " << over.height;
+    }
+}
+
+// Members whose lines run wider than the member list, more than it shows.
+std::vector<test::Member> manyWideMembers() {
+    std::vector<test::Member> members;
+    for (int k = 0; k < 60; ++k)
+        members.push_back({.card = "C" + std::to_string(1000 + k), .spent = "1234567.89", .name = "欧阳青禾",
+                           .phone = "0755-88886666", .address = "广东省深圳市南山区科技园北区青禾路一百二十八号"});
+    return members;
+}
 
 class MemberKeypadClearTest : public test::AtEachScreen<test::RewardWindowTest> {};
 
@@ -54,6 +97,24 @@ TEST_P(MemberKeypadClearTest, OnTheMemberForm) {
              {"points redeemed", &w.已兑点数, nullptr, "1234567890", {&w.地址, &w.备注}},
          })
         test::expectKeypadLeavesFree(w, w.memberKeypad->panel, opened, &w.说明框);
+}
+
+// The member list beside the reward table holds more lines than it shows,
+// wider than it: the keypad of every lower row of the table opens clear of
+// the list and of its scroll bars, as far as the points panels in front of
+// the list leave it in sight.
+TEST_P(MemberKeypadClearTest, OnTheRewardTableClearOfTheMemberList) {
+    writeMembers(manyWideMembers());
+    writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
+    会员视窗& w = open();
+    ASSERT_TRUE(forms::testing::verticalScrollBarReachable(w.现有客户清单));
+    ASSERT_GT(w.现有客户清单.horizontalExtent(), 0);
+    click(w.积分);
+    for (int row = 9; row < kRewardRowCount; ++row) {
+        SCOPED_TRACE(row);
+        expectKeypadClearOfLists(w, w.memberKeypad->panel, w.兑点数[row], {&w.现有客户清单}, &w.说明框,
+                                 {&w.兑换窗A, &w.兑换窗B});
+    }
 }
 
 TEST_P(MemberKeypadClearTest, AfterAKeyTheKeyboardTypesOn) {
@@ -165,6 +226,33 @@ TEST_P(CatalogueKeypadClearTest, OnTheEntryForm) {
              {"multi-piece price", &w.多件价, nullptr, "12345678.9"},
          })
         test::expectKeypadLeavesFree(w, w.catalogueKeypad->panel, opened, &w.说明框);
+}
+
+// The stock picker above the entry form holds more lines than it shows,
+// wider than it: the keypad of the tax box on the add tab and of the sold
+// quantity on the modify tab open clear of it and of its scroll bars.
+TEST_P(CatalogueKeypadClearTest, ClearOfTheStockPickerAndItsScrollBars) {
+    std::vector<test::StockItem> stock;
+    for (int k = 0; k < 40; ++k)
+        stock.push_back({.barcode = std::to_string(6902541331000 + k), .category = "饮料",
+                         .name = "青禾低脂果酒礼盒十二瓶装", .spec = "750ml", .price = "1234567.89"});
+    writeStock(stock);
+    writeCatalogue({{.barcode = "6902541331000", .category = "饮料", .name = "青禾低脂果酒", .spec = "750ml",
+                     .cost = "1234567.89", .list = "10", .sold = "5"}});
+    出售设定& w = openAddTab();
+    ASSERT_TRUE(forms::testing::verticalScrollBarReachable(w.库存清单));
+    ASSERT_GT(w.库存清单.horizontalExtent(), 0);
+    {
+        SCOPED_TRACE("tax");
+        expectKeypadClearOfLists(w, w.catalogueKeypad->panel, w.税金, {&w.库存清单}, &w.说明框);
+    }
+    showList(w);
+    forms::testing::clickItem(w.查询清单, 1);
+    click(w.功能选项[2]);
+    w.恢复预设.fire();
+    ASSERT_TRUE(forms::testing::verticalScrollBarReachable(w.库存清单));
+    SCOPED_TRACE("sold quantity");
+    expectKeypadClearOfLists(w, w.catalogueKeypad->panel, w.卖出数量, {&w.库存清单}, &w.说明框);
 }
 
 TEST_P(CatalogueKeypadClearTest, AfterAKeyTheKeyboardTypesOn) {

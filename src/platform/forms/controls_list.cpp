@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "platform/forms/detail/text_widgets.h"
 #include "platform/forms/events.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/list_scroll_bars.h"
 
 namespace tallyro::forms {
 
@@ -299,7 +301,17 @@ public:
         QListWidget::doItemsLayout();
     }
     void layOutLater() { scheduleDelayedItemsLayout(); }
+    // The layout Qt would run later, run now: the scroll ranges then
+    // follow the lines.
+    void layOutNowIfDue() { executeDelayedItemsLayout(); }
 };
+
+// Qt shows or hides a bar only once the events run after its range
+// changed: whether it shows is read from its range and policy.
+bool barShows(const QScrollBar& bar, Qt::ScrollBarPolicy policy) {
+    if (policy == Qt::ScrollBarAlwaysOn) return true;
+    return policy == Qt::ScrollBarAsNeeded && bar.maximum() > bar.minimum();
+}
 
 ListWidget* listWidgetOf(const Control& control) { return static_cast<ListWidget*>(Access::widget(control)); }
 
@@ -453,6 +465,21 @@ double ListBox::lineHeight() const {
     int pixels = std::max(QFontMetrics(list->font()).height(), linePixelsOf(Font(), kListLineGap));
     if (list->count() > 0) pixels = std::max(pixels, list->sizeHintForRow(0));
     return pixels * kTwipsPerPixel;
+}
+
+std::vector<ListBarStrip> scrollBarsShown(const ListBox& listBox) {
+    ListWidget* list = listWidgetOf(listBox);
+    list->layOutNowIfDue();
+    const int barPixels = std::max(metrics::kScrollBar, list->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                                   nullptr, list->verticalScrollBar()));
+    const double strip = (list->frameWidth() + barPixels) * kTwipsPerPixel;
+    const double width = listBox.Width(), height = listBox.Height();
+    std::vector<ListBarStrip> bars;
+    if (barShows(*list->verticalScrollBar(), list->verticalScrollBarPolicy()))
+        bars.push_back({width - strip, 0, strip, height});
+    if (barShows(*list->horizontalScrollBar(), list->horizontalScrollBarPolicy()))
+        bars.push_back({0, height - strip, width, strip});
+    return bars;
 }
 
 void ListBox::setHorizontalExtent(int pixels) {
