@@ -93,8 +93,8 @@ bool clearBy(const WindowArea& place, double margin, const KeypadSurroundings& a
 }
 
 // Every place inside the window that stands against an edge of the window,
-// a gap beside something it is to keep clear of, level with the box or
-// centred on it, the keypad's centre nearest the box's first.
+// a gap beside or against something it is to keep clear of, level with the
+// box or centred on it, the keypad's centre nearest the box's first.
 std::vector<WindowArea> placesAgainstEdges(const WindowArea& designPlace, const KeypadSurroundings& around) {
     const double width = designPlace.width, height = designPlace.height;
     const WindowArea& box = around.box;
@@ -102,9 +102,13 @@ std::vector<WindowArea> placesAgainstEdges(const WindowArea& designPlace, const 
                                  box.left, box.right() - width, box.left + (box.width - width) / 2};
     std::vector<double> tops = {designPlace.top, around.window.top, around.window.bottom() - height,
                                 box.top, box.bottom() - height, box.top + (box.height - height) / 2};
+    // A gap beside it, or against it where the room is no wider than the
+    // keypad.
     auto addBeside = [&](const WindowArea& area) {
-        lefts.insert(lefts.end(), {area.left - kKeypadGap - width, area.right() + kKeypadGap});
-        tops.insert(tops.end(), {area.top - kKeypadGap - height, area.bottom() + kKeypadGap});
+        lefts.insert(lefts.end(),
+                     {area.left - kKeypadGap - width, area.right() + kKeypadGap, area.left - width, area.right()});
+        tops.insert(tops.end(),
+                    {area.top - kKeypadGap - height, area.bottom() + kKeypadGap, area.top - height, area.bottom()});
     };
     addBeside(box);
     addBeside(around.form);
@@ -164,7 +168,7 @@ const WindowArea* nearestClearBy(double margin, const std::vector<WindowArea>& p
 }
 
 // Of the allowed places, the one that covers the fewest entry boxes, then
-// the fewest lists, then the fewest cells of a grid's other rows, then the
+// the fewest cells of a grid's other rows, then the fewest lists, then the
 // fewest captions (of equals, the first); none when none is allowed.
 const WindowArea* coveringFewest(const std::vector<WindowArea>& places, const KeypadSurroundings& around) {
     const WindowArea* fewest = nullptr;
@@ -172,7 +176,7 @@ const WindowArea* coveringFewest(const std::vector<WindowArea>& places, const Ke
     for (const WindowArea& place : places) {
         if (!allowed(place, around)) continue;
         const std::tuple<long, long, long, long> covered = {
-            countMet(place, around.keepClear), countMet(place, around.lists), countMet(place, around.otherRows),
+            countMet(place, around.keepClear), countMet(place, around.otherRows), countMet(place, around.lists),
             countMet(place, around.captions)};
         if (fewest && covered >= fewestCovered) continue;
         fewest = &place;

@@ -3,9 +3,9 @@
 // need there (a list among them; in a grid, any cell of another row or a
 // heading); then at the place nearest the box that covers none of them.
 // Where no place is wholly free it covers the fewest entry boxes, then the
-// fewest lists, then the fewest of a grid's other rows, and never the box it
-// types into, the next control of the box's row, a button, a scroll bar (a
-// list's own among them) or the hint line.
+// fewest of a grid's other rows, then the fewest lists' lines, and never the
+// box it types into, the next control of the box's row, a button, a scroll
+// bar (a list's own among them) or the hint line.
 #pragma once
 
 #include <vector>
@@ -52,25 +52,26 @@ struct KeypadSurroundings {
     // and before the captions.
     std::vector<WindowArea> otherRows{};
     // The list boxes in sight, whose lines the person reads and picks from:
-    // covered only where no place is free, after the entry boxes and before
-    // a grid's other rows (their scroll bars are never covered).
+    // covered only where no place is free, after the entry boxes and a
+    // grid's other rows, before the captions (their scroll bars are never
+    // covered).
     std::vector<WindowArea> lists{};
 };
 
 // The design's place when it lies inside the window and covers neither the
-// box nor anything of `keepClear`, `neverCover`, `otherRows` and `lists` (a
-// caption under it is the design's own choice).  Otherwise, of the places that cover
-// none of these nor anything of `captions` and stand at least the gap from
-// the box, the one nearest the box, measured across the gap between their
-// edges: first among those that keep the gap from all of these too, then
-// among those that only touch them.  Of equally near places the first of: the
-// design's place mirrored to the other side of the box, below the form,
-// above, right of and left of the form, the places anywhere in the window
-// with the keypad's centre nearest the box's.  When no place is free, the
-// one of these that covers the fewest of `keepClear` (of equals, the fewest
-// of `lists`, then of `otherRows`, then of `captions`, then the first) while it covers
-// neither the box nor anything of `neverCover`; the design's place when
-// there is none.
+// box nor anything of `keepClear`, `neverCover`, `otherRows` and `lists`
+// (a caption under it is the design's own choice).  Otherwise, of the
+// places that cover none of these nor anything of `captions` and stand at
+// least the gap from the box, the one nearest the box, measured across the
+// gap between their edges: first among those that keep the gap from all of
+// these too, then among those that only touch them.  Of equally near places
+// the first of: the design's place mirrored to the other side of the box,
+// below the form, above, right of and left of the form, the places anywhere
+// in the window with the keypad's centre nearest the box's.  When no place
+// is free, the one of these that covers the fewest of `keepClear` (of
+// equals, the fewest of `otherRows`, then of `lists`, then of `captions`,
+// then the first) while it covers neither the box nor anything of
+// `neverCover`; the design's place when there is none.
 WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& around);
 
 // The control's place on its window: its own place and its containers' added.

@@ -2,8 +2,6 @@
 // sizes, with a value typed: it leaves free the box it types into, the
 // next control of the box's row, every button and the hint line.  After a
 // click on one of its keys the keyboard types on into the box.
-#include <algorithm>
-
 #include "../catalogue/catalogue_window_fixture.h"
 #include "../counter/counter_fixture.h"
 #include "../members/reward_window_fixture.h"
@@ -11,6 +9,7 @@
 #include "../repairs/repair_window_fixture.h"
 #include "../stock/stock_entry_fixture.h"
 #include "keypad/catalogue_keypad.h"
+#include "platform/forms/list_scroll_bars.h"
 #include "keypad/counter_keypad.h"
 #include "keypad/member_keypad.h"
 #include "keypad/purchase_keypad.h"
@@ -30,33 +29,17 @@ using test::KeypadBox;
 WindowArea areaOf(const WindowRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 // Opens the keypad with a click where the box shows: it leaves free what it
-// left free before, and each list as far as it shows, its scroll bars with
-// it; where it meets a list, a panel in front of the list (`panels`) hides
-// that part of it.
+// left free before and each of the lists, their scroll bars with them.
 void expectKeypadClearOfLists(const forms::Form& window, KeypadPanel& keypad, forms::TextBox& box,
-                              const std::vector<const forms::Control*>& lists, const forms::Control* hintLine,
-                              const std::vector<const forms::Control*>& panels = {}) {
+                              const std::vector<const forms::Control*>& lists, const forms::Control* hintLine) {
     keypad.数字框.setVisible(false);
     const test::KeypadClearance clearance(window, keypad.数字框);
     for (const forms::Control* list : lists) ASSERT_TRUE(list->isShowing());
     forms::testing::clickWhereShown(box);
     ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
-    clearance.expectFree(box, {hintLine});
-    const WindowArea pad = areaOf(rectOnWindow(keypad.数字框));
-    for (const forms::Control* list : lists) {
-        const WindowArea over = pad.within(areaOf(rectOnWindow(*list)));
-        if (over.width == 0) continue;
-        // Pixel by pixel, each under one of the panels.
-        bool hidden = true;
-        for (double x = over.left; x < over.right(); x += forms::kTwipsPerPixel)
-            for (double y = over.top; y < over.bottom(); y += forms::kTwipsPerPixel)
-                hidden = hidden && std::any_of(panels.begin(), panels.end(), [&](const forms::Control* panel) {
-                             return panel->isShowing() &&
-                                    WindowArea{x, y, 1, 1}.liesInside(areaOf(rectOnWindow(*panel)));
-                         });
-        EXPECT_TRUE(hidden) << "the keypad at " << pad.left << ", " << pad.top << " over the list at " << over.left
-                            << ", " << over.top << ", " << over.width << " x " << over.height;
-    }
+    std::vector<const forms::Control*> free = lists;
+    free.push_back(hintLine);
+    clearance.expectFree(box, free);
 }
 
 // Members whose lines run wider than the member list, more than it shows.
@@ -100,20 +83,35 @@ TEST_P(MemberKeypadClearTest, OnTheMemberForm) {
 }
 
 // The member list beside the reward table holds more lines than it shows,
-// wider than it: the keypad of every lower row of the table opens clear of
-// the list and of its scroll bars, as far as the points panels in front of
-// the list leave it in sight.
-TEST_P(MemberKeypadClearTest, OnTheRewardTableClearOfTheMemberList) {
+// wider than it.  The table and its headings leave no free place, so the
+// keypad of a lower row opens beside the table over the list's lines (the
+// table's own tests hold it there), but never over the list's scroll bars:
+// at 800 x 600 the room left of the vertical bar is just the keypad's width.
+TEST_P(MemberKeypadClearTest, OnTheRewardTableClearOfTheMemberListsScrollBars) {
     writeMembers(manyWideMembers());
     writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
     会员视窗& w = open();
     ASSERT_TRUE(forms::testing::verticalScrollBarReachable(w.现有客户清单));
     ASSERT_GT(w.现有客户清单.horizontalExtent(), 0);
     click(w.积分);
+    // The bars with the border beside them, along the list's right edge
+    // and its foot.
+    const WindowArea list = areaOf(rectOnWindow(w.现有客户清单));
+    std::vector<WindowArea> bars;
+    for (const forms::ListBarStrip& bar : forms::scrollBarsShown(w.现有客户清单))
+        bars.push_back({list.left + bar.left, list.top + bar.top, bar.width, bar.height});
+    ASSERT_EQ(bars.size(), 2u);
     for (int row = 9; row < kRewardRowCount; ++row) {
         SCOPED_TRACE(row);
-        expectKeypadClearOfLists(w, w.memberKeypad->panel, w.兑点数[row], {&w.现有客户清单}, &w.说明框,
-                                 {&w.兑换窗A, &w.兑换窗B});
+        w.数字框.setVisible(false);
+        const test::KeypadClearance clearance(w, w.数字框);
+        forms::testing::clickWhereShown(w.兑点数[row]);
+        ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+        clearance.expectFree(w.兑点数[row], {&w.优惠方式[row], &w.说明框});
+        const WindowArea pad = areaOf(rectOnWindow(w.数字框));
+        for (const WindowArea& bar : bars)
+            EXPECT_FALSE(pad.meets(bar)) << "the bar at " << bar.left << ", " << bar.top << " under the keypad at "
+                                         << pad.left << ", " << pad.top;
     }
 }
 

@@ -225,10 +225,10 @@ TEST(KeypadPlaceTest, InAGridNoCellOfAnotherRowAndNoHeadingIsCovered) {
 }
 
 // Where no place is free the keypad covers a list's lines before an entry
-// box, but covers a grid's other rows or a caption before a list.  The
-// window leaves two kinds of place: over its left half or over its right,
-// where the list lies.
-TEST(KeypadPlaceTest, WhereNoPlaceIsFreeAListCountsAfterTheBoxesAndBeforeRowsAndCaptions) {
+// box or a grid's other row, but a caption before a list.  The window
+// leaves two kinds of place: over its left half or over its right, where
+// the list lies.
+TEST(KeypadPlaceTest, WhereNoPlaceIsFreeAListCountsAfterBoxesAndRowsBeforeCaptions) {
     const WindowArea window{0, 0, 6000, 3000};
     const WindowArea form{0, 0, 6000, 500};
     const WindowArea box{2700, 100, 600, 300};
@@ -241,7 +241,7 @@ TEST(KeypadPlaceTest, WhereNoPlaceIsFreeAListCountsAfterTheBoxesAndBeforeRowsAnd
     };
     const Case cases[] = {
         {"an entry box", {box, form, window, {leftHalf}, {}, {}, {}, {list}}, true},
-        {"a grid's other row", {box, form, window, {}, {}, {}, {leftHalf}, {list}}, false},
+        {"a grid's other row", {box, form, window, {}, {}, {}, {leftHalf}, {list}}, true},
         {"a caption", {box, form, window, {}, {}, {leftHalf}, {}, {list}}, false},
     };
     for (const Case& c : cases) {

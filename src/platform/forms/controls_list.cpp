@@ -467,18 +467,35 @@ double ListBox::lineHeight() const {
     return pixels * kTwipsPerPixel;
 }
 
+namespace {
+
+// How far in from the list's outer edge the bar starts, in pixels: where Qt
+// laid it out, or, before it has, by the frame and the style's bar width.
+int barInset(const QAbstractScrollArea& list, const QScrollBar& bar, Qt::Orientation across) {
+    const bool vertical = across == Qt::Vertical;
+    const int outer = vertical ? list.width() : list.height();
+    if (bar.isVisibleTo(&list) && bar.width() > 0 && bar.height() > 0) {
+        const QPoint corner = bar.mapTo(&list, QPoint(0, 0));
+        return outer - (vertical ? corner.x() : corner.y());
+    }
+    return list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar);
+}
+
+}  // namespace
+
 std::vector<ListBarStrip> scrollBarsShown(const ListBox& listBox) {
     ListWidget* list = listWidgetOf(listBox);
     list->layOutNowIfDue();
-    const int barPixels = std::max(metrics::kScrollBar, list->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                                                   nullptr, list->verticalScrollBar()));
-    const double strip = (list->frameWidth() + barPixels) * kTwipsPerPixel;
     const double width = listBox.Width(), height = listBox.Height();
     std::vector<ListBarStrip> bars;
-    if (barShows(*list->verticalScrollBar(), list->verticalScrollBarPolicy()))
+    if (const QScrollBar& bar = *list->verticalScrollBar(); barShows(bar, list->verticalScrollBarPolicy())) {
+        const double strip = barInset(*list, bar, Qt::Vertical) * kTwipsPerPixel;
         bars.push_back({width - strip, 0, strip, height});
-    if (barShows(*list->horizontalScrollBar(), list->horizontalScrollBarPolicy()))
+    }
+    if (const QScrollBar& bar = *list->horizontalScrollBar(); barShows(bar, list->horizontalScrollBarPolicy())) {
+        const double strip = barInset(*list, bar, Qt::Horizontal) * kTwipsPerPixel;
         bars.push_back({0, height - strip, width, strip});
+    }
     return bars;
 }
 
