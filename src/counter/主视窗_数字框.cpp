@@ -95,10 +95,11 @@ void 主视窗::keepKeypadBesideItsBox() {
 }
 
 // The line is the sale table's width at the box's height; kept clear are
-// the other lines' boxes and the barcode box, never covered the line's
-// boxes and remove mark that show, the buttons and the hint line.  A
-// deal-price box widens to the amount typed into it: the keypad keeps
-// clear of it as wide as the widest amount.
+// the other lines' boxes, the barcode box and the lists in sight, never
+// covered the line's boxes and remove mark that show, the buttons (scroll
+// bars among them) and the hint line.  A deal-price box widens to the
+// amount typed into it: the keypad keeps clear of it as wide as the widest
+// amount.
 KeypadSurroundings 主视窗::keypadSurroundings(int row, const forms::TextBox& box) const {
     WindowArea boxArea = areaOnWindow(box);
     if (&box == &成交价[row])
@@ -112,6 +113,7 @@ KeypadSurroundings 主视窗::keypadSurroundings(int row, const forms::TextBox& 
                                           static_cast<const forms::Control*>(&成交价[row])})
         if (control != &box && control->Visible()) around.neverCover.push_back(areaOnWindow(*control));
     around.neverCover.push_back(areaOnWindow(说明框));
+    around.lists = listsShown(数字框, box);
     return around;
 }
 

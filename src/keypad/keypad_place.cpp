@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/forms/list_scroll_bars.h"
+
 namespace tallyro {
 
 bool WindowArea::meets(const WindowArea& other) const {
@@ -67,7 +69,13 @@ bool allowed(const WindowArea& place, const KeypadSurroundings& around) {
 }
 
 bool coversNoControl(const WindowArea& place, const KeypadSurroundings& around) {
-    return allowed(place, around) && countMet(place, around.keepClear) == 0 && countMet(place, around.otherRows) == 0;
+    return allowed(place, around) && countMet(place, around.keepClear) == 0 && countMet(place, around.lists) == 0 &&
+           countMet(place, around.otherRows) == 0;
+}
+
+// Everything a free place keeps clear of.
+std::vector<const std::vector<WindowArea>*> obstaclesAround(const KeypadSurroundings& around) {
+    return {&around.keepClear, &around.neverCover, &around.captions, &around.otherRows, &around.lists};
 }
 
 WindowArea grownBy(const WindowArea& area, double margin) {
@@ -78,15 +86,15 @@ WindowArea grownBy(const WindowArea& area, double margin) {
 // everything it is to keep clear of.
 bool clearBy(const WindowArea& place, double margin, const KeypadSurroundings& around) {
     if (!place.liesInside(around.window) || gapBetween(place, around.box) < kKeypadGap) return false;
-    for (const auto* areas : {&around.keepClear, &around.neverCover, &around.captions, &around.otherRows})
+    for (const auto* areas : obstaclesAround(around))
         for (const WindowArea& area : *areas)
             if (place.meets(grownBy(area, margin))) return false;
     return true;
 }
 
 // Every place inside the window that stands against an edge of the window,
-// a gap beside something it is to keep clear of, level with the box or
-// centred on it, the keypad's centre nearest the box's first.
+// a gap beside or against something it is to keep clear of, level with the
+// box or centred on it, the keypad's centre nearest the box's first.
 std::vector<WindowArea> placesAgainstEdges(const WindowArea& designPlace, const KeypadSurroundings& around) {
     const double width = designPlace.width, height = designPlace.height;
     const WindowArea& box = around.box;
@@ -94,13 +102,17 @@ std::vector<WindowArea> placesAgainstEdges(const WindowArea& designPlace, const 
                                  box.left, box.right() - width, box.left + (box.width - width) / 2};
     std::vector<double> tops = {designPlace.top, around.window.top, around.window.bottom() - height,
                                 box.top, box.bottom() - height, box.top + (box.height - height) / 2};
+    // A gap beside it, or against it where the room is no wider than the
+    // keypad.
     auto addBeside = [&](const WindowArea& area) {
-        lefts.insert(lefts.end(), {area.left - kKeypadGap - width, area.right() + kKeypadGap});
-        tops.insert(tops.end(), {area.top - kKeypadGap - height, area.bottom() + kKeypadGap});
+        lefts.insert(lefts.end(),
+                     {area.left - kKeypadGap - width, area.right() + kKeypadGap, area.left - width, area.right()});
+        tops.insert(tops.end(),
+                    {area.top - kKeypadGap - height, area.bottom() + kKeypadGap, area.top - height, area.bottom()});
     };
     addBeside(box);
     addBeside(around.form);
-    for (const auto* areas : {&around.keepClear, &around.neverCover, &around.captions, &around.otherRows})
+    for (const auto* areas : obstaclesAround(around))
         for (const WindowArea& area : *areas) addBeside(area);
     for (std::vector<double>* values : {&lefts, &tops}) {
         std::sort(values->begin(), values->end());
@@ -156,16 +168,16 @@ const WindowArea* nearestClearBy(double margin, const std::vector<WindowArea>& p
 }
 
 // Of the allowed places, the one that covers the fewest entry boxes, then
-// the fewest cells of a grid's other rows, then the fewest captions (of
-// equals, the first); none when none is allowed.
+// the fewest cells of a grid's other rows, then the fewest lists, then the
+// fewest captions (of equals, the first); none when none is allowed.
 const WindowArea* coveringFewest(const std::vector<WindowArea>& places, const KeypadSurroundings& around) {
     const WindowArea* fewest = nullptr;
-    std::tuple<long, long, long> fewestCovered;
+    std::tuple<long, long, long, long> fewestCovered;
     for (const WindowArea& place : places) {
         if (!allowed(place, around)) continue;
-        const std::tuple<long, long, long> covered = {countMet(place, around.keepClear),
-                                                      countMet(place, around.otherRows),
-                                                      countMet(place, around.captions)};
+        const std::tuple<long, long, long, long> covered = {
+            countMet(place, around.keepClear), countMet(place, around.otherRows), countMet(place, around.lists),
+            countMet(place, around.captions)};
         if (fewest && covered >= fewestCovered) continue;
         fewest = &place;
         fewestCovered = covered;
@@ -269,6 +281,41 @@ bool hiddenByAPanel(const forms::Control& control, const forms::Form& window, co
     return hidden;
 }
 
+// What is left of `area` around `cover`: up to four pieces, above, below,
+// left and right of it.
+std::vector<WindowArea> leftUncovered(const WindowArea& area, const WindowArea& cover) {
+    if (!area.meets(cover)) return {area};
+    std::vector<WindowArea> pieces;
+    const auto add = [&](double left, double top, double right, double bottom) {
+        if (right > left && bottom > top) pieces.push_back({left, top, right - left, bottom - top});
+    };
+    const double top = std::max(area.top, cover.top), bottom = std::min(area.bottom(), cover.bottom());
+    add(area.left, area.top, area.right(), cover.top);
+    add(area.left, cover.bottom(), area.right(), area.bottom());
+    add(area.left, top, cover.left, bottom);
+    add(cover.right(), top, area.right(), bottom);
+    return pieces;
+}
+
+// The parts of `area`, a place of the control or on it, that no shown panel
+// in front of the control hides.
+std::vector<WindowArea> partsInSight(const WindowArea& area, const forms::Control& control,
+                                     const forms::Form& window, const forms::Control& keypad) {
+    std::vector<WindowArea> parts = {area};
+    forEachShownControl(window, [&](const forms::Control& panel) {
+        if (&panel == &keypad || !dynamic_cast<const forms::Container*>(&panel) || !liesInFrontOf(panel, control))
+            return;
+        const WindowArea cover = shownAreaOnWindow(panel);
+        std::vector<WindowArea> left;
+        for (const WindowArea& part : parts) {
+            const std::vector<WindowArea> pieces = leftUncovered(part, cover);
+            left.insert(left.end(), pieces.begin(), pieces.end());
+        }
+        parts = std::move(left);
+    });
+    return parts;
+}
+
 // Whether any of the control shows in its window: not scrolled out of its
 // viewport nor hidden by a panel in front of it.
 bool inSight(const forms::Control& control, const forms::Form& window, const forms::Control& keypad) {
@@ -301,20 +348,31 @@ std::vector<WindowArea> nextInRow(const forms::Container& form, const forms::Con
     return next;
 }
 
+// Visits the controls of the keypad's window in sight that `wanted` picks,
+// the box and the keypad's own left out.
+template <class Wanted, class Visit>
+void forEachInSight(const forms::PictureBox& keypad, const forms::Control& box, const Wanted& wanted,
+                    const Visit& visit) {
+    const forms::Form* window = box.ParentForm();
+    if (!window) return;
+    forEachShownControl(*window, [&](const forms::Control& control) {
+        if (&control != &box && !insideOf(control, keypad) && wanted(control) && inSight(control, *window, keypad))
+            visit(control);
+    });
+}
+
 // The controls of the keypad's window in sight that `wanted` picks, as far
 // as they show, the box and the keypad's own left out.
 template <class Wanted>
 std::vector<WindowArea> inSightOnWindow(const forms::PictureBox& keypad, const forms::Control& box,
                                         const Wanted& wanted) {
     std::vector<WindowArea> found;
-    const forms::Form* window = box.ParentForm();
-    if (!window) return found;
-    forEachShownControl(*window, [&](const forms::Control& control) {
-        if (&control != &box && !insideOf(control, keypad) && wanted(control) && inSight(control, *window, keypad))
-            found.push_back(shownAreaOnWindow(control));
-    });
+    forEachInSight(keypad, box, wanted,
+                   [&](const forms::Control& control) { found.push_back(shownAreaOnWindow(control)); });
     return found;
 }
+
+bool isList(const forms::Control& control) { return dynamic_cast<const forms::ListBox*>(&control) != nullptr; }
 
 // The captions shown in `form`: its labels that show a text and take no
 // click as a button does.
@@ -345,11 +403,47 @@ std::vector<WindowArea> boxesOffTheRow(const forms::PictureBox& keypad, const fo
     return boxes;
 }
 
+// The parts of the list boxes in sight that show, each list's lines or its
+// scroll bars: a list often lies partly behind a panel opened over it.
+template <class PlacesOf>
+std::vector<WindowArea> listPartsShown(const forms::PictureBox& keypad, const forms::Control& box,
+                                       const PlacesOf& placesOf) {
+    std::vector<WindowArea> parts;
+    forEachInSight(keypad, box, isList, [&](const forms::Control& control) {
+        const WindowArea shown = shownAreaOnWindow(control);
+        for (const WindowArea& place : placesOf(static_cast<const forms::ListBox&>(control))) {
+            const WindowArea placeShown = place.within(shown);
+            if (placeShown.width <= 0 || placeShown.height <= 0) continue;
+            const std::vector<WindowArea> inSight = partsInSight(placeShown, control, *box.ParentForm(), keypad);
+            parts.insert(parts.end(), inSight.begin(), inSight.end());
+        }
+    });
+    return parts;
+}
+
+std::vector<WindowArea> scrollBarsOnWindow(const forms::ListBox& list) {
+    const WindowArea area = areaOnWindow(list);
+    std::vector<WindowArea> bars;
+    for (const forms::ListBarStrip& bar : forms::scrollBarsShown(list))
+        bars.push_back({area.left + bar.left, area.top + bar.top, bar.width, bar.height});
+    return bars;
+}
+
 }  // namespace
 
 std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box) {
     const WindowArea boxArea = areaOnWindow(box);
-    return inSightOnWindow(keypad, box, [&](const forms::Control& control) { return isButton(control, boxArea); });
+    std::vector<WindowArea> buttons =
+        inSightOnWindow(keypad, box, [&](const forms::Control& control) { return isButton(control, boxArea); });
+    const std::vector<WindowArea> listBars = listPartsShown(keypad, box, scrollBarsOnWindow);
+    buttons.insert(buttons.end(), listBars.begin(), listBars.end());
+    return buttons;
+}
+
+std::vector<WindowArea> listsShown(const forms::PictureBox& keypad, const forms::Control& box) {
+    return listPartsShown(keypad, box, [](const forms::ListBox& list) {
+        return std::vector<WindowArea>{areaOnWindow(list)};
+    });
 }
 
 std::vector<WindowArea> entryBoxesShown(const forms::PictureBox& keypad, const forms::Control& box) {
@@ -365,6 +459,7 @@ KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const for
     const std::vector<WindowArea> buttons = buttonsReached(keypad, box);
     around.neverCover.insert(around.neverCover.end(), buttons.begin(), buttons.end());
     around.captions = captionsIn(keypad, form);
+    around.lists = listsShown(keypad, box);
     return around;
 }
 

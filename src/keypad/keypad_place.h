@@ -1,10 +1,11 @@
 // Where a keypad opens: at the place its window's design gives it, unless
 // that would cover the box it types into or another control the person may
-// need there (in a grid, any cell of another row or a heading); then at the
-// place nearest the box that covers none of them.  Where no place is wholly
-// free it covers the fewest entry boxes, then the fewest of a grid's other
-// rows, and never the box it types into, the next control of the box's row,
-// a button or the hint line.
+// need there (a list among them; in a grid, any cell of another row or a
+// heading); then at the place nearest the box that covers none of them.
+// Where no place is wholly free it covers the fewest entry boxes, then the
+// fewest of a grid's other rows, then the fewest lists' lines, and never the
+// box it types into, the next control of the box's row, a button, a scroll
+// bar (a list's own among them) or the hint line.
 #pragma once
 
 #include <vector>
@@ -40,7 +41,7 @@ struct KeypadSurroundings {
     // only where no place is free, as few as can be.
     std::vector<WindowArea> keepClear;
     // What is never covered: the next control of the box's row, the
-    // buttons, the hint line.
+    // buttons and scroll bars, the hint line.
     std::vector<WindowArea> neverCover;
     // The captions of the form's boxes, which tell what each box is for:
     // covered only where no place is free, after the entry boxes.
@@ -50,22 +51,27 @@ struct KeypadSurroundings {
     // headings.  Covered only where no place is free, after the entry boxes
     // and before the captions.
     std::vector<WindowArea> otherRows{};
+    // The list boxes in sight, whose lines the person reads and picks from:
+    // covered only where no place is free, after the entry boxes and a
+    // grid's other rows, before the captions (their scroll bars are never
+    // covered).
+    std::vector<WindowArea> lists{};
 };
 
 // The design's place when it lies inside the window and covers neither the
-// box nor anything of `keepClear`, `neverCover` and `otherRows` (a caption
-// under it is the design's own choice).  Otherwise, of the places that cover
-// none of these nor anything of `captions` and stand at least the gap from
-// the box, the one nearest the box, measured across the gap between their
-// edges: first among those that keep the gap from all of these too, then
-// among those that only touch them.  Of equally near places the first of: the
-// design's place mirrored to the other side of the box, below the form,
-// above, right of and left of the form, the places anywhere in the window
-// with the keypad's centre nearest the box's.  When no place is free, the
-// one of these that covers the fewest of `keepClear` (of equals, the fewest
-// of `otherRows`, then of `captions`, then the first) while it covers
-// neither the box nor anything of `neverCover`; the design's place when
-// there is none.
+// box nor anything of `keepClear`, `neverCover`, `otherRows` and `lists`
+// (a caption under it is the design's own choice).  Otherwise, of the
+// places that cover none of these nor anything of `captions` and stand at
+// least the gap from the box, the one nearest the box, measured across the
+// gap between their edges: first among those that keep the gap from all of
+// these too, then among those that only touch them.  Of equally near places
+// the first of: the design's place mirrored to the other side of the box,
+// below the form, above, right of and left of the form, the places anywhere
+// in the window with the keypad's centre nearest the box's.  When no place
+// is free, the one of these that covers the fewest of `keepClear` (of
+// equals, the fewest of `otherRows`, then of `lists`, then of `captions`,
+// then the first) while it covers neither the box nor anything of
+// `neverCover`; the design's place when there is none.
 WindowArea keypadPlace(const WindowArea& designPlace, const KeypadSurroundings& around);
 
 // The control's place on its window: its own place and its containers' added.
@@ -77,11 +83,11 @@ WindowArea shownAreaOnWindow(const forms::Control& control);
 
 // Around `box` of `form` on its window, for `keypad`: the entry boxes of
 // the window in sight, enabled or not (a disabled one still shows what the
-// person may need), to keep clear; never to cover, the next control of the
-// box's row in `form` and every button and scroll bar of the window in
-// sight (the keypad's own keys left out); the captions of `form`: its labels
-// that show a text and take no click as a button does.  Each as far as it
-// shows.
+// person may need), to keep clear, and its list boxes in sight; never to
+// cover, the next control of the box's row in `form` and every button and
+// scroll bar of the window in sight, a list's own among them (the keypad's
+// own keys left out); the captions of `form`: its labels that show a text
+// and take no click as a button does.  Each as far as it shows.
 KeypadSurroundings keypadSurroundings(const forms::PictureBox& keypad, const forms::Control& box,
                                       const forms::Container& form);
 
@@ -99,9 +105,14 @@ KeypadSurroundings keypadSurroundingsInGrid(const forms::PictureBox& keypad, con
 std::vector<WindowArea> entryBoxesShown(const forms::PictureBox& keypad, const forms::Control& box);
 
 // Every button of the keypad's window in sight, as far as it shows, scroll
-// bars among them (their arrows and thumb are buttons); the keypad's own
+// bars among them (their arrows and thumb are buttons), those a list box
+// shows too (as far as no panel in front of it hides them); the keypad's own
 // keys and a picture under `box` (a background that takes clicks) left out.
 std::vector<WindowArea> buttonsReached(const forms::PictureBox& keypad, const forms::Control& box);
+
+// Every list box of the keypad's window in sight, as far as it shows: the
+// parts of it that no panel in front of it hides.
+std::vector<WindowArea> listsShown(const forms::PictureBox& keypad, const forms::Control& box);
 
 // The rows of a grid drawn on `canvas`, row r from rowEdges[r] to
 // rowEdges[r + 1] (in the canvas's twips), each as wide as the canvas and as

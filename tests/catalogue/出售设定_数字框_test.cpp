@@ -56,8 +56,9 @@ TEST_F(CatalogueKeypadTest, EachFieldOpensTheKeypadNearItWithAFreshCalculator) {
     // and below the form it would leave the window: it opens at the free
     // place nearest the field (window twips): left of the price row, the
     // gap above the multi-piece caption, for the prices on the left and
-    // the count; above the form's top boxes for the offer price; up and
-    // right of the tax box, over the form's right edge, for the tax.
+    // the count; for the offer price and the tax, the stock picker above
+    // the form taking the room up there, right of the remark box, over the
+    // form's right edge.
     struct Case {
         int target;
         const char* hint;
@@ -66,9 +67,10 @@ TEST_F(CatalogueKeypadTest, EachFieldOpensTheKeypadNearItWithAFreshCalculator) {
     const Case cases[] = {
         {3, "请输入 出售价", 3390, 5550},
         {5, "注意! 会员价需要比，定价，优惠价，多件优待价，还要便宜，若无不需要输入", 3390, 5550},
-        {6, "注意! 商品没有优惠活动时请勿输入，若输入优惠价，结算时将会依照此金额结算", 6360, 3570},
+        {6, "注意! 商品没有优惠活动时请勿输入，若输入优惠价，结算时将会依照此金额结算", 11115, 6960},
         {8, kCountHint, 3390, 5550},
-        {10, "若出售商品需要加入税金计算，请单独输入，税金金额，以便结帐时，选择加入或不加入，税金计算", 10680, 4470},
+        {10, "若出售商品需要加入税金计算，请单独输入，税金金额，以便结帐时，选择加入或不加入，税金计算", 11115,
+         6960},
     };
     出售设定& w = openForKeys();
     for (const Case& c : cases) {

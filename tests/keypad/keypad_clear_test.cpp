@@ -9,6 +9,7 @@
 #include "../repairs/repair_window_fixture.h"
 #include "../stock/stock_entry_fixture.h"
 #include "keypad/catalogue_keypad.h"
+#include "platform/forms/list_scroll_bars.h"
 #include "keypad/counter_keypad.h"
 #include "keypad/member_keypad.h"
 #include "keypad/purchase_keypad.h"
@@ -24,6 +25,31 @@ using forms::testing::click;
 using forms::testing::rectOnWindow;
 using forms::testing::WindowRect;
 using test::KeypadBox;
+
+WindowArea areaOf(const WindowRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
+// Opens the keypad with a click where the box shows: it leaves free what it
+// left free before and each of the lists, their scroll bars with them.
+void expectKeypadClearOfLists(const forms::Form& window, KeypadPanel& keypad, forms::TextBox& box,
+                              const std::vector<const forms::Control*>& lists, const forms::Control* hintLine) {
+    keypad.数字框.setVisible(false);
+    const test::KeypadClearance clearance(window, keypad.数字框);
+    for (const forms::Control* list : lists) ASSERT_TRUE(list->isShowing());
+    forms::testing::clickWhereShown(box);
+    ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
+    std::vector<const forms::Control*> free = lists;
+    free.push_back(hintLine);
+    clearance.expectFree(box, free);
+}
+
+// Members whose lines run wider than the member list, more than it shows.
+std::vector<test::Member> manyWideMembers() {
+    std::vector<test::Member> members;
+    for (int k = 0; k < 60; ++k)
+        members.push_back({.card = "C" + std::to_string(1000 + k), .spent = "1234567.89", .name = "欧阳青禾",
+                           .phone = "0755-88886666", .address = "广东省深圳市南山区科技园北区青禾路一百二十八号"});
+    return members;
+}
 
 class MemberKeypadClearTest : public test::AtEachScreen<test::RewardWindowTest> {};
 
@@ -54,6 +80,39 @@ TEST_P(MemberKeypadClearTest, OnTheMemberForm) {
              {"points redeemed", &w.已兑点数, nullptr, "1234567890", {&w.地址, &w.备注}},
          })
         test::expectKeypadLeavesFree(w, w.memberKeypad->panel, opened, &w.说明框);
+}
+
+// The member list beside the reward table holds more lines than it shows,
+// wider than it.  The table and its headings leave no free place, so the
+// keypad of a lower row opens beside the table over the list's lines (the
+// table's own tests hold it there), but never over the list's scroll bars:
+// at 800 x 600 the room left of the vertical bar is just the keypad's width.
+TEST_P(MemberKeypadClearTest, OnTheRewardTableClearOfTheMemberListsScrollBars) {
+    writeMembers(manyWideMembers());
+    writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
+    会员视窗& w = open();
+    ASSERT_TRUE(forms::testing::verticalScrollBarReachable(w.现有客户清单));
+    ASSERT_GT(w.现有客户清单.horizontalExtent(), 0);
+    click(w.积分);
+    // The bars with the border beside them, along the list's right edge
+    // and its foot.
+    const WindowArea list = areaOf(rectOnWindow(w.现有客户清单));
+    std::vector<WindowArea> bars;
+    for (const forms::ListBarStrip& bar : forms::scrollBarsShown(w.现有客户清单))
+        bars.push_back({list.left + bar.left, list.top + bar.top, bar.width, bar.height});
+    ASSERT_EQ(bars.size(), 2u);
+    for (int row = 9; row < kRewardRowCount; ++row) {
+        SCOPED_TRACE(row);
+        w.数字框.setVisible(false);
+        const test::KeypadClearance clearance(w, w.数字框);
+        forms::testing::clickWhereShown(w.兑点数[row]);
+        ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+        clearance.expectFree(w.兑点数[row], {&w.优惠方式[row], &w.说明框});
+        const WindowArea pad = areaOf(rectOnWindow(w.数字框));
+        for (const WindowArea& bar : bars)
+            EXPECT_FALSE(pad.meets(bar)) << "the bar at " << bar.left << ", " << bar.top << " under the keypad at "
+                                         << pad.left << ", " << pad.top;
+    }
 }
 
 TEST_P(MemberKeypadClearTest, AfterAKeyTheKeyboardTypesOn) {
@@ -165,6 +224,33 @@ TEST_P(CatalogueKeypadClearTest, OnTheEntryForm) {
              {"multi-piece price", &w.多件价, nullptr, "12345678.9"},
          })
         test::expectKeypadLeavesFree(w, w.catalogueKeypad->panel, opened, &w.说明框);
+}
+
+// The stock picker above the entry form holds more lines than it shows,
+// wider than it: the keypad of the tax box on the add tab and of the sold
+// quantity on the modify tab open clear of it and of its scroll bars.
+TEST_P(CatalogueKeypadClearTest, ClearOfTheStockPickerAndItsScrollBars) {
+    std::vector<test::StockItem> stock;
+    for (int k = 0; k < 40; ++k)
+        stock.push_back({.barcode = std::to_string(6902541331000 + k), .category = "饮料",
+                         .name = "青禾低脂果酒礼盒十二瓶装", .spec = "750ml", .price = "1234567.89"});
+    writeStock(stock);
+    writeCatalogue({{.barcode = "6902541331000", .category = "饮料", .name = "青禾低脂果酒", .spec = "750ml",
+                     .cost = "1234567.89", .list = "10", .sold = "5"}});
+    出售设定& w = openAddTab();
+    ASSERT_TRUE(forms::testing::verticalScrollBarReachable(w.库存清单));
+    ASSERT_GT(w.库存清单.horizontalExtent(), 0);
+    {
+        SCOPED_TRACE("tax");
+        expectKeypadClearOfLists(w, w.catalogueKeypad->panel, w.税金, {&w.库存清单}, &w.说明框);
+    }
+    showList(w);
+    forms::testing::clickItem(w.查询清单, 1);
+    click(w.功能选项[2]);
+    w.恢复预设.fire();
+    ASSERT_TRUE(forms::testing::verticalScrollBarReachable(w.库存清单));
+    SCOPED_TRACE("sold quantity");
+    expectKeypadClearOfLists(w, w.catalogueKeypad->panel, w.卖出数量, {&w.库存清单}, &w.说明框);
 }
 
 TEST_P(CatalogueKeypadClearTest, AfterAKeyTheKeyboardTypesOn) {

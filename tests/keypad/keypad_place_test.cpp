@@ -4,6 +4,7 @@
 #include "keypad/keypad_place.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -223,6 +224,35 @@ TEST(KeypadPlaceTest, InAGridNoCellOfAnotherRowAndNoHeadingIsCovered) {
     }
 }
 
+// Where no place is free the keypad covers a list's lines before an entry
+// box or a grid's other row, but a caption before a list.  The window
+// leaves two kinds of place: over its left half or over its right, where
+// the list lies.
+TEST(KeypadPlaceTest, WhereNoPlaceIsFreeAListCountsAfterBoxesAndRowsBeforeCaptions) {
+    const WindowArea window{0, 0, 6000, 3000};
+    const WindowArea form{0, 0, 6000, 500};
+    const WindowArea box{2700, 100, 600, 300};
+    const WindowArea leftHalf{0, 1500, 3000, 300}, list{3000, 600, 3000, 2400};
+    const WindowArea design{box.left, box.bottom() + 360, kWide, kTall};
+    struct Case {
+        const char* what;
+        KeypadSurroundings around;
+        bool overTheList;
+    };
+    const Case cases[] = {
+        {"an entry box", {box, form, window, {leftHalf}, {}, {}, {}, {list}}, true},
+        {"a grid's other row", {box, form, window, {}, {}, {}, {leftHalf}, {list}}, true},
+        {"a caption", {box, form, window, {}, {}, {leftHalf}, {}, {list}}, false},
+    };
+    for (const Case& c : cases) {
+        const WindowArea place = keypadPlace(design, c.around);
+        EXPECT_TRUE(place.liesInside(window)) << c.what;
+        EXPECT_FALSE(place.meets(box)) << c.what;
+        EXPECT_EQ(place.meets(list), c.overTheList) << c.what << ": " << place.left << ", " << place.top;
+        EXPECT_NE(place.meets(leftHalf), c.overTheList) << c.what;
+    }
+}
+
 class KeypadSurroundingsTest : public forms::testing::ShownFormTest {};
 
 // A disabled box still shows what the person may need (an order's fault
@@ -290,6 +320,65 @@ TEST_F(KeypadSurroundingsTest, ScrollBarsAreNeverCoveredAndScrolledCanvasesHideN
     for (const WindowArea& area : never) tops.push_back(area.top);
     std::sort(tops.begin(), tops.end());
     EXPECT_EQ(tops, (std::vector<double>{1200, 2000}));
+}
+
+// A list that holds more lines than it shows, wider than it: its lines and
+// both its scroll bars show.
+void fillBeyondItsRoom(forms::ListBox& list) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < 60; ++k) lines.push_back(std::to_string(k) + "  青禾低脂果酒礼盒十二瓶装  750ml  1234567.89");
+    list.AddItems(std::move(lines));
+    list.setHorizontalExtent(1300);
+}
+
+// The strips along a list's right edge and foot where its scroll bars lie,
+// its border with them.
+constexpr double kBarStrip = 18 * forms::kTwipsPerPixel;
+WindowArea verticalBarOf(const WindowArea& list) {
+    return {list.right() - kBarStrip, list.top, kBarStrip, list.height};
+}
+WindowArea horizontalBarOf(const WindowArea& list) {
+    return {list.left, list.bottom() - kBarStrip, list.width, kBarStrip};
+}
+
+// A list under the design's place, with room beside the box: the keypad
+// keeps clear of the list, its scroll bars with it, as it does of a box.
+TEST_F(KeypadSurroundingsTest, AListAndItsScrollBarsAreKeptClearWhereAPlaceIsFree) {
+    forms::PictureBox keypad{&form};
+    forms::PictureBox panel{&form};
+    forms::TextBox box{&panel};
+    forms::ListBox list{&form};
+    keypad.Move(0, 0, kWide, kTall);
+    panel.Move(0, 0, 9000, 1500);
+    box.Move(4000, 300, 900, 300);
+    list.Move(2000, 1500, 7000, 3000);
+    fillBeyondItsRoom(list);
+    const WindowArea design{box.Left() - 360, box.Top() + 360, kWide, kTall};
+    const WindowArea place = keypadPlace(design, keypadSurroundings(keypad, box, panel));
+    EXPECT_FALSE(place.meets(areaOnWindow(list))) << place.left << ", " << place.top;
+    EXPECT_FALSE(place.meets(areaOnWindow(box)));
+    EXPECT_TRUE(place.liesInside({0, 0, form.Width(), form.Height()}));
+}
+
+// A list fills the window under the box's row, so every place meets it:
+// the keypad lies over its lines but leaves both its scroll bars free.
+TEST_F(KeypadSurroundingsTest, WhereNoPlaceIsFreeAListsScrollBarsAreNeverCovered) {
+    forms::PictureBox keypad{&form};
+    forms::PictureBox panel{&form};
+    forms::TextBox box{&panel};
+    forms::ListBox list{&form};
+    keypad.Move(0, 0, kWide, kTall);
+    panel.Move(0, 0, 9000, 900);
+    box.Move(6900, 300, 900, 300);
+    list.Move(0, 900, 9000, 5100);
+    fillBeyondItsRoom(list);
+    const WindowArea design{form.Width() - kWide, form.Height() - kTall, kWide, kTall};
+    const WindowArea place = keypadPlace(design, keypadSurroundings(keypad, box, panel));
+    const WindowArea shown = areaOnWindow(list);
+    EXPECT_FALSE(place.meets(verticalBarOf(shown))) << place.left << ", " << place.top;
+    EXPECT_FALSE(place.meets(horizontalBarOf(shown))) << place.left << ", " << place.top;
+    EXPECT_FALSE(place.meets(areaOnWindow(box)));
+    EXPECT_TRUE(place.liesInside({0, 0, form.Width(), form.Height()}));
 }
 
 // The captions are the form's labels that show a text; a label that takes

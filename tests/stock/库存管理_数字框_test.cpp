@@ -271,13 +271,9 @@ TEST_F(StockKeypadTest, APriceBoundOpensBesideTheQueryPanelAndItsEqualsGoesOnLik
     click(w.上下金额[1]);
     EXPECT_EQ(w.keypadTarget, 5);
     // The design's place would cover the query panel's supplier and date
-    // boxes: it opens at the nearest free place, the gap right of the date
-    // rows' "起" and "止" (which stay readable, 2580 to 2760 twips across)
-    // and the gap under the list's column choices (the list lies over them
-    // in this state, but they count as buttons).
-    EXPECT_EQ(w.数字框.Left(), 2760 + 60);
-    const forms::testing::WindowRect columnChoice = forms::testing::rectOnWindow(w.显示选项[0]);
-    EXPECT_EQ(w.数字框.Top(), columnChoice.top + columnChoice.height + 60);
+    // boxes, and beside the panel lie the stock list and the quick-pick
+    // lists: it opens at the nearest place clear of them all.
+    test::expectKeypadCoversNone(w, w.数字框, {&w.查询清单, &w.快选种类, &w.快选名称, &w.上下金额[0], &w.上下金额[1]});
     EXPECT_TRUE(w.数字框.Visible());
     EXPECT_TRUE(calculatorCleared(w));
     EXPECT_EQ(w.操纵说明1.Caption(), hint);

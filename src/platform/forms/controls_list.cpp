@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "platform/forms/detail/text_widgets.h"
 #include "platform/forms/events.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/list_scroll_bars.h"
 
 namespace tallyro::forms {
 
@@ -299,7 +301,17 @@ public:
         QListWidget::doItemsLayout();
     }
     void layOutLater() { scheduleDelayedItemsLayout(); }
+    // The layout Qt would run later, run now: the scroll ranges then
+    // follow the lines.
+    void layOutNowIfDue() { executeDelayedItemsLayout(); }
 };
+
+// Qt shows or hides a bar only once the events run after its range
+// changed: whether it shows is read from its range and policy.
+bool barShows(const QScrollBar& bar, Qt::ScrollBarPolicy policy) {
+    if (policy == Qt::ScrollBarAlwaysOn) return true;
+    return policy == Qt::ScrollBarAsNeeded && bar.maximum() > bar.minimum();
+}
 
 ListWidget* listWidgetOf(const Control& control) { return static_cast<ListWidget*>(Access::widget(control)); }
 
@@ -453,6 +465,38 @@ double ListBox::lineHeight() const {
     int pixels = std::max(QFontMetrics(list->font()).height(), linePixelsOf(Font(), kListLineGap));
     if (list->count() > 0) pixels = std::max(pixels, list->sizeHintForRow(0));
     return pixels * kTwipsPerPixel;
+}
+
+namespace {
+
+// How far in from the list's outer edge the bar starts, in pixels: where Qt
+// laid it out, or, before it has, by the frame and the style's bar width.
+int barInset(const QAbstractScrollArea& list, const QScrollBar& bar, Qt::Orientation across) {
+    const bool vertical = across == Qt::Vertical;
+    const int outer = vertical ? list.width() : list.height();
+    if (bar.isVisibleTo(&list) && bar.width() > 0 && bar.height() > 0) {
+        const QPoint corner = bar.mapTo(&list, QPoint(0, 0));
+        return outer - (vertical ? corner.x() : corner.y());
+    }
+    return list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar);
+}
+
+}  // namespace
+
+std::vector<ListBarStrip> scrollBarsShown(const ListBox& listBox) {
+    ListWidget* list = listWidgetOf(listBox);
+    list->layOutNowIfDue();
+    const double width = listBox.Width(), height = listBox.Height();
+    std::vector<ListBarStrip> bars;
+    if (const QScrollBar& bar = *list->verticalScrollBar(); barShows(bar, list->verticalScrollBarPolicy())) {
+        const double strip = barInset(*list, bar, Qt::Vertical) * kTwipsPerPixel;
+        bars.push_back({width - strip, 0, strip, height});
+    }
+    if (const QScrollBar& bar = *list->horizontalScrollBar(); barShows(bar, list->horizontalScrollBarPolicy())) {
+        const double strip = barInset(*list, bar, Qt::Horizontal) * kTwipsPerPixel;
+        bars.push_back({0, height - strip, width, strip});
+    }
+    return bars;
 }
 
 void ListBox::setHorizontalExtent(int pixels) {
