@@ -139,7 +139,7 @@ TEST_F(SampleShopTest, EveryStoreReadsItWhole) {
 
     RepairTable repairs;
     const RepairLoad load = loadRepairFile(repairs);
-    EXPECT_EQ(load.damagedLines, 0);
+    EXPECT_TRUE(load.damagedLines.empty());
     EXPECT_EQ(repairs.repairCount, facts.repairs);
 }
 
