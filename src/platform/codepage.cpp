@@ -1,4 +1,5 @@
 #include "platform/codepage.h"
+#include "platform/bytes_as_read.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,6 +9,7 @@
 #include <vector>
 #include <iconv.h>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace tallyro {
 
@@ -435,6 +437,9 @@ struct Decoded {
     std::size_t used;  // bytes decoded
 };
 
+// Where the decodes under way gave the replacement character.
+std::vector<const char*> replacementsDecoded;
+
 // A four-byte sequence, a character beyond the BMP (`wholePair`) or broken
 // bytes at the start of `rest`, decoded by iconv to p.  The room for them
 // and for utf8Room() of what follows comes from `makeRoom(p, size)`, which
@@ -452,6 +457,8 @@ Decoded decodeRare(std::string_view rest, bool wholePair, Stop stop, char* p, Ma
         if (!wholePair) chunk = chunk.substr(0, 1);
         utf8 = decoder().convert(chunk, "\xEF\xBF\xBD");
     }
+    // Bytes that decode to nothing, or the replacement character's own.
+    if (utf8.find("\xEF\xBF\xBD") != std::string::npos) replacementsDecoded.push_back(chunk.data());
     p = makeRoom(p, utf8.size() + utf8Room(rest.size() - chunk.size()));
     std::memcpy(p, utf8.data(), utf8.size());
     return {p + utf8.size(), chunk.size()};
@@ -518,9 +525,7 @@ std::size_t appendPieces(std::string_view bytes, Stop stop, std::string& out) {
     return pos;
 }
 
-}  // namespace
-
-void appendFromCodePage(std::string_view bytes, std::string& out) {
+void decodeAppending(std::string_view bytes, std::string& out) {
     if (bytes.size() <= kPiece) {
         appendPieces(bytes, NoStop{}, out);
         return;
@@ -536,10 +541,88 @@ void appendFromCodePage(std::string_view bytes, std::string& out) {
     out.resize(static_cast<std::size_t>(d.end - out.data()));
 }
 
+// ---- Bytes as read ----
+
+struct RunRead {
+    std::string bytes;
+    bool ambiguous = false;  // another run reads as the same text
+};
+
+std::unordered_map<std::string, RunRead>& runsRead() {
+    static std::unordered_map<std::string, RunRead> runs;
+    return runs;
+}
+
+// Enough for every odd text of a shop's files; past it the stores' own
+// lines still keep the bytes of the texts they write back.
+constexpr std::size_t kRunsReadCapacity = 65536;
+
+bool separatesItems(char c) { return c == '"' || c == ',' || c == '\r' || c == '\n'; }
+
+// A run read from the replacement character's own bytes is noted too, so
+// that a text read both from them and from bytes that decode to nothing
+// counts as read from neither.
+void rememberRun(std::string_view run) {
+    std::string encoded = toCodePage(fromCodePage(run));
+    auto& runs = runsRead();
+    const auto found = runs.find(encoded);
+    if (found == runs.end()) {
+        if (runs.size() < kRunsReadCapacity) runs.emplace(std::move(encoded), RunRead{std::string(run)});
+    } else if (found->second.bytes != run) {
+        found->second.ambiguous = true;
+    }
+}
+
+// Notes the run of `bytes` around each replacement decoded since `mark`.
+void rememberRunsRead(std::string_view bytes, std::size_t mark) {
+    // Decoding a run again meets its bytes again: those are not noted twice.
+    static bool remembering = false;
+    const std::vector<const char*> met(replacementsDecoded.begin() + static_cast<std::ptrdiff_t>(mark),
+                                       replacementsDecoded.end());
+    replacementsDecoded.resize(mark);
+    if (remembering) return;
+    remembering = true;
+    std::size_t runEnd = 0;
+    for (const char* at : met) {
+        if (at < bytes.data() || at >= bytes.data() + bytes.size()) continue;
+        const auto offset = static_cast<std::size_t>(at - bytes.data());
+        if (offset < runEnd) continue;  // in the run just noted
+        std::size_t start = offset, end = offset;
+        while (start > 0 && !separatesItems(bytes[start - 1])) --start;
+        while (end < bytes.size() && !separatesItems(bytes[end])) ++end;
+        runEnd = end;
+        rememberRun(bytes.substr(start, end - start));
+    }
+    replacementsDecoded.resize(mark);
+    remembering = false;
+}
+
+}  // namespace
+
+void appendFromCodePage(std::string_view bytes, std::string& out) {
+    const std::size_t mark = replacementsDecoded.size();
+    decodeAppending(bytes, out);
+    if (replacementsDecoded.size() != mark) rememberRunsRead(bytes, mark);
+}
+
 std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::string& out) {
     out.clear();
-    return appendPieces(bytes, StopAt{stop}, out);
+    const std::size_t mark = replacementsDecoded.size();
+    const std::size_t used = appendPieces(bytes, StopAt{stop}, out);
+    if (replacementsDecoded.size() != mark) rememberRunsRead(bytes.substr(0, used), mark);
+    return used;
 }
+
+std::optional<std::string_view> bytesAsRead(std::string_view encoded) {
+    const auto& runs = runsRead();
+    const auto found = runs.find(std::string(encoded));
+    if (found == runs.end() || found->second.ambiguous) return std::nullopt;
+    return found->second.bytes;
+}
+
+bool anyBytesAsRead() { return !runsRead().empty(); }
+
+void forgetBytesAsRead() { runsRead().clear(); }
 
 namespace {
 
