@@ -360,16 +360,12 @@ const std::string kOddSupplier = [] {
     return line + "\r\n";
 }();
 
-// The texts of a stock row copied from a catalogue row.
-void stockRowFromCatalogue(int row) {
-    resetStockStore();
-    const CatalogueRow& product = catalogueTable[static_cast<std::size_t>(row)];
-    StockRow& stock = stockTable[0];
-    stock.category = product.category;
-    stock.productName = product.productName;
-    stock.spec = product.spec;
-    stock.quantity = "5";
-    stockCount = 1;
+// Category, name and spec copied from one file's row into another's.
+template <typename To, typename From>
+void copyItemTexts(const From& from, To& to) {
+    to.category = from.category;
+    to.productName = from.productName;
+    to.spec = from.spec;
 }
 
 struct Crossing {
@@ -388,12 +384,9 @@ std::vector<Crossing> crossings() {
         {"a sales line from the catalogue", kCatalogueFile, kOddProduct + "\r\n" + kOtherProduct,
          [] {
              if (!loadCatalogue()) return false;
-             const CatalogueRow& product = catalogueTable[0];
              SaleLineRecord line;
-             line.barcode = product.barcode;
-             line.category = product.category;
-             line.productName = product.productName;
-             line.spec = product.spec;
+             line.barcode = catalogueTable[0].barcode;
+             copyItemTexts(catalogueTable[0], line);
              line.quantity = "1";
              return appendCounterSale(2009, 3, {line});
          },
@@ -401,7 +394,10 @@ std::vector<Crossing> crossings() {
         {"a stock line from the catalogue", kCatalogueFile, kOddProduct + "\r\n" + kOtherProduct,
          [] {
              if (!loadCatalogue()) return false;
-             stockRowFromCatalogue(0);
+             resetStockStore();
+             copyItemTexts(catalogueTable[0], stockTable[0]);
+             stockTable[0].quantity = "5";
+             stockCount = 1;
              return 储存库存商品();
          },
          kStockFile},
@@ -419,12 +415,9 @@ std::vector<Crossing> crossings() {
         {"a purchase line from the stock", kStockFile, oddStock("42") + "\r\n" + kOtherStock,
          [] {
              if (!loadStock()) return false;
-             const StockRow& stock = stockTable[0];
              PurchaseRecord record;
-             record.supplier = stock.supplier;
-             record.category = stock.category;
-             record.productName = stock.productName;
-             record.spec = stock.spec;
+             record.supplier = stockTable[0].supplier;
+             copyItemTexts(stockTable[0], record);
              return appendPurchaseRecords(kPurchases, {record});
          },
          kPurchases},
