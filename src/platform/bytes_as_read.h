@@ -4,10 +4,13 @@
 // stores keep the lines they read and write an unchanged text back from
 // them; a text copied into a new line (a product sold at the counter, a
 // stock item bought from a supplier, a purchase of a stock item) has no
-// line of its own, and takes its bytes from here: every decode notes, for
-// each run of bytes between item separators (a quote, a comma, a line end)
-// that holds bytes it could not decode (or the replacement character's own
-// bytes), the run against the code-page bytes of the text it decodes to.
+// line of its own, and takes its bytes from here: every decode of one item
+// as a reader cuts it (no quote, no line end) that holds bytes it could not
+// decode (or the replacement character's own bytes) notes the item's bytes
+// against the code-page bytes of the text they decode to.  A decode of a
+// whole line or file notes nothing: the runs between its commas need not be
+// its items, and a text noted from a part of an item could read the same as
+// another item's text, so a second write would differ from the first.
 #pragma once
 
 #include <optional>

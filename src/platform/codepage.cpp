@@ -557,8 +557,6 @@ std::unordered_map<std::string, RunRead>& runsRead() {
 // lines still keep the bytes of the texts they write back.
 constexpr std::size_t kRunsReadCapacity = 65536;
 
-bool separatesItems(char c) { return c == '"' || c == ',' || c == '\r' || c == '\n'; }
-
 // A run read from the replacement character's own bytes is noted too, so
 // that a text read both from them and from bytes that decode to nothing
 // counts as read from neither.
@@ -573,26 +571,25 @@ void rememberRun(std::string_view run) {
     }
 }
 
-// Notes the run of `bytes` around each replacement decoded since `mark`.
+// Whether `bytes` can be one item of a line as the readers cut it: a text
+// never holds a quote, and a run that spans lines or quotes is no item.
+bool oneItem(std::string_view bytes) { return bytes.find_first_of("\"\r\n") == std::string_view::npos; }
+
+// Notes `bytes`, when they are one item and a decode since `mark` gave the
+// replacement character in them.  A decode of more than one item (a whole
+// line or file) notes nothing: the runs between its commas are not the items
+// a reader cuts (a quoted text may hold commas), and a run noted from them
+// could read as a text that some item holds from other bytes.
 void rememberRunsRead(std::string_view bytes, std::size_t mark) {
     // Decoding a run again meets its bytes again: those are not noted twice.
     static bool remembering = false;
-    const std::vector<const char*> met(replacementsDecoded.begin() + static_cast<std::ptrdiff_t>(mark),
-                                       replacementsDecoded.end());
+    const bool met = std::any_of(replacementsDecoded.begin() + static_cast<std::ptrdiff_t>(mark),
+                                 replacementsDecoded.end(),
+                                 [bytes](const char* at) { return at >= bytes.data() && at < bytes.data() + bytes.size(); });
     replacementsDecoded.resize(mark);
-    if (remembering) return;
+    if (remembering || !met || !oneItem(bytes)) return;
     remembering = true;
-    std::size_t runEnd = 0;
-    for (const char* at : met) {
-        if (at < bytes.data() || at >= bytes.data() + bytes.size()) continue;
-        const auto offset = static_cast<std::size_t>(at - bytes.data());
-        if (offset < runEnd) continue;  // in the run just noted
-        std::size_t start = offset, end = offset;
-        while (start > 0 && !separatesItems(bytes[start - 1])) --start;
-        while (end < bytes.size() && !separatesItems(bytes[end])) ++end;
-        runEnd = end;
-        rememberRun(bytes.substr(start, end - start));
-    }
+    rememberRun(bytes);
     replacementsDecoded.resize(mark);
     remembering = false;
 }
