@@ -1,4 +1,5 @@
 #include "platform/codepage.h"
+#include "platform/bytes_as_read.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,6 +9,7 @@
 #include <vector>
 #include <iconv.h>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace tallyro {
 
@@ -435,6 +437,9 @@ struct Decoded {
     std::size_t used;  // bytes decoded
 };
 
+// Where the decodes under way gave the replacement character.
+std::vector<const char*> replacementsDecoded;
+
 // A four-byte sequence, a character beyond the BMP (`wholePair`) or broken
 // bytes at the start of `rest`, decoded by iconv to p.  The room for them
 // and for utf8Room() of what follows comes from `makeRoom(p, size)`, which
@@ -452,6 +457,8 @@ Decoded decodeRare(std::string_view rest, bool wholePair, Stop stop, char* p, Ma
         if (!wholePair) chunk = chunk.substr(0, 1);
         utf8 = decoder().convert(chunk, "\xEF\xBF\xBD");
     }
+    // Bytes that decode to nothing, or the replacement character's own.
+    if (utf8.find("\xEF\xBF\xBD") != std::string::npos) replacementsDecoded.push_back(chunk.data());
     p = makeRoom(p, utf8.size() + utf8Room(rest.size() - chunk.size()));
     std::memcpy(p, utf8.data(), utf8.size());
     return {p + utf8.size(), chunk.size()};
@@ -518,9 +525,7 @@ std::size_t appendPieces(std::string_view bytes, Stop stop, std::string& out) {
     return pos;
 }
 
-}  // namespace
-
-void appendFromCodePage(std::string_view bytes, std::string& out) {
+void decodeAppending(std::string_view bytes, std::string& out) {
     if (bytes.size() <= kPiece) {
         appendPieces(bytes, NoStop{}, out);
         return;
@@ -536,10 +541,85 @@ void appendFromCodePage(std::string_view bytes, std::string& out) {
     out.resize(static_cast<std::size_t>(d.end - out.data()));
 }
 
+// ---- Bytes as read ----
+
+struct RunRead {
+    std::string bytes;
+    bool ambiguous = false;  // another run reads as the same text
+};
+
+std::unordered_map<std::string, RunRead>& runsRead() {
+    static std::unordered_map<std::string, RunRead> runs;
+    return runs;
+}
+
+// Enough for every odd text of a shop's files; past it the stores' own
+// lines still keep the bytes of the texts they write back.
+constexpr std::size_t kRunsReadCapacity = 65536;
+
+// A run read from the replacement character's own bytes is noted too, so
+// that a text read both from them and from bytes that decode to nothing
+// counts as read from neither.
+void rememberRun(std::string_view run) {
+    std::string encoded = toCodePage(fromCodePage(run));
+    auto& runs = runsRead();
+    const auto found = runs.find(encoded);
+    if (found == runs.end()) {
+        if (runs.size() < kRunsReadCapacity) runs.emplace(std::move(encoded), RunRead{std::string(run)});
+    } else if (found->second.bytes != run) {
+        found->second.ambiguous = true;
+    }
+}
+
+// Whether `bytes` can be one item of a line as the readers cut it: a text
+// never holds a quote, and a run that spans lines or quotes is no item.
+bool oneItem(std::string_view bytes) { return bytes.find_first_of("\"\r\n") == std::string_view::npos; }
+
+// Notes `bytes`, when they are one item and a decode since `mark` gave the
+// replacement character in them.  A decode of more than one item (a whole
+// line or file) notes nothing: the runs between its commas are not the items
+// a reader cuts (a quoted text may hold commas), and a run noted from them
+// could read as a text that some item holds from other bytes.
+void rememberRunsRead(std::string_view bytes, std::size_t mark) {
+    // Decoding a run again meets its bytes again: those are not noted twice.
+    static bool remembering = false;
+    const bool met = std::any_of(replacementsDecoded.begin() + static_cast<std::ptrdiff_t>(mark),
+                                 replacementsDecoded.end(),
+                                 [bytes](const char* at) { return at >= bytes.data() && at < bytes.data() + bytes.size(); });
+    replacementsDecoded.resize(mark);
+    if (remembering || !met || !oneItem(bytes)) return;
+    remembering = true;
+    rememberRun(bytes);
+    replacementsDecoded.resize(mark);
+    remembering = false;
+}
+
+}  // namespace
+
+void appendFromCodePage(std::string_view bytes, std::string& out) {
+    const std::size_t mark = replacementsDecoded.size();
+    decodeAppending(bytes, out);
+    if (replacementsDecoded.size() != mark) rememberRunsRead(bytes, mark);
+}
+
 std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::string& out) {
     out.clear();
-    return appendPieces(bytes, StopAt{stop}, out);
+    const std::size_t mark = replacementsDecoded.size();
+    const std::size_t used = appendPieces(bytes, StopAt{stop}, out);
+    if (replacementsDecoded.size() != mark) rememberRunsRead(bytes.substr(0, used), mark);
+    return used;
 }
+
+std::optional<std::string_view> bytesAsRead(std::string_view encoded) {
+    const auto& runs = runsRead();
+    const auto found = runs.find(std::string(encoded));
+    if (found == runs.end() || found->second.ambiguous) return std::nullopt;
+    return found->second.bytes;
+}
+
+bool anyBytesAsRead() { return !runsRead().empty(); }
+
+void forgetBytesAsRead() { runsRead().clear(); }
 
 namespace {
 

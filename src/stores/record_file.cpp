@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/bytes_as_read.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -118,6 +119,37 @@ std::string numberItemText(const Item& item) {
     }
 }
 
+// The code-page bytes of the replacement character.
+constexpr std::string_view kReplacementBytes = "\x84\x31\xA4\x37";
+
+// A text read from bytes the code page cannot decode goes into every line
+// written as it was read, also into a new line that copies it from another
+// file: each quoted text of `bytes` in the replacement character's bytes
+// that reads as a text read so (bytesAsRead) takes the bytes it was read
+// from.  A damaged line is written as it stands.  Returns `bytes`, or
+// `scratch` holding them with the texts put back.
+std::string_view withTextsAsRead(std::string_view bytes, std::string& scratch) {
+    if (!anyBytesAsRead() || bytes.find(kReplacementBytes) == std::string_view::npos) return bytes;
+    std::size_t copied = 0;
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+        if (damaged || line.find(kReplacementBytes) == std::string_view::npos) return true;
+        for (const std::string_view item : items) {
+            const auto at = static_cast<std::size_t>(item.data() - bytes.data());
+            const bool quoted = at > 0 && bytes[at - 1] == '"' && at + item.size() < bytes.size() &&
+                                bytes[at + item.size()] == '"';
+            if (!quoted || item.find(kReplacementBytes) == std::string_view::npos) continue;
+            const std::optional<std::string_view> read = bytesAsRead(item);
+            if (!read) continue;
+            (scratch += bytes.substr(copied, at - copied)) += *read;
+            copied = at + item.size();
+        }
+        return true;
+    });
+    if (copied == 0) return bytes;
+    scratch += bytes.substr(copied);
+    return scratch;
+}
+
 }  // namespace
 
 // ---- Paths and the file system --------------------------------------------
@@ -192,7 +224,9 @@ void setWriteStepHookForTests(std::function<void(std::string_view path)> hook) {
     writeStepHook() = std::move(hook);
 }
 
-bool replaceFileContent(std::string_view path, std::string_view bytes) {
+bool replaceFileContent(std::string_view path, std::string_view written) {
+    std::string scratch;
+    const std::string_view bytes = withTextsAsRead(written, scratch);
     const std::string full = fullPath(path);
     const std::string temp = temporaryNameFor(full);
     writeStep(path);
@@ -285,7 +319,9 @@ std::string withLinesAppended(std::string_view existing, std::string_view lines)
     return bytes;
 }
 
-bool appendFileContent(std::string_view path, std::string_view bytes, LineEnds lineEnds) {
+bool appendFileContent(std::string_view path, std::string_view written, LineEnds lineEnds) {
+    std::string scratch;
+    const std::string_view bytes = withTextsAsRead(written, scratch);
     const std::string full = fullPath(path);
     writeStep(path);
     int fd = ::open(full.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);

@@ -118,6 +118,23 @@ TEST_F(SavingTest, RowsTheSaleLeavesAloneKeepTheirBytes) {
     EXPECT_EQ(folder.readBytes(kStockFile), test::gbk(stockLine("可乐", "49")) + oddStock);
 }
 
+// A name holding a byte the code page cannot decode (春, FF, 香), scanned
+// and sold: the new sales line holds the name's bytes as the catalogue
+// holds them, not the replacement character's own.
+TEST_F(SavingTest, ASoldNameHoldsTheBytesTheCatalogueHolds) {
+    const std::string name = "\xB4\xBA\xFF\xCF\xE3";
+    const auto withName = [&name](std::string bytes) {
+        for (std::size_t at; (at = bytes.find("NAME")) != std::string::npos;) bytes.replace(at, 4, name);
+        return bytes;
+    };
+    folder.writeBytes(kCatalogueFile, withName(test::gbk(catalogueLine("3", "NAME", "9", {"cNAMEs"}))));
+    folder.writeBytes(kStockFile, withName(test::gbk(stockLine("NAME", "50"))));
+    主视窗& w = sale({"3"});
+    payCash(w, "9");
+    EXPECT_EQ(folder.readBytes(kDecember),
+              withName(test::gbk(line("\"3\",\"c\",\"NAME\",\"s\"", "5,9,1", "\"\",\"\",\"\",\"L1\""))));
+}
+
 TEST_F(SavingTest, ACashSaleAtMemberPriceForANewMember) {
     folder.writeBytes(kMemberFile, test::gbk("\"A1\",\"2020年1月2日\",\"10\",\"王五\",\"0912\",\"\",\"\",\"0\",0,0,\"\"\r\n"));
     主视窗& w = sale({"1"});

@@ -351,5 +351,93 @@ TEST_F(UndecodableBytesTest, ARewriteWritesTheTextsOfAnUntouchedRecordBackByteFo
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// ---- A text copied into a new line of another file ---------------------------
+
+const std::string kOddSupplier = [] {
+    std::string line = gbk("\"厂商\"");
+    for (int item = 2; item <= 21; ++item)
+        line += item == 10 ? ",\"" + brokenName() + "\"" : item == 17 ? std::string(",2") : std::string(",\"\"");
+    return line + "\r\n";
+}();
+
+// Category, name and spec copied from one file's row into another's.
+template <typename To, typename From>
+void copyItemTexts(const From& from, To& to) {
+    to.category = from.category;
+    to.productName = from.productName;
+    to.spec = from.spec;
+}
+
+struct Crossing {
+    const char* copy;
+    // The file the text is read from, and its content.
+    std::string sourcePath;
+    std::string sourceBytes;
+    // Reads the source and writes a new line that copies the text into `path`.
+    std::function<bool()> write;
+    std::string path;
+};
+
+std::vector<Crossing> crossings() {
+    const std::string sales = monthlySalesFile(2009, 3);
+    return {
+        {"a sales line from the catalogue", kCatalogueFile, kOddProduct + "\r\n" + kOtherProduct,
+         [] {
+             if (!loadCatalogue()) return false;
+             SaleLineRecord line;
+             line.barcode = catalogueTable[0].barcode;
+             copyItemTexts(catalogueTable[0], line);
+             line.quantity = "1";
+             return appendCounterSale(2009, 3, {line});
+         },
+         sales},
+        {"a stock line from the catalogue", kCatalogueFile, kOddProduct + "\r\n" + kOtherProduct,
+         [] {
+             if (!loadCatalogue()) return false;
+             resetStockStore();
+             copyItemTexts(catalogueTable[0], stockTable[0]);
+             stockTable[0].quantity = "5";
+             stockCount = 1;
+             return 储存库存商品();
+         },
+         kStockFile},
+        {"a stock line from a supplier of the address book", kAddressBookFile, kOddSupplier,
+         [] {
+             const std::vector<std::string> suppliers = companyNamesOfKind(readAddressBook(), "厂商");
+             if (suppliers.size() != 1) return false;
+             resetStockStore();
+             stockTable[0].productName = "可乐";
+             stockTable[0].supplier = suppliers[0];
+             stockCount = 1;
+             return 储存库存商品();
+         },
+         kStockFile},
+        {"a purchase line from the stock", kStockFile, oddStock("42") + "\r\n" + kOtherStock,
+         [] {
+             if (!loadStock()) return false;
+             PurchaseRecord record;
+             record.supplier = stockTable[0].supplier;
+             copyItemTexts(stockTable[0], record);
+             return appendPurchaseRecords(kPurchases, {record});
+         },
+         kPurchases},
+    };
+}
+
+// The new line holds the text as it was read, byte for byte, not the
+// replacement character's own bytes.
+TEST_F(UndecodableBytesTest, ANewLineCopyingATextReadFromAnotherFileWritesItsBytes) {
+    for (const Crossing& c : crossings()) {
+        SCOPED_TRACE(c.copy);
+        folder.writeBytes(c.sourcePath, c.sourceBytes);
+        ASSERT_TRUE(c.write());
+        const std::string bytes = folder.readBytes(c.path);
+        EXPECT_NE(bytes.find("\"" + brokenName() + "\""), std::string::npos) << fromCodePage(bytes);
+        EXPECT_EQ(bytes.find(gbk("\uFFFD")), std::string::npos) << fromCodePage(bytes);
+        deleteFile(c.path);
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 }  // namespace
 }  // namespace tallyro

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/bytes_as_read.h"
 #include "platform/codepage.h"
 
 namespace tallyro::test {
@@ -60,6 +61,7 @@ TempProgramFolder::TempProgramFolder() {
     if (!made) throw std::runtime_error("cannot create a temporary folder");
     path_ = made;
     setProgramFolder(path_);
+    forgetBytesAsRead();  // a fresh folder is a fresh run of the program
     setFixedClock(2026, 12, 12);
     setRandomSource([] { return 0.5; });
 }
