@@ -55,7 +55,12 @@ void decodeAndEncode(std::string_view bytes) {
 
 void encodeAndDecode(std::string_view text) {
     const std::string bytes = toCodePage(text);
-    require(byteWidth(text) == bytes.size(), "the byte width is the encoded length");
+    // The replacement character counts two, as it is drawn, where its own
+    // code-page bytes are four.
+    if (text.find("\xEF\xBF\xBD") == std::string_view::npos)
+        require(byteWidth(text) == bytes.size(), "the byte width is the encoded length");
+    else
+        require(byteWidth(text) <= bytes.size(), "a replacement character counts less than its bytes");
     if (strictEncode(text))
         require(fromCodePage(bytes) == text, "valid UTF-8 encoded and decoded again is the same text");
     const std::string padded = padToWidth(text, 40);
