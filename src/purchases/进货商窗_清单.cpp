@@ -7,6 +7,7 @@
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
 #include "platform/services.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -105,10 +106,9 @@ void 进货商窗::reportDamagedLines(std::string_view yearText, const std::vect
     for (std::size_t i = 0; i < damaged.size();) {
         const int month = damaged[i].fileMonth;
         const std::string file = monthlyPurchaseFile(yearText, month);
-        std::string lines;
-        for (; i < damaged.size() && damaged[i].fileMonth == month; ++i)
-            lines += (lines.empty() ? "" : "、") + std::to_string(damaged[i].line);
-        if (damageReportedFiles.insert(file).second) named += "\r\n" + file + " 第 " + lines + " 行";
+        std::vector<long> lines;
+        for (; i < damaged.size() && damaged[i].fileMonth == month; ++i) lines.push_back(damaged[i].line);
+        if (damageReportedFiles.insert(file).second) named += "\r\n" + file + " " + namedLines(lines);
     }
     if (!named.empty())
         showExclamation("进货记录档案中有资料格式错误的行，已保留在档案中，不显示也不计入统计：" + named, "错误提示");
