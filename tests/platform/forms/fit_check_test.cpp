@@ -174,6 +174,24 @@ TEST_F(FitCheckTest, FindsDrawnFiguresRunningIntoEachOtherOrPastTheEdge) {
     EXPECT_EQ(findings[1].problem, "is drawn past the edge of its surface");
 }
 
+// Six points is 8 pixels on screen: the least a figure is drawn at.
+TEST_F(FitCheckTest, FindsATextSmallerThanTheSmallestSizeThoughItFits) {
+    Label& figure = label("1460", 100, 100, 2000, 300);
+    figure.setFontSize(kSmallestFittingSize);
+    PictureBox chart(&window);
+    chart.Move(0, 600, 3000, 2000);
+    chart.setFontSize(kSmallestFittingSize);
+    chart.Print("共计");
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+    figure.setFontSize(5);
+    chart.setFontSize(5.25);
+    chart.Print("122183");
+    auto findings = fitFindings(window);
+    ASSERT_EQ(findings.size(), 2u) << testing::describe(findings);
+    EXPECT_EQ(findings[0].text, "1460");
+    EXPECT_EQ(findings[1].text, "122183");
+}
+
 TEST_F(FitCheckTest, ComboBoxesAndTextBoxesLeaveTheirTextTheRoomOfTheClassicControls) {
     ComboBox month(&window, ComboStyle::DropdownList);
     month.Move(100, 100, 660, 420);

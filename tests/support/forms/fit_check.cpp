@@ -59,6 +59,7 @@ struct ShownText {
     bool checkWidth = true, checkHeight = true;
     bool drawn = false;     // drawn on a window or picture box, its room its own place
     bool listItem = false;  // a line of a list, read to choose it
+    double points = 0;      // the size it is drawn at
     std::string notLaid;    // where a text not laid on the window shows ("": laid on it)
 
     // Where the text lies, as far as its room shows it.
@@ -88,6 +89,7 @@ ShownText oneLine(const Font& font, std::string text, Box room) {
     ShownText shown;
     shown.width = textWidth(font, text);
     shown.height = textHeight(font, text);
+    shown.points = font.size;
     shown.text = std::move(text);
     shown.room = room;
     return shown;
@@ -98,6 +100,7 @@ ShownText wrapped(const Font& font, std::string text, Box room) {
     TextSize size = wrappedTextSize(font, text, room.width());
     shown.width = size.width;
     shown.height = size.height;
+    shown.points = font.size;
     shown.text = std::move(text);
     shown.room = room;
     return shown;
@@ -265,6 +268,7 @@ void drawnTexts(const Surface& surface, Box area, std::vector<ShownText>& texts)
         shown.room = {area.left + op.x1, area.top + op.y1, area.left + op.x2, area.top + op.y2};
         shown.width = shown.room.width();
         shown.height = shown.room.height();
+        shown.points = op.font.size;
         shown.drawn = true;
         texts.push_back(std::move(shown));
     }
@@ -354,6 +358,8 @@ private:
         std::vector<ShownText> texts = textsOf(control);
         Box clip = clipOf(control);
         for (const ShownText& shown : texts) {
+            if (shown.points < kSmallestFittingSize - 1e-9 && !blank(shown.text))
+                report(control, shown.text, "is drawn at " + measure(shown.points) + " points, below the smallest size");
             if (shown.checkWidth && shown.width > shown.room.width() + kSlack)
                 report(control, shown.text,
                        "is " + measure(shown.width) + " wide in a room of " + measure(shown.room.width()) +

@@ -2,7 +2,9 @@
 // reports every text that is not shown whole.  A text is measured in its own
 // font, on one line or word-wrapped as its control lays it, against the room
 // the classic control leaves it (control_metrics.h).  Reported are:
-// - a caption, text, list line or drawn text that does not fit its room;
+// - a caption, text, list line or drawn text that does not fit its room,
+//   or is drawn smaller than the smallest fitting size (6 points, 8 pixels
+//   on screen), however much room it has;
 // - a text cut by the edge of a container it lies in;
 // - two texts that run into each other (neighbouring controls, or drawn
 //   texts of one surface);
