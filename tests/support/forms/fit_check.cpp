@@ -359,7 +359,8 @@ private:
         Box clip = clipOf(control);
         for (const ShownText& shown : texts) {
             if (shown.points < kSmallestFittingSize - 1e-9 && !blank(shown.text))
-                report(control, shown.text, "is drawn at " + measure(shown.points) + " points, below the smallest size");
+                report(control, shown.text,
+                       "is drawn at " + measure(shown.points) + " points, below the smallest size");
             if (shown.checkWidth && shown.width > shown.room.width() + kSlack)
                 report(control, shown.text,
                        "is " + measure(shown.width) + " wide in a room of " + measure(shown.room.width()) +
