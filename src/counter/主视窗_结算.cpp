@@ -7,6 +7,7 @@
 #include "counter/counter_keys.h"
 #include "counter/line_pricing.h"
 #include "monthend/credit_customer_file.h"
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
 #include "stores/settings_store.h"
@@ -37,8 +38,37 @@ void 主视窗::结算方式() {
     累积金额.setText("0");
     saleTotal = Currency{};
     找零金额.setText("0");
-    for (forms::PictureBox* panel : {&商品清单框, &规格清单框, &出售清单框}) panel->setVisible(false);
 
+    // A quantity typed beyond what a line holds, or pricing it beyond the
+    // figures, is refused as Enter refuses it.
+    for (int i = 0; i < saleLineCount; ++i) {
+        const double quantity = numberOf(购买量[i].Text());
+        if (quantity > kLargestQuantity || !lineQuantityHeld(i, quantity)) confirmQuantity(i);
+    }
+    交易数量.setCaption("0");
+    for (int i = 0; i < saleLineCount; ++i) 交易数量.setCaption(sumText(交易数量.Caption(), 购买量[i].Text()));
+    std::optional<Currency> total = Currency{};
+    for (int i = 0; i < saleLineCount; ++i) {
+        currentLine = i;
+        金额计算();
+        if (total) total = checkedSum(*total, saleLineAmounts[static_cast<std::size_t>(i)]);
+    }
+    // Every line is held, but their sum may not be: such a sale is not
+    // settled at a total that would read as another number.
+    if (!total || !amountHeldExactly(*total)) {
+        showCritical(amountBeyondFiguresMessage("累积金额"), "错误提示");
+        return;
+    }
+    showSettlementPanel();
+    累积金额.setText(total->text());
+    saleTotal = *total;
+    saleDiscount.setBase(std::span<const Currency>(saleLineAmounts.data(), static_cast<std::size_t>(saleLineCount)));
+    if (numberOf(实收金额.Text()) > 0) computeChange();
+    实收金额.SetFocus();
+}
+
+void 主视窗::showSettlementPanel() {
+    for (forms::PictureBox* panel : {&商品清单框, &规格清单框, &出售清单框}) panel->setVisible(false);
     结算框.Move(Width() - kSettlementPanelWidth - 360, kPanelTop, kSettlementPanelWidth, kSettlementPanelHeight);
     double height = kSettlementPanelHeight;
     if (memberMode != 0) {
@@ -55,25 +85,6 @@ void 主视窗::结算方式() {
     const bool creditCustomers = fileExists(kCreditCustomerFile);
     if (creditCustomers) 收费选择[1].setTop(kChoiceTop);
     收费选择[1].setVisible(creditCustomers);
-
-    // A quantity typed beyond what a line holds, or pricing it beyond the
-    // figures, is refused as Enter refuses it.
-    for (int i = 0; i < saleLineCount; ++i) {
-        const double quantity = numberOf(购买量[i].Text());
-        if (quantity > kLargestQuantity || !lineQuantityHeld(i, quantity)) confirmQuantity(i);
-    }
-    交易数量.setCaption("0");
-    for (int i = 0; i < saleLineCount; ++i) 交易数量.setCaption(sumText(交易数量.Caption(), 购买量[i].Text()));
-    for (int i = 0; i < saleLineCount; ++i) {
-        const auto line = static_cast<std::size_t>(i);
-        currentLine = i;
-        金额计算();
-        累积金额.setText(numberText(numberOf(累积金额.Text()) + saleLineAmounts[line].value()));
-    }
-    saleTotal = currencyOf(numberOf(累积金额.Text())).value_or(Currency{});
-    saleDiscount.setBase(std::span<const Currency>(saleLineAmounts.data(), static_cast<std::size_t>(saleLineCount)));
-    if (numberOf(实收金额.Text()) > 0) computeChange();
-    实收金额.SetFocus();
 }
 
 void 主视窗::computeChange() { 找零金额.setText(changeText(实收金额.Text(), 累积金额.Text())); }

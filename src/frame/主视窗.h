@@ -518,6 +518,7 @@ private:
     void createMemberControls();
     void wireSettlementEvents();
     void wireMemberEvents();
+    void showSettlementPanel();
     void frameSettlementPanel(double height);
     void computeChange();
     void 结算框_MouseDown(int button, int shift, double x, double y);

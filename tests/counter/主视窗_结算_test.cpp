@@ -4,6 +4,7 @@
 // settings, dragging and hints.
 #include "counter_fixture.h"
 #include "monthend/credit_customer_file.h"
+#include "platform/amounts.h"
 #include "platform/dates.h"
 #include "stores/sales_file.h"
 
@@ -71,6 +72,21 @@ TEST_F(SettlementTest, AQuantityTypedBeyondALineIsRefusedWhenSettling) {
     EXPECT_EQ(w.购买量[1].Text(), "9999");
     EXPECT_EQ(w.交易数量.Caption(), "10000");
     EXPECT_EQ(w.累积金额.Text(), "999920");
+}
+
+// Each line is held, but their sum is beyond what a figure holds: the sale
+// is not settled at a total that reads as another number (or as 0).
+TEST_F(SettlementTest, ASaleWhoseTotalIsBeyondTheFiguresIsNotSettled) {
+    writeCatalogue({{.barcode = "1", .category = "c", .name = "dear", .list = "900000000000000"},
+                    {.barcode = "2", .category = "c", .name = "dearer", .list = "900000000000000"}});
+    主视窗& w = open({{2, "0"}});
+    scan(w, "1");
+    scan(w, "2");
+    ASSERT_EQ(w.saleLineAmounts[1].text(), "900000000000000");
+    messages.expect(amountBeyondFiguresMessage("累积金额"));
+    settle(w);
+    EXPECT_FALSE(w.结算框.Visible()) << "the sale stays open to be changed";
+    EXPECT_EQ(w.saleLineCount, 2);
 }
 
 TEST_F(SettlementTest, BanknotesOfTheRenminbiSetAndEnterSaves) {
