@@ -20,6 +20,10 @@ using detail::Access;
 
 namespace {
 
+bool isBox(const Control& control) {
+    return dynamic_cast<const TextBox*>(&control) || dynamic_cast<const ComboBox*>(&control);
+}
+
 bool isTypedInto(const Control& control) {
     if (const auto* box = dynamic_cast<const TextBox*>(&control)) return !box->Locked();
     if (const auto* combo = dynamic_cast<const ComboBox*>(&control))
@@ -36,7 +40,7 @@ std::string textOf(const Control& control) {
 void collectBoxes(const Container& container, std::vector<Control*>& boxes) {
     for (Control* child : container.Controls()) {
         if (auto* inner = dynamic_cast<const Container*>(child)) collectBoxes(*inner, boxes);
-        else if (isTypedInto(*child) && child->isShowing() && child->canTakeFocus()) boxes.push_back(child);
+        else if (isBox(*child) && child->isShowing() && child->canTakeFocus()) boxes.push_back(child);
     }
 }
 
@@ -142,6 +146,8 @@ const std::string& TypedTexts::textFor(const Control& box) const {
 
 namespace {
 
+const std::string kNothing;
+
 // The box after `last` in the panel's reading order as the panel shows it
 // now, the other way round for Shift+Tab; the first one when `last` is none.
 Control* boxAfter(const Container& panel, const Control* last, bool forward) {
@@ -186,7 +192,7 @@ bool isShownBox(const Container& panel, const Control& control) {
         if (isShownBox(panel, *focused)) {
             Control* expected = boxAfter(panel, last, forward);
             if (focused != expected) return failure("expected " + (expected ? nameOf(expected) : nameOf(&save)));
-            const std::string& typed = texts.textFor(*focused);
+            const std::string& typed = isTypedInto(*focused) ? texts.textFor(*focused) : kNothing;
             const std::string before = textOf(*focused);
             typeCharacters(form, typed);
             const std::string after = textOf(*focused);

@@ -15,17 +15,18 @@
 
 namespace tallyro::forms::testing {
 
-// The boxes of the panel a person types into (text and combo boxes, at any
-// depth), shown, enabled and not locked, in reading order: row after row
-// from the top, each row from the left.  A box joins the row of the topmost
-// box not yet placed when its top lies less than half the lower of their two
-// heights below that box's top.
+// The boxes of the panel (text and combo boxes, at any depth), shown and
+// enabled, those filled from a picker or a list too, in reading order: row
+// after row from the top, each row from the left.  A box joins the row of
+// the topmost box not yet placed when its top lies less than half the lower
+// of their two heights below that box's top.
 std::vector<Control*> boxesInReadingOrder(const Container& panel);
 
 // What a walk types into the boxes it reaches: `typed` into each box not
 // named in `own`, which gives a box a text of its own (a valid entry's
-// figure or name).  The empty text says that a box rightly takes no key (a
-// date filled from its picker): Tab still has to reach it.
+// figure or name).  The empty text says that a box rightly drops every key
+// (a date filled from its date box); a locked box and a drop-down list take
+// nothing typed without being named.  Tab has to reach them all the same.
 struct TypedTexts {
     std::string typed = "1";
     std::map<const Control*, std::string> own;
