@@ -164,6 +164,15 @@ bool isShownBox(const Container& panel, const Control& control) {
     return std::find(boxes.begin(), boxes.end(), &control) != boxes.end();
 }
 
+// What went wrong when `typed` was typed into the box that has the focus.
+std::string typingProblem(Form& form, const Control& box, const std::string& typed) {
+    const std::string before = textOf(box);
+    typeCharacters(form, typed);
+    const std::string after = textOf(box);
+    if (typed.empty() || (after.find(typed) != std::string::npos && (after != before || before == typed))) return {};
+    return "\"" + typed + "\" typed in " + nameOf(&box) + " did not land there (it reads \"" + after + "\")";
+}
+
 // One way through the panel: by Tab from the first box to `save`, or by
 // Shift+Tab from `save` back to the first box, typing into each box reached.
 ::testing::AssertionResult walkThrough(Container& panel, Control& save, const TypedTexts& texts, bool forward) {
@@ -193,12 +202,8 @@ bool isShownBox(const Container& panel, const Control& control) {
             Control* expected = boxAfter(panel, last, forward);
             if (focused != expected) return failure("expected " + (expected ? nameOf(expected) : nameOf(&save)));
             const std::string& typed = isTypedInto(*focused) ? texts.textFor(*focused) : kNothing;
-            const std::string before = textOf(*focused);
-            typeCharacters(form, typed);
-            const std::string after = textOf(*focused);
-            if (!typed.empty() && (after.find(typed) == std::string::npos || (after == before && before != typed)))
-                return failure("\"" + typed + "\" typed in " + nameOf(focused) + " did not land there (it reads \"" +
-                               after + "\")");
+            if (const std::string problem = typingProblem(form, *focused, typed); !problem.empty())
+                return failure(problem);
             last = focused;
             if (!forward && !boxAfter(panel, last, forward)) return ::testing::AssertionSuccess();
         }
@@ -209,7 +214,8 @@ bool isShownBox(const Container& panel, const Control& control) {
 
 }  // namespace
 
-::testing::AssertionResult tabReachesEveryBoxThenSaveAndBack(Container& panel, Control& save, const TypedTexts& texts) {
+::testing::AssertionResult tabReachesEveryBoxThenSaveAndBack(Container& panel, Control& save,
+                                                             const TypedTexts& texts) {
     activateWindow(*panel.ParentForm());
     Control* first = boxAfter(panel, nullptr, true);
     if (!first) return ::testing::AssertionFailure() << "the panel shows no box";
