@@ -17,34 +17,59 @@ namespace {
 
 using forms::PixelSize;
 using forms::testing::click;
+using forms::testing::doubleClickItem;
 using forms::testing::tabEndsTheEditAsEnterDoes;
-using forms::testing::tabReachesEveryBoxThenSave;
+using forms::testing::tabReachesEveryBoxThenSaveAndBack;
+using forms::testing::TypedTexts;
 
-// An entry panel: what opens it (the window shown), the panel, and the
-// button that saves what it holds.
+// An entry panel: what opens it (the window shown), the panel, the button
+// that saves what it holds, and what typed into its boxes makes an entry
+// that button saves.
 struct EntryPanel {
     const char* name;
     std::function<void(forms::Form&)> open;
     std::function<forms::Container&(forms::Form&)> panel;
     std::function<forms::Control&(forms::Form&)> save;
+    std::function<TypedTexts(forms::Form&)> texts;
 };
 
 template <class W>
 EntryPanel entryPanel(const char* name, void (*open)(W&), forms::Container& (*panel)(W&),
-                      forms::Control& (*save)(W&)) {
+                      forms::Control& (*save)(W&), TypedTexts (*texts)(W&) = nullptr) {
     return {name, [open](forms::Form& w) { open(static_cast<W&>(w)); },
             [panel](forms::Form& w) -> forms::Container& { return panel(static_cast<W&>(w)); },
-            [save](forms::Form& w) -> forms::Control& { return save(static_cast<W&>(w)); }};
+            [save](forms::Form& w) -> forms::Control& { return save(static_cast<W&>(w)); },
+            [texts](forms::Form& w) { return texts ? texts(static_cast<W&>(w)) : TypedTexts{}; }};
 }
 
 // Each function window's entry panels, by the window's name.
 std::map<std::string, std::vector<EntryPanel>> entryPanels() {
     return {
-        // Not walked yet: on the sample shop the new-stock panel's save
-        // button stays disabled after every box holds a digit, and one box of
-        // the new-product panel (the fourth row's last) takes no typed digit.
-        {"stock", {}},
-        {"catalogue", {}},
+        {"stock",
+         {entryPanel<库存管理>(
+             "new stock",
+             [](库存管理& w) {
+                 click(w.功能选项[1]);
+                 // The purchase date takes no typing: it comes from its picker.
+                 click(w.进货日期);
+                 click(w.今天[0]);
+             },
+             [](库存管理& w) -> forms::Container& { return w.增加; },
+             [](库存管理& w) -> forms::Control& { return w.商品储存; })}},
+        {"catalogue",
+         {entryPanel<出售设定>(
+             "new product",
+             [](出售设定& w) {
+                 click(w.功能选项[1]);
+                 doubleClickItem(w.库存清单, 1);  // a product sells at least one stock item
+             },
+             [](出售设定& w) -> forms::Container& { return w.建立表; },
+             [](出售设定& w) -> forms::Control& { return w.商品储存; },
+             [](出售设定& w) {
+                 // A multi-piece offer counts two pieces at least; the sale
+                 // deadline comes from its date box only.
+                 return TypedTexts{"1", {{&w.多件数, "2"}, {&w.出售期限, ""}}};
+             })}},
         {"members",
          {entryPanel<会员视窗>(
              "new member", [](会员视窗& w) { click(w.新增会员); },
@@ -109,7 +134,7 @@ TEST_F(TabOrderTest, TabReachesEveryBoxOfEachEntryPanelInReadingOrderThenItsSave
                 clock.advance(3000);
                 entry.open(w);
                 ASSERT_TRUE(entry.panel(w).isShowing());
-                EXPECT_TRUE(tabReachesEveryBoxThenSave(entry.panel(w), entry.save(w)));
+                EXPECT_TRUE(tabReachesEveryBoxThenSaveAndBack(entry.panel(w), entry.save(w), entry.texts(w)));
                 forms::unloadAllForms();
                 forms::testing::settle();
             }

@@ -20,6 +20,10 @@ using detail::Access;
 
 namespace {
 
+bool isBox(const Control& control) {
+    return dynamic_cast<const TextBox*>(&control) || dynamic_cast<const ComboBox*>(&control);
+}
+
 bool isTypedInto(const Control& control) {
     if (const auto* box = dynamic_cast<const TextBox*>(&control)) return !box->Locked();
     if (const auto* combo = dynamic_cast<const ComboBox*>(&control))
@@ -36,7 +40,7 @@ std::string textOf(const Control& control) {
 void collectBoxes(const Container& container, std::vector<Control*>& boxes) {
     for (Control* child : container.Controls()) {
         if (auto* inner = dynamic_cast<const Container*>(child)) collectBoxes(*inner, boxes);
-        else if (isTypedInto(*child) && child->isShowing() && child->canTakeFocus()) boxes.push_back(child);
+        else if (isBox(*child) && child->isShowing() && child->canTakeFocus()) boxes.push_back(child);
     }
 }
 
@@ -73,26 +77,31 @@ QWidget* keyWidget(const Control& control) {
 
 // A key pressed and let go as the system delivers it (as QTest does): to the
 // widget that has the window's focus at each of the two events.
-void strike(Form& form, int qtKey, const QString& text) {
+void strike(Form& form, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     EventScope scope;
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QPointer<QWidget> receiver = keyReceiver(form);
         if (!receiver) receiver = Access::widget(form);
-        QKeyEvent event(type, qtKey, Qt::NoModifier, text);
+        QKeyEvent event(type, qtKey, modifiers, text);
         QSpontaneKeyEvent::setSpontaneous(&event);
         QApplication::instance()->notify(receiver, &event);
     }
 }
 
 void press(Form& form, Qt::Key key) {
+    if (key == Qt::Key_Backtab) return strike(form, key, QString(), Qt::ShiftModifier);
     strike(form, key, key == Qt::Key_Tab ? QStringLiteral("\t") : key == Qt::Key_Return ? QStringLiteral("\r") : QString());
 }
 
-// Digits and small letters.
+// Digits and small letters by their keys; any other character as a key the
+// keyboard map does not name, with the character as its text.
 void typeCharacters(Form& form, const std::string& text) {
-    for (char c : text) {
-        const int qtKey = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : static_cast<int>(c);
-        strike(form, qtKey, QString(QChar(c)));
+    for (const uint c : QString::fromStdString(text).toUcs4()) {
+        const int qtKey = c >= 'a' && c <= 'z' ? Qt::Key_A + static_cast<int>(c - 'a')
+                          : c >= '0' && c <= '9' ? static_cast<int>(c)
+                                                 : Qt::Key_unknown;
+        const char32_t character = c;
+        strike(form, qtKey, QString::fromUcs4(&character, 1));
     }
 }
 
@@ -130,43 +139,89 @@ std::vector<Control*> boxesInReadingOrder(const Container& panel) {
     return ordered;
 }
 
-::testing::AssertionResult tabReachesEveryBoxThenSave(Container& panel, Control& save, const std::string& typed) {
-    Form& form = *panel.ParentForm();
-    activateWindow(form);
-    const std::vector<Control*> boxes = boxesInReadingOrder(panel);
-    if (boxes.empty()) return ::testing::AssertionFailure() << "the panel shows no box";
-    std::ostringstream walk;
-    walk << "Tab from " << nameOf(boxes.front()) << ":";
-    auto failure = [&walk](const std::string& why) { return ::testing::AssertionFailure() << walk.str() << "\n  " << why; };
+const std::string& TypedTexts::textFor(const Control& box) const {
+    const auto named = own.find(&box);
+    return named == own.end() ? typed : named->second;
+}
 
-    boxes.front()->SetFocus();
-    std::size_t reached = 0;  // boxes reached so far, the first one included
-    const std::size_t steps = 3 * boxes.size() + 20;
+namespace {
+
+const std::string kNothing;
+
+// The box after `last` in the panel's reading order as the panel shows it
+// now, the other way round for Shift+Tab; the first one when `last` is none.
+Control* boxAfter(const Container& panel, const Control* last, bool forward) {
+    std::vector<Control*> boxes = boxesInReadingOrder(panel);
+    if (!forward) std::reverse(boxes.begin(), boxes.end());
+    if (boxes.empty()) return nullptr;
+    if (!last) return boxes.front();
+    const auto at = std::find(boxes.begin(), boxes.end(), last);
+    return at == boxes.end() || at + 1 == boxes.end() ? nullptr : *(at + 1);
+}
+
+bool isShownBox(const Container& panel, const Control& control) {
+    const std::vector<Control*> boxes = boxesInReadingOrder(panel);
+    return std::find(boxes.begin(), boxes.end(), &control) != boxes.end();
+}
+
+// What went wrong when `typed` was typed into the box that has the focus.
+std::string typingProblem(Form& form, const Control& box, const std::string& typed) {
+    const std::string before = textOf(box);
+    typeCharacters(form, typed);
+    const std::string after = textOf(box);
+    if (typed.empty() || (after.find(typed) != std::string::npos && (after != before || before == typed))) return {};
+    return "\"" + typed + "\" typed in " + nameOf(&box) + " did not land there (it reads \"" + after + "\")";
+}
+
+// One way through the panel: by Tab from the first box to `save`, or by
+// Shift+Tab from `save` back to the first box, typing into each box reached.
+::testing::AssertionResult walkThrough(Container& panel, Control& save, const TypedTexts& texts, bool forward) {
+    Form& form = *panel.ParentForm();
+    std::ostringstream walk;
+    walk << (forward ? "Tab" : "Shift+Tab") << " from " << nameOf(form.ActiveControl()) << ":";
+    auto failure = [&walk](const std::string& why) { return ::testing::AssertionFailure() << walk.str() << "\n  " << why; };
+    auto pressOn = [&] { press(form, forward ? Qt::Key_Tab : Qt::Key_Backtab); };
+
+    if (!forward) pressOn();
+    const Control* last = nullptr;  // the box reached last
+    const std::size_t steps = 3 * boxesInReadingOrder(panel).size() + 20;
     for (std::size_t step = 0; step <= steps; ++step) {
         Control* focused = form.ActiveControl();
         if (const std::string problem = focusProblem(form, focused); !problem.empty()) return failure(problem);
-        if (step > 0) walk << " " << nameOf(focused);
+        if (step > 0 || !forward) walk << " " << nameOf(focused);
         if (focused == &save) {
-            if (reached < boxes.size())
-                return failure("the save button came before " + nameOf(boxes[reached]));
+            if (!forward) return failure("Shift+Tab came round to " + nameOf(&save) + " again");
+            if (Control* missed = boxAfter(panel, last, forward))
+                return failure("the save button came before " + nameOf(missed));
             return ::testing::AssertionSuccess();
         }
-        if (!liesIn(*focused, panel)) return failure("Tab left the panel");
-        const auto box = std::find(boxes.begin(), boxes.end(), focused);
-        if (box != boxes.end()) {
-            if (reached >= boxes.size() || *box != boxes[reached])
-                return failure("expected " + (reached < boxes.size() ? nameOf(boxes[reached]) : nameOf(&save)));
-            ++reached;
-            const std::string before = textOf(*focused);
-            typeCharacters(form, typed);
-            const std::string after = textOf(*focused);
-            if (after.find(typed) == std::string::npos || (after == before && before != typed))
-                return failure("\"" + typed + "\" typed in " + nameOf(focused) + " did not land there (it reads \"" +
-                               after + "\")");
+        if (!liesIn(*focused, panel))
+            return failure(std::string(forward ? "Tab" : "Shift+Tab") + " left the panel" +
+                           (save.isShowing() && save.Enabled() ? "" : " (the save button is not shown)"));
+        if (isShownBox(panel, *focused)) {
+            Control* expected = boxAfter(panel, last, forward);
+            if (focused != expected) return failure("expected " + (expected ? nameOf(expected) : nameOf(&save)));
+            const std::string& typed = isTypedInto(*focused) ? texts.textFor(*focused) : kNothing;
+            if (const std::string problem = typingProblem(form, *focused, typed); !problem.empty())
+                return failure(problem);
+            last = focused;
+            if (!forward && !boxAfter(panel, last, forward)) return ::testing::AssertionSuccess();
         }
-        press(form, Qt::Key_Tab);
+        pressOn();
     }
-    return failure("Tab never reached " + nameOf(&save));
+    return failure(forward ? "Tab never reached " + nameOf(&save) : "Shift+Tab never came back to the first box");
+}
+
+}  // namespace
+
+::testing::AssertionResult tabReachesEveryBoxThenSaveAndBack(Container& panel, Control& save,
+                                                             const TypedTexts& texts) {
+    activateWindow(*panel.ParentForm());
+    Control* first = boxAfter(panel, nullptr, true);
+    if (!first) return ::testing::AssertionFailure() << "the panel shows no box";
+    first->SetFocus();
+    if (auto there = walkThrough(panel, save, texts, true); !there) return there;
+    return walkThrough(panel, save, texts, false);
 }
 
 ::testing::AssertionResult tabEndsTheEditAsEnterDoes(Form& form, const Container& editorPanel,
