@@ -158,22 +158,35 @@ TEST_F(ListsTest, ALongNameListIsCutAndWidenedForItsScrollBar) {
 }
 
 // The longest name of a list that scrolls shows its last strokes clear of
-// the scroll bar, at both window sizes.
+// the scroll bar, at both window sizes: the category list, the names of a
+// category and the specs of a name, each holding sixty lines, with longest
+// texts of Chinese, full-width and half-width letters and digits, some
+// ending in a wide character.
 TEST_F(ListsTest, TheLongestNameOfAScrollingListReadsWholeBesideItsScrollBar) {
-    for (const std::string longest : {"海尔双门风冷变频节能冰箱", "海尔BCD-520WDPD冰箱Ⅱ型3℃", "iPhone 15 Pro Max 256GB",
-                                      "WWWWWWWWWWMMMMMMMMMM", "1111111111llllllllll"}) {
+    for (const std::string longest :
+         {"海尔双门风冷变频节能冰箱", "海尔BCD-520WDPD冰箱Ⅱ型3℃", "iPhone 15 Pro Max 256GB", "WWWWWWWWWWMMMMMMMMMM",
+          "1111111111llllllllll", "鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫", "海尔Ｗ冰箱12鑫ＷＷＷ", "ＡＢＣ１２３ＷＷＷＷＷＷ",
+          "飞利浦剃须刀S9000ＷＷ"}) {
         std::vector<Product> products;
-        for (int i = 0; i < 60; ++i)
-            products.push_back({std::to_string(i), "类", i == 30 ? longest : "名" + std::to_string(i), longest});
+        for (int i = 0; i < 60; ++i) {
+            const std::string n = std::to_string(i);
+            products.push_back({"c" + n, i == 30 ? longest : "类" + n, "名", "规"});
+            products.push_back({"n" + n, longest, i == 30 ? longest : "名" + n, "规"});
+            products.push_back({"s" + n, longest, longest, i == 30 ? longest : "规" + n});
+        }
         for (const int screenWidth : {800, 1280}) {
             SCOPED_TRACE(longest + " at " + std::to_string(screenWidth));
             forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
             writeCatalogue(products);
             主视窗& w = openInMode("1");
-            choose(w.分类清单, "类");
-            const int line = itemOf(w.商品清单, longest);
-            ASSERT_GE(line, 0);
-            EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(w.商品清单, line));
+            for (forms::ListBox* list : {&w.分类清单, &w.商品清单, &w.规格清单}) {
+                SCOPED_TRACE(list->Name());
+                const int line = itemOf(*list, longest);
+                ASSERT_GE(line, 0);
+                ASSERT_TRUE(forms::testing::verticalScrollBarReachable(*list));
+                EXPECT_TRUE(forms::testing::lineShownWholeAtRightEnd(*list, line));
+                choose(*list, longest);
+            }
             w.Unload();
             forms::testing::settle();
             test::resetSharedTables();

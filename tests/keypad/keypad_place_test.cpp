@@ -4,6 +4,8 @@
 #include "keypad/keypad_place.h"
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -421,6 +423,60 @@ TEST_F(KeypadSurroundingsTest, TheDrawnRowsAreTheRowsInView) {
     EXPECT_EQ(rows[0].width, 4000);
     EXPECT_EQ(rows[1].top, 2700);  // row 3, cut at the viewport's foot
     EXPECT_EQ(rows[1].height, 300);
+}
+
+// Crowded windows: boxes, buttons, lists, other rows and captions strewn
+// at random over windows of many sizes.  Wherever some place of the window,
+// searched pixel by pixel, covers none of them and keeps the gap from the
+// box, the keypad opens at a place that covers none of them either (a
+// caption only under the design's own place).
+TEST(KeypadPlaceTest, WhereverAFreePlaceExistsOneIsTaken) {
+    std::mt19937 random(70);
+    const auto pixels = [&](int least, int most) {
+        return std::uniform_int_distribution<int>(least, most)(random) * forms::kTwipsPerPixel;
+    };
+    const auto meetsAny = [](const WindowArea& place, const std::vector<WindowArea>& areas) {
+        return std::any_of(areas.begin(), areas.end(), [&](const WindowArea& area) { return place.meets(area); });
+    };
+    int crowded = 0;
+    for (int layout = 0; layout < 400; ++layout) {
+        const WindowArea window{0, 0, pixels(300, 900), pixels(250, 700)};
+        const WindowArea box{pixels(0, 300), pixels(0, 250), pixels(20, 100), pixels(15, 25)};
+        KeypadSurroundings around{box, {box.left - pixels(0, 50), box.top - pixels(0, 50), pixels(100, 400),
+                                        pixels(30, 200)},
+                                  window, {}, {}};
+        std::vector<WindowArea>* kinds[] = {&around.keepClear, &around.neverCover, &around.lists, &around.otherRows,
+                                            &around.captions};
+        for (int i = std::uniform_int_distribution<int>(10, 60)(random); i > 0; --i) {
+            const WindowArea area{pixels(0, 800), pixels(0, 650), pixels(10, 200), pixels(10, 150)};
+            if (!area.meets(box)) kinds[i % 5]->push_back(area);
+        }
+        const WindowArea design{box.right() + 120, box.top - 600, kWide, kTall};
+        const auto free = [&](const WindowArea& place) {
+            return place.liesInside(window) && !place.meets(box) && !meetsAny(place, around.keepClear) &&
+                   !meetsAny(place, around.neverCover) && !meetsAny(place, around.lists) &&
+                   !meetsAny(place, around.otherRows);
+        };
+        bool exists = false;
+        for (double top = 0; !exists && top + kTall <= window.height; top += forms::kTwipsPerPixel)
+            for (double left = 0; !exists && left + kWide <= window.width; left += forms::kTwipsPerPixel) {
+                const WindowArea place{left, top, kWide, kTall};
+                const double across = std::max({place.left - box.right(), box.left - place.right(), 0.0});
+                const double upDown = std::max({place.top - box.bottom(), box.top - place.bottom(), 0.0});
+                exists = free(place) && !meetsAny(place, around.captions) && std::hypot(across, upDown) >= 60;
+            }
+        if (!exists) {
+            ++crowded;
+            continue;
+        }
+        const WindowArea place = keypadPlace(design, around);
+        EXPECT_TRUE(free(place)) << "layout " << layout << ": keypad at " << place.left << ", " << place.top;
+        if (!(place.left == design.left && place.top == design.top)) {
+            EXPECT_FALSE(meetsAny(place, around.captions)) << "layout " << layout;
+        }
+    }
+    EXPECT_GT(crowded, 0) << "some windows leave no free place";
+    EXPECT_LT(crowded, 400) << "some windows leave one";
 }
 
 TEST(KeypadPlaceTest, AreasThatOnlyTouchDoNotMeet) {

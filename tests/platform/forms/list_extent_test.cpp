@@ -6,6 +6,9 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <cmath>
+
+#include "platform/forms/control_metrics.h"
 #include "platform/forms/detail/qt_bridge.h"
 #include "support/forms/forms_testing.h"
 
@@ -83,6 +86,28 @@ TEST_F(ListExtentTest, LinesWiderThanTheExtentAndTheHeaderAreScrolledOverToTheir
     for (const std::string& line : {wide, kLine + "  250ml×6  累积金额", kHeader}) w.list.AddItem(line, 0);
     for (int i = 0; i < w.list.ListCount(); ++i)
         EXPECT_TRUE(testing::lineShownWholeAtRightEnd(w.list, i)) << w.list.List(i);
+}
+
+// The check that a line reads whole at its right end sees the last
+// character's strokes lost at the list's edge, a few pixels as well as
+// many, in a list that cannot scroll sideways (its bar's range, which Qt
+// keeps though it never shows the bar, cannot be used).
+TEST_F(ListExtentTest, TheWholeLineCheckSeesAFewPixelsLostAtTheEdge) {
+    WideLines& w = the<WideLines>();
+    w.Show();
+    const std::string line = "鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫";
+    w.list.setFont(forms::Font{"宋体", 12});
+    w.list.setHorizontalExtent(0);
+    w.list.Clear();
+    w.list.AddItem(line);
+    QListWidget* widget = widgetOf(w.list);
+    const int border = widget->width() - widget->viewport()->width();
+    const int textPixels = static_cast<int>(std::ceil(textWidth(w.list.Font(), line) / kTwipsPerPixel));
+    for (const int spare : {-4, -3, -12, 2, 6}) {
+        w.list.setWidth((border + 2 * metrics::kListTextMargin + textPixels + spare) * kTwipsPerPixel);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testing::lineShownWholeAtRightEnd(w.list, 0), spare > 0) << spare << " pixels spare";
+    }
 }
 
 // What a window asks the list before it gives it an extent is the widest

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
@@ -454,6 +456,45 @@ double inkedPixels(const Font& font, const std::string& text) {
     return textWidth(font, text.substr(first, text.find_last_not_of(' ') - first + 1)) / kTwipsPerPixel;
 }
 
+// From the first pixel column to the column after the last that differ from
+// the line's ground, the colour of its first pixel (a stroke across many
+// characters may outnumber the ground on its pixel row); empty: {0, 0}.
+Ink inkSpan(const QImage& line) {
+    if (line.isNull()) return {};
+    const QRgb ground = line.pixel(0, 0);
+    Ink ink{line.width(), 0};
+    for (int y = 0; y < line.height(); ++y)
+        for (int x = 0; x < line.width(); ++x)
+            if (line.pixel(x, y) != ground) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x + 1);
+            }
+    return ink.right > ink.left ? ink : Ink{};
+}
+
+// The pixel columns from a line's first drawn pixel to the column after its
+// last, the line painted as its list paints it over a room wide enough for
+// all of it: the last character's ink counts where it ends short of its
+// advance and where it reaches past it.
+int drawnInkColumns(ListBox& list, QListWidget* widget, int index) {
+    const QModelIndex item = widget->model()->index(index, 0);
+    const double em = emPixels(list.Font());
+    const int width = static_cast<int>(std::ceil((textWidth(list.Font(), list.List(index)) / kTwipsPerPixel) + 8 * em));
+    QImage image(width, widget->visualRect(item).height(), QImage::Format_RGB32);
+    image.fill(widget->palette().color(QPalette::Base));
+    {
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(widget->viewport());
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option.rect = QRect(0, 0, width, image.height());
+        option.widget = widget;
+        widget->itemDelegate()->paint(&painter, option, item);
+    }
+    const Ink ink = inkSpan(image);
+    return ink.right - ink.left;
+}
+
 // The part of a line an item view shows now, as drawn, without its edge
 // pixels (where a focus frame may run round it).
 QImage shownRow(QAbstractItemView* view, const QModelIndex& index) {
@@ -506,16 +547,13 @@ std::vector<double> shownColumnStarts(Control& control, double top, double heigh
 
 bool lineShownWholeAtRightEnd(ListBox& list, int index) {
     QListWidget* widget = listWidgetOf(list);
-    const std::vector<Ink> atStart = inkAlong(lineScrolledTo(widget, index, 0), 1);
-    if (atStart.empty()) return true;
+    const Ink atStart = inkSpan(lineScrolledTo(widget, index, 0));
+    if (atStart.right == 0) return true;
     QScrollBar* bar = widget->horizontalScrollBar();
-    const QImage atEnd = lineScrolledTo(widget, index, bar->maximum());
-    const std::vector<Ink> shown = inkAlong(atEnd, 1);
-    if (shown.empty()) return true;  // it ends left of where the list then starts
-    const double measured = inkedPixels(list.Font(), list.List(index));
-    const int reached = shown.back().right + bar->value();
-    return reached >= atStart.front().left + measured - emPixels(list.Font()) / 4 &&
-           shown.back().right <= atEnd.width();
+    const Ink shown = inkSpan(lineScrolledTo(widget, index, bar->maximum()));
+    if (shown.right == 0) return true;  // it ends left of where the list then starts
+    const int reached = shown.right + bar->value();
+    return reached >= atStart.left + drawnInkColumns(list, widget, index);
 }
 
 ShownLine shownLine(ListBox& list, int index) {

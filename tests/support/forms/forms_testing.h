@@ -106,9 +106,11 @@ std::vector<double> shownColumnStarts(Control& control, double top, double heigh
 // that follows a blank of at least an em (two blanks of a padded column).
 std::vector<double> shownColumnStarts(ListBox& list, int index);
 // Scrolls the list sideways as far as it goes and tells whether line
-// `index` shows its end: its drawn text then reaches as far as its measure
-// says from where the line begins, and ends inside the list (or it ended
-// left of where the list then starts).
+// `index` shows its end: its ink, from where the line begins to where it
+// ends scrolled, spans every pixel column the line's ink takes when painted
+// alone with room to spare (or it ended left of where the list then
+// starts).  The last character's strokes lost at the list's edge, a single
+// pixel column of them too, make the line cut.
 bool lineShownWholeAtRightEnd(ListBox& list, int index);
 // Line `index` of a list as drawn (brought into view): its height in
 // pixels and the whole pixel rows its line keeps free of ink above and
