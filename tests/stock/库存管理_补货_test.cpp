@@ -356,6 +356,38 @@ TEST_F(RestockTest, ANewBatchTypedByKeysEndsOnTheSaveButtonAndIsStored) {
     EXPECT_EQ(folder.readBytes(kStockFile), test::gbk(stockLine(kUndatedMilk) + stockLine(batch)));
 }
 
+// A new batch of an item whose texts were read from a byte the code page
+// cannot decode: the batch's line holds the bytes they were read from.
+TEST_F(RestockTest, ANewBatchOfAnItemReadFromAnUndecodableByteKeepsItsBytes) {
+    Stock odd = kUndatedMilk;
+    odd.name = "鲜\uFFFD奶";
+    odd.supplier = "甲\uFFFD公司";
+    odd.remark = "冷\uFFFD藏";
+    folder.writeBytes(kStockFile, test::gbkWithByteFF(stockLine(odd)));
+    库存管理& w = openFromDashboard(0);
+    forms::testing::activateWindow(w);
+    click(w.捕货方式[2]);
+    ASSERT_EQ(w.商品名称.Text(), odd.name);
+    ASSERT_TRUE(w.条码编号.hasFocus());
+    forms::testing::pressKey(w, forms::key::Right);
+    typeText(w, "\r");
+    ASSERT_TRUE(w.今天[0].hasFocus());
+    typeText(w, "\r");
+    ASSERT_TRUE(w.库存数量.hasFocus());
+    typeText(w, "30\r");
+    ASSERT_TRUE(w.今天[1].hasFocus());
+    typeText(w, "\r");
+    ASSERT_EQ(w.ActiveControl(), &w.商品储存);
+    messages.expect("完成资料纪录");
+    typeText(w, "\r");
+    Stock batch = odd;
+    batch.date = batch.produced = dateText(today());
+    batch.quantity = "30";
+    batch.reminder = "0";
+    const std::string bytes = folder.readBytes(kStockFile);
+    EXPECT_EQ(bytes, test::gbkWithByteFF(stockLine(odd) + stockLine(batch))) << fromCodePage(bytes);
+}
+
 // ---- The quantity's caption ----
 
 // The stock list shown, its first data line chosen and the restock panel
