@@ -14,6 +14,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tallyro {
@@ -22,6 +23,15 @@ namespace tallyro {
 // it; nothing when no decode met such a run, or met two different runs
 // that read as the same text.
 std::optional<std::string_view> bytesAsRead(std::string_view encoded);
+// `encoded` with each text it holds that was read so put back to the bytes
+// it was read from, for a text made by joining texts read (a stock item's
+// key joins its category, name and spec; a member's key, a date and a
+// name): of the texts that hold a replacement character, the one that
+// begins leftmost, of those the widest; a text read that is nothing but the
+// replacement character could stand for any such bytes, and is not looked
+// for.  Nothing when no text was put back, or when the bytes put back would
+// read as another text.
+std::optional<std::string> joinedBytesAsRead(std::string_view encoded);
 // Whether any decode has met bytes it could not decode.
 bool anyBytesAsRead();
 // Forgets every run (a test starts as a fresh program does).

@@ -553,6 +553,12 @@ std::unordered_map<std::string, RunRead>& runsRead() {
     return runs;
 }
 
+// The most code-page bytes of a text noted in runsRead().
+std::size_t& widestRunRead() {
+    static std::size_t widest = 0;
+    return widest;
+}
+
 // Enough for every odd text of a shop's files; past it the stores' own
 // lines still keep the bytes of the texts they write back.
 constexpr std::size_t kRunsReadCapacity = 65536;
@@ -565,7 +571,9 @@ void rememberRun(std::string_view run) {
     auto& runs = runsRead();
     const auto found = runs.find(encoded);
     if (found == runs.end()) {
-        if (runs.size() < kRunsReadCapacity) runs.emplace(std::move(encoded), RunRead{std::string(run)});
+        if (runs.size() >= kRunsReadCapacity) return;
+        widestRunRead() = std::max(widestRunRead(), encoded.size());
+        runs.emplace(std::move(encoded), RunRead{std::string(run)});
     } else if (found->second.bytes != run) {
         found->second.ambiguous = true;
     }
@@ -617,9 +625,101 @@ std::optional<std::string_view> bytesAsRead(std::string_view encoded) {
     return found->second.bytes;
 }
 
+namespace {
+
+// The code-page bytes of the replacement character.
+constexpr std::string_view kReplacementCodePage = "\x84\x31\xA4\x37";
+
+// Where each character of well-formed code-page bytes starts, and their end.
+std::vector<std::size_t> characterStarts(std::string_view bytes) {
+    std::vector<std::size_t> starts;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        starts.push_back(pos);
+        const auto lead = static_cast<unsigned char>(bytes[pos]);
+        std::size_t length = 1;
+        if (lead >= 0x81 && lead != 0xFF && pos + 1 < bytes.size()) {
+            const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+            length = second >= 0x30 && second <= 0x39 ? 4 : 2;
+        }
+        pos = std::min(bytes.size(), pos + length);
+    }
+    starts.push_back(bytes.size());
+    return starts;
+}
+
+// The text the bytes decode to, for a decode that only compares: bytes it
+// is given need not be read from a file (the replacement character's own,
+// written a moment ago), and noted against their text they would stand for
+// the bytes that text was read from.
+std::string decodedWithoutNoting(std::string_view bytes) {
+    const std::size_t mark = replacementsDecoded.size();
+    std::string text;
+    decodeAppending(bytes, text);
+    replacementsDecoded.resize(mark);
+    return text;
+}
+
+// Whether the bytes are the replacement character's alone, once or more.
+bool onlyReplacements(std::string_view bytes) {
+    for (; bytes.starts_with(kReplacementCodePage); bytes.remove_prefix(kReplacementCodePage.size())) {}
+    return bytes.empty();
+}
+
+// A text read so within `encoded` that holds its character `at`: the
+// characters [first, last) of it, beginning at `from` or later; the one
+// that begins leftmost, of those the widest.  A text of nothing but the
+// replacement character is not looked for: within another text it could
+// stand for any bytes the code page cannot decode.
+struct TextWithin {
+    std::size_t first = 0, last = 0;
+    std::string_view bytes;
+};
+std::optional<TextWithin> textReadWithin(std::string_view encoded, const std::vector<std::size_t>& starts,
+                                         std::size_t from, std::size_t at) {
+    const std::size_t end = starts.size() - 1;
+    for (std::size_t first = from; first <= at; ++first) {
+        for (std::size_t last = end; last > at; --last) {
+            const std::size_t width = starts[last] - starts[first];
+            const std::string_view text = encoded.substr(starts[first], width);
+            if (width > widestRunRead() || onlyReplacements(text)) continue;
+            if (const auto read = bytesAsRead(text)) return TextWithin{first, last, *read};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> joinedBytesAsRead(std::string_view encoded) {
+    if (runsRead().empty() || encoded.find(kReplacementCodePage) == std::string_view::npos) return std::nullopt;
+    const std::vector<std::size_t> starts = characterStarts(encoded);
+    std::string joined;
+    std::size_t copied = 0, from = 0;
+    bool putBack = false;
+    for (std::size_t at = 0; at + 1 < starts.size(); ++at) {
+        if (encoded.substr(starts[at], kReplacementCodePage.size()) != kReplacementCodePage) continue;
+        const std::optional<TextWithin> text = textReadWithin(encoded, starts, from, at);
+        if (!text) continue;
+        (joined += encoded.substr(copied, starts[text->first] - copied)) += text->bytes;
+        copied = starts[text->last];
+        from = text->last;
+        at = text->last - 1;
+        putBack = true;
+    }
+    if (!putBack) return std::nullopt;
+    joined += encoded.substr(copied);
+    // Bytes put beside others could join them into another character: then
+    // the text would read back otherwise, and is written as it stands.
+    if (decodedWithoutNoting(joined) != decodedWithoutNoting(encoded)) return std::nullopt;
+    return joined;
+}
+
 bool anyBytesAsRead() { return !runsRead().empty(); }
 
-void forgetBytesAsRead() { runsRead().clear(); }
+void forgetBytesAsRead() {
+    runsRead().clear();
+    widestRunRead() = 0;
+}
 
 namespace {
 
@@ -678,13 +778,13 @@ bool holdsNonAscii(std::string_view bytes) {
 // decoded.
 bool sameDecodedText(std::string_view a, std::string_view b) {
     if (a == b) return true;
-    return holdsNonAscii(a) && holdsNonAscii(b) && fromCodePage(a) == fromCodePage(b);
+    return holdsNonAscii(a) && holdsNonAscii(b) && decodedWithoutNoting(a) == decodedWithoutNoting(b);
 }
 
 CodePageText::CodePageText(std::string_view utf8)
     : text_(utf8), bytes_(toCodePage(utf8)), holdsReplacement_(holdsReplacement(utf8)) {}
 
-bool CodePageText::matchesDecoded(std::string_view bytes) const { return fromCodePage(bytes) == text_; }
+bool CodePageText::matchesDecoded(std::string_view bytes) const { return decodedWithoutNoting(bytes) == text_; }
 
 std::string padToWidth(std::string_view utf8, std::size_t width) {
     std::string out(utf8);

@@ -45,7 +45,8 @@ std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::stri
 bool holdsReplacement(std::string_view utf8);
 // Whether two runs of code-page bytes read as the same text: the same
 // bytes, or bytes the code page cannot decode against the replacement
-// character's own (or against other such bytes).
+// character's own (or against other such bytes).  A comparison is no
+// reading: it notes no bytes as read (bytes_as_read.h).
 bool sameDecodedText(std::string_view a, std::string_view b);
 
 // A text looked for in code-page bytes as they stand, for a reader that

@@ -122,12 +122,20 @@ std::string numberItemText(const Item& item) {
 // The code-page bytes of the replacement character.
 constexpr std::string_view kReplacementBytes = "\x84\x31\xA4\x37";
 
+// The bytes a quoted text holding the replacement character's bytes was
+// read from: those of the whole text, or of the texts read that it joins.
+std::optional<std::string> bytesOfTextAsRead(std::string_view item) {
+    if (const std::optional<std::string_view> whole = bytesAsRead(item)) return std::string(*whole);
+    return joinedBytesAsRead(item);
+}
+
 // A text read from bytes the code page cannot decode goes into every line
 // written as it was read, also into a new line that copies it from another
-// file: each quoted text of `bytes` in the replacement character's bytes
-// that reads as a text read so (bytesAsRead) takes the bytes it was read
-// from.  A damaged line is written as it stands.  Returns `bytes`, or
-// `scratch` holding them with the texts put back.
+// file, alone or joined with other texts (a stock item's key in a product's
+// links, a member's key in a sales line): each quoted text of `bytes` in
+// the replacement character's bytes takes the bytes it was read from.  A
+// damaged line is written as it stands.  Returns `bytes`, or `scratch`
+// holding them with the texts put back.
 std::string_view withTextsAsRead(std::string_view bytes, std::string& scratch) {
     if (!anyBytesAsRead() || bytes.find(kReplacementBytes) == std::string_view::npos) return bytes;
     std::size_t copied = 0;
@@ -138,7 +146,7 @@ std::string_view withTextsAsRead(std::string_view bytes, std::string& scratch) {
             const bool quoted = at > 0 && bytes[at - 1] == '"' && at + item.size() < bytes.size() &&
                                 bytes[at + item.size()] == '"';
             if (!quoted || item.find(kReplacementBytes) == std::string_view::npos) continue;
-            const std::optional<std::string_view> read = bytesAsRead(item);
+            const std::optional<std::string> read = bytesOfTextAsRead(item);
             if (!read) continue;
             (scratch += bytes.substr(copied, at - copied)) += *read;
             copied = at + item.size();

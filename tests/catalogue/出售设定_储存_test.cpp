@@ -76,6 +76,24 @@ TEST_F(SavingTest, AddingAppendsOneLineWithTheCostBareAndTheTypedTextsCleaned) {
     EXPECT_EQ(catalogueCount, 1);
 }
 
+// A stock item whose name holds a byte the code page cannot decode, put
+// in as the product's material: the product's name and its link, which
+// joins the item's category, name and spec, hold the bytes as read.
+TEST_F(SavingTest, AMaterialReadFromAnUndecodableByteIsWrittenWithItsBytes) {
+    StockItem odd = kCola;
+    odd.name = "春\uFFFD香";
+    folder.writeBytes(kStockFile, test::gbkWithByteFF(test::stockLine(odd)));
+    出售设定& w = openAddTab();
+    fillForm(w);
+    ASSERT_EQ(w.商品名称.Text(), odd.name);
+    messages.expect("完成资料纪录");
+    click(w.商品储存);
+    EXPECT_EQ(catalogueBytes(),
+              test::gbkWithByteFF("\"690001\",\"饮料\",\"春\uFFFD香\",\"600ml\",12.5,\"5\",\"\",\"\",\"\",\"\",\"\","
+                                  "\"\",\"\",\"\",\"\"," + linksOf("饮料春\uFFFD香600ml") + "\r\n"))
+        << fromCodePage(catalogueBytes());
+}
+
 // A multi-piece count typed without its price: a twelve-character name typed
 // afterwards keeps every character, and the product is saved with it whole.
 TEST_F(SavingTest, ANameTypedWhileTheOfferPriceIsMissingIsSavedWhole) {

@@ -165,6 +165,23 @@ TEST_F(SavingTest, ACashSaleAtMemberPriceForAChosenMember) {
               test::gbk(line("\"2\",\"c\",\"绿茶\",\"s\"", "5,100,1", "\"\",\"\",\"2021年5月6日李四\",\"L1\"")));
 }
 
+// A chosen member whose name holds a byte the code page cannot decode:
+// the sale's member key joins the member's date and name, and the sales
+// line holds the name's bytes as the member file holds them.
+TEST_F(SavingTest, TheMemberKeyOfAMemberReadFromAnUndecodableByteKeepsItsBytes) {
+    folder.writeBytes(kMemberFile,
+                      test::gbkWithByteFF("\"A2\",\"2021年5月6日\",7.5,\"李\uFFFD四\",\"0933\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+    主视窗& w = sale({"2"});
+    click(w.结算选择[1]);
+    clickItem(w.姓名清单, 0);
+    payCash(w, "100");
+    EXPECT_EQ(folder.readBytes(kDecember),
+              test::gbkWithByteFF(line("\"2\",\"c\",\"绿茶\",\"s\"", "5,100,1",
+                                       "\"\",\"\",\"2021年5月6日李\uFFFD四\",\"L1\"")))
+        << fromCodePage(folder.readBytes(kDecember));
+    EXPECT_EQ(folder.readBytes(kMemberFile).find(test::kReplacementBytes), std::string::npos);
+}
+
 TEST_F(SavingTest, ASaleOnAccountBookedUnsettledOrSettled) {
     writeCustomers();
     主视窗& w = sale({"1", "2"});

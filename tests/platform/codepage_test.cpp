@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/bytes_as_read.h"
 #include "platform/codepage.h"
 
 #include <iconv.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -285,6 +287,45 @@ TEST(CodePage, ATextIsFoundInTheBytesItWasReadFrom) {
     const CodePageText plain("张");
     EXPECT_TRUE(plain.matches("\xD5\xC5"));
     EXPECT_FALSE(plain.matches("\xD5\xC5\xFF"));
+}
+
+// A comparison is no reading: bytes compared with a text read from a byte
+// the code page cannot decode (the replacement character's own, written a
+// moment ago) are not noted as bytes that text was read from.
+TEST(CodePage, AComparisonNotesNoBytesAsRead) {
+    forgetBytesAsRead();
+    const std::string text = fromCodePage("\xD5\xC5\xFF");
+    const std::string own = toCodePage(text);
+    EXPECT_TRUE(sameDecodedText(own, "\xD5\xC5\xFF"));
+    EXPECT_TRUE(CodePageText(text).matches(own));
+    EXPECT_EQ(bytesAsRead(own), "\xD5\xC5\xFF");
+    forgetBytesAsRead();
+}
+
+// A text that joins texts read from bytes the code page cannot decode takes
+// their bytes, unless they would read as another text beside their
+// neighbours, or were read from two different runs.
+TEST(CodePage, AJoinedTextTakesTheBytesOfTheTextsItJoins) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> read;
+        std::string joined;  // UTF-8
+        std::optional<std::string> bytes;
+    };
+    const Case cases[] = {
+        {"a name in a key", {"\xD5\xC5\xFF"}, "饮料张\uFFFD三", "\xD2\xFB\xC1\xCF\xD5\xC5\xFF\xC8\xFD"},
+        {"two names", {"\xD5\xC5\xFF", "\x80\xC8\xFD"}, "张\uFFFD\uFFFD三", "\xD5\xC5\xFF\x80\xC8\xFD"},
+        {"a text of the replacement character alone", {"\xFF"}, "张\uFFFD", std::nullopt},
+        {"nothing read in it", {"\xD5\xC5\xFF"}, "李\uFFFD", std::nullopt},
+        {"a lead byte that would take its neighbour", {"a\x81"}, "a\uFFFDA", std::nullopt},
+        {"read from two runs", {"\xD5\xC5\xFF", "\xD5\xC5\x80"}, "饮料张\uFFFD", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        forgetBytesAsRead();
+        for (const std::string& bytes : c.read) fromCodePage(bytes);
+        EXPECT_EQ(joinedBytesAsRead(toCodePage(c.joined)), c.bytes) << c.what;
+    }
+    forgetBytesAsRead();
 }
 
 TEST(CodePage, CharactersAreCountedAsCodePoints) {

@@ -25,7 +25,7 @@ protected:
     }
 
     // Address-book lines of (kind, company name), the other items empty.
-    void writeAddressBook(const std::vector<std::pair<std::string, std::string>>& entries) {
+    static std::string addressBookLines(const std::vector<std::pair<std::string, std::string>>& entries) {
         std::string lines;
         for (const auto& [kind, company] : entries) {
             lines += "\"" + kind + "\"";
@@ -33,7 +33,10 @@ protected:
                 lines += item == 10 ? ",\"" + company + "\"" : item == 17 ? ",2" : ",\"\"";
             lines += "\r\n";
         }
-        folder.writeBytes(kAddressBookFile, gbk(lines));
+        return lines;
+    }
+    void writeAddressBook(const std::vector<std::pair<std::string, std::string>>& entries) {
+        folder.writeBytes(kAddressBookFile, gbk(addressBookLines(entries)));
     }
     // The shared stock table holds exactly these rows.
     static void setStock(const std::vector<Stock>& records) {

@@ -3,6 +3,9 @@
 // the refreshes after a save.
 #include "purchase_views_fixture.h"
 
+#include "../keypad/keypad_keys.h"
+#include "keypad/purchase_keypad.h"
+#include "platform/dates.h"
 #include "purchases/purchase_saving.h"
 #include "stores/record_file.h"
 
@@ -47,6 +50,42 @@ TEST_F(SavingTest, ATextEndedWithTabInTheCellEditorIsSaved) {
     const std::string bytes = folder.readBytes(monthlyPurchaseFile(2026, 12));
     EXPECT_NE(bytes.find(gbk("\"甲厂\",\"2026年12月20日\",\"饮料\",\"cola9\",\"600ml\",")), std::string::npos)
         << fromCodePage(bytes);
+}
+
+// A row added from the supply list of a supplier whose name, like the
+// item's, holds a byte the code page cannot decode: the purchase line and
+// the new stock batch hold the bytes the texts were read from.
+TEST_F(SavingTest, ARowFromTheSupplyListKeepsTheBytesItsTextsWereReadFrom) {
+    const Stock odd{.barcode = "8", .category = "饮料", .name = "春\uFFFD香", .spec = "小瓶", .date = "2026年1月1日",
+                    .price = "2", .quantity = "5", .supplier = "甲\uFFFD公司"};
+    folder.writeBytes(kStockFile, gbkWithByteFF(stockLine(odd)));
+    folder.writeBytes(kAddressBookFile, gbkWithByteFF(addressBookLines({{"厂商", odd.supplier}})));
+    读取库存商品();
+    auto& w = open();
+    forms::testing::click(w.新增进货钮);
+    pickSupplier(w, odd.supplier);
+    addSupplyLine(w, 0);
+    ASSERT_EQ(cell(w, 1, entryColumn::productName), odd.name);
+    clickCell(w, 1, entryColumn::quantity);
+    pressKeypad(w.purchaseKeypad->panel, "4 =");
+    ASSERT_EQ(cell(w, 1, entryColumn::quantity), "4");
+    messages.expect("完成 新增进货记录，并自动增加，库存商品 与 数量");
+    pressSave(w);
+
+    const Date day = today();
+    const std::string purchases = folder.readBytes(monthlyPurchaseFile(day.year, day.month));
+    EXPECT_EQ(purchases, gbkWithByteFF("\"甲\uFFFD公司\",\"" + dateText(day) +
+                                       "\",\"饮料\",\"春\uFFFD香\",\"小瓶\",\"2\",\"4\",\"8\",\"月结\",\"\",\"\",35\r\n"))
+        << fromCodePage(purchases);
+    const std::string stock = folder.readBytes(kStockFile);
+    EXPECT_TRUE(stock.starts_with(gbkWithByteFF(stockLine(odd)))) << fromCodePage(stock);
+    EXPECT_NE(stock.find(gbkWithByteFF("\"8\",\"饮料\",\"春\uFFFD香\",\"小瓶\",\"" + dateText(day) + "\",\"2\",\"4\""),
+                         gbkWithByteFF(stockLine(odd)).size()),
+              std::string::npos)
+        << fromCodePage(stock);
+    EXPECT_NE(stock.find(gbkWithByteFF("\"甲\uFFFD公司\""), gbkWithByteFF(stockLine(odd)).size()), std::string::npos)
+        << fromCodePage(stock);
+    EXPECT_EQ(stock.find(kReplacementBytes), std::string::npos) << fromCodePage(stock);
 }
 
 TEST_F(SavingTest, EachRowBecomesANewStockBatchAndTheStockFileIsWrittenOnce) {

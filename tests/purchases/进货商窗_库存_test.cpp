@@ -78,6 +78,27 @@ TEST_F(AssignmentTest, SavingGivesTheItemsEmptyBatchesTheSupplierAndLeavesOthers
     EXPECT_EQ(items(w.未确认库存), (std::vector<std::string>{"饮料雪碧"}));
 }
 
+// A supplier whose name holds a byte the code page cannot decode, given
+// to an item whose name holds one too: the stock file holds both as they
+// were read, not the replacement character's bytes.
+TEST_F(AssignmentTest, ASupplierAndAnItemReadFromUndecodableBytesKeepThem) {
+    folder.writeBytes(kAddressBookFile, gbkWithByteFF(addressBookLines({{"厂商", "大\uFFFD公司"}})));
+    const Stock odd{.category = "饮料", .name = "春\uFFFD香", .date = "2026年1月1日", .quantity = "5"};
+    folder.writeBytes(kStockFile, gbkWithByteFF(stockLine(odd)));
+    读取库存商品();
+    auto& w = open();
+    click(w.查询库存);
+    clickItem(w.未确认库存, 0);
+    pickSupplierFor(w, "大\uFFFD公司");
+    messages.expect("完成清单中，库存商品记录");
+    forms::testing::mouseDown(w.储存库存厂商);
+    forms::testing::mouseUp(w.储存库存厂商);
+    Stock supplied = odd;
+    supplied.supplier = "大\uFFFD公司";
+    const std::string bytes = folder.readBytes(kStockFile);
+    EXPECT_EQ(bytes, gbkWithByteFF(stockLine(supplied))) << fromCodePage(bytes);
+}
+
 TEST_F(AssignmentTest, MovingTheLastLineBackCoversTheSaveAgain) {
     writeStock();
     auto& w = open();

@@ -58,4 +58,11 @@ inline std::string stockLine(const Stock& s) {
     return line + "42\r\n";
 }
 
+// A line of the address book as its entry panel appends it: a company of
+// `kind` ("厂商" a supplier) with a contact and a phone.
+inline std::string addressBookLine(const std::string& kind, const std::string& company) {
+    return "\"" + kind + "\",\"\",\"联络人\",\"\",\"02\",\"\",\"\",\"\",\"\",\"" + company +
+           "\",\"\",\"\",\"\",\"\",\"\",\"\",2,\"\",\"\",\"\",\"\"\r\n";
+}
+
 }  // namespace tallyro::test

@@ -31,6 +31,11 @@ inline std::string productLines(const std::vector<Product>& products) {
     return lines;
 }
 
+// 饮料 春?香 小瓶 from 甲?公司, each ? the replacement character, which the
+// files hold as a byte 0xFF (gbkWithByteFF).
+inline const Stock kOddTea{.barcode = "8", .category = "饮料", .name = "春\uFFFD香", .spec = "小瓶",
+                           .date = "2008年1月1日", .price = "2", .quantity = "5", .supplier = "甲\uFFFD公司"};
+
 class StockStoringTest : public StockEntryTest {
 protected:
     // Written and loaded into the shared tables, as the counter had them.

@@ -5,7 +5,9 @@
 // round through real events.
 #include "stock/库存管理.h"
 
+#include "members/address_book_file.h"
 #include "platform/amounts.h"
+#include "platform/dates.h"
 #include "stock_storing_fixture.h"
 #include "stores/options_store.h"
 
@@ -332,6 +334,72 @@ TEST_F(StoringTest, AFailedModifyLeavesBothFilesAsTheyWereAndTellsNoCompletion) 
 }
 
 // ---- Through real events ----
+
+// ---- Texts read from a byte the code page cannot decode ----
+
+// A new batch whose category, name and spec are picked from the stock's
+// lists and whose supplier from the address book's: the line written
+// holds each text with the bytes it was read from, not the replacement
+// character's.
+TEST_F(StoringTest, TextsPickedFromTheStockAndTheAddressBookAreWrittenWithTheirBytes) {
+    folder.writeBytes(kStockFile, test::gbkWithByteFF(stockLine(test::kOddTea)));
+    folder.writeBytes(kAddressBookFile, test::gbkWithByteFF(test::addressBookLine("厂商", "大\uFFFD公司")));
+    库存管理& w = openAdding();
+    click(w.物品类别);
+    clickItem(w.历史清单, 0);
+    clickItem(w.历史清单, 0);
+    clickItem(w.历史清单, 0);
+    ASSERT_EQ(w.商品名称.Text(), test::kOddTea.name);
+    ASSERT_EQ(w.规格名称.Text(), test::kOddTea.spec);
+    click(w.进货日期);
+    click(w.今天[0]);
+    typeInto(w.进货价, "3");
+    typeInto(w.库存数量, "6");
+    click(w.进货厂商);
+    clickItem(w.厂商清单, 0);
+    ASSERT_EQ(w.进货厂商.Text(), "大\uFFFD公司");
+    ASSERT_TRUE(w.商品储存.isShowing());
+    messages.expect("完成资料纪录");
+    click(w.商品储存);
+
+    Stock batch = test::kOddTea;
+    batch.barcode = "";
+    batch.date = dateText(today());
+    batch.price = "3";
+    batch.quantity = "6";
+    batch.reminder = "0";
+    batch.supplier = "大\uFFFD公司";
+    const std::string bytes = folder.readBytes(kStockFile);
+    EXPECT_EQ(bytes, test::gbkWithByteFF(stockLine(test::kOddTea) + stockLine(batch))) << fromCodePage(bytes);
+}
+
+// A change of an item's key is carried into the catalogue's links: the new
+// link joins texts read from an undecodable byte, and holds their bytes.
+TEST_F(StoringTest, ALinkRekeyedByAModifyIsWrittenWithTheBytesOfItsTexts) {
+    folder.writeBytes(kStockFile, test::gbkWithByteFF(stockLine(test::kOddTea)));
+    folder.writeBytes(kCatalogueFile,
+                      test::gbkWithByteFF(productLines({{.barcode = "P8", .name = "春\uFFFD香",
+                                                         .links = {"饮料春\uFFFD香小瓶"}}})));
+    读取出售设定();
+    库存管理& w = openModifying(1);
+    ASSERT_EQ(w.商品名称.Text(), test::kOddTea.name);
+    forms::testing::activateWindow(w);
+    typeInto(w.规格名称, "装");
+    const std::string spec = w.规格名称.Text();
+    ASSERT_NE(spec, test::kOddTea.spec);
+    ASSERT_TRUE(w.商品修改.isShowing());
+    messages.expect("完成资料修改");
+    click(w.商品修改);
+
+    const std::string catalogue = folder.readBytes(kCatalogueFile);
+    EXPECT_EQ(catalogue, test::gbkWithByteFF(productLines({{.barcode = "P8", .name = "春\uFFFD香",
+                                                             .links = {"饮料春\uFFFD香" + spec}}})))
+        << fromCodePage(catalogue);
+    const std::string stock = folder.readBytes(kStockFile);
+    EXPECT_NE(stock.find(test::gbkWithByteFF("\"饮料\",\"春\uFFFD香\",\"" + spec + "\"")), std::string::npos)
+        << fromCodePage(stock);
+    EXPECT_EQ(stock.find(test::kReplacementBytes), std::string::npos) << fromCodePage(stock);
+}
 
 TEST_F(StoringTest, TheShopkeepersRound) {
     writeStock({kCola});

@@ -20,16 +20,11 @@ using forms::testing::typeInto;
 const char* const kSupplierHint =
     "若在库存商品记录进货厂商，可查询该厂商的库存商品有哪些，若无需要可不用输入 (建议使用)";
 
-std::string bookLine(const std::string& kind, const std::string& company) {
-    return "\"" + kind + "\",\"\",\"王\",\"\",\"\",\"\",\"\",\"\",\"\",\"" + company +
-           "\",\"\",\"\",\"\",\"\",\"\",\"\",2,\"\",\"\",\"\",\"\"\r\n";
-}
-
 class SupplierPickListTest : public test::StockEntryTest {
 protected:
     void writeBook(const std::vector<std::pair<std::string, std::string>>& entries) {
         std::string lines;
-        for (const auto& [kind, company] : entries) lines += bookLine(kind, company);
+        for (const auto& [kind, company] : entries) lines += test::addressBookLine(kind, company);
         folder.writeBytes(kAddressBookFile, test::gbk(lines));
     }
 };
@@ -57,10 +52,10 @@ TEST_F(SupplierPickListTest, TheFieldListsTheSuppliersInFileOrderWithRepeats) {
 // A line of the address book cut short (by a crash or a hand edit) drops
 // out alone: every supplier after it is still listed under its kind.
 TEST_F(SupplierPickListTest, ACutLineInTheAddressBookLeavesEveryOtherSupplierListed) {
-    std::string book = bookLine("厂商", "甲公司");
+    std::string book = test::addressBookLine("厂商", "甲公司");
     book += "\"厂商\",\"\",\"王\",\"\",\"\",\"\",\"\",\"台\r\n";
     for (const auto& [kind, company] : {std::pair{"客户", "丙商行"}, {"厂商", "乙公司"}, {"服务业", "丁修理"}})
-        book += bookLine(kind, company);
+        book += test::addressBookLine(kind, company);
     folder.writeBytes(kAddressBookFile, test::gbk(book));
     库存管理& w = openAdding();
     click(w.进货厂商);

@@ -33,12 +33,6 @@ const std::vector<Stock> kStock = {
      .quantity = "1", .produced = "2024年3月1日", .supplier = "大同"},
 };
 
-// A line of the address book as the entry panel appends it.
-std::string bookLine(const std::string& kind, const std::string& company) {
-    return "\"" + kind + "\",\"\",\"联络人\",\"\",\"02\",\"\",\"\",\"\",\"\",\"" + company +
-           "\",\"\",\"\",\"\",\"\",\"\",\"\",2,\"\",\"\",\"\",\"\"\r\n";
-}
-
 class StockQueryTest : public test::StockWindowTest {
 protected:
     void SetUp() override {
@@ -295,8 +289,8 @@ TEST_F(StockQueryTest, ProductionDateRangesNeverKeepRecordsWithoutOne) {
 
 TEST_F(StockQueryTest, TheSupplierListOffersTheChosenKindFromTheAddressBook) {
     folder.writeBytes(kAddressBookFile,
-                      test::gbk(bookLine("厂商", "大同") + bookLine("客户", "王小明") + bookLine("厂商", "新光") +
-                                bookLine("厂商", "大同")));
+                      test::gbk(test::addressBookLine("厂商", "大同") + test::addressBookLine("客户", "王小明") +
+                                test::addressBookLine("厂商", "新光") + test::addressBookLine("厂商", "大同")));
     库存管理& w = openDetailed();
     EXPECT_TRUE(w.选择厂商[0].Value());
     EXPECT_EQ(lines(w.查询厂商), (std::vector<std::string>{"大同", "新光", "大同"}));

@@ -3,6 +3,7 @@
 // put back when the product cannot be written.
 #include "stock/库存管理.h"
 
+#include "platform/dates.h"
 #include "stock/stock_changes.h"
 #include "stock_storing_fixture.h"
 
@@ -10,7 +11,11 @@ namespace tallyro {
 namespace {
 
 using forms::testing::click;
+using forms::testing::clickItem;
+using forms::testing::typeInto;
 using test::gbk;
+using test::gbkWithByteFF;
+using test::stockLine;
 
 constexpr const char* kOldStock = "\"1\",\"饮料\",\"可乐\",\"\",\"2008年1月2日\",\"3\",\"7\",\"1\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",42\r\n";
 
@@ -101,6 +106,37 @@ TEST_F(DirectSaleTest, BothLinesAreAppendedAsTheFilesGetThem) {
                                "\"甲公司\",\"\",\"\",\"防潮\",34\r\n");
     EXPECT_EQ(catalogueFile(), "\"6901\",\"食品\",\"饼干\",\"\",12.5,\"20\",\"\",\"18\",\"1\",\"3\",\"50\",0,\"\",\"\",\"\","
                                "\"食品饼干\"" + emptyLinks(14) + "\r\n");
+}
+
+// A new item named by picks from the stock's lists, whose name holds a
+// byte the code page cannot decode: both new lines, and the product's link
+// that joins the item's texts, hold the bytes the name was read from.
+TEST_F(DirectSaleTest, ANamePickedFromTheStockIsWrittenWithItsBytesIntoBothFiles) {
+    folder.writeBytes(kStockFile, gbkWithByteFF(stockLine(test::kOddTea)));
+    库存管理& w = openAdding();
+    click(w.物品类别);
+    clickItem(w.历史清单, 0);
+    clickItem(w.历史清单, 0);
+    ASSERT_EQ(w.商品名称.Text(), test::kOddTea.name);
+    typeInto(w.规格名称, "大瓶");
+    click(w.进货日期);
+    click(w.今天[0]);
+    typeInto(w.进货价, "3");
+    typeInto(w.库存数量, "6");
+    typeInto(w.定价, "20");
+    ASSERT_TRUE(w.直接出售.isShowing());
+    messages.expect("完成 库存 与 出售 资料纪录");
+    click(w.直接出售);
+
+    const std::string date = dateText(today());
+    const std::string stock = folder.readBytes(kStockFile);
+    EXPECT_EQ(stock, gbkWithByteFF(stockLine(test::kOddTea) + "\"\",\"饮料\",\"春\uFFFD香\",\"大瓶\",\"" + date +
+                                   "\",\"3\",\"6\",\"\",\"\",\"\",0,\"\",\"\",\"\",\"\",34\r\n"))
+        << fromCodePage(stock);
+    const std::string catalogue = folder.readBytes(kCatalogueFile);
+    EXPECT_EQ(catalogue, gbkWithByteFF("\"\",\"饮料\",\"春\uFFFD香\",\"大瓶\",3,\"20\",\"\",\"\",\"\",\"\",\"\",0,"
+                                       "\"\",\"\",\"\",\"饮料春\uFFFD香大瓶\"" + emptyLinks(14) + "\r\n"))
+        << fromCodePage(catalogue);
 }
 
 TEST_F(DirectSaleTest, ThePricesAreTidiedBeforeTheyAreWritten) {

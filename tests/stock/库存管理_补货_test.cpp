@@ -43,6 +43,21 @@ protected:
         click(w.补货按钮[dashboardRowOf(w, record)]);
         return w;
     }
+    // A new batch of the panel's item entered by keys alone: the barcode
+    // kept, today taken for both dates, the quantity typed.
+    static void enterNewBatchByKeys(库存管理& w, const std::string& quantity) {
+        forms::testing::activateWindow(w);
+        click(w.捕货方式[2]);
+        ASSERT_TRUE(w.条码编号.hasFocus());
+        forms::testing::pressKey(w, forms::key::Right);
+        typeText(w, "\r");
+        ASSERT_TRUE(w.今天[0].hasFocus());
+        typeText(w, "\r");
+        ASSERT_TRUE(w.库存数量.hasFocus());
+        typeText(w, quantity + "\r");
+        ASSERT_TRUE(w.今天[1].hasFocus());
+        typeText(w, "\r");
+    }
     static int dashboardRowOf(const 库存管理& w, int record) {
         for (int i : w.补货按钮.indices())
             if (w.补货按钮[i].Tag() == std::to_string(record)) return i;
@@ -333,17 +348,7 @@ TEST_F(RestockTest, TheMissingDatesPickerWaitsForTheEndOfTheQuantity) {
 TEST_F(RestockTest, ANewBatchTypedByKeysEndsOnTheSaveButtonAndIsStored) {
     writeStock({kUndatedMilk});
     库存管理& w = openFromDashboard(0);
-    forms::testing::activateWindow(w);
-    click(w.捕货方式[2]);
-    ASSERT_TRUE(w.条码编号.hasFocus());
-    forms::testing::pressKey(w, forms::key::Right);
-    typeText(w, "\r");
-    ASSERT_TRUE(w.今天[0].hasFocus());
-    typeText(w, "\r");
-    ASSERT_TRUE(w.库存数量.hasFocus());
-    typeText(w, "30\r");
-    ASSERT_TRUE(w.今天[1].hasFocus());
-    typeText(w, "\r");
+    enterNewBatchByKeys(w, "30");
     ASSERT_TRUE(w.商品储存.Visible());
     EXPECT_EQ(w.ActiveControl(), &w.商品储存);
     messages.expect("完成资料纪录");
@@ -354,6 +359,28 @@ TEST_F(RestockTest, ANewBatchTypedByKeysEndsOnTheSaveButtonAndIsStored) {
     batch.quantity = "30";
     batch.reminder = "0";
     EXPECT_EQ(folder.readBytes(kStockFile), test::gbk(stockLine(kUndatedMilk) + stockLine(batch)));
+}
+
+// A new batch of an item whose texts were read from a byte the code page
+// cannot decode: the batch's line holds the bytes they were read from.
+TEST_F(RestockTest, ANewBatchOfAnItemReadFromAnUndecodableByteKeepsItsBytes) {
+    Stock odd = kUndatedMilk;
+    odd.name = "鲜\uFFFD奶";
+    odd.supplier = "甲\uFFFD公司";
+    odd.remark = "冷\uFFFD藏";
+    folder.writeBytes(kStockFile, test::gbkWithByteFF(stockLine(odd)));
+    库存管理& w = openFromDashboard(0);
+    enterNewBatchByKeys(w, "30");
+    ASSERT_EQ(w.商品名称.Text(), odd.name);
+    ASSERT_EQ(w.ActiveControl(), &w.商品储存);
+    messages.expect("完成资料纪录");
+    typeText(w, "\r");
+    Stock batch = odd;
+    batch.date = batch.produced = dateText(today());
+    batch.quantity = "30";
+    batch.reminder = "0";
+    const std::string bytes = folder.readBytes(kStockFile);
+    EXPECT_EQ(bytes, test::gbkWithByteFF(stockLine(odd) + stockLine(batch))) << fromCodePage(bytes);
 }
 
 // ---- The quantity's caption ----

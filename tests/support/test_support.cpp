@@ -113,4 +113,11 @@ void setFixedClock(int year, int month, int day, int hour, int minute, int secon
 
 std::string gbk(std::string_view utf8) { return toCodePage(utf8); }
 
+std::string gbkWithByteFF(std::string_view utf8) {
+    std::string bytes = gbk(utf8);
+    for (std::size_t at; (at = bytes.find(kReplacementBytes)) != std::string::npos;)
+        bytes.replace(at, kReplacementBytes.size(), "\xFF");
+    return bytes;
+}
+
 }  // namespace tallyro::test

@@ -79,6 +79,13 @@ void setFixedClock(int year, int month, int day, int hour = 12, int minute = 0, 
 
 // UTF-8 text to code-page bytes, for building fixtures that read like text.
 std::string gbk(std::string_view utf8);
+// The code-page bytes of the replacement character (U+FFFD), which a text
+// read from bytes the code page cannot decode holds.
+inline constexpr std::string_view kReplacementBytes = "\x84\x31\xA4\x37";
+// gbk() of a text, each replacement character in it written as the byte
+// 0xFF, which the code page cannot decode: "春\uFFFD香" gives B4 BA FF CF E3,
+// the bytes of a name that reads back as that text.
+std::string gbkWithByteFF(std::string_view utf8);
 
 // Base fixture: a fresh program folder, scripted messages, observed program end.
 class StoreTest : public ::testing::Test {
