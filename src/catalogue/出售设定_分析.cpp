@@ -103,7 +103,7 @@ void 出售设定::fitChartFigures() {
                                              kTotalsLeft + widestTotal + kEdgeRoom);
     for (int r = 0; r < 3; ++r) {
         const double roomTop = r == 0 ? kBarFootTop + 底座[1].Height() : rules[r - 1] + kRuleHeight;
-        fitMonthFigures({*rows[r], 收入剂量, *titles[r], titles[r]->Top(), kFirstFigureLeft, kMonthStep, kTotalsLeft,
+        fitMonthFigures({*rows[r], 收入剂量, *titles[r], 标签[14], titles[r]->Top(), kFirstFigureLeft, kMonthStep, kTotalsLeft,
                          areaWidth - kEdgeRoom, roomTop, rules[r]},
                         kFigureSize, kFigureGap);
     }
