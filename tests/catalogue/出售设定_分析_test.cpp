@@ -107,5 +107,43 @@ TEST_F(SalesChartFiguresTest, EveryMonthsFiguresReadWholeUnderTheirOwnMonth) {
     }
 }
 
+// Eleven-digit income, cost and profit in every month (23456789012,
+// 11111111100, 12345677912) and twelve-digit totals: on both screens every
+// figure and every total shows at the chart's own size, the months of a
+// row on two staggered lines between its rules.
+TEST_F(SalesChartFiguresTest, ElevenDigitMonthsAndTheirTotalsShowAtTheChartsOwnSize) {
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        writeYear(everyMonth(saleLine("1111111.11", "23456789012", "10000")));
+        出售设定& w = analyseOn(screen);
+        ASSERT_EQ(w.月收入[1].Caption(), "23456789012");
+        ASSERT_EQ(w.月成本[1].Caption(), "11111111100");
+        ASSERT_EQ(w.月利润[1].Caption(), "12345677912");
+        ASSERT_EQ(w.月收入[0].Caption(), "281481468144");
+        const double barsEnd = w.底座[1].Top() + w.底座[1].Height();
+        const struct {
+            const forms::ControlArray<forms::Label>* row;
+            double top, bottom;
+        } rows[] = {{&w.月收入, barsEnd, w.Line3.Y1()},
+                    {&w.月成本, w.Line3.Y1() + 15, w.Line5.Y1()},
+                    {&w.月利润, w.Line5.Y1() + 15, w.Line4.Y1()}};
+        for (const auto& row : rows) {
+            for (int m = 0; m <= 12; ++m) EXPECT_EQ((*row.row)[m].FontSize(), 9) << (*row.row)[m].Caption();
+            for (const std::string& fault :
+                 forms::testing::monthFigureFaults(*row.row, w.收入剂量, row.top, row.bottom))
+                ADD_FAILURE() << fault;
+        }
+        EXPECT_LE(w.Line4.Y1() + 15, w.查询视窗.Height()) << "the last rule inside the chart";
+        EXPECT_LE(w.年分析窗.Top() + w.年分析窗.Height(), w.ScaleHeight()) << "the panel inside the window";
+        const auto findings =
+            forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        const std::vector<forms::testing::FitAllowance> underThePanel = {{&w.说明文字[0], "under the chart's panel"}};
+        const auto panelFindings = forms::testing::fitFindings(w, underThePanel);
+        EXPECT_TRUE(panelFindings.empty()) << forms::testing::describe(panelFindings);
+        reopen();
+    }
+}
+
 }  // namespace
 }  // namespace tallyro
