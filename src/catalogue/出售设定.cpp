@@ -440,13 +440,13 @@ void 出售设定::createReorderPanel() {
 }
 
 void 出售设定::createChart() {
-    hiddenPanel(年分析窗, 720, 2040, 10815, 4335);
+    hiddenPanel(年分析窗, 720, 2040, 10815, kSalesChartPanelHeight);
     分析年.Move(240, 255, 1155, 300);
     分析年.setFontName("宋体");
     transparentLabel(计量标签, 1440, 300);
     色阶图.Move(3600, 300, 2400, 240);
     色阶图.setStretch(true);
-    查询视窗.Move(240, 720, 10455, 3375);
+    查询视窗.Move(240, 720, 10455, kSalesChartAreaHeight);
     查询视窗.setBackColor(rgb(255, 255, 255));
     closeButton(关闭视窗, 3, 年分析窗, 120);
 
@@ -475,11 +475,11 @@ void 出售设定::createChart() {
         }
     }
     const std::pair<int, const char*> rowTitles[] = {{9, "收入金额"}, {11, "进货成本"}, {12, "所获利润"}};
-    const double rowTops[] = {2550, 2835, 3120};
+    const std::array<double, 3>& rowTops = kSalesChartRowTops;
     for (int r = 0; r < 3; ++r) {
         forms::Label& title = 标签.add(rowTitles[r].first);
         title.setCaption(rowTitles[r].second);
-        transparentLabel(title, 0, rowTops[r]);
+        transparentLabel(title, 0, rowTops[static_cast<std::size_t>(r)]);
     }
     标签.add(14).setCaption("共计");
     transparentLabel(标签[14], 9960, 2280);
@@ -488,12 +488,14 @@ void 出售设定::createChart() {
         for (int m = 0; m <= 12; ++m) {
             forms::Label& amount = rows[r]->add(m);
             amount.setCaption("0");
-            transparentLabel(amount, m == 0 ? 10185 : 1215 + 720.0 * (m - 1), rowTops[r]);
+            transparentLabel(amount, m == 0 ? 10185 : 1215 + 720.0 * (m - 1), rowTops[static_cast<std::size_t>(r)]);
         }
     }
-    Line3.setPoints(0, 2760, 10320, 2760);
-    Line5.setPoints(0, 3050, 10320, 3050);
-    Line4.setPoints(0, 3360, 10320, 3360);
+    forms::Line* rules[] = {&Line3, &Line5, &Line4};
+    for (int r = 0; r < 3; ++r) {
+        const double y = kSalesChartRules[static_cast<std::size_t>(r)];
+        rules[r]->setPoints(0, y, 10320, y);
+    }
     for (forms::Line* rule : {&Line3, &Line5, &Line4}) rule->setBorderColor(rgb(128, 128, 255));
 }
 

@@ -15,6 +15,7 @@
 // into this window) and 出售设定_排列 (the category reorder).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ namespace tallyro {
 
 struct StockRow;
 class CatalogueKeypad;
+
+// The sales chart's table below its bars, in twips in the chart area: each
+// of the three rows (income, cost, profit) has the room of two lines of
+// figures at the chart's size between the rule above it (the first: the
+// totals' heading) and its own rule, its title and figures on its middle.
+inline constexpr std::array<double, 3> kSalesChartRowTops = {2550, 2940, 3330};
+inline constexpr std::array<double, 3> kSalesChartRules = {2835, 3225, 3615};
+inline constexpr double kSalesChartAreaHeight = 3630, kSalesChartPanelHeight = 4590;
 
 class 出售设定 : public forms::Form {
 public:

@@ -101,9 +101,11 @@ void 出售设定::fitChartFigures() {
         widestTotal = std::max(widestTotal, forms::textWidth(forms::Font{"宋体", kFigureSize}, (*row)[0].Caption()));
     const double areaWidth = widenChartPanel({年分析窗, 查询视窗, 关闭视窗[3], kChartPanelWidth, kChartAreaWidth},
                                              kTotalsLeft + widestTotal + kEdgeRoom);
+    // The first row's room starts below the bars' feet and the totals' heading.
+    const double firstRoomTop = std::max(kBarFootTop + 底座[1].Height(), 标签[14].Top() + 标签[14].Height());
     for (int r = 0; r < 3; ++r) {
-        const double roomTop = r == 0 ? kBarFootTop + 底座[1].Height() : rules[r - 1] + kRuleHeight;
-        fitMonthFigures({*rows[r], 收入剂量, *titles[r], titles[r]->Top(), kFirstFigureLeft, kMonthStep, kTotalsLeft,
+        const double roomTop = r == 0 ? firstRoomTop : rules[r - 1] + kRuleHeight;
+        fitMonthFigures({*rows[r], 收入剂量, *titles[r], 标签[14], titles[r]->Top(), kFirstFigureLeft, kMonthStep, kTotalsLeft,
                          areaWidth - kEdgeRoom, roomTop, rules[r]},
                         kFigureSize, kFigureGap);
     }

@@ -137,9 +137,10 @@ public:
     explicit MonthFigures(Row row) : row_(std::move(row)) {}
     virtual ~MonthFigures() = default;
 
-    // A month's figure as shown: its width, its height.
+    // A month's figure as shown: its width, its height, its text's size.
     virtual double width(int month) const = 0;
     virtual double height(int month) const = 0;
+    virtual double size(int month) const = 0;
     // Steps its size down from `designSize` only as far as it must to be
     // at most `room` wide and, when `lineHeight` is given, that high.
     virtual void fit(int month, double designSize, double room, double lineHeight) const = 0;
@@ -205,6 +206,7 @@ public:
 
     double width(int month) const override { return figures_[month].Width(); }
     double height(int month) const override { return figures_[month].Height(); }
+    double size(int month) const override { return figures_[month].FontSize(); }
     void fit(int month, double designSize, double room, double lineHeight) const override {
         forms::Label& figure = figures_[month];
         forms::Font design = figure.Font();
@@ -234,6 +236,7 @@ public:
         const forms::TextBox& box = boxes_.boxes[month];
         return forms::textHeight(box.Font(), box.Text());
     }
+    double size(int month) const override { return boxes_.boxes[month].FontSize(); }
     void fit(int month, double designSize, double room, double lineHeight) const override {
         forms::TextBox& box = boxes_.boxes[month];
         forms::Font design = box.Font();
@@ -285,54 +288,207 @@ private:
     const MonthBoxRow& boxes_;
 };
 
-// Odd months above, even months below, each line two columns to a figure
-// and half the row's height.
-void staggerMonthFigures(const MonthFigures& figures, double designSize, double roomTop, double roomBottom) {
-    const double lineHeight = (roomBottom - roomTop) / 2;
-    double tallest = 0;
-    for (int m = 1; m <= 12; ++m) {
-        figures.fit(m, designSize, 2 * figures.step() - figures.gap(), lineHeight);
-        tallest = std::max(tallest, figures.height(m));
-    }
-    const double upperTop = std::max(pixelCeil(roomTop), pixelFloor(roomTop + lineHeight - tallest));
-    const auto centred = [&](int m) { return figures.centredLeft(m); };
-    const std::vector<int> lines[2] = {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 12}};
-    for (int line = 0; line < 2; ++line)
-        figures.place(lines[line], figures.spread(lines[line], centred), upperTop + line * pixelCeil(tallest),
-                      pixelCeil(tallest));
+constexpr double kSizeStep = forms::kTwipsPerPixel / 20;  // one screen pixel, in points
+constexpr double kNoLimit = 1e9;
+
+double smallestSize(const MonthFigures& figures) {
+    double smallest = kNoLimit;
+    for (int m = 1; m <= 12; ++m) smallest = std::min(smallest, figures.size(m));
+    return smallest;
 }
 
-// Each figure in its own column where every one fits there; else a figure
-// too wide takes the room its neighbours leave, centred on its month; else
-// the row staggers.  True when every figure stands in its column.
-bool fitMonthLine(const MonthFigures& figures, double designSize, double top, double roomTop, double roomBottom) {
+// The ways a row's months can be laid, simplest first.
+enum class Arrangement { Columns, NeighboursRoom, Staggered };
+
+struct RowPlan {
+    Arrangement arrangement;
+    // The size of the row's smallest figure; taking the neighbours' room,
+    // the size of the figures that leave their columns.
+    double size;
+};
+
+// Each figure in its own column at the largest size that fits there; the
+// smallest figure's size, none when one does not fit even at the smallest.
+std::optional<double> layInColumns(const MonthFigures& figures, double designSize, double top) {
     bool everyOneFits = true;
     for (int m = 1; m <= 12; ++m) {
         figures.layInColumn(m, designSize, top);
         everyOneFits = everyOneFits && figures.fitsColumn(m);
     }
-    if (everyOneFits) return true;
+    if (!everyOneFits) return std::nullopt;
+    return smallestSize(figures);
+}
 
+bool withinRow(const MonthFigures& figures, const std::vector<int>& months, const std::vector<double>& lefts) {
+    return lefts.front() >= figures.rowLeft() - 1e-6 &&
+           lefts.back() + figures.width(months.back()) <= figures.rowRight() + 1e-6;
+}
+
+// Each figure that fits its column at `size` or larger stays there; the
+// others, drawn at `size`, are centred on their months and take the room
+// their neighbours leave, each within a third of a column of its bar.
+bool layInNeighboursRoom(const MonthFigures& figures, double designSize, double size, double top) {
+    std::vector<bool> centred(13, false);
+    for (int m = 1; m <= 12; ++m) {
+        figures.layInColumn(m, designSize, top);
+        if (!figures.fitsColumn(m) || figures.size(m) < size - 1e-9) {
+            figures.fit(m, size, kNoLimit, 0);
+            centred[static_cast<std::size_t>(m)] = true;
+        }
+    }
     const std::vector<int> months = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    const std::vector<double> lefts = figures.spread(
-        months, [&](int m) { return figures.fitsColumn(m) ? figures.laidLeft(m) : figures.centredLeft(m); });
-    if (figures.onTheirMonths(months, lefts)) figures.place(months, lefts, top, 0);
-    else staggerMonthFigures(figures, designSize, roomTop, roomBottom);
-    return false;
+    const std::vector<double> lefts = figures.spread(months, [&](int m) {
+        return centred[static_cast<std::size_t>(m)] ? figures.centredLeft(m) : figures.laidLeft(m);
+    });
+    if (!figures.onTheirMonths(months, lefts) || !withinRow(figures, months, lefts)) return false;
+    figures.place(months, lefts, top, 0);
+    return true;
+}
+
+const std::vector<int> kStaggerLines[2] = {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 12}};
+
+// Odd months above, even months below, each line two columns to a figure
+// and half the row's height, each figure at the largest size that fits
+// there; the smallest figure's size, none when one does not fit even at
+// the smallest.
+std::optional<double> staggerMonthFigures(const MonthFigures& figures, double designSize, double roomTop,
+                                          double roomBottom) {
+    const double lineHeight = (roomBottom - roomTop) / 2;
+    const double room = 2 * figures.step() - figures.gap();
+    double tallest = 0;
+    bool everyOneFits = true;
+    for (int m = 1; m <= 12; ++m) {
+        figures.fit(m, designSize, room, lineHeight);
+        tallest = std::max(tallest, figures.height(m));
+        everyOneFits = everyOneFits && figures.width(m) <= room + 1e-6 && figures.height(m) <= lineHeight + 1e-6;
+    }
+    const double upperTop = std::max(pixelCeil(roomTop), pixelFloor(roomTop + lineHeight - tallest));
+    const auto centred = [&](int m) { return figures.centredLeft(m); };
+    for (int line = 0; line < 2; ++line) {
+        const std::vector<double> lefts = figures.spread(kStaggerLines[line], centred);
+        everyOneFits = everyOneFits && withinRow(figures, kStaggerLines[line], lefts);
+        figures.place(kStaggerLines[line], lefts, upperTop + line * pixelCeil(tallest), pixelCeil(tallest));
+    }
+    if (!everyOneFits) return std::nullopt;
+    return smallestSize(figures);
+}
+
+// The arrangement that shows the row's figures largest, by the size of
+// its smallest figure, the simpler where two show it alike.  A figure
+// above the smallest size reads as it is, and a row whose figures all
+// stay above it keeps the simpler arrangement: only a figure that would be
+// drawn at the smallest size moves to show larger.
+RowPlan chooseArrangement(const MonthFigures& figures, double designSize, double top, double roomTop,
+                          double roomBottom) {
+    const auto readable = [](double size) { return std::min(size, forms::kSmallestFittingSize + kSizeStep); };
+    RowPlan best{Arrangement::Staggered, 0};
+    const auto consider = [&](Arrangement arrangement, std::optional<double> size) {
+        if (size && readable(*size) > readable(best.size) + 1e-9) best = {arrangement, *size};
+    };
+    consider(Arrangement::Columns, layInColumns(figures, designSize, top));
+    for (double size = designSize;
+         readable(size) > readable(best.size) + 1e-9 && size >= forms::kSmallestFittingSize - 1e-9;
+         size -= kSizeStep) {
+        if (layInNeighboursRoom(figures, designSize, size, top)) {
+            consider(Arrangement::NeighboursRoom, size);
+            break;
+        }
+    }
+    consider(Arrangement::Staggered, staggerMonthFigures(figures, designSize, roomTop, roomBottom));
+    return best;
+}
+
+// Lays the row's months the way that shows them largest; where none fits
+// even at the smallest size, they stagger.  The arrangement laid.
+Arrangement fitMonthLine(const MonthFigures& figures, double designSize, double top, double roomTop,
+                         double roomBottom) {
+    const RowPlan plan = chooseArrangement(figures, designSize, top, roomTop, roomBottom);
+    switch (plan.arrangement) {
+    case Arrangement::Columns: layInColumns(figures, designSize, top); break;
+    case Arrangement::NeighboursRoom: layInNeighboursRoom(figures, designSize, plan.size, top); break;
+    case Arrangement::Staggered: staggerMonthFigures(figures, designSize, roomTop, roomBottom); break;
+    }
+    return plan.arrangement;
+}
+
+// A line of the row as its months were laid: its top, the height a figure
+// may take on it (none: the row's own line) and where its figures end.
+struct FigureLine {
+    double top, height, figuresRight;
+};
+
+std::vector<FigureLine> linesOf(const forms::ControlArray<forms::Label>& figures, Arrangement arrangement,
+                                double roomBottom) {
+    const auto rightOf = [&](const std::vector<int>& months) {
+        double right = 0;
+        for (int m : months) right = std::max(right, figures[m].Left() + figures[m].Width());
+        return right;
+    };
+    if (arrangement != Arrangement::Staggered)
+        return {{figures[1].Top(), 0, rightOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})}};
+    const double upper = figures[1].Top(), lower = figures[2].Top();
+    return {{upper, lower - upper, rightOf(kStaggerLines[0])}, {lower, roomBottom - lower, rightOf(kStaggerLines[1])}};
+}
+
+bool meet(double left, double top, double width, double height, const forms::Control& other) {
+    return left < other.Left() + other.Width() && other.Left() < left + width && top < other.Top() + other.Height() &&
+           other.Top() < top + height;
+}
+
+// The total on the line that lets it show largest, after that line's
+// last figure and clear of the total's heading: from its own left where
+// it fits there, else further left, by what it lacks; the upper line
+// where both show it alike.
+void fitRowTotal(const MonthFigureRow& row, Arrangement arrangement, double designSize, double gap) {
+    forms::Label& total = row.figures[0];
+    forms::Font font = total.Font();
+    const auto placeOn = [&](const FigureLine& line, double size) {
+        font.size = size;
+        const double width = forms::textWidth(font, total.Caption());
+        const double left = std::max(line.figuresRight + gap, std::min(row.totalLeft, row.totalRight - width));
+        return std::array<double, 3>{left, arrangement == Arrangement::Staggered ? line.top : row.top, width};
+    };
+    const std::vector<FigureLine> lines = linesOf(row.figures, arrangement, row.roomBottom);
+    const FigureLine* chosen = &lines.back();
+    double chosenSize = 0;
+    for (const FigureLine& line : lines) {
+        font.size = designSize;
+        const double size =
+            forms::fittingFontSize(font, total.Caption(), row.totalRight - line.figuresRight - gap, line.height);
+        const auto [left, top, width] = placeOn(line, size);
+        font.size = size;
+        if (meet(left, top, width, forms::textHeight(font, total.Caption()), row.totalHeading)) continue;
+        if (size > chosenSize + 1e-9) {
+            chosen = &line;
+            chosenSize = size;
+        }
+    }
+    if (chosenSize == 0) {
+        font.size = designSize;
+        chosenSize = forms::fittingFontSize(font, total.Caption(), row.totalRight - chosen->figuresRight - gap,
+                                            chosen->height);
+    }
+    const auto [left, top, width] = placeOn(*chosen, chosenSize);
+    total.setFontSize(chosenSize);
+    total.Move(left, top);
 }
 
 }  // namespace
 
 void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap) {
+    // The months end where the total starts at the smallest size, at the
+    // latest; the total then takes what room its line leaves it.
     forms::Label& total = row.figures[0];
-    total.Move(row.totalLeft, row.top);
-    fitCaptionSize(total, designSize, row.totalRight - row.totalLeft);
-    total.setLeft(std::min(row.totalLeft, row.totalRight - total.Width()));
+    forms::Font smallest = total.Font();
+    smallest.size = forms::kSmallestFittingSize;
+    const double totalStart =
+        std::min(row.totalLeft, row.totalRight - forms::textWidth(smallest, total.Caption()));
 
     const LabelFigures figures(row.figures, {barCentres(row.bars), row.step, gap,
-                                             row.title.Left() + row.title.Width() + gap, total.Left() - gap,
+                                             row.title.Left() + row.title.Width() + gap, totalStart - gap,
                                              row.firstLeft});
-    fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+    const Arrangement laid = fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+    fitRowTotal(row, laid, designSize, gap);
 }
 
 void fitCentredFigures(const CentredFigureRow& row, double designSize, double gap) {
@@ -345,7 +501,8 @@ void fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap) {
     for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = row.lefts[i] + row.width / 2;
     const double step = (row.lefts[11] - row.lefts[0]) / 11;
     const BoxFigures figures(row, {centres, step, gap, row.rowLeft, row.rowRight, std::nullopt});
-    if (!fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom)) figures.widenMovedBoxes();
+    if (fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom) != Arrangement::Columns)
+        figures.widenMovedBoxes();
 }
 
 std::array<double, 12> barCentres(const forms::ControlArray<forms::Image>& bars) {

@@ -95,6 +95,8 @@ struct MonthFigureRow {
     forms::ControlArray<forms::Label>& figures;
     const forms::ControlArray<forms::Image>& bars;
     const forms::Label& title;
+    // The total's column heading, which the total keeps clear of.
+    const forms::Label& totalHeading;
     double top;
     // Month m's figure is laid out at firstLeft + step × (m − 1).
     double firstLeft, step;
@@ -104,16 +106,22 @@ struct MonthFigureRow {
 };
 
 // Fits a chart row's figures, none cut, none running into the next, each
-// month's under its own bar.  The total steps its size down from
-// `designSize` to end by its right end; too wide even at the smallest size
-// it starts further left, by what it lacks.  A month's figure steps down to
-// keep to its column, `gap` short of the next figure.  One too wide even at
-// the smallest size is centred under its bar and takes the room its
-// neighbours leave free: the figures around it move apart as little as
-// they must, each staying within a third of a column of its bar.  Where
-// that is not enough the row staggers: odd months on an upper line and
-// even months on a lower one, each figure centred under its bar with two
-// columns of room.
+// month's under its own bar, each as large as it can show between the
+// rules above and below the row, from `designSize` down to the smallest
+// size.  The months are laid in one of three ways, the one that shows
+// them largest (the simpler where two show them alike; a row whose
+// figures all show above the smallest size in their columns stays so):
+// - each in its own column, `gap` short of the next figure;
+// - one line, a figure too wide for its column centred under its bar and
+//   taking the room its neighbours leave free: the figures around it move
+//   apart as little as they must, each within a third of a column of its
+//   bar;
+// - staggered: odd months on an upper line and even months on a lower
+//   one, each figure centred under its bar with two columns of room.
+// The total then stands after the last month of the line (of the two
+// lines, the one where it shows larger), clear of its heading: from
+// totalLeft where it fits by totalRight, else further left, by what it
+// lacks, stepping down only as it must.
 void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap);
 
 // A row of a chart's figures that stand centred on their months rather

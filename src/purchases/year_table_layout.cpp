@@ -21,9 +21,13 @@ double wholePixelsUp(double twips) {
 
 double total(const Widths& widths) { return std::accumulate(widths.begin(), widths.end(), 0.0); }
 
+// Every figure fits its cell as laid out above the smallest size: a
+// figure that would be drawn at the smallest size widens its column, where
+// the room holds it larger.
 bool fitsAsLaidOut(const YearTableMeasures& m) {
+    const double readable = m.smallestSize + m.sizeStep;
     for (int c = 1; c < kYearTableColumns; ++c)
-        if (m.needed(c, m.smallestSize) + m.gap > m.designWidths[static_cast<std::size_t>(c)] + 1e-6) return false;
+        if (m.needed(c, readable) + m.gap > m.designWidths[static_cast<std::size_t>(c)] + 1e-6) return false;
     return true;
 }
 

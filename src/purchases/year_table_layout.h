@@ -1,8 +1,9 @@
 // The columns of the yearly purchase table: the row titles, the twelve
 // months and the year, each as wide as laid out while every figure fits its
-// cell at the smallest size at least.  A figure wider than that widens its
+// cell above the smallest size.  A figure wider than that widens its
 // column, into the room the other columns leave and the window has beside
-// the table; where even that is not enough the months scroll sideways,
+// the table, at the largest size the room holds down to the smallest;
+// where even that is not enough the months scroll sideways,
 // a whole month at a time, between the row titles and the year, which stay.
 // Widths in twips; no window.
 #pragma once

@@ -129,10 +129,10 @@ void 库存管理::fitChartFigures() {
     const double areaWidth =
         widenChartPanel({年库存窗, Picture1, 关闭视窗[5], kChartPanelWidth, kChartAreaWidth}, right + kEdgeRoom);
     const double barsEnd = kBarFootTop + 底座[1].Height();
-    fitMonthFigures({月收入, 收入剂量, 标签[23], kAmountTop, kFirstFigureLeft, kMonthStep, kAmountTotalLeft,
+    fitMonthFigures({月收入, 收入剂量, 标签[23], 标签[20], kAmountTop, kFirstFigureLeft, kMonthStep, kAmountTotalLeft,
                      areaWidth - kEdgeRoom, barsEnd, kAmountRule},
                     kFigureSize, kFigureGap);
-    fitMonthFigures({月数量, 收入剂量, 标签[22], kQuantityTop, kFirstFigureLeft, kMonthStep, kQuantityTotalLeft,
+    fitMonthFigures({月数量, 收入剂量, 标签[22], 标签[20], kQuantityTop, kFirstFigureLeft, kMonthStep, kQuantityTotalLeft,
                      areaWidth - kEdgeRoom, kAmountRule + kRuleHeight, kQuantityRule},
                     kFigureSize, kFigureGap);
 }

@@ -50,6 +50,18 @@ protected:
     }
 };
 
+// A row of the chart's table and the room between the rules around it.
+struct TableRow {
+    const forms::ControlArray<forms::Label>* figures;
+    double top, bottom;
+};
+std::array<TableRow, 3> tableRows(const 出售设定& w) {
+    const double barsEnd = w.底座[1].Top() + w.底座[1].Height();
+    return {{{&w.月收入, barsEnd, w.Line3.Y1()},
+             {&w.月成本, w.Line3.Y1() + 15, w.Line5.Y1()},
+             {&w.月利润, w.Line5.Y1() + 15, w.Line4.Y1()}}};
+}
+
 std::array<std::string, 12> everyMonth(const std::string& line) {
     std::array<std::string, 12> lines;
     lines.fill(line);
@@ -87,16 +99,9 @@ TEST_F(SalesChartFiguresTest, EveryMonthsFiguresReadWholeUnderTheirOwnMonth) {
                 EXPECT_EQ(w.月收入[c.wideMonth].Caption(), "123455554432.11");
                 EXPECT_EQ(w.月利润[c.wideMonth].Caption(), "-123455554432.11");
             }
-            const double barsEnd = w.底座[1].Top() + w.底座[1].Height();
-            const struct {
-                const forms::ControlArray<forms::Label>* row;
-                double top, bottom;
-            } rows[] = {{&w.月收入, barsEnd, w.Line3.Y1()},
-                        {&w.月成本, w.Line3.Y1() + 15, w.Line5.Y1()},
-                        {&w.月利润, w.Line5.Y1() + 15, w.Line4.Y1()}};
-            for (const auto& row : rows) {
+            for (const TableRow& row : tableRows(w)) {
                 for (const std::string& fault :
-                     forms::testing::monthFigureFaults(*row.row, w.收入剂量, row.top, row.bottom))
+                     forms::testing::monthFigureFaults(*row.figures, w.收入剂量, row.top, row.bottom))
                     ADD_FAILURE() << fault;
             }
             const auto findings =
@@ -104,6 +109,37 @@ TEST_F(SalesChartFiguresTest, EveryMonthsFiguresReadWholeUnderTheirOwnMonth) {
             EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
             reopen();
         }
+    }
+}
+
+// Eleven-digit income, cost and profit in every month (23456789012,
+// 11111111100, 12345677912) and twelve-digit totals: on both screens every
+// figure and every total shows at the chart's own size, the months of a
+// row on two staggered lines between its rules.
+TEST_F(SalesChartFiguresTest, ElevenDigitMonthsAndTheirTotalsShowAtTheChartsOwnSize) {
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        writeYear(everyMonth(saleLine("1111111.11", "23456789012", "10000")));
+        出售设定& w = analyseOn(screen);
+        ASSERT_EQ(w.月收入[1].Caption(), "23456789012");
+        ASSERT_EQ(w.月成本[1].Caption(), "11111111100");
+        ASSERT_EQ(w.月利润[1].Caption(), "12345677912");
+        ASSERT_EQ(w.月收入[0].Caption(), "281481468144");
+        for (const TableRow& row : tableRows(w)) {
+            for (int m = 0; m <= 12; ++m) EXPECT_EQ((*row.figures)[m].FontSize(), 9) << (*row.figures)[m].Caption();
+            for (const std::string& fault :
+                 forms::testing::monthFigureFaults(*row.figures, w.收入剂量, row.top, row.bottom))
+                ADD_FAILURE() << fault;
+        }
+        EXPECT_LE(w.Line4.Y1() + 15, w.查询视窗.Height()) << "the last rule inside the chart";
+        EXPECT_LE(w.年分析窗.Top() + w.年分析窗.Height(), w.ScaleHeight()) << "the panel inside the window";
+        const auto findings =
+            forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        const std::vector<forms::testing::FitAllowance> underThePanel = {{&w.说明文字[0], "under the chart's panel"}};
+        const auto panelFindings = forms::testing::fitFindings(w, underThePanel);
+        EXPECT_TRUE(panelFindings.empty()) << forms::testing::describe(panelFindings);
+        reopen();
     }
 }
 

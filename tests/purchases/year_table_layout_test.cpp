@@ -120,6 +120,25 @@ TEST(YearTableLayoutTest, WidenedColumnsHoldTheirFiguresAtTheSizeTheRoomAllows) 
         EXPECT_GE(columns.widths[static_cast<std::size_t>(c)], m.needed(c, 6.75) + kGap) << c;
 }
 
+// Eleven-digit months fit their columns as laid out only at the smallest
+// size: where the window's room holds them larger, the columns widen and
+// the figures show larger; where it does not, they keep to the room at the
+// smallest size, every month in view.
+TEST(YearTableLayoutTest, ElevenDigitMonthsShowLargerWhereTheRoomHoldsThem) {
+    const YearTableMeasures m = measures(figuresOf(11, {{13, 12}}));
+    const YearTableColumns roomy = layOutYearTable(m, kRoom1000, 1);
+    EXPECT_FALSE(roomy.scrolls());
+    EXPECT_LE(shownWidth(roomy), kRoom1000);
+    for (int c = 1; c < kYearTableColumns; ++c)
+        EXPECT_GE(roomy.widths[static_cast<std::size_t>(c)], m.needed(c, 8.25) + kGap) << c;
+
+    const YearTableColumns narrow = layOutYearTable(m, kRoom800, 1);
+    EXPECT_FALSE(narrow.scrolls());
+    EXPECT_LE(shownWidth(narrow), kRoom800);
+    for (int c = 1; c < kYearTableColumns; ++c)
+        EXPECT_GE(narrow.widths[static_cast<std::size_t>(c)], m.needed(c, 6) + kGap) << c;
+}
+
 // Scrolled, the months stand in equal columns, as many to a view as the
 // room holds, and the views end with December.
 TEST(YearTableLayoutTest, ScrolledMonthsStandInEqualColumnsUpToDecember) {

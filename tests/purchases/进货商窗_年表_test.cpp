@@ -1,5 +1,7 @@
 // The yearly purchase analysis: its labels, the supplier filter, the change
 // of year.
+#include <tuple>
+
 #include "purchase_views_fixture.h"
 #include "frame/window_frame.h"
 #include "support/forms/fit_check.h"
@@ -218,6 +220,24 @@ TEST_F(YearTableFiguresTest, ElevenDigitFiguresReadWholeAndApartOnBothScreens) {
             EXPECT_EQ(w.年表卷轴.Visible(), width == 800 && wideMonths.size() == 12);
             reopen();
         }
+    }
+}
+
+// Eleven characters in every month (31112227.15 on monthly account) fit the
+// cells as laid out only at the smallest size: where the window holds them
+// larger, the columns widen and the figures show larger; on the small
+// screen every month stays in view, the figures whole at the smallest size.
+TEST_F(YearTableFiguresTest, ElevenCharacterMonthsShowLargerWhereTheWindowHoldsThem) {
+    for (int m = 1; m <= 12; ++m)
+        writeMonth(2026, m, purchaseLine("大同", "100", "31112227.15", "月结") + purchaseLine("大同", "6", "96", "现金"));
+    for (const auto& [width, height, smallest] : {std::tuple{800, 600, 6.0}, std::tuple{1280, 1024, 8.25}}) {
+        SCOPED_TRACE(width);
+        auto& w = openOn(width, height);
+        ASSERT_EQ(w.月结费用[1].Caption(), "31112227.15");
+        EXPECT_FALSE(w.年表卷轴.Visible());
+        for (int m = 1; m <= 12; ++m) EXPECT_GE(w.月结费用[m].FontSize(), smallest) << m;
+        for (const std::string& fault : shownFaults(w)) ADD_FAILURE() << fault;
+        reopen();
     }
 }
 
