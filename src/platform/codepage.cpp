@@ -688,10 +688,26 @@ std::optional<TextWithin> textReadWithin(std::string_view encoded, const std::ve
     return std::nullopt;
 }
 
+// A joined text is a key of a few short texts.  Each replacement character
+// is looked for in every text read that could hold it, which costs the
+// cube of the text's length: a longer text, or one with more such
+// characters (a damaged line's garbage), is put back only when read whole.
+constexpr std::size_t kLongestJoinedText = 128;
+constexpr std::size_t kMostReplacementsJoined = 4;
+
+bool worthLookingInto(std::string_view encoded) {
+    if (encoded.size() > kLongestJoinedText) return false;
+    std::size_t replacements = 0;
+    for (std::size_t at = encoded.find(kReplacementCodePage); at != std::string_view::npos;
+         at = encoded.find(kReplacementCodePage, at + kReplacementCodePage.size()))
+        ++replacements;
+    return replacements > 0 && replacements <= kMostReplacementsJoined;
+}
+
 }  // namespace
 
 std::optional<std::string> joinedBytesAsRead(std::string_view encoded) {
-    if (runsRead().empty() || encoded.find(kReplacementCodePage) == std::string_view::npos) return std::nullopt;
+    if (runsRead().empty() || !worthLookingInto(encoded)) return std::nullopt;
     const std::vector<std::size_t> starts = characterStarts(encoded);
     std::string joined;
     std::size_t copied = 0, from = 0;
