@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 #include <iconv.h>
 #include <stdexcept>
@@ -548,8 +549,16 @@ struct RunRead {
     bool ambiguous = false;  // another run reads as the same text
 };
 
-std::unordered_map<std::string, RunRead>& runsRead() {
-    static std::unordered_map<std::string, RunRead> runs;
+// Looked up by a view, without making a string: a joined text is searched
+// for every text read it may hold.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using RunsRead = std::unordered_map<std::string, RunRead, TextHash, std::equal_to<>>;
+
+RunsRead& runsRead() {
+    static RunsRead runs;
     return runs;
 }
 
@@ -620,7 +629,7 @@ std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::stri
 
 std::optional<std::string_view> bytesAsRead(std::string_view encoded) {
     const auto& runs = runsRead();
-    const auto found = runs.find(std::string(encoded));
+    const auto found = runs.find(encoded);
     if (found == runs.end() || found->second.ambiguous) return std::nullopt;
     return found->second.bytes;
 }
