@@ -374,20 +374,16 @@ std::optional<double> staggerMonthFigures(const MonthFigures& figures, double de
 }
 
 // The arrangement that shows the row's figures largest, by the size of
-// its smallest figure, the simpler where two show it alike.  A figure
-// above the smallest size reads as it is, and a row whose figures all
-// stay above it keeps the simpler arrangement: only a figure that would be
-// drawn at the smallest size moves to show larger.
+// its smallest figure, the simpler where two show it alike: a row keeps
+// its columns unless its figures would show smaller there than moved.
 RowPlan chooseArrangement(const MonthFigures& figures, double designSize, double top, double roomTop,
                           double roomBottom) {
-    const auto readable = [](double size) { return std::min(size, forms::kSmallestFittingSize + kSizeStep); };
     RowPlan best{Arrangement::Staggered, 0};
     const auto consider = [&](Arrangement arrangement, std::optional<double> size) {
-        if (size && readable(*size) > readable(best.size) + 1e-9) best = {arrangement, *size};
+        if (size && *size > best.size + 1e-9) best = {arrangement, *size};
     };
     consider(Arrangement::Columns, layInColumns(figures, designSize, top));
-    for (double size = designSize;
-         readable(size) > readable(best.size) + 1e-9 && size >= forms::kSmallestFittingSize - 1e-9;
+    for (double size = designSize; size > best.size + 1e-9 && size >= forms::kSmallestFittingSize - 1e-9;
          size -= kSizeStep) {
         if (layInNeighboursRoom(figures, designSize, size, top)) {
             consider(Arrangement::NeighboursRoom, size);

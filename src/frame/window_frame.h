@@ -109,8 +109,8 @@ struct MonthFigureRow {
 // month's under its own bar, each as large as it can show between the
 // rules above and below the row, from `designSize` down to the smallest
 // size.  The months are laid in one of three ways, the one that shows
-// them largest (the simpler where two show them alike; a row whose
-// figures all show above the smallest size in their columns stays so):
+// them largest (the simpler where two show them alike, so a row keeps its
+// columns unless its figures show smaller there than moved):
 // - each in its own column, `gap` short of the next figure;
 // - one line, a figure too wide for its column centred under its bar and
 //   taking the room its neighbours leave free: the figures around it move
@@ -137,10 +137,10 @@ struct CentredFigureRow {
     double roomTop, roomBottom;
 };
 
-// Fits such a row by the rule of fitMonthFigures: a month's figure steps
-// down to keep within halfway to its neighbours' centres, `gap` short of
-// them; one too wide even at the smallest size takes the room its
-// neighbours leave, or the row staggers.
+// Fits such a row by the rule of fitMonthFigures: a month's figure keeps
+// within halfway to its neighbours' centres, `gap` short of them, unless
+// taking the room its neighbours leave or staggering the row shows the
+// figures larger.
 void fitCentredFigures(const CentredFigureRow& row, double designSize, double gap);
 
 // A row of borderless text boxes in which months 1 to 12 are typed: month

@@ -66,10 +66,10 @@ inline constexpr double kTotalsColumnLeft = 10260;
 void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns);
 
 // Once a row's values and its total are shown: a month's value too wide
-// for its column even at the smallest size takes the room its neighbours
-// leave, centred on its month, or the row staggers (odd months above, even
-// months below) between roomTop and roomBottom.  The row keeps clear of
-// the row captions and of its total.
+// for its column takes the room its neighbours leave, centred on its
+// month, or the row staggers (odd months above, even months below) between
+// roomTop and roomBottom, wherever that shows the values larger than their
+// columns do.  The row keeps clear of the row captions and of its total.
 void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
                  double roomBottom);
 
@@ -77,10 +77,11 @@ void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& col
 void fitGridBox(forms::TextBox& box);
 
 // Once grid row r's total is shown: its boxes as laid out while every
-// amount fits its box at some size; an amount too wide even at the
-// smallest size takes the room its neighbours' amounts leave, centred on
-// its month, or the row staggers (odd months above, even months below)
-// between the rules above and below it.  The box being typed in too: its
+// amount fits its box at the boxes' size; an amount too wide takes the
+// room its neighbours' amounts leave, centred on its month, or the row
+// staggers (odd months above, even months below) between the rules above
+// and below it, wherever that shows the amounts larger than their boxes
+// do.  The box being typed in too: its
 // amount shows whole as it grows.  The amounts keep clear of the row's
 // label and of its total.
 void fitGridRow(forms::ControlArray<forms::TextBox>& row, int rowNumber, const forms::Label& total);

@@ -169,13 +169,21 @@ TEST_F(ExpenseAnalysisTest, EveryLineCountsCreditSalesIncludedAndIncomeWithoutCo
     EXPECT_EQ(w->月余额[4].Caption(), "23.62");
 }
 
-TEST_F(ExpenseAnalysisTest, ALongAmountStaysInItsColumnAndTheTotalInsideTheArea) {
+// A long amount in December shows at the panel's size, taking the room
+// November leaves, within a third of a column of its month; the total
+// stays inside the area.
+TEST_F(ExpenseAnalysisTest, ALongAmountTakesItsNeighboursRoomAndTheTotalStaysInsideTheArea) {
     writeMonth(2026, 12, sale("1234567.5"));
     openAnalysis();
     const double zero = forms::textWidth(w->月收入[1].Font(), "0");  // a month shown at its own size
     const forms::Label& december = w->月收入[12];
     EXPECT_EQ(december.Caption(), "1234567.50");
-    EXPECT_DOUBLE_EQ(december.Left() + december.Width() / 2, 9795 + zero / 2);
+    EXPECT_EQ(december.FontSize(), 9.75);
+    EXPECT_NEAR(december.Left() + december.Width() / 2, 9795 + zero / 2, 780.0 / 3);
+    const forms::Label& november = w->月收入[11];
+    EXPECT_EQ(november.FontSize(), 9.75);
+    EXPECT_NEAR(november.Left() + november.Width() / 2, 9045 + zero / 2, 780.0 / 3);
+    EXPECT_LT(november.Left() + november.Width(), december.Left()) << "November and December apart";
     const forms::Label& total = w->月收入[0];
     EXPECT_DOUBLE_EQ(total.Left() + total.Width(), 11040 + zero);
     EXPECT_LE(total.Left() + total.Width(), w->Picture1.Width());
@@ -275,6 +283,38 @@ TEST_F(ExpenseAnalysisTest, ElevenDigitValuesReadWholeUnderTheirMonths) {
     forms::resetScreenPixels();
 }
 
+// A shop's year of 1234567.89 a month: too wide for their columns at the
+// panel's size, the incomes stagger at that size rather than step down in
+// their columns, and the profits show as large as their row lets them, on
+// both screens.
+TEST_F(ExpenseAnalysisTest, TenFigureIncomesShowAtThePanelsSizeRatherThanShrinkInTheirColumns) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        for (int m = 1; m <= 12; ++m)
+            writeMonth(2026, m, saleLine("饮料", "0.5", "1234567.89", "1", "2026年" + std::to_string(m) + "月1日"));
+        openAnalysis();
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_EQ(w->月收入[m].Caption(), "1234567.89");
+            EXPECT_EQ(w->月收入[m].FontSize(), 9.75) << m;
+            EXPECT_GE(w->月利润[m].FontSize(), 9) << m;
+        }
+        const double incomeBarsEnd = w->底座[1].Top() + w->底座[1].Height();
+        for (const std::string& fault :
+             forms::testing::monthFigureFaults(w->月收入, w->收入剂量, incomeBarsEnd, w->incomeRules[1].Y1()))
+            ADD_FAILURE() << fault;
+        for (const std::string& fault : forms::testing::monthFigureFaults(
+                 w->月利润, w->收入剂量, w->incomeRules[2].Y1() + 15, w->Picture1.Height()))
+            ADD_FAILURE() << fault;
+        using forms::testing::elementsOf;
+        const auto findings = forms::testing::fitFindingsOf(*w, elementsOf({&w->月收入, &w->月成本, &w->月利润}));
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
+}
+
 // Where an expense box's figure reads: its text's span, centred in the box.
 struct ShownFigure {
     double left, right, top, bottom;
@@ -357,8 +397,10 @@ TEST_F(ExpenseAnalysisTest, ElevenDigitExpensesTypedReadWholeOnceTheKeysLeaveThe
 }
 
 // A grid row with only ordinary figures keeps its boxes where they are
-// laid out, also once a wide figure in it is typed over: short amounts at
-// the boxes' own size, a longer one smaller in its box.
+// laid out, also once a wide figure in it is typed over; a longer one
+// shows at the boxes' own size in the room its neighbours leave, which keep
+// their amounts at that size, and its row goes back to its boxes as laid
+// out once it is short again.
 TEST_F(ExpenseAnalysisTest, OrdinaryExpensesKeepTheirBoxesAsLaidOut) {
     openAnalysis();
     type(w->月薪资[4], "31112227150.85");
@@ -369,17 +411,26 @@ TEST_F(ExpenseAnalysisTest, OrdinaryExpensesKeepTheirBoxesAsLaidOut) {
         for (int m = 1; m <= 12; ++m) {
             SCOPED_TRACE("row " + std::to_string(r) + ", month " + std::to_string(m));
             const forms::TextBox& box = w->expenseBox(r, m);
-            EXPECT_EQ(box.Left(), expense_layout::kGridLefts[static_cast<std::size_t>(m - 1)]);
+            EXPECT_EQ(box.FontSize(), 9.75);
             EXPECT_EQ(box.Top(), expense_layout::rowTop(r));
-            EXPECT_EQ(box.Width(), 735);
             EXPECT_EQ(box.Height(), 195);
-            if (&box == &w->月水电[9]) {
-                EXPECT_LT(box.FontSize(), 9.75) << "a long amount steps down in its own box, as ever";
-                EXPECT_GE(box.FontSize(), forms::kSmallestFittingSize);
-            } else {
-                EXPECT_EQ(box.FontSize(), 9.75);
-            }
+            if (r == 2) continue;  // 房租水电, where September is typed
+            EXPECT_EQ(box.Left(), expense_layout::kGridLefts[static_cast<std::size_t>(m - 1)]);
+            EXPECT_EQ(box.Width(), 735);
         }
+    }
+    const forms::TextBox& september = w->月水电[9];
+    EXPECT_NEAR(september.Left() + september.Width() / 2, expense_layout::kGridLefts[8] + 735.0 / 2, 780.0 / 3);
+    EXPECT_GE(september.Width() - 2 * forms::metrics::kEditMargin * forms::kTwipsPerPixel,
+              forms::textWidth(september.Font(), "123456.78"));
+    const auto findings = forms::testing::fitFindingsOf(*w, {&w->月水电[8], &september, &w->月水电[10]});
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+
+    type(w->月水电[9], "5");
+    w->分析年.SetFocus();
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(w->月水电[m].Left(), expense_layout::kGridLefts[static_cast<std::size_t>(m - 1)]) << m;
+        EXPECT_EQ(w->月水电[m].Width(), 735) << m;
     }
 }
 
