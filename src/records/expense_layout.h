@@ -81,9 +81,8 @@ void fitGridBox(forms::TextBox& box);
 // room its neighbours' amounts leave, centred on its month, or the row
 // staggers (odd months above, even months below) between the rules above
 // and below it, wherever that shows the amounts larger than their boxes
-// do.  The box being typed in too: its
-// amount shows whole as it grows.  The amounts keep clear of the row's
-// label and of its total.
+// do.  The box being typed in too: its amount shows whole as it grows.
+// The amounts keep clear of the row's label and of its total.
 void fitGridRow(forms::ControlArray<forms::TextBox>& row, int rowNumber, const forms::Label& total);
 
 // Sets a row label's name.  A name too long for the label is shown smaller,
