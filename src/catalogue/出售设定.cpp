@@ -492,11 +492,10 @@ void 出售设定::createChart() {
         }
     }
     forms::Line* rules[] = {&Line3, &Line5, &Line4};
-    for (int r = 0; r < 3; ++r) {
-        const double y = kSalesChartRules[static_cast<std::size_t>(r)];
-        rules[r]->setPoints(0, y, 10320, y);
+    for (std::size_t r = 0; r < kSalesChartRules.size(); ++r) {
+        rules[r]->setPoints(0, kSalesChartRules[r], 10320, kSalesChartRules[r]);
+        rules[r]->setBorderColor(rgb(128, 128, 255));
     }
-    for (forms::Line* rule : {&Line3, &Line5, &Line4}) rule->setBorderColor(rgb(128, 128, 255));
 }
 
 void 出售设定::createDesignerHost() {

@@ -636,9 +636,6 @@ std::optional<std::string_view> bytesAsRead(std::string_view encoded) {
 
 namespace {
 
-// The code-page bytes of the replacement character.
-constexpr std::string_view kReplacementCodePage = "\x84\x31\xA4\x37";
-
 // Where each character of well-formed code-page bytes starts, and their end.
 std::vector<std::size_t> characterStarts(std::string_view bytes) {
     std::vector<std::size_t> starts;
@@ -670,7 +667,7 @@ std::string decodedWithoutNoting(std::string_view bytes) {
 
 // Whether the bytes are the replacement character's alone, once or more.
 bool onlyReplacements(std::string_view bytes) {
-    for (; bytes.starts_with(kReplacementCodePage); bytes.remove_prefix(kReplacementCodePage.size())) {}
+    for (; bytes.starts_with(kReplacementCodePageBytes); bytes.remove_prefix(kReplacementCodePageBytes.size())) {}
     return bytes.empty();
 }
 
@@ -707,8 +704,8 @@ constexpr std::size_t kMostReplacementsJoined = 4;
 bool worthLookingInto(std::string_view encoded) {
     if (encoded.size() > kLongestJoinedText) return false;
     std::size_t replacements = 0;
-    for (std::size_t at = encoded.find(kReplacementCodePage); at != std::string_view::npos;
-         at = encoded.find(kReplacementCodePage, at + kReplacementCodePage.size()))
+    for (std::size_t at = encoded.find(kReplacementCodePageBytes); at != std::string_view::npos;
+         at = encoded.find(kReplacementCodePageBytes, at + kReplacementCodePageBytes.size()))
         ++replacements;
     return replacements > 0 && replacements <= kMostReplacementsJoined;
 }
@@ -722,7 +719,7 @@ std::optional<std::string> joinedBytesAsRead(std::string_view encoded) {
     std::size_t copied = 0, from = 0;
     bool putBack = false;
     for (std::size_t at = 0; at + 1 < starts.size(); ++at) {
-        if (encoded.substr(starts[at], kReplacementCodePage.size()) != kReplacementCodePage) continue;
+        if (encoded.substr(starts[at], kReplacementCodePageBytes.size()) != kReplacementCodePageBytes) continue;
         const std::optional<TextWithin> text = textReadWithin(encoded, starts, from, at);
         if (!text) continue;
         (joined += encoded.substr(copied, starts[text->first] - copied)) += text->bytes;

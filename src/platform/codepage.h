@@ -39,6 +39,9 @@ inline void assignFromCodePage(std::string_view bytes, std::string& out) {
 // item in one pass.
 std::size_t assignFromCodePageUntil(std::string_view bytes, char stop, std::string& out);
 
+// The code-page bytes of the replacement character (U+FFFD), which a text
+// read from bytes the code page cannot decode holds.
+inline constexpr std::string_view kReplacementCodePageBytes = "\x84\x31\xA4\x37";
 // Whether a decoded text holds the replacement character: it was read from
 // bytes the code page cannot decode, which its own bytes are not.  Any
 // other decoded text encodes back to the bytes it was read from.

@@ -119,9 +119,6 @@ std::string numberItemText(const Item& item) {
     }
 }
 
-// The code-page bytes of the replacement character.
-constexpr std::string_view kReplacementBytes = "\x84\x31\xA4\x37";
-
 // The bytes a quoted text holding the replacement character's bytes was
 // read from: those of the whole text, or of the texts read that it joins.
 std::optional<std::string> bytesOfTextAsRead(std::string_view item) {
@@ -137,15 +134,15 @@ std::optional<std::string> bytesOfTextAsRead(std::string_view item) {
 // damaged line is written as it stands.  Returns `bytes`, or `scratch`
 // holding them with the texts put back.
 std::string_view withTextsAsRead(std::string_view bytes, std::string& scratch) {
-    if (!anyBytesAsRead() || bytes.find(kReplacementBytes) == std::string_view::npos) return bytes;
+    if (!anyBytesAsRead() || bytes.find(kReplacementCodePageBytes) == std::string_view::npos) return bytes;
     std::size_t copied = 0;
     forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        if (damaged || line.find(kReplacementBytes) == std::string_view::npos) return true;
+        if (damaged || line.find(kReplacementCodePageBytes) == std::string_view::npos) return true;
         for (const std::string_view item : items) {
             const auto at = static_cast<std::size_t>(item.data() - bytes.data());
             const bool quoted = at > 0 && bytes[at - 1] == '"' && at + item.size() < bytes.size() &&
                                 bytes[at + item.size()] == '"';
-            if (!quoted || item.find(kReplacementBytes) == std::string_view::npos) continue;
+            if (!quoted || item.find(kReplacementCodePageBytes) == std::string_view::npos) continue;
             const std::optional<std::string> read = bytesOfTextAsRead(item);
             if (!read) continue;
             (scratch += bytes.substr(copied, at - copied)) += *read;

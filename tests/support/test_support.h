@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
 #include "platform/services.h"
 
 namespace tallyro::test {
@@ -79,9 +80,8 @@ void setFixedClock(int year, int month, int day, int hour = 12, int minute = 0, 
 
 // UTF-8 text to code-page bytes, for building fixtures that read like text.
 std::string gbk(std::string_view utf8);
-// The code-page bytes of the replacement character (U+FFFD), which a text
-// read from bytes the code page cannot decode holds.
-inline constexpr std::string_view kReplacementBytes = "\x84\x31\xA4\x37";
+// The code-page bytes of the replacement character (U+FFFD).
+inline constexpr std::string_view kReplacementBytes = kReplacementCodePageBytes;
 // gbk() of a text, each replacement character in it written as the byte
 // 0xFF, which the code page cannot decode: "春\uFFFD香" gives B4 BA FF CF E3,
 // the bytes of a name that reads back as that text.
