@@ -396,15 +396,14 @@ RowPlan chooseArrangement(const MonthFigures& figures, double designSize, double
 
 // Lays the row's months the way that shows them largest; where none fits
 // even at the smallest size, they stagger.  The arrangement laid.
-Arrangement fitMonthLine(const MonthFigures& figures, double designSize, double top, double roomTop,
-                         double roomBottom) {
+RowPlan fitMonthLine(const MonthFigures& figures, double designSize, double top, double roomTop, double roomBottom) {
     const RowPlan plan = chooseArrangement(figures, designSize, top, roomTop, roomBottom);
     switch (plan.arrangement) {
     case Arrangement::Columns: layInColumns(figures, designSize, top); break;
     case Arrangement::NeighboursRoom: layInNeighboursRoom(figures, designSize, plan.size, top); break;
     case Arrangement::Staggered: staggerMonthFigures(figures, designSize, roomTop, roomBottom); break;
     }
-    return plan.arrangement;
+    return plan;
 }
 
 // A line of the row as its months were laid: its top, the height a figure
@@ -483,22 +482,23 @@ void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap) {
     const LabelFigures figures(row.figures, {barCentres(row.bars), row.step, gap,
                                              row.title.Left() + row.title.Width() + gap, totalStart - gap,
                                              row.firstLeft});
-    const Arrangement laid = fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+    const Arrangement laid = fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom).arrangement;
     fitRowTotal(row, laid, designSize, gap);
 }
 
-void fitCentredFigures(const CentredFigureRow& row, double designSize, double gap) {
+double fitCentredFigures(const CentredFigureRow& row, double designSize, double gap) {
     const LabelFigures figures(row.figures, {row.centres, row.step, gap, row.rowLeft, row.rowRight, std::nullopt});
-    fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+    return fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom).size;
 }
 
-void fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap) {
+double fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap) {
     std::array<double, 12> centres{};
     for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = row.lefts[i] + row.width / 2;
     const double step = (row.lefts[11] - row.lefts[0]) / 11;
     const BoxFigures figures(row, {centres, step, gap, row.rowLeft, row.rowRight, std::nullopt});
-    if (fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom) != Arrangement::Columns)
-        figures.widenMovedBoxes();
+    const RowPlan laid = fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+    if (laid.arrangement != Arrangement::Columns) figures.widenMovedBoxes();
+    return laid.size;
 }
 
 std::array<double, 12> barCentres(const forms::ControlArray<forms::Image>& bars) {

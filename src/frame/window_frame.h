@@ -140,8 +140,8 @@ struct CentredFigureRow {
 // Fits such a row by the rule of fitMonthFigures: a month's figure keeps
 // within halfway to its neighbours' centres, `gap` short of them, unless
 // taking the room its neighbours leave or staggering the row shows the
-// figures larger.
-void fitCentredFigures(const CentredFigureRow& row, double designSize, double gap);
+// figures larger.  The size of the row's smallest figure.
+double fitCentredFigures(const CentredFigureRow& row, double designSize, double gap);
 
 // A row of borderless text boxes in which months 1 to 12 are typed: month
 // m's box laid out at lefts[m - 1] and `top`, `width` × `height`, the
@@ -160,8 +160,8 @@ struct MonthBoxRow {
 // too wide even then takes the room its neighbours' figures leave, centred
 // on its month, or the row staggers; a box so moved is as wide as its
 // figure, and wider, up to its width as laid out, where its neighbours'
-// figures leave room.
-void fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap);
+// figures leave room.  The size of the row's smallest figure.
+double fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap);
 
 // The middles of bars 1 to 12, where their months' figures are centred.
 std::array<double, 12> barCentres(const forms::ControlArray<forms::Image>& bars);

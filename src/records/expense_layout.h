@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "catalogue/month_chart.h"
 #include "platform/forms/forms.h"
@@ -20,6 +23,16 @@ inline constexpr double kBalanceBodyHiddenTop = -4200;
 inline constexpr BarChartScale kIncomeBars{kCapRestTop, kFootTop, 1000, kIncomeBodyHiddenTop};
 inline constexpr BarChartScale kBalanceBars{kCapRestTop, kFootTop, 1395, kBalanceBodyHiddenTop};
 
+// The tallest bar reaches no higher than this, clear of the month captions.
+inline constexpr double kBarsHighestTop = kCapRestTop - 1395;
+// The chart's background, its edge rule and its "共计" heading as laid out.
+inline constexpr double kChartHeight = 2010;
+inline constexpr double kTotalHeadingTop = 1800;
+
+// A chart whose rows have grown by `rise` twips: the bars stand that much
+// higher, their tallest on a scale no higher than kBarsHighestTop.
+BarChartScale risenBars(const BarChartScale& design, double rise);
+
 // Month m's bar (1 to 12); December stands at 9600.
 inline double barLeft(int month) { return month == 12 ? 9600 : 1080 + 780.0 * (month - 1); }
 
@@ -32,6 +45,13 @@ inline double monthCaptionLeft(int month) {
 // Row r (1 to 8) of the expense grid and its label.
 inline double rowTop(int row) { return 2100 + 300.0 * (row - 1); }
 
+// The income area's rows (收入, 成本, 利润) and the rules under the first two;
+// the first row's room begins under the bars' feet and under the "共计"
+// heading beside them, which its total may reach.
+inline constexpr std::array<double, 3> kIncomeRowTops = {2100, 2400, 2700};
+inline constexpr std::array<double, 2> kIncomeRulesUnder = {2340, 2640};
+inline constexpr double kIncomeFirstRoomTop = 1995;
+
 inline constexpr std::array<double, 12> kGridLefts = {960, 1720, 2490, 3270, 4060, 4845,
                                                       5625, 6405, 7185, 7950, 8710, 9480};
 inline constexpr double kGridBoxWidth = 735;
@@ -39,7 +59,29 @@ inline constexpr double kGridBoxHeight = 195;
 // The rule under grid row r (1 to 8), the last the grey rule over the
 // expense line; the chart's foot lies over the first row.
 inline constexpr std::array<double, 8> kRulesUnderRows = {2340, 2640, 2940, 3240, 3540, 3840, 4130, 4440};
-inline constexpr double kChartFoot = 2010;
+// The expense area's rows: the eight of the grid, 支出共计 and 剩余金额, and
+// the rules under all but the last.
+inline constexpr std::array<double, 10> kExpenseRowTops = {2100, 2400, 2700, 3000, 3300,
+                                                           3600, 3900, 4200, 4500, 4800};
+inline constexpr std::array<double, 9> kExpenseRulesUnder = {2340, 2640, 2940, 3240, 3540,
+                                                             3840, 4130, 4440, 4740};
+
+// An area's rows as laid out: their lines, the rules under all but the
+// last, where the first row's room begins.
+struct AreaRows {
+    std::span<const double> tops, rulesUnder;
+    double firstRoomTop;
+};
+inline constexpr double kRuleHeight = 15;
+inline constexpr AreaRows kIncomeLayout{kIncomeRowTops, kIncomeRulesUnder, kIncomeFirstRoomTop};
+inline constexpr AreaRows kExpenseLayout{kExpenseRowTops, kExpenseRulesUnder, kChartHeight};
+
+// Row k's room as laid out, between the rules over and under it; the last
+// row's down to `areaBottom`.
+struct RowRoom {
+    double top, bottom;
+};
+RowRoom designRoom(const AreaRows& rows, std::size_t k, double areaBottom);
 
 // Where a row of values stands: month m's value at monthLefts[m - 1], the
 // year's total (index 0) at totalLeft.
@@ -69,21 +111,42 @@ void showValue(forms::ControlArray<forms::Label>& row, int index, std::string ca
 // for its column takes the room its neighbours leave, centred on its
 // month, or the row staggers (odd months above, even months below) between
 // roomTop and roomBottom, wherever that shows the values larger than their
-// columns do.  The row keeps clear of the row captions and of its total.
-void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
-                 double roomBottom);
+// columns do.  The row keeps clear of the row captions and of its total;
+// a staggered row's total stands on the upper line, taking the room
+// December leaves there.  The size of the row's smallest figure.
+double fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
+                   double roomBottom);
+
+// Fits a row of values, by `fit`, which lays it in a room and reports its
+// smallest figure's size, where it shows its figures larger: between
+// roomTop and roomBottom, or in two lines of the panel's size ending at
+// roomBottom.  How much the row grows for that: 0 where it keeps its room.
+double rowGrowth(double roomTop, double roomBottom, const std::function<double(double, double)>& fit);
+
+// Where an area's rows stand once some have grown, the rows keeping the
+// area's foot: each row rises by what the rows under it grew (`raised`),
+// its rule under it with it, a grown row's line by half its own growth
+// more, and the chart over them by the whole growth.
+struct GrownRows {
+    std::vector<double> tops, rulesUnder, raised;
+    double rise;
+};
+GrownRows growRows(std::span<const double> designTops, std::span<const double> designRulesUnder,
+                   std::span<const double> growth);
 
 // An expense box shows an amount too wide for it smaller, never cut.
 void fitGridBox(forms::TextBox& box);
 
-// Once grid row r's total is shown: its boxes as laid out while every
-// amount fits its box at the boxes' size; an amount too wide takes the
-// room its neighbours' amounts leave, centred on its month, or the row
-// staggers (odd months above, even months below) between the rules above
-// and below it, wherever that shows the amounts larger than their boxes
-// do.  The box being typed in too: its amount shows whole as it grows.
-// The amounts keep clear of the row's label and of its total.
-void fitGridRow(forms::ControlArray<forms::TextBox>& row, int rowNumber, const forms::Label& total);
+// Once a grid row's total is shown: its boxes as laid out, on the total's
+// line, while every amount fits its box at the boxes' size; an amount too
+// wide takes the room its neighbours' amounts leave, centred on its month,
+// or the row staggers (odd months above, even months below) between
+// roomTop and roomBottom, wherever that shows the amounts larger than
+// their boxes do.  The box being typed in too: its amount shows whole as
+// it grows.  The amounts keep clear of the row's label and of its total,
+// which stands on the upper line of a staggered row, as for a row of
+// values.  The size of the row's smallest amount.
+double fitGridRow(forms::ControlArray<forms::TextBox>& row, forms::Label& total, double roomTop, double roomBottom);
 
 // Sets a row label's name.  A name too long for the label is shown smaller,
 // down to kSmallestFittingSize, and then on two lines above the row's rule

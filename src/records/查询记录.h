@@ -21,6 +21,9 @@ namespace tallyro {
 
 struct RuledTable;
 struct IncomeCaptions;
+namespace expense_layout {
+struct RowRoom;
+}
 
 class 查询记录 : public forms::Form {
 public:
@@ -392,6 +395,23 @@ private:
     void showIncomeRows(const IncomeCaptions& captions);
     void enableExpenseGrid(bool enabled);
     void showIncomeBars(const std::array<std::string, 12>& incomeCaptions);
+    // Each area's rows, a row too narrow for its figures grown and the chart
+    // over them risen by as much (查询记录_收支面板.cpp).
+    static constexpr int kIncomeAreaRows = 3;
+    static constexpr int kExpenseAreaRows = 10;  // the grid's eight, 支出共计 and 剩余金额
+    void placeIncomeArea(const std::array<double, kIncomeAreaRows>& growth);
+    void placeExpenseArea(const std::array<double, kExpenseAreaRows>& growth);
+    forms::Line& expenseRuleUnder(int row);
+    // Row k's room, of its own height, where the row stands now, and its
+    // figures fitted in a room; the size of its smallest figure.
+    expense_layout::RowRoom incomeRowRoom(int row);
+    double fitIncomeRow(int row, double roomTop, double roomBottom);
+    expense_layout::RowRoom expenseRowRoom(int row);
+    double fitExpenseRow(int row, double roomTop, double roomBottom);
+    double incomeRowRaised(int row);
+    double expenseRowRaised(int row);
+    double expenseAreaBottom();
+    double incomeChartRise = 0, expenseChartRise = 0;
     bool showStoredExpenseRows();
     void 扣支格_Change(int row, int index);
     void 扣支格_MouseMove(int row, int index);

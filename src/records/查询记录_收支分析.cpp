@@ -16,6 +16,7 @@ namespace tallyro {
 
 using expense_layout::fitValueRow;
 using expense_layout::kIncomeColumns;
+using expense_layout::kIncomeRulesUnder;
 using expense_layout::showValue;
 
 namespace {
@@ -25,8 +26,6 @@ constexpr const char* kSalesReadError = "读取记录档案出现错误、请尝
 constexpr const char* kAnalysisReadError = "读取 收支分析 档案时发现错误";
 constexpr const char* kDefaultLabels[kExpenseRows] = {"进货金额", "房租水电", "员工薪资", "自订项目",
                                                       "自订项目", "自订项目", "自订项目", "自订项目"};
-// The rules between the value rows are a pixel high.
-constexpr double kRuleHeight = 15;
 
 IncomeCaptions zeroIncome() {
     IncomeCaptions zero;
@@ -149,10 +148,37 @@ void 查询记录::showIncomeRows(const IncomeCaptions& captions) {
     showValue(月收入, 0, captions.incomeTotal, kIncomeColumns);
     showValue(月成本, 0, captions.costTotal, kIncomeColumns);
     showValue(月利润, 0, captions.profitTotal, kIncomeColumns);
-    const double incomeRule = incomeRules[1].Y1(), costRule = incomeRules[2].Y1();
-    fitValueRow(月收入, kIncomeColumns, 底座[1].Top() + 底座[1].Height(), incomeRule);
-    fitValueRow(月成本, kIncomeColumns, incomeRule + kRuleHeight, costRule);
-    fitValueRow(月利润, kIncomeColumns, costRule + kRuleHeight, Picture1.Height());
+    std::array<double, kIncomeAreaRows> growth{};
+    for (int k = 0; k < kIncomeAreaRows; ++k) {
+        const auto [top, bottom] = incomeRowRoom(k);
+        growth[static_cast<std::size_t>(k)] = expense_layout::rowGrowth(
+            top, bottom, [&](double roomTop, double roomBottom) { return fitIncomeRow(k, roomTop, roomBottom); });
+    }
+    placeIncomeArea(growth);
+}
+
+// Row k's room as laid out, raised with the rows under it as they stand.
+expense_layout::RowRoom 查询记录::incomeRowRoom(int row) {
+    const expense_layout::RowRoom design =
+        designRoom(expense_layout::kIncomeLayout, static_cast<std::size_t>(row), Picture1.Height());
+    const double raised = incomeRowRaised(row);
+    return {design.top - raised, design.bottom - raised};
+}
+
+// How far the rows under row k have raised it: its rule tells.
+double 查询记录::incomeRowRaised(int row) {
+    const std::size_t k = static_cast<std::size_t>(row);
+    return k < kIncomeRulesUnder.size() ? kIncomeRulesUnder[k] - incomeRules[row + 1].Y1() : 0;
+}
+
+// The row's total stands on the row's line in a room of the row's own
+// height; a grown row's is placed with the row.
+double 查询记录::fitIncomeRow(int row, double roomTop, double roomBottom) {
+    const std::size_t k = static_cast<std::size_t>(row);
+    const std::array<forms::ControlArray<forms::Label>*, kIncomeAreaRows> rows = {&月收入, &月成本, &月利润};
+    const double raised = designRoom(expense_layout::kIncomeLayout, k, Picture1.Height()).bottom - roomBottom;
+    (*rows[k])[0].setTop(expense_layout::kIncomeRowTops[k] - raised);
+    return fitValueRow(*rows[k], kIncomeColumns, roomTop, roomBottom);
 }
 
 void 查询记录::showNoAnalysisYear() {
@@ -174,11 +200,13 @@ void 查询记录::enableExpenseGrid(bool enabled) {
         for (int m = 1; m <= 12; ++m) expenseBox(r, m).setEnabled(enabled);
 }
 
-// The income bars, the greatest income 1000 twips high.
+// The income bars, the greatest income 1000 twips high where the rows
+// under them leave the room.
 void 查询记录::showIncomeBars(const std::array<std::string, 12>& incomeCaptions) {
     std::array<double, 12> incomes{};
     for (std::size_t i = 0; i < incomes.size(); ++i) incomes[i] = numberOf(incomeCaptions[i]);
-    const std::array<MonthBar, 12> bars = scaleMonthBars(incomes, expense_layout::kIncomeBars);
+    const std::array<MonthBar, 12> bars =
+        scaleMonthBars(incomes, expense_layout::risenBars(expense_layout::kIncomeBars, incomeChartRise));
     for (int m = 1; m <= 12; ++m) {
         const MonthBar& bar = bars[static_cast<std::size_t>(m - 1)];
         收入剂量[m].setTop(bar.capTop);

@@ -14,6 +14,7 @@
 namespace tallyro {
 
 using expense_layout::kExpenseColumns;
+using expense_layout::kExpenseRulesUnder;
 using expense_layout::showValue;
 using forms::rgb;
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr forms::Color kBoxBack = rgb(212, 255, 212);
 constexpr forms::Color kBoxHover = rgb(255, 255, 192);
-// The rules between the value rows are a pixel high.
-constexpr double kRuleHeight = 15;
 
 }  // namespace
 
@@ -95,24 +94,58 @@ void 查询记录::呼叫计算() {
         for (int r = 1; r <= kExpenseRows; ++r) amounts[static_cast<std::size_t>(r - 1)][i] = expenseBox(r, m).Text();
     }
     const ExpenseSheet sheet = computeExpenseSheet(profits, amounts);
-    for (int r = 1; r <= kExpenseRows; ++r) {
+    for (int r = 1; r <= kExpenseRows; ++r)
         showValue(剩余共计A, r, sheet.rowTotal[static_cast<std::size_t>(r - 1)], kExpenseColumns);
-        expense_layout::fitGridRow(*expenseRows()[static_cast<std::size_t>(r - 1)], r, 剩余共计A[r]);
-    }
     for (int m = 1; m <= 12; ++m) {
         showValue(月支出, m, sheet.expense[static_cast<std::size_t>(m - 1)], kExpenseColumns);
         showValue(月余额, m, sheet.balance[static_cast<std::size_t>(m - 1)], kExpenseColumns);
     }
     showValue(月支出, 0, sheet.expenseTotal, kExpenseColumns);
     showValue(月余额, 0, sheet.balanceTotal, kExpenseColumns);
-    // The expense row lies between the grey rule over it and the balance's
-    // rule; the balance row under that, above the window's frame.
-    const double expenseRule = expenseRules[9].Y1(), balanceRule = expenseRules[8].Y1();
-    const double windowBottom = Height() - kWindowFrameWidth - 统计分析窗.Top() - 扣支区.Top();
-    expense_layout::fitValueRow(月支出, kExpenseColumns, expenseRule + kRuleHeight, balanceRule);
-    expense_layout::fitValueRow(月余额, kExpenseColumns, balanceRule + kRuleHeight,
-                                std::min(扣支区.Height(), windowBottom));
+    std::array<double, kExpenseAreaRows> growth{};
+    for (int k = 0; k < kExpenseAreaRows; ++k) {
+        const auto [top, bottom] = expenseRowRoom(k);
+        growth[static_cast<std::size_t>(k)] = expense_layout::rowGrowth(
+            top, bottom, [&](double roomTop, double roomBottom) { return fitExpenseRow(k, roomTop, roomBottom); });
+    }
+    placeExpenseArea(growth);
     余额剂量();
+}
+
+// Row k's room as laid out, raised with the rows under it as they stand.
+expense_layout::RowRoom 查询记录::expenseRowRoom(int row) {
+    const expense_layout::RowRoom design =
+        designRoom(expense_layout::kExpenseLayout, static_cast<std::size_t>(row), expenseAreaBottom());
+    const double raised = expenseRowRaised(row);
+    return {design.top - raised, design.bottom - raised};
+}
+
+// How far the rows under row k have raised it: its rule tells.
+double 查询记录::expenseRowRaised(int row) {
+    const std::size_t k = static_cast<std::size_t>(row);
+    return k < kExpenseRulesUnder.size() ? kExpenseRulesUnder[k] - expenseRuleUnder(row).Y1() : 0;
+}
+
+// The area's foot: the balance row ends above the window's frame.
+double 查询记录::expenseAreaBottom() {
+    const double windowBottom = Height() - kWindowFrameWidth - 统计分析窗.Top() - 扣支区.Top();
+    return std::min(扣支区.Height(), windowBottom);
+}
+
+// Rows 0 to 7 the grid's, then the expense and the balance rows, each on
+// its total's line in a room of the row's own height; a grown row's total
+// is placed with the row.
+double 查询记录::fitExpenseRow(int row, double roomTop, double roomBottom) {
+    const std::size_t k = static_cast<std::size_t>(row);
+    const double raised = designRoom(expense_layout::kExpenseLayout, k, expenseAreaBottom()).bottom - roomBottom;
+    const double top = expense_layout::kExpenseRowTops[k] - raised;
+    if (row < kExpenseRows) {
+        剩余共计A[row + 1].setTop(top);
+        return expense_layout::fitGridRow(*expenseRows()[k], 剩余共计A[row + 1], roomTop, roomBottom);
+    }
+    forms::ControlArray<forms::Label>& values = row == kExpenseRows ? 月支出 : 月余额;
+    values[0].setTop(top);
+    return expense_layout::fitValueRow(values, kExpenseColumns, roomTop, roomBottom);
 }
 
 // All twelve bars on one scale, after the loading and after every change:
@@ -121,7 +154,8 @@ void 查询记录::呼叫计算() {
 void 查询记录::余额剂量() {
     std::array<double, 12> balances{};
     for (int m = 1; m <= 12; ++m) balances[static_cast<std::size_t>(m - 1)] = numberOf(月余额[m].Caption());
-    const std::array<MonthBar, 12> bars = scaleMonthBars(balances, expense_layout::kBalanceBars);
+    const std::array<MonthBar, 12> bars =
+        scaleMonthBars(balances, expense_layout::risenBars(expense_layout::kBalanceBars, expenseChartRise));
     for (int m = 1; m <= 12; ++m) {
         const MonthBar& bar = bars[static_cast<std::size_t>(m - 1)];
         剩余剂量[m].setTop(bar.capTop);

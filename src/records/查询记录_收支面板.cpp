@@ -3,8 +3,10 @@
 // cost and profit, and the expense area with its bars, the expense grid,
 // the row labels and the expense and balance lines.
 #include <algorithm>
+#include <cmath>
 
 #include "frame/window_frame.h"
+#include "records/expense_analysis.h"
 #include "records/expense_layout.h"
 #include "records/查询记录.h"
 
@@ -208,6 +210,78 @@ void 查询记录::createExpenseArea() {
     标签修改.setVisible(false);
 }
 
+// ---- Rows grown for their figures ------------------------------------------------------
+
+namespace {
+
+// A chart whose rows have grown by `rise`: its background, its edge rule,
+// its heading and its bars' feet rise with them; its bars' caps and bodies
+// are set by their scale.
+void raiseChart(forms::Image& background, forms::Line& edge, forms::Label& heading,
+                forms::ControlArray<forms::Image>& feet, double rise) {
+    const double bottom = expense_layout::kChartHeight - rise;
+    background.setHeight(bottom);
+    edge.setPoints(edge.X1(), 0, edge.X2(), bottom);
+    heading.setTop(expense_layout::kTotalHeadingTop - rise);
+    for (int m = 1; m <= 12; ++m) feet[m].setTop(expense_layout::kFootTop - rise);
+}
+
+void placeRule(forms::Line& rule, double y) { rule.setPoints(rule.X1(), y, rule.X2(), y); }
+
+// A row's figures as fitted, raised with their row: months 1 to 12, the
+// total at 0 where the row has one.
+template <typename Figure>
+void raiseFigures(forms::ControlArray<Figure>& row, double raised) {
+    if (raised == 0) return;
+    for (int m = row.exists(0) ? 0 : 1; m <= 12; ++m) row[m].setTop(row[m].Top() - raised);
+}
+
+}  // namespace
+
+void 查询记录::placeIncomeArea(const std::array<double, kIncomeAreaRows>& growth) {
+    const expense_layout::GrownRows rows =
+        expense_layout::growRows(expense_layout::kIncomeRowTops, expense_layout::kIncomeRulesUnder, growth);
+    incomeChartRise = rows.rise;
+    raiseChart(Image1, incomeRules[0], 标签[14], 底座, rows.rise);
+    const std::array<forms::Label*, kIncomeAreaRows> captions = {&标签[9], &标签[11], &标签[12]};
+    const std::array<forms::ControlArray<forms::Label>*, kIncomeAreaRows> values = {&月收入, &月成本, &月利润};
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        const double raisedBefore = incomeRowRaised(static_cast<int>(k));
+        captions[k]->setTop(rows.tops[k]);
+        raiseFigures(*values[k], rows.raised[k] - raisedBefore);
+    }
+    for (std::size_t k = 0; k < rows.rulesUnder.size(); ++k)
+        placeRule(incomeRules[static_cast<int>(k) + 1], rows.rulesUnder[k]);
+}
+
+void 查询记录::placeExpenseArea(const std::array<double, kExpenseAreaRows>& growth) {
+    const expense_layout::GrownRows rows =
+        expense_layout::growRows(expense_layout::kExpenseRowTops, expense_layout::kExpenseRulesUnder, growth);
+    expenseChartRise = rows.rise;
+    raiseChart(Image2, expenseRules[0], 标签[7], 剩余底座, rows.rise);
+    std::array<double, kExpenseAreaRows> raisedBefore{};
+    for (int k = 0; k < kExpenseAreaRows; ++k) raisedBefore[static_cast<std::size_t>(k)] = expenseRowRaised(k);
+    const auto raise = [&](std::size_t k) { return rows.raised[k] - raisedBefore[k]; };
+    for (int r = 1; r <= kExpenseRows; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r - 1);
+        自订标签[r - 1].setTop(rows.tops[k]);
+        raiseFigures(*expenseRows()[k], raise(k));
+        剩余共计A[r].setTop(剩余共计A[r].Top() - raise(k));
+    }
+    标签[4].setTop(rows.tops[8]);
+    raiseFigures(月支出, raise(8));
+    标签[6].setTop(rows.tops[9]);
+    raiseFigures(月余额, raise(9));
+    for (std::size_t k = 0; k < rows.rulesUnder.size(); ++k) placeRule(expenseRuleUnder(static_cast<int>(k)), rows.rulesUnder[k]);
+}
+
+// The rule under row k of the expense area (0 to 8): the pale rules under
+// the grid rows, the grey rule over the expense line, the balance's rule.
+forms::Line& 查询记录::expenseRuleUnder(int row) {
+    if (row < 7) return expenseRules[row + 1];
+    return row == 7 ? expenseRules[9] : expenseRules[8];
+}
+
 std::array<forms::ControlArray<forms::TextBox>*, 8> 查询记录::expenseRows() {
     return {&月进额, &月水电, &月薪资, &月自订A, &月自订B, &月自订C, &月自订D, &月自订E};
 }
@@ -234,26 +308,99 @@ double valueRoom(const ValueColumns& columns, int index, double designWidth) {
 
 }  // namespace
 
-void fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
-                 double roomBottom) {
+namespace {
+
+// A total in the totals column, as large as the column lets it show, its
+// right edge where its design caption "0" ends.
+void fitTotalInColumn(forms::Label& total, const ValueColumns& columns) {
+    const double designWidth = forms::textWidth(kPanelFont, "0");
+    fitCaptionSize(total, kPanelFont.size, valueRoom(columns, 0, designWidth));
+    total.setLeft(columns.totalLeft + designWidth - total.Width());
+}
+
+// Once a row has staggered: its total stands on the upper line, where
+// December leaves it the room up to November's figure, as large as that
+// room lets it show; its right edge stays.
+void raiseTotalOverDecember(forms::Label& total, double upperTop, double lineHeight, double novemberRight) {
+    const double right = total.Left() + total.Width();
+    forms::Font design = total.Font();
+    design.size = kPanelFont.size;
+    const double size = forms::fittingFontSize(design, total.Caption(), right - novemberRight - kValueGap, lineHeight);
+    if (size <= total.FontSize()) return;
+    total.setFontSize(size);
+    total.Move(right - total.Width(), upperTop);
+}
+
+}  // namespace
+
+double fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
+                   double roomBottom) {
     const double designWidth = forms::textWidth(kPanelFont, "0");
     std::array<double, 12> centres{};
     for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = columns.monthLefts[i] + designWidth / 2;
-    const forms::Label& total = row[0];
-    fitCentredFigures({row, centres, kMonthStep, total.Top(), kRowCaptionsRight + kValueGap, total.Left() - kValueGap,
-                       roomTop, roomBottom},
-                      kPanelFont.size, kValueGap);
+    forms::Label& total = row[0];
+    fitTotalInColumn(total, columns);
+    const double size = fitCentredFigures({row, centres, kMonthStep, total.Top(), kRowCaptionsRight + kValueGap,
+                                           total.Left() - kValueGap, roomTop, roomBottom},
+                                          kPanelFont.size, kValueGap);
+    if (row[1].Top() != row[2].Top())
+        raiseTotalOverDecember(total, row[1].Top(), row[2].Top() - row[1].Top(), row[11].Left() + row[11].Width());
+    return size;
 }
 
 void fitGridBox(forms::TextBox& box) { fitTextSize(box, kPanelFont.size); }
 
-void fitGridRow(forms::ControlArray<forms::TextBox>& row, int rowNumber, const forms::Label& total) {
-    const std::size_t r = static_cast<std::size_t>(rowNumber - 1);
-    const double ruleHeight = forms::kTwipsPerPixel;
-    const double roomTop = r == 0 ? kChartFoot : kRulesUnderRows[r - 1] + ruleHeight;
-    fitMonthBoxes({row, kGridLefts, rowTop(rowNumber), kGridBoxWidth, kGridBoxHeight, kRowCaptionsRight + kValueGap,
-                   total.Left() - kValueGap, roomTop, kRulesUnderRows[r]},
-                  kPanelFont.size, kValueGap);
+double fitGridRow(forms::ControlArray<forms::TextBox>& row, forms::Label& total, double roomTop, double roomBottom) {
+    fitTotalInColumn(total, kExpenseColumns);
+    const double size =
+        fitMonthBoxes({row, kGridLefts, total.Top(), kGridBoxWidth, kGridBoxHeight, kRowCaptionsRight + kValueGap,
+                       total.Left() - kValueGap, roomTop, roomBottom},
+                      kPanelFont.size, kValueGap);
+    if (row[1].Top() != row[2].Top()) {
+        const forms::TextBox& november = row[11];
+        const double novemberRight =
+            november.Left() + (november.Width() + forms::textWidth(november.Font(), november.Text())) / 2;
+        raiseTotalOverDecember(total, row[1].Top(), row[2].Top() - row[1].Top(), novemberRight);
+    }
+    return size;
+}
+
+double rowGrowth(double roomTop, double roomBottom, const std::function<double(double, double)>& fit) {
+    const double twoLines = 2 * labelHeight();
+    const double room = roomBottom - roomTop;
+    const double size = fit(roomTop, roomBottom);
+    if (room >= twoLines || size >= kPanelFont.size) return 0;
+    if (fit(roomBottom - twoLines, roomBottom) > size + 1e-9) return twoLines - room;
+    fit(roomTop, roomBottom);
+    return 0;
+}
+
+RowRoom designRoom(const AreaRows& rows, std::size_t k, double areaBottom) {
+    const double top = k == 0 ? rows.firstRoomTop : rows.rulesUnder[k - 1] + kRuleHeight;
+    return {top, k < rows.rulesUnder.size() ? rows.rulesUnder[k] : areaBottom};
+}
+
+GrownRows growRows(std::span<const double> designTops, std::span<const double> designRulesUnder,
+                   std::span<const double> growth) {
+    const std::size_t count = designTops.size();
+    GrownRows rows{std::vector<double>(count), std::vector<double>(designRulesUnder.size()),
+                   std::vector<double>(count), 0};
+    double grownUnder = 0;  // by the rows under the one being placed
+    for (std::size_t k = count; k-- > 0;) {
+        rows.raised[k] = grownUnder;
+        if (k < designRulesUnder.size()) rows.rulesUnder[k] = designRulesUnder[k] - grownUnder;
+        const double halfGrowth = std::floor(growth[k] / 2 / forms::kTwipsPerPixel) * forms::kTwipsPerPixel;
+        rows.tops[k] = designTops[k] - grownUnder - halfGrowth;
+        grownUnder += growth[k];
+    }
+    rows.rise = grownUnder;
+    return rows;
+}
+
+BarChartScale risenBars(const BarChartScale& design, double rise) {
+    const double capRestTop = design.capRestTop - rise;
+    return {capRestTop, design.footTop - rise, std::min(design.fullHeight, capRestTop - kBarsHighestTop),
+            design.bodyHiddenTop};
 }
 
 void showRowLabel(forms::Label& label, std::string name) {
@@ -271,15 +418,14 @@ void showRowLabel(forms::Label& label, std::string name) {
 void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns) {
     forms::Label& label = row[index];
     label.setCaption(std::move(caption));
-    const double designWidth = forms::textWidth(kPanelFont, "0");
-    const bool total = label.Alignment() == forms::Alignment::Right;
-    fitCaptionSize(label, kPanelFont.size, valueRoom(columns, total ? 0 : index, designWidth));
-    if (total) {
-        label.setLeft(columns.totalLeft + designWidth - label.Width());
-    } else {
-        const double left = columns.monthLefts[static_cast<std::size_t>(index - 1)];
-        label.setLeft(left + (designWidth - label.Width()) / 2);
+    if (label.Alignment() == forms::Alignment::Right) {
+        fitTotalInColumn(label, columns);
+        return;
     }
+    const double designWidth = forms::textWidth(kPanelFont, "0");
+    fitCaptionSize(label, kPanelFont.size, valueRoom(columns, index, designWidth));
+    const double left = columns.monthLefts[static_cast<std::size_t>(index - 1)];
+    label.setLeft(left + (designWidth - label.Width()) / 2);
 }
 
 }  // namespace tallyro::expense_layout

@@ -74,6 +74,12 @@ protected:
     static double value(const forms::Label& label) { return numberOf(label.Caption()); }
 };
 
+// Two figures apart: side by side, or on lines one above the other.
+bool apart(const forms::Control& a, const forms::Control& b) {
+    return a.Left() + a.Width() < b.Left() || b.Left() + b.Width() < a.Left() || a.Top() + a.Height() <= b.Top() ||
+           b.Top() + b.Height() <= a.Top();
+}
+
 // ---- Opening and the income area ------------------------------------------------------
 
 TEST_F(ExpenseAnalysisTest, AYearWithoutSalesShowsZerosEmptyBarsAndTheDefaultRows) {
@@ -220,8 +226,8 @@ TEST_F(ExpenseAnalysisTest, ABigShopsMonthsStandApartAndItsExpensesAndTotalsAreW
         EXPECT_LE(forms::textWidth(box.Font(), box.Text()), room) << m << ": " << box.Text() << " is cut";
     }
     for (forms::ControlArray<forms::Label>* row : {&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额})
-        EXPECT_LT((*row)[12].Left() + (*row)[12].Width(), (*row)[0].Left()) << "December runs into the total";
-    EXPECT_GT(w->剩余共计A[3].Left(), w->月薪资[12].Left() + w->月薪资[12].Width()) << "the year's wages over December's";
+        EXPECT_TRUE(apart((*row)[12], (*row)[0])) << "December runs into the total";
+    EXPECT_TRUE(apart(w->剩余共计A[3], w->月薪资[12])) << "the year's wages over December's";
     EXPECT_DOUBLE_EQ(w->月收入[0].Left() + w->月收入[0].Width(), 11040 + forms::textWidth({"宋体", 9.75}, "0"))
         << "the total keeps its right edge";
     for (int m = 1; m <= 12; ++m) EXPECT_GE(w->月薪资[m].FontSize(), forms::kSmallestFittingSize);
@@ -315,6 +321,109 @@ TEST_F(ExpenseAnalysisTest, TenFigureIncomesShowAtThePanelsSizeRatherThanShrinkI
     forms::resetScreenPixels();
 }
 
+// The rows of a shop that sells 1234567.89 a month at a cost of 948778.44
+// and pays 1234567.89 in wages every month: each row too narrow for its
+// figures grows to two lines of the panel's size, the chart above giving
+// up the height, so that every month shows at the panel's size, under its
+// own bar and between its rules, its total beside it, on both screens.
+// The bars keep their proportions, above the rows and under the month
+// captions.
+TEST_F(ExpenseAnalysisTest, RowsTooNarrowForTheirFiguresGrowAndTheChartsGiveUpTheHeight) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        for (int m = 1; m <= 12; ++m)
+            writeMonth(2026, m,
+                       saleLine("饮料", "948778.44", "1234567.89", "1", "2026年" + std::to_string(m) + "月1日"));
+        writeMonth(2026, 2, saleLine("饮料", "948778.44", "617283.95", "1", "2026年2月1日"));
+        openAnalysis();
+        for (int m = 1; m <= 12; ++m) type(w->月薪资[m], "1234567.89");
+        w->分析年.SetFocus();
+        ASSERT_EQ(w->月成本[1].Caption(), "948778.44");
+        ASSERT_EQ(w->月余额[1].Caption(), "-948778.44");
+        // The totals of eleven characters stand where December leaves them room.
+        for (const forms::Label* total : {&w->月收入[0], &w->月成本[0], &w->月支出[0], &w->月余额[0], &w->剩余共计A[3]})
+            EXPECT_EQ(total->FontSize(), 9.75) << total->Caption();
+        EXPECT_TRUE(apart(w->月收入[0], w->标签[14])) << "the income total over the totals' heading";
+
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            for (const forms::ControlArray<forms::Label>* row : {&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额})
+                EXPECT_EQ((*row)[m].FontSize(), 9.75) << (*row)[m].Caption();
+            for (forms::ControlArray<forms::TextBox>* row : w->expenseRows())
+                EXPECT_EQ((*row)[m].FontSize(), 9.75) << (*row)[m].Text();
+        }
+        const double incomeFoot = w->底座[1].Top() + w->底座[1].Height();
+        const double expenseRule = w->expenseRules[9].Y1(), balanceRule = w->expenseRules[8].Y1();
+        const double balanceBottom =
+            std::min(w->扣支区.Height(), w->Height() - kWindowFrameWidth - w->统计分析窗.Top() - w->扣支区.Top());
+        const struct {
+            const forms::ControlArray<forms::Label>* row;
+            const forms::ControlArray<forms::Image>* bars;
+            double top, bottom;
+        } rows[] = {{&w->月收入, &w->收入剂量, incomeFoot, w->incomeRules[1].Y1()},
+                    {&w->月成本, &w->收入剂量, w->incomeRules[1].Y1() + 15, w->incomeRules[2].Y1()},
+                    {&w->月利润, &w->收入剂量, w->incomeRules[2].Y1() + 15, w->Picture1.Height()},
+                    {&w->月支出, &w->剩余剂量, expenseRule + 15, balanceRule},
+                    {&w->月余额, &w->剩余剂量, balanceRule + 15, balanceBottom}};
+        for (const auto& row : rows)
+            for (const std::string& fault :
+                 forms::testing::monthFigureFaults(*row.row, *row.bars, row.top, row.bottom))
+                ADD_FAILURE() << fault;
+        // The wages row between its rules, clear of its label; the rows'
+        // labels between their rules too.
+        const double wagesTop = w->expenseRules[2].Y1() + 15, wagesBottom = w->expenseRules[3].Y1();
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_GE(w->月薪资[m].Top(), wagesTop) << m;
+            EXPECT_LE(w->月薪资[m].Top() + w->月薪资[m].Height(), wagesBottom) << m;
+        }
+        const forms::Label& wagesLabel = w->自订标签[2];
+        EXPECT_GE(wagesLabel.Top(), wagesTop);
+        EXPECT_LE(wagesLabel.Top() + wagesLabel.Height(), wagesBottom);
+        const forms::Label& costLabel = w->标签[11];
+        EXPECT_GE(costLabel.Top(), w->incomeRules[1].Y1() + 15);
+        EXPECT_LE(costLabel.Top() + costLabel.Height(), w->incomeRules[2].Y1());
+
+        using forms::testing::elementsOf;
+        std::vector<const forms::Control*> shown =
+            elementsOf({&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额, &w->剩余共计A});
+        for (forms::ControlArray<forms::TextBox>* row : w->expenseRows())
+            for (int m = 1; m <= 12; ++m) shown.push_back(&(*row)[m]);
+        const auto findings = forms::testing::fitFindingsOf(*w, shown);
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+
+        // The bars stand in proportion on their feet, under the captions,
+        // their chart ending above the first row.
+        const double rest = w->底座[1].Top() - 105;  // February's income is half of the others'
+        EXPECT_NEAR(rest - w->收入剂量[2].Top(), (rest - w->收入剂量[1].Top()) / 2, 1);
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_GE(w->收入剂量[m].Top(), w->字[m].Top() + w->字[m].Height()) << m;
+            EXPECT_GE(w->剩余剂量[m].Top(), w->字[26 - m].Top() + w->字[26 - m].Height()) << m;
+            EXPECT_EQ(w->中间[m].Top() + w->中间[m].Height(), w->底座[m].Top()) << m;
+            EXPECT_LE(w->底座[m].Top() + w->底座[m].Height(), w->Image1.Top() + w->Image1.Height()) << m;
+            EXPECT_LE(w->剩余底座[m].Top() + w->剩余底座[m].Height(), w->Image2.Top() + w->Image2.Height()) << m;
+        }
+        EXPECT_LE(w->Image1.Top() + w->Image1.Height(), incomeFoot + 60);
+        EXPECT_LE(w->Image2.Top() + w->Image2.Height(), w->月进额[1].Top());
+        EXPECT_LT(w->剩余剂量[1].Top(), w->剩余底座[1].Top()) << "a balance bar still stands";
+
+        // Short wages again: their row goes back to its own height and its
+        // boxes to their columns; the chart gives back what it gave for it.
+        const double grownChart = w->Image2.Height();
+        for (int m = 1; m <= 12; ++m) type(w->月薪资[m], "5");
+        w->分析年.SetFocus();
+        EXPECT_EQ(w->expenseRules[3].Y1() - w->expenseRules[2].Y1(), 300);
+        EXPECT_GT(w->Image2.Height(), grownChart);
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_EQ(w->月薪资[m].Top(), w->expenseRules[2].Y1() + 60) << m;
+            EXPECT_EQ(w->月薪资[m].Width(), 735) << m;
+        }
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
+}
+
 // Where an expense box's figure reads: its text's span, centred in the box.
 struct ShownFigure {
     double left, right, top, bottom;
@@ -381,7 +490,9 @@ TEST_F(ExpenseAnalysisTest, ElevenDigitExpensesTypedReadWholeOnceTheKeysLeaveThe
                 EXPECT_GE(figure.top, roomTop) << m;
                 EXPECT_LE(figure.bottom, roomBottom) << m;
                 EXPECT_GT(figure.left, w->自订标签[c.row - 1].Width()) << m << " runs into the row's label";
-                EXPECT_LT(figure.right, totalLeft) << m << " runs into the row's total";
+                const bool clearOfTotal = figure.right < totalLeft || figure.bottom <= total.Top() ||
+                                          total.Top() + total.Height() <= figure.top;
+                EXPECT_TRUE(clearOfTotal) << m << " runs into the row's total";
                 for (int n = m + 1; n <= 12; ++n) {
                     const ShownFigure other = shownFigure(w->expenseBox(c.row, n));
                     const bool apart = figure.right < other.left || other.right < figure.left ||
