@@ -106,6 +106,8 @@ Control::~Control() {
 const std::string& Control::Name() const { return impl_->name; }
 void Control::setName(std::string name) { impl_->name = std::move(name); }
 int Control::Index() const { return impl_->index; }
+
+bool Control::inArrayWith(const Control& other) const { return impl_->array && impl_->array == other.impl_->array; }
 Container* Control::Parent() const { return impl_->parent; }
 
 Form* Control::ParentForm() const {
@@ -330,7 +332,10 @@ Container::~Container() = default;
 
 namespace detail {
 
-void setControlIndex(Control& control, int index) { Access::impl(control).index = index; }
+void setControlIndex(Control& control, int index, const void* array) {
+    Access::impl(control).index = index;
+    Access::impl(control).array = array;
+}
 
 // ---- Access -------------------------------------------------------------------
 

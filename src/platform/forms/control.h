@@ -30,6 +30,8 @@ public:
     void setName(std::string name);
     // Index in a control array; -1 for a control that is in none.
     int Index() const;
+    // Whether both are elements of one control array.
+    bool inArrayWith(const Control& other) const;
     Container* Parent() const;
     Form* ParentForm() const;
 

@@ -78,7 +78,7 @@ public:
     std::function<void(int index, int& keyAscii)> KeyPress;
 
 private:
-    static void setIndex(Control& control, int index);
+    void setIndex(Control& control, int index);
 
     void wire(T& element, int index) {
         element.Click = [this, index] { if (Click) Click(index); };
@@ -110,12 +110,12 @@ private:
 };
 
 namespace detail {
-void setControlIndex(Control& control, int index);
+void setControlIndex(Control& control, int index, const void* array);
 }
 
 template <class T>
 void ControlArray<T>::setIndex(Control& control, int index) {
-    detail::setControlIndex(control, index);
+    detail::setControlIndex(control, index, this);
 }
 
 }  // namespace tallyro::forms

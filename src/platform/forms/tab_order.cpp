@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
@@ -25,25 +26,53 @@ bool isTabStop(const Control& control) {
     return control.canTakeFocus();
 }
 
+// A row of one control array staggered on two lines, each element between
+// its neighbours on the other line: `control` lies on the line under an
+// element of its array in the row, and no element of its array there
+// stands over it (their middles closer than half the narrower of them).
+bool onStaggeredLine(const Control& control, const std::vector<Control*>& row) {
+    const auto under = [&](const Control* placed) {
+        return placed->inArrayWith(control) && control.Top() <= placed->Top() + placed->Height() + 1e-6;
+    };
+    const auto middle = [](const Control& c) { return c.Left() + c.Width() / 2; };
+    const auto over = [&](const Control* placed) {
+        return placed->inArrayWith(control) &&
+               std::abs(middle(control) - middle(*placed)) < std::min(control.Width(), placed->Width()) / 2;
+    };
+    return std::any_of(row.begin(), row.end(), under) && std::none_of(row.begin(), row.end(), over);
+}
+
 // Rows from the top, each row from the left.  A control joins the row of
 // the topmost control not yet placed when its top lies less than half the
-// lower of their two heights below that control's top.
+// lower of their two heights below that control's top (and every control
+// between them has joined), or when it lies on the lower line of a row of
+// its array staggered, whatever lies between the lines.
 std::vector<Control*> inReadingOrder(std::vector<Control*> controls) {
     std::stable_sort(controls.begin(), controls.end(),
                      [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
     std::vector<Control*> ordered;
-    for (std::size_t start = 0; start < controls.size();) {
+    std::vector<bool> placed(controls.size(), false);
+    for (std::size_t start = 0; start < controls.size(); ++start) {
+        if (placed[start]) continue;
         const Control& first = *controls[start];
-        std::size_t end = start + 1;
-        while (end < controls.size() &&
-               controls[end]->Top() < first.Top() + std::min(first.Height(), controls[end]->Height()) / 2)
-            ++end;
-        std::vector<Control*> row(controls.begin() + static_cast<std::ptrdiff_t>(start),
-                                  controls.begin() + static_cast<std::ptrdiff_t>(end));
+        std::vector<Control*> row = {controls[start]};
+        bool unbroken = true;
+        for (std::size_t next = start + 1;
+             next < controls.size() && controls[next]->Top() <= first.Top() + first.Height() + 1e-6; ++next) {
+            if (placed[next]) continue;
+            Control& control = *controls[next];
+            const bool sameLine =
+                unbroken && control.Top() < first.Top() + std::min(first.Height(), control.Height()) / 2;
+            if (sameLine || onStaggeredLine(control, row)) {
+                row.push_back(&control);
+                placed[next] = true;
+            } else {
+                unbroken = false;
+            }
+        }
         std::stable_sort(row.begin(), row.end(),
                          [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
         ordered.insert(ordered.end(), row.begin(), row.end());
-        start = end;
     }
     return ordered;
 }

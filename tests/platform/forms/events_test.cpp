@@ -727,5 +727,37 @@ TEST_F(EventsTest, SelectionOfATextBox) {
     EXPECT_EQ(form.text.SelLength(), 0);
 }
 
+// Tab reads a row of one array staggered on two lines (odd elements above,
+// even ones below, each between its neighbours on the other line and wider
+// than its column, a caption between the lines) as one row, left to right;
+// a column of one array, each element under the last, still reads from the
+// top.
+TEST_F(EventsTest, TabReadsAStaggeredRowAsOneRowAndAColumnFromTheTop) {
+    class GridForm : public Form {
+    public:
+        Label caption{this};
+        ControlArray<TextBox> row{this};
+        ControlArray<TextBox> column{this};
+        GridForm() {
+            Move(0, 0, 9000, 4000);
+            caption.Move(0, 90, 600, 195);
+            caption.setCaption("行");
+            for (int m = 1; m <= 6; ++m)
+                row.add(m).Move(550 + 600.0 * (m - 1), m % 2 ? 0 : 195, 900, 195);
+            for (int k = 1; k <= 3; ++k) column.add(k).Move(5000, 1000 + 195.0 * k, 900, 195);
+        }
+    };
+    GridForm& grid = the<GridForm>();
+    grid.Show();
+    testing::activateWindow(grid);
+    grid.row[1].SetFocus();
+    const std::vector<TextBox*> expected = {&grid.row[2], &grid.row[3], &grid.row[4], &grid.row[5],
+                                            &grid.row[6], &grid.column[1], &grid.column[2], &grid.column[3]};
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        testing::pressKey(grid, key::Tab);
+        EXPECT_TRUE(expected[k]->hasFocus()) << "stop " << k + 2;
+    }
+}
+
 }  // namespace
 }  // namespace tallyro::forms

@@ -90,6 +90,7 @@ struct ControlImpl {
     QPointer<QWidget> widget;
     std::string name;
     int index = -1;
+    const void* array = nullptr;  // the control array it is an element of
     double left = 0, top = 0, width = 0, height = 0;
     bool visible = true, enabled = true;
     std::string tag, toolTip;
