@@ -111,9 +111,11 @@ void showValue(forms::ControlArray<forms::Label>& row, int index, std::string ca
 // for its column takes the room its neighbours leave, centred on its
 // month, or the row staggers (odd months above, even months below) between
 // roomTop and roomBottom, wherever that shows the values larger than their
-// columns do.  The row keeps clear of the row captions and of its total;
-// a staggered row's total stands on the upper line, taking the room
-// December leaves there.  The size of the row's smallest figure.
+// columns do.  The row keeps clear of the row captions and of its total.
+// A total too long for its column takes the room the months leave on its
+// line: on a staggered row the upper line's, where December leaves room; on
+// a row of one line, the room after December.  The size of the row's
+// smallest figure.
 double fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
                    double roomBottom);
 
@@ -144,8 +146,8 @@ void fitGridBox(forms::TextBox& box);
 // roomTop and roomBottom, wherever that shows the amounts larger than
 // their boxes do.  The box being typed in too: its amount shows whole as
 // it grows.  The amounts keep clear of the row's label and of its total,
-// which stands on the upper line of a staggered row, as for a row of
-// values.  The size of the row's smallest amount.
+// which takes the room they leave as in a row of values.  The size of the
+// row's smallest amount.
 double fitGridRow(forms::ControlArray<forms::TextBox>& row, forms::Label& total, double roomTop, double roomBottom);
 
 // Sets a row label's name.  A name too long for the label is shown smaller,

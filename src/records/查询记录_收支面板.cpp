@@ -318,17 +318,26 @@ void fitTotalInColumn(forms::Label& total, const ValueColumns& columns) {
     total.setLeft(columns.totalLeft + designWidth - total.Width());
 }
 
-// Once a row has staggered: its total stands on the upper line, where
-// December leaves it the room up to November's figure, as large as that
-// room lets it show; its right edge stays.
-void raiseTotalOverDecember(forms::Label& total, double upperTop, double lineHeight, double novemberRight) {
+// A total shown smaller in its column than the panel's size takes the
+// room its row's figures leave it on its line, its right edge kept: on a
+// staggered row, the upper line up to November's figure (December's room);
+// on a row of one line, the room after December's.
+void enlargeTotal(forms::Label& total, double top, double lineHeight, double figuresRight) {
     const double right = total.Left() + total.Width();
     forms::Font design = total.Font();
     design.size = kPanelFont.size;
-    const double size = forms::fittingFontSize(design, total.Caption(), right - novemberRight - kValueGap, lineHeight);
+    const double size = forms::fittingFontSize(design, total.Caption(), right - figuresRight - kValueGap, lineHeight);
     if (size <= total.FontSize()) return;
     total.setFontSize(size);
-    total.Move(right - total.Width(), upperTop);
+    total.Move(right - total.Width(), top);
+}
+
+// Where the months end on the total's line, `right` giving a month's end.
+template <typename Row, typename Right>
+double monthsRight(const Row& row, bool staggered, Right right) {
+    double end = 0;
+    for (int m = 1; m <= 12; m += staggered ? 2 : 1) end = std::max(end, right(row[m]));
+    return end;
 }
 
 }  // namespace
@@ -343,8 +352,9 @@ double fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& c
     const double size = fitCentredFigures({row, centres, kMonthStep, total.Top(), kRowCaptionsRight + kValueGap,
                                            total.Left() - kValueGap, roomTop, roomBottom},
                                           kPanelFont.size, kValueGap);
-    if (row[1].Top() != row[2].Top())
-        raiseTotalOverDecember(total, row[1].Top(), row[2].Top() - row[1].Top(), row[11].Left() + row[11].Width());
+    const bool staggered = row[1].Top() != row[2].Top();
+    const double end = monthsRight(row, staggered, [](const forms::Label& l) { return l.Left() + l.Width(); });
+    enlargeTotal(total, staggered ? row[1].Top() : total.Top(), staggered ? row[2].Top() - row[1].Top() : 0, end);
     return size;
 }
 
@@ -356,12 +366,14 @@ double fitGridRow(forms::ControlArray<forms::TextBox>& row, forms::Label& total,
         fitMonthBoxes({row, kGridLefts, total.Top(), kGridBoxWidth, kGridBoxHeight, kRowCaptionsRight + kValueGap,
                        total.Left() - kValueGap, roomTop, roomBottom},
                       kPanelFont.size, kValueGap);
-    if (row[1].Top() != row[2].Top()) {
-        const forms::TextBox& november = row[11];
-        const double novemberRight =
-            november.Left() + (november.Width() + forms::textWidth(november.Font(), november.Text())) / 2;
-        raiseTotalOverDecember(total, row[1].Top(), row[2].Top() - row[1].Top(), novemberRight);
-    }
+    // On a staggered row the total keeps clear of November's figure; on one
+    // line, of December's box, which takes the clicks on it.
+    const bool staggered = row[1].Top() != row[2].Top();
+    const double end = monthsRight(row, staggered, [&](const forms::TextBox& box) {
+        if (!staggered) return box.Left() + box.Width();
+        return box.Left() + (box.Width() + forms::textWidth(box.Font(), box.Text())) / 2;
+    });
+    enlargeTotal(total, staggered ? row[1].Top() : total.Top(), staggered ? row[2].Top() - row[1].Top() : 0, end);
     return size;
 }
 

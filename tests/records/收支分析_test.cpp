@@ -424,6 +424,32 @@ TEST_F(ExpenseAnalysisTest, RowsTooNarrowForTheirFiguresGrowAndTheChartsGiveUpTh
     forms::resetScreenPixels();
 }
 
+// Wages of 1234567.89 in every other month: the expense row keeps one
+// line, and its total of ten characters, too long for the totals column,
+// shows at the panel's size in the room December's short figure leaves.
+TEST_F(ExpenseAnalysisTest, ALongTotalTakesTheRoomAShortDecemberLeaves) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        openAnalysis();
+        for (int m = 1; m <= 11; m += 2) type(w->月薪资[m], "1234567.89");
+        w->分析年.SetFocus();
+        const forms::Label& total = w->月支出[0];
+        ASSERT_EQ(total.Caption(), "7407407.34");
+        EXPECT_EQ(w->月支出[1].Top(), w->月支出[2].Top()) << "one line";
+        EXPECT_EQ(total.FontSize(), 9.75);
+        EXPECT_EQ(total.Top(), w->月支出[12].Top());
+        EXPECT_TRUE(apart(total, w->月支出[12]));
+        EXPECT_DOUBLE_EQ(total.Left() + total.Width(), 11010 + forms::textWidth({"宋体", 9.75}, "0"));
+        using forms::testing::elementsOf;
+        const auto findings = forms::testing::fitFindingsOf(*w, elementsOf({&w->月支出, &w->月余额, &w->剩余共计A}));
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
+}
+
 // Where an expense box's figure reads: its text's span, centred in the box.
 struct ShownFigure {
     double left, right, top, bottom;
