@@ -21,13 +21,12 @@ double wholePixelsUp(double twips) {
 
 double total(const Widths& widths) { return std::accumulate(widths.begin(), widths.end(), 0.0); }
 
-// Every figure fits its cell as laid out above the smallest size: a
-// figure that would be drawn at the smallest size widens its column, where
-// the room holds it larger.
+// Every figure fits its cell as laid out at the size kept in view: a
+// figure that would be drawn smaller widens its column, where the room
+// holds it larger, or the months scroll.
 bool fitsAsLaidOut(const YearTableMeasures& m) {
-    const double readable = m.smallestSize + m.sizeStep;
     for (int c = 1; c < kYearTableColumns; ++c)
-        if (m.needed(c, readable) + m.gap > m.designWidths[static_cast<std::size_t>(c)] + 1e-6) return false;
+        if (m.needed(c, m.inViewSize) + m.gap > m.designWidths[static_cast<std::size_t>(c)] + 1e-6) return false;
     return true;
 }
 
@@ -56,9 +55,10 @@ Widths madeUp(const YearTableMeasures& m, const Widths& needed, double room) {
 }
 
 // The months in views of equal columns between the row titles and the
-// year, as many to a view as the room holds.
+// year, their figures at the design size, as many to a view as the room
+// holds.
 YearTableColumns scrolledMonths(const YearTableMeasures& m, double room, int firstMonth) {
-    Widths widths = neededWidths(m, m.smallestSize);
+    Widths widths = neededWidths(m, m.designSize);
     const double widestMonth = *std::max_element(widths.begin() + 1, widths.begin() + 13);
     const double monthsRoom = room - widths[0] - widths[13];
     const int perView = std::clamp(static_cast<int>(std::floor(monthsRoom / widestMonth)), 1, 12);
@@ -81,7 +81,7 @@ YearTableColumns layOutYearTable(const YearTableMeasures& m, double room, int fi
         columns.widths = m.designWidths;
         return columns;
     }
-    for (double size = m.designSize; size >= m.smallestSize - 1e-9; size -= m.sizeStep) {
+    for (double size = m.designSize; size >= m.inViewSize - 1e-9; size -= m.sizeStep) {
         const Widths needed = neededWidths(m, size);
         if (total(needed) <= room) {
             columns.widths = madeUp(m, needed, room);

@@ -1,11 +1,11 @@
 // The columns of the yearly purchase table: the row titles, the twelve
 // months and the year, each as wide as laid out while every figure fits its
-// cell above the smallest size.  A figure wider than that widens its
-// column, into the room the other columns leave and the window has beside
-// the table, at the largest size the room holds down to the smallest;
-// where even that is not enough the months scroll sideways,
-// a whole month at a time, between the row titles and the year, which stay.
-// Widths in twips; no window.
+// cell at the size kept in view or larger.  A figure wider than that widens
+// its column, into the room the other columns leave and the window has
+// beside the table, at the largest size the room holds down to the size
+// kept in view; where even that is not enough the months scroll sideways
+// at the table's own size, a whole month at a time, between the row titles
+// and the year, which stay.  Widths in twips; no window.
 #pragma once
 
 #include <array>
@@ -33,7 +33,10 @@ struct YearTableMeasures {
     // The room before a figure, which keeps it apart from the figure in the
     // cell before, whose cell abuts its own.
     double gap;
-    double designSize, smallestSize, sizeStep;
+    double designSize, sizeStep;
+    // Every month stays in view while its figures show at this size or
+    // larger; below it, the months scroll at the design size.
+    double inViewSize;
     // The width the texts of a column need at a figure size: its widest
     // figure at that size, or its heading, whichever is wider.
     std::function<double(int column, double size)> needed;

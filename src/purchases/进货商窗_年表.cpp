@@ -29,6 +29,9 @@ constexpr std::array<double, kYearTableColumns> kYearColumnWidths = {1020, 770, 
 // keeping a digit's gap to the figure before, whose cell abuts theirs.
 constexpr double kYearFigureSize = 9;
 constexpr double kYearFigureGap = 90;  // a digit's width
+// Below this size (10 pixels) the months scroll rather than step down
+// further to keep every month in view.
+constexpr double kYearFiguresInViewSize = 7.5;
 // The table may reach as far right as the entry panel laid over it.
 constexpr double kWindowRightMargin = 240;
 
@@ -103,8 +106,8 @@ void 进货商窗::fitYearTable() {
         .designWidths = kYearColumnWidths,
         .gap = kYearFigureGap,
         .designSize = kYearFigureSize,
-        .smallestSize = forms::kSmallestFittingSize,
         .sizeStep = forms::kTwipsPerPixel / 20,
+        .inViewSize = kYearFiguresInViewSize,
         .needed =
             [&](int column, double size) {
                 double widest = forms::textWidth({"宋体", kYearFigureSize}, 月标签[column].Caption());

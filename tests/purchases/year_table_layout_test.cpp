@@ -19,7 +19,7 @@ constexpr double kRoom800 = 11325, kRoom1000 = 14325;  // at 800 and at 1000 pix
 // Columns of figures `characters` long, a character half an em wide; every
 // heading as wide as "12月份" at 9 points.
 YearTableMeasures measures(std::array<int, kYearTableColumns> characters) {
-    return {kDesign, kGap, 9, 6, 0.75, [characters](int column, double size) {
+    return {kDesign, kGap, 9, 0.75, 7.5, [characters](int column, double size) {
                 return std::max(540.0, characters[static_cast<std::size_t>(column)] * size * 10);
             }};
 }
@@ -38,10 +38,10 @@ double shownWidth(const YearTableColumns& columns) {
     return width;
 }
 
-TEST(YearTableLayoutTest, FiguresThatFitAtTheSmallestSizeKeepTheColumnsAsLaidOut) {
-    // Ten characters fit 770 twips less the gap at 6.75 points.
+TEST(YearTableLayoutTest, FiguresThatFitInViewKeepTheColumnsAsLaidOut) {
+    // Nine characters fit 770 twips less the gap at 7.5 points.
     for (double room : {kRoom800, kRoom1000}) {
-        const YearTableColumns columns = layOutYearTable(measures(figuresOf(10, {{13, 11}})), room, 1);
+        const YearTableColumns columns = layOutYearTable(measures(figuresOf(9, {{13, 11}})), room, 1);
         EXPECT_EQ(columns.widths, kDesign);
         EXPECT_FALSE(columns.scrolls());
         EXPECT_EQ(columns.firstMonth, 1);
@@ -64,9 +64,11 @@ TEST(YearTableLayoutTest, WideFiguresWidenTheirColumnsWithinTheRoomOrTheMonthsSc
         {"one wide month, roomy window", figuresOf(6, {{3, 13}}), kRoom1000, false},
         {"one wide month, narrow window", figuresOf(6, {{3, 13}}), kRoom800, false},
         {"the last two months and the year", figuresOf(6, {{11, 13}, {12, 13}, {13, 14}}), kRoom800, false},
-        {"every month, roomy window", figuresOf(13, {{13, 14}}), kRoom1000, false},
+        {"every month, roomy window", figuresOf(13, {{13, 14}}), kRoom1000, true},
         {"every month, narrow window", figuresOf(13, {{13, 14}}), kRoom800, true},
-        {"fifteen digits in every month, roomy window", figuresOf(15, {{13, 16}}), kRoom1000, false},
+        {"eleven characters in every month, roomy window", figuresOf(11, {{13, 12}}), kRoom1000, false},
+        {"eleven characters in every month, narrow window", figuresOf(11, {{13, 12}}), kRoom800, true},
+        {"fifteen digits in every month, roomy window", figuresOf(15, {{13, 16}}), kRoom1000, true},
         {"fifteen digits in every month, narrow window", figuresOf(15, {{13, 16}}), kRoom800, true},
     };
     for (const WideCase& c : cases) {
@@ -78,8 +80,13 @@ TEST(YearTableLayoutTest, WideFiguresWidenTheirColumnsWithinTheRoomOrTheMonthsSc
             const YearTableColumns columns = layOutYearTable(m, c.room, first);
             EXPECT_EQ(columns.scrolls(), c.scrolls);
             EXPECT_LE(shownWidth(columns), c.room);
-            for (int col = 1; col < kYearTableColumns; ++col)
-                EXPECT_GE(columns.widths[static_cast<std::size_t>(col)], m.needed(col, 6) + kGap) << col;
+            // Every month in view at 7.5 points or more; scrolled, at 9.
+            const double size = c.scrolls ? 9 : 7.5;
+            for (int col = 1; col < kYearTableColumns; ++col) {
+                if (columns.shows(col)) {
+                    EXPECT_GE(columns.widths[static_cast<std::size_t>(col)], m.needed(col, size) + kGap) << col;
+                }
+            }
             EXPECT_EQ(columns.widths[0], 1020);
             EXPECT_EQ(columns.firstMonth, std::min(first, columns.lastFirstMonth));
             for (int col = 0; col < kYearTableColumns; ++col)
@@ -109,22 +116,23 @@ TEST(YearTableLayoutTest, AWideMonthTakesTheRoomLeftBesideTheTableFirst) {
     EXPECT_GT(shownWidth(narrow), kDesignTotal - 15);
 }
 
-// Where the window's room holds every month's figure at a size above the
-// smallest, each column holds it at that size whole, with its gap: a
+// Where the window's room holds every month's figure at a size below the
+// design's, each column holds it at that size whole, with its gap: a
 // column a fraction of a pixel short would step its figure down again.
 TEST(YearTableLayoutTest, WidenedColumnsHoldTheirFiguresAtTheSizeTheRoomAllows) {
-    const YearTableMeasures m = measures(figuresOf(13, {{13, 13}}));
-    const YearTableColumns columns = layOutYearTable(m, kRoom1000, 1);  // 13 x 6.75 points + gap: 967.5 each
+    const YearTableMeasures m = measures(figuresOf(12, {{13, 13}}));
+    const YearTableColumns columns = layOutYearTable(m, kRoom1000, 1);  // 12 x 7.5 points + gap: 990 each
     ASSERT_FALSE(columns.scrolls());
     for (int c = 1; c < kYearTableColumns; ++c)
-        EXPECT_GE(columns.widths[static_cast<std::size_t>(c)], m.needed(c, 6.75) + kGap) << c;
+        EXPECT_GE(columns.widths[static_cast<std::size_t>(c)], m.needed(c, 7.5) + kGap) << c;
 }
 
-// Eleven-digit months fit their columns as laid out only at the smallest
-// size: where the window's room holds them larger, the columns widen and
-// the figures show larger; where it does not, they keep to the room at the
-// smallest size, every month in view.
-TEST(YearTableLayoutTest, ElevenDigitMonthsShowLargerWhereTheRoomHoldsThem) {
+// Eleven characters in every month (31112227.15) fit their columns as laid
+// out only below 7.5 points: where the window's room holds them larger,
+// the columns widen and the figures show larger, every month in view;
+// where it does not, the months scroll at the table's 9 points rather than
+// shrink to keep in view.
+TEST(YearTableLayoutTest, ElevenCharacterMonthsShowLargerOrScroll) {
     const YearTableMeasures m = measures(figuresOf(11, {{13, 12}}));
     const YearTableColumns roomy = layOutYearTable(m, kRoom1000, 1);
     EXPECT_FALSE(roomy.scrolls());
@@ -133,10 +141,14 @@ TEST(YearTableLayoutTest, ElevenDigitMonthsShowLargerWhereTheRoomHoldsThem) {
         EXPECT_GE(roomy.widths[static_cast<std::size_t>(c)], m.needed(c, 8.25) + kGap) << c;
 
     const YearTableColumns narrow = layOutYearTable(m, kRoom800, 1);
-    EXPECT_FALSE(narrow.scrolls());
+    EXPECT_TRUE(narrow.scrolls());
     EXPECT_LE(shownWidth(narrow), kRoom800);
-    for (int c = 1; c < kYearTableColumns; ++c)
-        EXPECT_GE(narrow.widths[static_cast<std::size_t>(c)], m.needed(c, 6) + kGap) << c;
+    EXPECT_GE(narrow.lastMonth - narrow.firstMonth + 1, 8) << "most of the year in view";
+    for (int c = 1; c < kYearTableColumns; ++c) {
+        if (narrow.shows(c)) {
+            EXPECT_GE(narrow.widths[static_cast<std::size_t>(c)], m.needed(c, 9) + kGap) << c;
+        }
+    }
 }
 
 // Scrolled, the months stand in equal columns, as many to a view as the

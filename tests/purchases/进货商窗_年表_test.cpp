@@ -215,28 +215,38 @@ TEST_F(YearTableFiguresTest, ElevenDigitFiguresReadWholeAndApartOnBothScreens) {
                 ASSERT_EQ(w.年表卷轴.Value(), before + 1);
             }
             EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 14) << "every month shown";
-            // Twelve such months are too wide for 800 pixels even at the
-            // smallest size; 1000 pixels hold them.
-            EXPECT_EQ(w.年表卷轴.Visible(), width == 800 && wideMonths.size() == 12);
+            // Twelve such months are too wide for either window at 7.5
+            // points: they scroll, at the table's 9.
+            EXPECT_EQ(w.年表卷轴.Visible(), wideMonths.size() == 12);
             reopen();
         }
     }
 }
 
 // Eleven characters in every month (31112227.15 on monthly account) fit the
-// cells as laid out only at the smallest size: where the window holds them
-// larger, the columns widen and the figures show larger; on the small
-// screen every month stays in view, the figures whole at the smallest size.
-TEST_F(YearTableFiguresTest, ElevenCharacterMonthsShowLargerWhereTheWindowHoldsThem) {
+// cells as laid out only below 7.5 points: where the window holds them
+// larger, the columns widen and the figures show larger, every month in
+// view; on the small screen the months scroll at the table's 9 points
+// rather than shrink to keep in view.
+TEST_F(YearTableFiguresTest, ElevenCharacterMonthsShowLargerWhereTheWindowHoldsThemOrScroll) {
     for (int m = 1; m <= 12; ++m)
         writeMonth(2026, m, purchaseLine("大同", "100", "31112227.15", "月结") + purchaseLine("大同", "6", "96", "现金"));
-    for (const auto& [width, height, smallest] : {std::tuple{800, 600, 6.0}, std::tuple{1280, 1024, 8.25}}) {
+    for (const auto& [width, height, smallest] : {std::tuple{800, 600, 9.0}, std::tuple{1280, 1024, 8.25}}) {
         SCOPED_TRACE(width);
         auto& w = openOn(width, height);
         ASSERT_EQ(w.月结费用[1].Caption(), "31112227.15");
-        EXPECT_FALSE(w.年表卷轴.Visible());
-        for (int m = 1; m <= 12; ++m) EXPECT_GE(w.月结费用[m].FontSize(), smallest) << m;
-        for (const std::string& fault : shownFaults(w)) ADD_FAILURE() << fault;
+        EXPECT_EQ(w.年表卷轴.Visible(), width == 800);
+        for (int view = 0;; ++view) {
+            ASSERT_LT(view, 12);
+            for (int m : shownColumns(w.月结费用)) {
+                if (m >= 1 && m <= 12) {
+                    EXPECT_GE(w.月结费用[m].FontSize(), smallest) << m;
+                }
+            }
+            for (const std::string& fault : shownFaults(w)) ADD_FAILURE() << "view " << view << ": " << fault;
+            if (!w.年表卷轴.Visible() || w.年表卷轴.Value() == w.年表卷轴.Max()) break;
+            click(w.年表卷轴, w.年表卷轴.Width() - 90, w.年表卷轴.Height() / 2);  // its right arrow
+        }
         reopen();
     }
 }
