@@ -893,25 +893,32 @@ TEST_F(ExpenseAnalysisTest, TabRunsRowByRowFromJanuaryToDecember) {
     EXPECT_TRUE(w->月自订E[1].hasFocus());
 }
 
-// A year of long wages typed with Tab between the months: the row staggers
-// as the amounts grow, and Tab still runs January to December.
+// A year of long amounts typed with Tab between the months, in the first
+// row under the chart and in the wages row: the row staggers as the
+// amounts grow, and Tab still runs January to December, then on to the
+// next row.
 TEST_F(ExpenseAnalysisTest, TabRunsJanuaryToDecemberThroughAStaggeredRow) {
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
-        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        forms::setScreenPixels(width, height);
-        openAnalysis();
-        forms::testing::activateWindow(*w);
-        w->月薪资[1].SetFocus();
-        for (int m = 1; m <= 12; ++m) {
-            typeText(*w, "1234567.89");
-            pressKey(*w, forms::key::Tab);
+        for (const int row : {1, 3}) {
+            for (const char* amount : {"1234567.89", "31112227150.85"}) {
+                SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", row " +
+                             std::to_string(row) + ", " + amount);
+                forms::setScreenPixels(width, height);
+                openAnalysis();
+                forms::testing::activateWindow(*w);
+                w->expenseBox(row, 1).SetFocus();
+                for (int m = 1; m <= 12; ++m) {
+                    typeText(*w, amount);
+                    pressKey(*w, forms::key::Tab);
+                }
+                ASSERT_NE(w->expenseBox(row, 1).Top(), w->expenseBox(row, 2).Top()) << "the row staggered";
+                for (int m = 1; m <= 12; ++m) EXPECT_EQ(w->expenseBox(row, m).Text(), amount) << m;
+                EXPECT_TRUE(w->expenseBox(row + 1, 1).hasFocus());
+                EXPECT_EQ(w->expenseBox(row + 1, 1).Text(), "0");
+                forms::unloadAllForms();
+                forms::testing::settle();
+            }
         }
-        ASSERT_NE(w->月薪资[1].Top(), w->月薪资[2].Top()) << "the row staggered";
-        for (int m = 1; m <= 12; ++m) EXPECT_EQ(w->月薪资[m].Text(), "1234567.89") << m;
-        EXPECT_TRUE(w->月自订A[1].hasFocus());
-        EXPECT_EQ(w->月自订A[1].Text(), "0");
-        forms::unloadAllForms();
-        forms::testing::settle();
     }
     forms::resetScreenPixels();
 }

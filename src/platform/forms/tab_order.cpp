@@ -29,7 +29,9 @@ bool isTabStop(const Control& control) {
 // A row of one control array staggered on two lines, each element between
 // its neighbours on the other line: `control` lies on the line under an
 // element of its array in the row, and no element of its array there
-// stands over it (their middles closer than half the narrower of them).
+// stands straight over it, as in a column (their lefts alike, or their
+// middles closer than a quarter of the narrower of them; a staggered
+// row's elements, wider than their columns, may reach over each other).
 bool onStaggeredLine(const Control& control, const std::vector<Control*>& row) {
     const auto under = [&](const Control* placed) {
         return placed->inArrayWith(control) && control.Top() <= placed->Top() + placed->Height() + 1e-6;
@@ -37,7 +39,8 @@ bool onStaggeredLine(const Control& control, const std::vector<Control*>& row) {
     const auto middle = [](const Control& c) { return c.Left() + c.Width() / 2; };
     const auto over = [&](const Control* placed) {
         return placed->inArrayWith(control) &&
-               std::abs(middle(control) - middle(*placed)) < std::min(control.Width(), placed->Width()) / 2;
+               (std::abs(control.Left() - placed->Left()) < 1e-6 ||
+                std::abs(middle(control) - middle(*placed)) < std::min(control.Width(), placed->Width()) / 4);
     };
     return std::any_of(row.begin(), row.end(), under) && std::none_of(row.begin(), row.end(), over);
 }

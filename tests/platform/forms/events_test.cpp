@@ -728,8 +728,9 @@ TEST_F(EventsTest, SelectionOfATextBox) {
 }
 
 // Tab reads a row of one array staggered on two lines (odd elements above,
-// even ones below, each between its neighbours on the other line and wider
-// than its column, a caption between the lines) as one row, left to right;
+// even ones below, each between its neighbours on the other line, wider
+// than its column and reaching over them, a caption between the lines) as
+// one row, left to right;
 // a column of one array, each element under the last, still reads from the
 // top.
 TEST_F(EventsTest, TabReadsAStaggeredRowAsOneRowAndAColumnFromTheTop) {
@@ -742,8 +743,9 @@ TEST_F(EventsTest, TabReadsAStaggeredRowAsOneRowAndAColumnFromTheTop) {
             Move(0, 0, 9000, 4000);
             caption.Move(0, 90, 600, 195);
             caption.setCaption("行");
+            // Pushed apart by turns, as figures kept within a row's ends are.
             for (int m = 1; m <= 6; ++m)
-                row.add(m).Move(550 + 600.0 * (m - 1), m % 2 ? 0 : 195, 900, 195);
+                row.add(m).Move(550 + 600.0 * (m - 1) + (m % 2 ? 125 : -125), m % 2 ? 0 : 195, 900, 195);
             for (int k = 1; k <= 3; ++k) column.add(k).Move(5000, 1000 + 195.0 * k, 900, 195);
         }
     };
