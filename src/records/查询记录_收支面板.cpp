@@ -272,7 +272,8 @@ void 查询记录::placeExpenseArea(const std::array<double, kExpenseAreaRows>& 
     raiseFigures(月支出, raise(8));
     标签[6].setTop(rows.tops[9]);
     raiseFigures(月余额, raise(9));
-    for (std::size_t k = 0; k < rows.rulesUnder.size(); ++k) placeRule(expenseRuleUnder(static_cast<int>(k)), rows.rulesUnder[k]);
+    for (std::size_t k = 0; k < rows.rulesUnder.size(); ++k)
+        placeRule(expenseRuleUnder(static_cast<int>(k)), rows.rulesUnder[k]);
 }
 
 // The rule under row k of the expense area (0 to 8): the pale rules under
@@ -305,10 +306,6 @@ double valueRoom(const ValueColumns& columns, int index, double designWidth) {
     const double after = index == 12 ? kTotalsColumnLeft : (middle(index) + middle(index + 1)) / 2;
     return 2 * std::min(middle(index) - before, after - middle(index)) - kValueGap;
 }
-
-}  // namespace
-
-namespace {
 
 // A total in the totals column, as large as the column lets it show, its
 // right edge where its design caption "0" ends.
