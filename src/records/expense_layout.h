@@ -133,8 +133,7 @@ struct GrownRows {
     std::vector<double> tops, rulesUnder, raised;
     double rise;
 };
-GrownRows growRows(std::span<const double> designTops, std::span<const double> designRulesUnder,
-                   std::span<const double> growth);
+GrownRows growRows(const AreaRows& rows, std::span<const double> growth);
 
 // An expense box shows an amount too wide for it smaller, never cut.
 void fitGridBox(forms::TextBox& box);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 #include "records/display_table.h"
@@ -22,7 +23,8 @@ namespace tallyro {
 struct RuledTable;
 struct IncomeCaptions;
 namespace expense_layout {
-struct RowRoom;
+struct AreaRows;
+struct GrownRows;
 }
 
 class 查询记录 : public forms::Form {
@@ -395,21 +397,30 @@ private:
     void showIncomeRows(const IncomeCaptions& captions);
     void enableExpenseGrid(bool enabled);
     void showIncomeBars(const std::array<std::string, 12>& incomeCaptions);
-    // Each area's rows, a row too narrow for its figures grown and the chart
-    // over them risen by as much (查询记录_收支面板.cpp).
-    static constexpr int kIncomeAreaRows = 3;
-    static constexpr int kExpenseAreaRows = 10;  // the grid's eight, 支出共计 and 剩余金额
-    void placeIncomeArea(const std::array<double, kIncomeAreaRows>& growth);
-    void placeExpenseArea(const std::array<double, kExpenseAreaRows>& growth);
+    // One of the panel's two areas as its rows grow (查询记录_收支面板.cpp):
+    // its rows as laid out, where its last row's room ends, the rule under
+    // each row but the last, each row's total, and each row laid in a room
+    // (the size of its smallest figure).
+    struct GrowingArea {
+        const expense_layout::AreaRows* layout;
+        double bottom;
+        std::function<forms::Line&(int)> ruleUnder;
+        std::function<forms::Label&(int)> total;
+        std::function<double(int, double, double)> fit;
+    };
+    GrowingArea incomeArea();
+    GrowingArea expenseArea();
+    // How far the rows under row k have raised it: its rule tells.
+    static double rowRaised(const GrowingArea& area, int row);
+    // Lays each row where it shows its figures larger: in a room of its own
+    // height where it stands now, or in two lines ending there.  How much
+    // each row grows for that.
+    static std::vector<double> fitGrowingRows(const GrowingArea& area);
+    // Places each area's rows as grown, the chart over them risen by as much.
+    static std::vector<double> placeRules(const GrowingArea& area, const expense_layout::GrownRows& rows);
+    void placeIncomeArea(const std::vector<double>& growth);
+    void placeExpenseArea(const std::vector<double>& growth);
     forms::Line& expenseRuleUnder(int row);
-    // Row k's room, of its own height, where the row stands now, and its
-    // figures fitted in a room; the size of its smallest figure.
-    expense_layout::RowRoom incomeRowRoom(int row);
-    double fitIncomeRow(int row, double roomTop, double roomBottom);
-    expense_layout::RowRoom expenseRowRoom(int row);
-    double fitExpenseRow(int row, double roomTop, double roomBottom);
-    double incomeRowRaised(int row);
-    double expenseRowRaised(int row);
     double expenseAreaBottom();
     double incomeChartRise = 0, expenseChartRise = 0;
     bool showStoredExpenseRows();

@@ -16,7 +16,6 @@ namespace tallyro {
 
 using expense_layout::fitValueRow;
 using expense_layout::kIncomeColumns;
-using expense_layout::kIncomeRulesUnder;
 using expense_layout::showValue;
 
 namespace {
@@ -148,37 +147,17 @@ void 查询记录::showIncomeRows(const IncomeCaptions& captions) {
     showValue(月收入, 0, captions.incomeTotal, kIncomeColumns);
     showValue(月成本, 0, captions.costTotal, kIncomeColumns);
     showValue(月利润, 0, captions.profitTotal, kIncomeColumns);
-    std::array<double, kIncomeAreaRows> growth{};
-    for (int k = 0; k < kIncomeAreaRows; ++k) {
-        const auto [top, bottom] = incomeRowRoom(k);
-        growth[static_cast<std::size_t>(k)] = expense_layout::rowGrowth(
-            top, bottom, [&](double roomTop, double roomBottom) { return fitIncomeRow(k, roomTop, roomBottom); });
-    }
-    placeIncomeArea(growth);
+    placeIncomeArea(fitGrowingRows(incomeArea()));
 }
 
-// Row k's room as laid out, raised with the rows under it as they stand.
-expense_layout::RowRoom 查询记录::incomeRowRoom(int row) {
-    const expense_layout::RowRoom design =
-        designRoom(expense_layout::kIncomeLayout, static_cast<std::size_t>(row), Picture1.Height());
-    const double raised = incomeRowRaised(row);
-    return {design.top - raised, design.bottom - raised};
-}
-
-// How far the rows under row k have raised it: its rule tells.
-double 查询记录::incomeRowRaised(int row) {
-    const std::size_t k = static_cast<std::size_t>(row);
-    return k < kIncomeRulesUnder.size() ? kIncomeRulesUnder[k] - incomeRules[row + 1].Y1() : 0;
-}
-
-// The row's total stands on the row's line in a room of the row's own
-// height; a grown row's is placed with the row.
-double 查询记录::fitIncomeRow(int row, double roomTop, double roomBottom) {
-    const std::size_t k = static_cast<std::size_t>(row);
-    const std::array<forms::ControlArray<forms::Label>*, kIncomeAreaRows> rows = {&月收入, &月成本, &月利润};
-    const double raised = designRoom(expense_layout::kIncomeLayout, k, Picture1.Height()).bottom - roomBottom;
-    (*rows[k])[0].setTop(expense_layout::kIncomeRowTops[k] - raised);
-    return fitValueRow(*rows[k], kIncomeColumns, roomTop, roomBottom);
+查询记录::GrowingArea 查询记录::incomeArea() {
+    const auto row = [this](int k) -> forms::ControlArray<forms::Label>& {
+        return k == 0 ? 月收入 : k == 1 ? 月成本 : 月利润;
+    };
+    return {&expense_layout::kIncomeLayout, Picture1.Height(),
+            [this](int k) -> forms::Line& { return incomeRules[k + 1]; },
+            [row](int k) -> forms::Label& { return row(k)[0]; },
+            [row](int k, double top, double bottom) { return fitValueRow(row(k), kIncomeColumns, top, bottom); }};
 }
 
 void 查询记录::showNoAnalysisYear() {

@@ -14,7 +14,6 @@
 namespace tallyro {
 
 using expense_layout::kExpenseColumns;
-using expense_layout::kExpenseRulesUnder;
 using expense_layout::showValue;
 using forms::rgb;
 
@@ -102,50 +101,30 @@ void 查询记录::呼叫计算() {
     }
     showValue(月支出, 0, sheet.expenseTotal, kExpenseColumns);
     showValue(月余额, 0, sheet.balanceTotal, kExpenseColumns);
-    std::array<double, kExpenseAreaRows> growth{};
-    for (int k = 0; k < kExpenseAreaRows; ++k) {
-        const auto [top, bottom] = expenseRowRoom(k);
-        growth[static_cast<std::size_t>(k)] = expense_layout::rowGrowth(
-            top, bottom, [&](double roomTop, double roomBottom) { return fitExpenseRow(k, roomTop, roomBottom); });
-    }
-    placeExpenseArea(growth);
+    placeExpenseArea(fitGrowingRows(expenseArea()));
     余额剂量();
 }
 
-// Row k's room as laid out, raised with the rows under it as they stand.
-expense_layout::RowRoom 查询记录::expenseRowRoom(int row) {
-    const expense_layout::RowRoom design =
-        designRoom(expense_layout::kExpenseLayout, static_cast<std::size_t>(row), expenseAreaBottom());
-    const double raised = expenseRowRaised(row);
-    return {design.top - raised, design.bottom - raised};
-}
-
-// How far the rows under row k have raised it: its rule tells.
-double 查询记录::expenseRowRaised(int row) {
-    const std::size_t k = static_cast<std::size_t>(row);
-    return k < kExpenseRulesUnder.size() ? kExpenseRulesUnder[k] - expenseRuleUnder(row).Y1() : 0;
+// Rows 0 to 7 the grid's, then the expense and the balance rows.
+查询记录::GrowingArea 查询记录::expenseArea() {
+    const auto values = [this](int k) -> forms::ControlArray<forms::Label>& {
+        return k == kExpenseRows ? 月支出 : 月余额;
+    };
+    return {&expense_layout::kExpenseLayout, expenseAreaBottom(),
+            [this](int k) -> forms::Line& { return expenseRuleUnder(k); },
+            [this, values](int k) -> forms::Label& { return k < kExpenseRows ? 剩余共计A[k + 1] : values(k)[0]; },
+            [this, values](int k, double top, double bottom) {
+                if (k < kExpenseRows)
+                    return expense_layout::fitGridRow(*expenseRows()[static_cast<std::size_t>(k)], 剩余共计A[k + 1],
+                                                      top, bottom);
+                return expense_layout::fitValueRow(values(k), kExpenseColumns, top, bottom);
+            }};
 }
 
 // The area's foot: the balance row ends above the window's frame.
 double 查询记录::expenseAreaBottom() {
     const double windowBottom = Height() - kWindowFrameWidth - 统计分析窗.Top() - 扣支区.Top();
     return std::min(扣支区.Height(), windowBottom);
-}
-
-// Rows 0 to 7 the grid's, then the expense and the balance rows, each on
-// its total's line in a room of the row's own height; a grown row's total
-// is placed with the row.
-double 查询记录::fitExpenseRow(int row, double roomTop, double roomBottom) {
-    const std::size_t k = static_cast<std::size_t>(row);
-    const double raised = designRoom(expense_layout::kExpenseLayout, k, expenseAreaBottom()).bottom - roomBottom;
-    const double top = expense_layout::kExpenseRowTops[k] - raised;
-    if (row < kExpenseRows) {
-        剩余共计A[row + 1].setTop(top);
-        return expense_layout::fitGridRow(*expenseRows()[k], 剩余共计A[row + 1], roomTop, roomBottom);
-    }
-    forms::ControlArray<forms::Label>& values = row == kExpenseRows ? 月支出 : 月余额;
-    values[0].setTop(top);
-    return expense_layout::fitValueRow(values, kExpenseColumns, roomTop, roomBottom);
 }
 
 // All twelve bars on one scale, after the loading and after every change:

@@ -238,42 +238,68 @@ void raiseFigures(forms::ControlArray<Figure>& row, double raised) {
 
 }  // namespace
 
-void 查询记录::placeIncomeArea(const std::array<double, kIncomeAreaRows>& growth) {
-    const expense_layout::GrownRows rows =
-        expense_layout::growRows(expense_layout::kIncomeRowTops, expense_layout::kIncomeRulesUnder, growth);
-    incomeChartRise = rows.rise;
-    raiseChart(Image1, incomeRules[0], 标签[14], 底座, rows.rise);
-    const std::array<forms::Label*, kIncomeAreaRows> captions = {&标签[9], &标签[11], &标签[12]};
-    const std::array<forms::ControlArray<forms::Label>*, kIncomeAreaRows> values = {&月收入, &月成本, &月利润};
-    for (std::size_t k = 0; k < captions.size(); ++k) {
-        const double raisedBefore = incomeRowRaised(static_cast<int>(k));
-        captions[k]->setTop(rows.tops[k]);
-        raiseFigures(*values[k], rows.raised[k] - raisedBefore);
-    }
-    for (std::size_t k = 0; k < rows.rulesUnder.size(); ++k)
-        placeRule(incomeRules[static_cast<int>(k) + 1], rows.rulesUnder[k]);
+double 查询记录::rowRaised(const GrowingArea& area, int row) {
+    const std::size_t k = static_cast<std::size_t>(row);
+    return k < area.layout->rulesUnder.size() ? area.layout->rulesUnder[k] - area.ruleUnder(row).Y1() : 0;
 }
 
-void 查询记录::placeExpenseArea(const std::array<double, kExpenseAreaRows>& growth) {
-    const expense_layout::GrownRows rows =
-        expense_layout::growRows(expense_layout::kExpenseRowTops, expense_layout::kExpenseRulesUnder, growth);
+std::vector<double> 查询记录::fitGrowingRows(const GrowingArea& area) {
+    std::vector<double> growth(area.layout->tops.size());
+    for (std::size_t k = 0; k < growth.size(); ++k) {
+        const int row = static_cast<int>(k);
+        const double raised = rowRaised(area, row);
+        const expense_layout::RowRoom design = expense_layout::designRoom(*area.layout, k, area.bottom);
+        // Every try stands the total on the row's own line again: a grown
+        // try may have moved it to the upper line.
+        growth[k] = expense_layout::rowGrowth(design.top - raised, design.bottom - raised,
+                                              [&](double top, double bottom) {
+                                                  area.total(row).setTop(area.layout->tops[k] - raised);
+                                                  return area.fit(row, top, bottom);
+                                              });
+    }
+    return growth;
+}
+
+// The area's rules placed as its rows grew; how far each row's figures,
+// as fitted, rise further with their row.
+std::vector<double> 查询记录::placeRules(const GrowingArea& area, const expense_layout::GrownRows& rows) {
+    std::vector<double> rising(rows.raised.size());
+    for (std::size_t k = 0; k < rising.size(); ++k) rising[k] = rows.raised[k] - rowRaised(area, static_cast<int>(k));
+    for (std::size_t k = 0; k < rows.rulesUnder.size(); ++k)
+        placeRule(area.ruleUnder(static_cast<int>(k)), rows.rulesUnder[k]);
+    return rising;
+}
+
+void 查询记录::placeIncomeArea(const std::vector<double>& growth) {
+    const GrowingArea area = incomeArea();
+    const expense_layout::GrownRows rows = expense_layout::growRows(*area.layout, growth);
+    incomeChartRise = rows.rise;
+    raiseChart(Image1, incomeRules[0], 标签[14], 底座, rows.rise);
+    const std::vector<double> rising = placeRules(area, rows);
+    const std::array<forms::Label*, 3> captions = {&标签[9], &标签[11], &标签[12]};
+    const std::array<forms::ControlArray<forms::Label>*, 3> values = {&月收入, &月成本, &月利润};
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        captions[k]->setTop(rows.tops[k]);
+        raiseFigures(*values[k], rising[k]);
+    }
+}
+
+void 查询记录::placeExpenseArea(const std::vector<double>& growth) {
+    const GrowingArea area = expenseArea();
+    const expense_layout::GrownRows rows = expense_layout::growRows(*area.layout, growth);
     expenseChartRise = rows.rise;
     raiseChart(Image2, expenseRules[0], 标签[7], 剩余底座, rows.rise);
-    std::array<double, kExpenseAreaRows> raisedBefore{};
-    for (int k = 0; k < kExpenseAreaRows; ++k) raisedBefore[static_cast<std::size_t>(k)] = expenseRowRaised(k);
-    const auto raise = [&](std::size_t k) { return rows.raised[k] - raisedBefore[k]; };
+    const std::vector<double> rising = placeRules(area, rows);
     for (int r = 1; r <= kExpenseRows; ++r) {
         const std::size_t k = static_cast<std::size_t>(r - 1);
         自订标签[r - 1].setTop(rows.tops[k]);
-        raiseFigures(*expenseRows()[k], raise(k));
-        剩余共计A[r].setTop(剩余共计A[r].Top() - raise(k));
+        raiseFigures(*expenseRows()[k], rising[k]);
+        剩余共计A[r].setTop(剩余共计A[r].Top() - rising[k]);
     }
     标签[4].setTop(rows.tops[8]);
-    raiseFigures(月支出, raise(8));
+    raiseFigures(月支出, rising[8]);
     标签[6].setTop(rows.tops[9]);
-    raiseFigures(月余额, raise(9));
-    for (std::size_t k = 0; k < rows.rulesUnder.size(); ++k)
-        placeRule(expenseRuleUnder(static_cast<int>(k)), rows.rulesUnder[k]);
+    raiseFigures(月余额, rising[9]);
 }
 
 // The rule under row k of the expense area (0 to 8): the pale rules under
@@ -389,17 +415,16 @@ RowRoom designRoom(const AreaRows& rows, std::size_t k, double areaBottom) {
     return {top, k < rows.rulesUnder.size() ? rows.rulesUnder[k] : areaBottom};
 }
 
-GrownRows growRows(std::span<const double> designTops, std::span<const double> designRulesUnder,
-                   std::span<const double> growth) {
-    const std::size_t count = designTops.size();
-    GrownRows rows{std::vector<double>(count), std::vector<double>(designRulesUnder.size()),
+GrownRows growRows(const AreaRows& layout, std::span<const double> growth) {
+    const std::size_t count = layout.tops.size();
+    GrownRows rows{std::vector<double>(count), std::vector<double>(layout.rulesUnder.size()),
                    std::vector<double>(count), 0};
     double grownUnder = 0;  // by the rows under the one being placed
     for (std::size_t k = count; k-- > 0;) {
         rows.raised[k] = grownUnder;
-        if (k < designRulesUnder.size()) rows.rulesUnder[k] = designRulesUnder[k] - grownUnder;
+        if (k < layout.rulesUnder.size()) rows.rulesUnder[k] = layout.rulesUnder[k] - grownUnder;
         const double halfGrowth = std::floor(growth[k] / 2 / forms::kTwipsPerPixel) * forms::kTwipsPerPixel;
-        rows.tops[k] = designTops[k] - grownUnder - halfGrowth;
+        rows.tops[k] = layout.tops[k] - grownUnder - halfGrowth;
         grownUnder += growth[k];
     }
     rows.rise = grownUnder;

@@ -72,6 +72,31 @@ protected:
     }
 
     static double value(const forms::Label& label) { return numberOf(label.Caption()); }
+
+    // The faults of the five rows of values, each between the rules over
+    // and under it as they stand: the income row from its bars' feet, the
+    // balance row down to the window's frame on a low screen too.
+    std::vector<std::string> valueRowFaults() const {
+        const double incomeBarsEnd = w->底座[1].Top() + w->底座[1].Height();
+        const double incomeRule = w->incomeRules[1].Y1(), costRule = w->incomeRules[2].Y1();
+        const double expenseRule = w->expenseRules[9].Y1(), balanceRule = w->expenseRules[8].Y1();
+        const double balanceBottom =
+            std::min(w->扣支区.Height(), w->Height() - kWindowFrameWidth - w->统计分析窗.Top() - w->扣支区.Top());
+        const struct {
+            const forms::ControlArray<forms::Label>* row;
+            const forms::ControlArray<forms::Image>* bars;
+            double top, bottom;
+        } rows[] = {{&w->月收入, &w->收入剂量, incomeBarsEnd, incomeRule},
+                    {&w->月成本, &w->收入剂量, incomeRule + 15, costRule},
+                    {&w->月利润, &w->收入剂量, costRule + 15, w->Picture1.Height()},
+                    {&w->月支出, &w->剩余剂量, expenseRule + 15, balanceRule},
+                    {&w->月余额, &w->剩余剂量, balanceRule + 15, balanceBottom}};
+        std::vector<std::string> faults;
+        for (const auto& row : rows)
+            for (std::string& fault : forms::testing::monthFigureFaults(*row.row, *row.bars, row.top, row.bottom))
+                faults.push_back(std::move(fault));
+        return faults;
+    }
 };
 
 // Two figures apart: side by side, or on lines one above the other.
@@ -263,25 +288,7 @@ TEST_F(ExpenseAnalysisTest, ElevenDigitValuesReadWholeUnderTheirMonths) {
             const auto findings = forms::testing::fitFindingsOf(
                 *w, elementsOf({&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额}));
             EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
-            const double incomeBarsEnd = w->底座[1].Top() + w->底座[1].Height();
-            const double incomeRule = w->incomeRules[1].Y1(), costRule = w->incomeRules[2].Y1();
-            const double expenseRule = w->expenseRules[9].Y1(), balanceRule = w->expenseRules[8].Y1();
-            // The balance row ends above the window's frame, on a low screen too.
-            const double balanceBottom = std::min(w->扣支区.Height(), w->Height() - kWindowFrameWidth -
-                                                                         w->统计分析窗.Top() - w->扣支区.Top());
-            const struct {
-                const forms::ControlArray<forms::Label>* row;
-                const forms::ControlArray<forms::Image>* bars;
-                double top, bottom;
-            } rows[] = {{&w->月收入, &w->收入剂量, incomeBarsEnd, incomeRule},
-                        {&w->月成本, &w->收入剂量, incomeRule + 15, costRule},
-                        {&w->月利润, &w->收入剂量, costRule + 15, w->Picture1.Height()},
-                        {&w->月支出, &w->剩余剂量, expenseRule + 15, balanceRule},
-                        {&w->月余额, &w->剩余剂量, balanceRule + 15, balanceBottom}};
-            for (const auto& row : rows)
-                for (const std::string& fault :
-                     forms::testing::monthFigureFaults(*row.row, *row.bars, row.top, row.bottom))
-                    ADD_FAILURE() << fault;
+            for (const std::string& fault : valueRowFaults()) ADD_FAILURE() << fault;
             forms::unloadAllForms();
             forms::testing::settle();
         }
@@ -354,22 +361,7 @@ TEST_F(ExpenseAnalysisTest, RowsTooNarrowForTheirFiguresGrowAndTheChartsGiveUpTh
                 EXPECT_EQ((*row)[m].FontSize(), 9.75) << (*row)[m].Text();
         }
         const double incomeFoot = w->底座[1].Top() + w->底座[1].Height();
-        const double expenseRule = w->expenseRules[9].Y1(), balanceRule = w->expenseRules[8].Y1();
-        const double balanceBottom =
-            std::min(w->扣支区.Height(), w->Height() - kWindowFrameWidth - w->统计分析窗.Top() - w->扣支区.Top());
-        const struct {
-            const forms::ControlArray<forms::Label>* row;
-            const forms::ControlArray<forms::Image>* bars;
-            double top, bottom;
-        } rows[] = {{&w->月收入, &w->收入剂量, incomeFoot, w->incomeRules[1].Y1()},
-                    {&w->月成本, &w->收入剂量, w->incomeRules[1].Y1() + 15, w->incomeRules[2].Y1()},
-                    {&w->月利润, &w->收入剂量, w->incomeRules[2].Y1() + 15, w->Picture1.Height()},
-                    {&w->月支出, &w->剩余剂量, expenseRule + 15, balanceRule},
-                    {&w->月余额, &w->剩余剂量, balanceRule + 15, balanceBottom}};
-        for (const auto& row : rows)
-            for (const std::string& fault :
-                 forms::testing::monthFigureFaults(*row.row, *row.bars, row.top, row.bottom))
-                ADD_FAILURE() << fault;
+        for (const std::string& fault : valueRowFaults()) ADD_FAILURE() << fault;
         // The wages row between its rules, clear of its label; the rows'
         // labels between their rules too.
         const double wagesTop = w->expenseRules[2].Y1() + 15, wagesBottom = w->expenseRules[3].Y1();
