@@ -1086,24 +1086,71 @@ struct SoundLine {
     std::vector<std::string> fieldBytes;
 };
 
-// The sound lines of a damaged file's bytes.  Each line is decoded on its
-// own, which reads it as a decode of the whole file does: no character's
-// bytes hold a line end.
-std::vector<SoundLine> soundLines(const RepairSpec& spec, std::string_view bytes) {
-    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
+// What a repair makes of a damaged file's lines: those it keeps, and those
+// it drops, by their numbers counted from 1 as lineNumberAt counts them.
+struct RepairSorting {
     std::vector<SoundLine> kept;
-    for (std::size_t pos = 0; pos < bytes.size();) {
+    std::vector<long> unreadable;  // lines that do not split into the record's fields
+    long cutFrom = 0;              // the first line past the store's capacity (0: none)
+};
+
+// Each line is decoded on its own, which reads it as a decode of the whole
+// file does: no character's bytes hold a line end.
+RepairSorting sortLines(const RepairSpec& spec, std::string_view bytes) {
+    while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
+    RepairSorting sorting;
+    long number = 1;
+    for (std::size_t pos = 0; pos < bytes.size(); ++number) {
         const std::size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
         const std::string_view line = bytes.substr(pos, end - pos);
-        pos = end + 1;
+        pos = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
         if (line.empty()) continue;
+        if (spec.keepAtMost && sorting.kept.size() >= spec.keepAtMost) {
+            sorting.cutFrom = number;
+            break;
+        }
         SoundLine sound{repairSplit(fromCodePage(line)), splitAtCommas(line, " ")};
-        if (static_cast<int>(sound.fields.size()) != spec.fieldCount) continue;
+        if (static_cast<int>(sound.fields.size()) != spec.fieldCount) {
+            sorting.unreadable.push_back(number);
+            continue;
+        }
         if (spec.fixUp) spec.fixUp(sound.fields);
-        kept.push_back(std::move(sound));
-        if (spec.keepAtMost && kept.size() >= spec.keepAtMost) break;
+        sorting.kept.push_back(std::move(sound));
     }
-    return kept;
+    return sorting;
+}
+
+// "无法读取的第 2、5 行", the first ten numbers and the count when there are
+// more, and the lines past the capacity; empty when nothing is dropped.
+std::string droppedLinesText(const RepairSorting& sorting, std::size_t keepAtMost) {
+    constexpr std::size_t kNamedLines = 10;
+    std::string text;
+    const std::vector<long>& lines = sorting.unreadable;
+    if (!lines.empty()) {
+        text = "无法读取的第 ";
+        for (std::size_t i = 0; i < std::min(lines.size(), kNamedLines); ++i)
+            (text += i ? "、" : "") += std::to_string(lines[i]);
+        if (lines.size() > kNamedLines) text += " 等 " + std::to_string(lines.size());
+        text += " 行";
+    }
+    if (sorting.cutFrom) {
+        if (!text.empty()) text += "及";
+        text += "第 " + std::to_string(sorting.cutFrom) + " 行起超出容量的资料 (最多保留 " +
+                std::to_string(keepAtMost) + " 行)";
+    }
+    return text;
+}
+
+std::string_view fileNameOf(std::string_view path) { return path.substr(path.find_last_of('\\') + 1); }
+
+// The store's own words, then what the repair drops and where the damaged
+// file is kept, before the repair (`done` false) or after it.
+std::string repairMessage(const std::string& words, const std::string& dropped, std::string_view copyPath,
+                          bool done) {
+    std::string text = words + "\r\n";
+    if (dropped.empty()) text += done ? "没有删除任何资料行" : "修复时不删除任何资料行";
+    else text += (done ? "已删除" : "修复时将删除") + dropped;
+    return text + (done ? "；原档案已另存为 " : "；原档案将另存为 ") + std::string(fileNameOf(copyPath));
 }
 
 // Appends the line of a kept record in code-page bytes.  A text item that
@@ -1128,30 +1175,35 @@ void appendRepairedLine(std::string& bytes, const std::vector<Item>& items,
 }  // namespace
 
 RepairOutcome SelfRepair(const RepairSpec& spec) {
-    if (!spec.warning.empty()) showExclamation(spec.warning, "自动修复提示");
     closeAllFiles();
-
     std::string damaged;
-    const std::vector<SoundLine> kept = readFileBytes(spec.path, damaged) ? soundLines(spec, damaged)
-                                                                          : std::vector<SoundLine>{};
-    if (kept.empty()) {
+    RepairSorting sorting;
+    if (readFileBytes(spec.path, damaged)) sorting = sortLines(spec, damaged);
+    const std::string copyPath = damagedCopyPath(spec.path);
+    const std::string dropped = droppedLinesText(sorting, spec.keepAtMost);
+
+    if (sorting.kept.empty()) {
+        if (!spec.warning.empty())
+            showExclamation(spec.warning + "\r\n档案中没有一行可以读取，档案保持原状，未修复", "自动修复提示");
         if (spec.guard)
             spec.guard->refuse("档案 " + spec.path + " 已损坏且无法修复，为免资料遗失，本次执行不再写入此档案");
         return RepairOutcome::NothingKept;
     }
+    if (!spec.warning.empty()) showExclamation(repairMessage(spec.warning, dropped, copyPath, false), "自动修复提示");
 
-    if (!replaceFileContent(damagedCopyPath(spec.path), damaged)) {
+    if (!replaceFileContent(copyPath, damaged)) {
         if (spec.guard) spec.guard->refuse("无法保留损坏档案的备份，档案未修复");
         return RepairOutcome::WriteFailed;
     }
 
     std::string repaired;
-    for (const SoundLine& line : kept) appendRepairedLine(repaired, spec.toItems(line.fields), line.fieldBytes);
+    for (const SoundLine& line : sorting.kept)
+        appendRepairedLine(repaired, spec.toItems(line.fields), line.fieldBytes);
     if (!replaceFileContent(spec.path, repaired)) {
         if (spec.guard) spec.guard->refuse("档案修复失败，为免资料遗失，本次执行不再写入此档案");
         return RepairOutcome::WriteFailed;
     }
-    showInformation(spec.completion, "完成修复提示");
+    showInformation(repairMessage(spec.completion, dropped, copyPath, true), "完成修复提示");
     endProgram();
 }
 

@@ -401,10 +401,13 @@ enum class RepairOutcome {
     WriteFailed,   // the rewrite failed and was reported; the file is left as it is
 };
 
-// Recovers a damaged store file.  Shows the warning, closes every file,
+// Recovers a damaged store file.  Closes every file, shows the warning,
 // keeps every sound line, saves a copy of the damaged file beside it,
 // rewrites the file, shows the completion message and ends the program
 // (endProgram() throws ProgramEnded).  Returns only when nothing was rewritten.
+// Both messages go on after the store's words to name the lines dropped, by
+// their numbers, and the copy's file name; with nothing to keep, the warning
+// says that the file stays as it is.
 // A text the repair leaves as it was read is written with the bytes it was
 // read from, so a sound line keeps bytes the code page cannot decode.
 RepairOutcome SelfRepair(const RepairSpec& spec);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr const char* kReadErrorMessage =
     "读取交易资料，发现错误，程式将自动修复，交易记录档案，点击 [确定] 进行修复";
-constexpr const char* kRepairOffer =
-    "读取交易资料时发现错误，只显示错误之前的记录\r\n"
+constexpr const char* kRepairOfferRead = "读取交易资料时发现错误，只显示错误之前的记录";
+constexpr const char* kRepairOfferAsk =
     "是否自动修复 交易记录档案? (保留可读取的记录，原档案另存备份，修复后程式将自动关闭)";
 constexpr const char* kRepairCompletion = "完成 : 交易记录 档案修复，程式将自动关闭，请重新执行";
 
@@ -276,8 +276,33 @@ void repairAfterSalesReadError(int year, int month) {
     修复交易记录(year, month);
 }
 
+namespace {
+
+// The number (from 1) of the first line of the file that does not read as a
+// sale line, where a reading line by line stops; 0 when there is none.
+long firstDamagedSaleLine(std::string_view path) {
+    std::string bytes;
+    if (!readFileBytes(path, bytes)) return 0;
+    long number = 0;
+    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+        if (!damaged && items.size() == kSaleLineFieldCount) return true;
+        number = lineNumberAt(bytes, static_cast<std::size_t>(line.data() - bytes.data()));
+        return false;
+    });
+    return number;
+}
+
+std::string repairOffer(int year, int month) {
+    std::string offer = std::string(kRepairOfferRead) + "\r\n";
+    if (const long line = firstDamagedSaleLine(monthlySalesFile(year, month)))
+        offer += "第 " + std::to_string(line) + " 行无法读取，这一行和其后的记录都没有显示\r\n";
+    return offer + kRepairOfferAsk;
+}
+
+}  // namespace
+
 void offerSalesFileRepair(int year, int month) {
-    if (!askYesNo(kRepairOffer, "档案需修复提示")) return;
+    if (!askYesNo(repairOffer(year, month), "档案需修复提示")) return;
     closeAllFiles();
     修复交易记录(year, month);
 }

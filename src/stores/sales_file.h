@@ -175,7 +175,8 @@ bool answerStoppedSalesWalk(const SalesWalkEnd& end);
 void repairAfterSalesReadError(int year, int month);
 
 // What a list does when a month's file stopped at a damaged line: it shows
-// the lines before it and offers the repair ("档案需修复提示"); accepted,
+// the lines before it and offers the repair ("档案需修复提示"), naming the
+// line it stopped at; accepted,
 // 修复交易记录 runs, which ends the program when it rewrote the file.
 void offerSalesFileRepair(int year, int month);
 

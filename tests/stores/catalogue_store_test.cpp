@@ -320,6 +320,26 @@ TEST_F(CatalogueStoreTest, DamagedFileKeepsItsSoundLinesAndEndsTheProgram) {
     EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
 }
 
+// The repair's two messages keep their words and name the lines dropped and
+// the copy kept, a copy of an earlier repair left as it was.
+TEST_F(CatalogueStoreTest, TheRepairMessagesNameTheDroppedLinesAndTheCopy) {
+    std::string shortLine = productLine("B", "乙");
+    shortLine.erase(shortLine.size() - 5, 3);  // drop the last ,""
+    folder.writeBytes(std::string(kFile) + ".损坏1", "earlier");
+    folder.writeBytes(kFile, gbk(productLine("A", "甲") + shortLine + productLine("C", "丙") + "\"D\",\"类\"\r\n"));
+    messages.expect("").expect("");
+
+    EXPECT_THROW(读取出售设定(), ProgramEnded);
+
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, "读取 出售记录档案时 发现错误，程式将自动修复错误\r\n"
+                                        "修复时将删除无法读取的第 2、4 行；原档案将另存为 出售设定.bat.损坏2");
+    EXPECT_EQ(messages.shown()[1].text, "完成 : 出售记录 档案修复，程式将自动关闭，请重新执行\r\n"
+                                        "已删除无法读取的第 2、4 行；原档案已另存为 出售设定.bat.损坏2");
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), "earlier");
+    EXPECT_EQ(folder.readBytes(kFile), gbk(productLine("A", "甲") + productLine("C", "丙")));
+}
+
 // A sound line goes back as it stood, bytes the code page cannot decode
 // included; a line the repair changes (a bare number quoted) keeps the bytes
 // of its texts.

@@ -802,6 +802,57 @@ TEST_F(SelfRepairTest, KeepsExactlyTheSoundLinesAndEndsTheProgram) {
     EXPECT_EQ(messages.shown()[1].icon, MsgIcon::Information);
 }
 
+// Both messages keep the store's own words and go on to name the lines the
+// repair drops, counted from 1 as an editor counts them (an empty line and
+// each kind of line end included), and the copy the damaged file is kept in.
+TEST_F(SelfRepairTest, BothMessagesNameTheDroppedLinesAndTheCopy) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string dropped;  // as both messages name it
+        std::string copy;
+        bool earlierCopy = false;
+        std::size_t keepAtMost = 0;
+    };
+    std::string many;
+    for (int i = 1; i <= 12; ++i) many += "bad" + std::to_string(i) + "\r\n\"a\",\"b\"," + std::to_string(i) + "\r\n";
+    const Case cases[] = {
+        {"y.bat", "\"a\",\"x\",1\r\nbroken\r\n\r\n\"c\",\"y\",3\r\n\"d\",\"z\",4,5\r\n", "无法读取的第 2、5 行",
+         "y.bat.损坏1"},
+        // Lines ended by LF or CR alone; a copy is there already.
+        {"z.zip", "\"a\",\"x\",1\nbroken\r\"c\",\"y\",3\n\nbad\n", "无法读取的第 2、5 行", "z.zip.损坏2", true},
+        // More than ten dropped: the first ten and the count.
+        {"many.bat", many, "无法读取的第 1、3、5、7、9、11、13、15、17、19 等 12 行", "many.bat.损坏1"},
+        // A store that keeps at most two lines.
+        {"cut.zip", "\"a\",\"x\",1\r\nbad\r\n\"b\",\"x\",2\r\n\r\n\"c\",\"x\",3\r\nbad\r\n",
+         "无法读取的第 2 行及第 5 行起超出容量的资料 (最多保留 2 行)", "cut.zip.损坏1", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepairSpec s = spec();
+        s.path = std::string("\\出售资料\\") + c.name;
+        s.keepAtMost = c.keepAtMost;
+        if (c.earlierCopy) folder.writeBytes(s.path + ".损坏1", "first");
+        folder.writeBytes(s.path, c.file);
+        const std::size_t before = messages.shown().size();
+        messages.expect("").expect("");
+        EXPECT_THROW(SelfRepair(s), ProgramEnded);
+        ASSERT_EQ(messages.shown().size(), before + 2);
+        EXPECT_EQ(messages.shown()[before].text, s.warning + "\r\n修复时将删除" + c.dropped + "；原档案将另存为 " + c.copy);
+        EXPECT_EQ(messages.shown()[before + 1].text, s.completion + "\r\n已删除" + c.dropped + "；原档案已另存为 " + c.copy);
+        EXPECT_TRUE(folder.exists(std::string("\\出售资料\\") + c.copy));
+    }
+}
+
+// Nothing sound: the warning says the file stays as it is.
+TEST_F(SelfRepairTest, TheWarningSaysWhenNothingCanBeKept) {
+    folder.writeBytes("\\出售资料\\x.bat", "bad\r\nworse,1\r\n");
+    messages.expect("");
+    EXPECT_EQ(SelfRepair(spec()), RepairOutcome::NothingKept);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, spec().warning + "\r\n档案中没有一行可以读取，档案保持原状，未修复");
+}
+
 // A text the repair leaves as it was is written with the bytes it was read
 // from, an undecodable byte included; a text it changes (a space, bytes that
 // join into another character once a quote between them is left out) is

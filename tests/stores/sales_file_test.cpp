@@ -290,6 +290,43 @@ TEST_F(SalesFileTest, AReadErrorIsAnsweredByTellingTheUserAndRepairing) {
     EXPECT_EQ(messages.shown().front().icon, MsgIcon::Exclamation);
 }
 
+// The offer of a list that stopped at a damaged line names that line, the
+// first one that does not read, counted from 1 with empty lines; declined,
+// nothing changes.
+TEST_F(SalesFileTest, TheRepairOfferNamesTheFirstDamagedLine) {
+    std::string strayQuote = kTea;
+    strayQuote.replace(strayQuote.find("绿茶"), 6, "绿\"茶");
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t linesRead;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"short lines", kCola + kTea + "\"6905\",\"饮料\"\r\n" + kBread + "\"6906\"\r\n", 2, "第 3 行"},
+        {"stray quote", kCola + strayQuote + kBread, 1, "第 2 行"},
+        {"after an empty line", kCola + "\r\n" + kTea.substr(0, kTea.size() - 5) + "\r\n" + kBread, 1, "第 3 行"},
+        {"an item too many", kCola + kTea.substr(0, kTea.size() - 2) + ",1\r\n", 1, "第 2 行"},
+        {"a text without its closing quote", kCola + kTea + "\"6905\",\"饮料\r\n" + kBread, 2, "第 3 行"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeMarch(c.file);
+        std::vector<SaleLineRecord> lines;
+        ASSERT_EQ(readMonthlySales(2009, 3, lines), SalesFileStatus::Damaged);
+        EXPECT_EQ(lines.size(), c.linesRead);
+        messages.expect("", MsgAnswer::No);
+        offerSalesFileRepair(2009, 3);
+        EXPECT_EQ(messages.shown().back().text,
+                  std::string("读取交易资料时发现错误，只显示错误之前的记录\r\n") + c.line +
+                      "无法读取，这一行和其后的记录都没有显示\r\n"
+                      "是否自动修复 交易记录档案? (保留可读取的记录，原档案另存备份，修复后程式将自动关闭)");
+        EXPECT_EQ(messages.shown().back().title, "档案需修复提示");
+        EXPECT_EQ(march(), gbk(c.file));
+    }
+    EXPECT_EQ(programEnd.count(), 0);
+}
+
 TEST_F(SalesFileTest, AnEditThatMeetsADamagedFileRepairsIt) {
     writeMarch(kCola + "\"6905\",\"饮料\"\r\n");
     messages.expect("读取交易资料，发现错误").expect("完成 : 交易记录 档案修复");

@@ -195,6 +195,23 @@ TEST_F(StockStoreTest, RepairKeepsANumericMarkAndStamps42OnlyWhereThereIsNone) {
     EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
 }
 
+// The repair's two messages keep their words and name the lines dropped and
+// the copy kept.
+TEST_F(StockStoreTest, TheRepairMessagesNameTheDroppedLinesAndTheCopy) {
+    folder.writeBytes(kFile, gbk("\"0\",\"零食\"\r\n" + stockLine("1", "5") + "\r\n" + stockLine("2", "5") +
+                                 "\"3\",\"零食\",\"薯片\"\r\n"));
+    messages.expect("").expect("");
+
+    EXPECT_THROW(读取库存商品(), ProgramEnded);
+
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, "读取 库存记录档案时 发现错误，程式将自动修复错误\r\n"
+                                        "修复时将删除无法读取的第 1、5 行；原档案将另存为 库存商品.bat.损坏1");
+    EXPECT_EQ(messages.shown()[1].text, "完成 : 库存记录 档案修复，程式将自动关闭，请重新执行\r\n"
+                                        "已删除无法读取的第 1、5 行；原档案已另存为 库存商品.bat.损坏1");
+    EXPECT_EQ(saved(), gbk(stockLine("1", "5") + stockLine("2", "5")));
+}
+
 // A quote inside a name ("薯"片") is no closing quote: the line is damage,
 // repaired as a line cut short is (the name whole, its quotes left out),
 // never read as 薯; the repaired line then goes back as it stands when
