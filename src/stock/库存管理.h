@@ -506,6 +506,9 @@ private:
     // False, after opening the picker of the wrong date with its hint, when
     // a date of the panel is not valid (the hint alone without `openPicker`).
     bool entryDatesValid(bool openPicker = true);
+    // False, after the message that names the box, when the price and
+    // quantity typed make an amount no record holds exactly.
+    bool enteredAmountHeld();
     StockRow enteredStockRow() const;
     // After a failed or refused write: the tables read again from the files.
     void reloadStockNow();

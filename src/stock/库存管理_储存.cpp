@@ -20,20 +20,6 @@ namespace {
 
 constexpr const char* kModifiedText = "完成资料修改";
 
-// The price and quantity typed make an amount the figures hold; otherwise
-// the refusal names the quantity box by its caption (库存数量, or 补货数量
-// for a new batch), or the price box when the price alone is too large.
-bool enteredAmountHeld(库存管理& w) {
-    const double price = numberOf(w.进货价.Text());
-    if (exactAmountOf(price, numberOf(w.库存数量.Text()))) return true;
-    const bool priceAlone = !exactAmountOf(price, 1);
-    showCritical(amountBeyondFiguresMessage(w.标签[priceAlone ? 8 : 3].Caption()), "错误提示");
-    forms::TextBox& box = priceAlone ? w.进货价 : w.库存数量;
-    box.SetFocus();
-    box.selectAll();
-    return false;
-}
-
 }  // namespace
 
 void 库存管理::wireStoringEvents() {
@@ -83,6 +69,20 @@ bool 库存管理::entryDatesValid(bool openPicker) {
     return true;
 }
 
+// The price and quantity typed make an amount the figures hold; otherwise
+// the refusal names the quantity box by its caption (库存数量, or 补货数量
+// for a new batch), or the price box when the price alone is too large.
+bool 库存管理::enteredAmountHeld() {
+    const double price = numberOf(进货价.Text());
+    if (exactAmountOf(price, numberOf(库存数量.Text()))) return true;
+    const bool priceAlone = !exactAmountOf(price, 1);
+    showCritical(amountBeyondFiguresMessage(标签[priceAlone ? 8 : 3].Caption()), "错误提示");
+    forms::TextBox& box = priceAlone ? 进货价 : 库存数量;
+    box.SetFocus();
+    box.selectAll();
+    return false;
+}
+
 StockRow 库存管理::enteredStockRow() const {
     StockRow row;
     row.barcode = 条码编号.Text();
@@ -110,7 +110,7 @@ void 库存管理::reloadStockNow() { 读取档案_Timer(); }
 void 库存管理::商品储存_Click() {
     cleanEntryTexts();
     if (!entryDatesValid()) return;
-    if (!enteredAmountHeld(*this)) return;
+    if (!enteredAmountHeld()) return;
     if (!stockTableHasRoom()) {
         showCritical(kStockLimitMessage, "错误提示");
         return;
@@ -133,7 +133,7 @@ void 库存管理::商品储存_Click() {
 void 库存管理::商品修改_Click() {
     cleanEntryTexts();
     if (!entryDatesValid()) return;
-    if (!enteredAmountHeld(*this)) return;
+    if (!enteredAmountHeld()) return;
     const int record = selectedRecord();
     if (record < 0) return;
     // The list is rebuilt in table order, where working row and record agree.

@@ -21,6 +21,7 @@ void 库存管理::直接出售_Click() {
         return;
     }
     if (!entryDatesValid()) return;
+    if (!enteredAmountHeld()) return;
     const SalePrices prices = tidiedSalePrices();
     const DirectSaleWrite outcome = appendDirectSale(enteredStockRow(), prices);
     if (outcome != DirectSaleWrite::Written) {

@@ -247,6 +247,19 @@ TEST_F(DailyWindowTest, AShortLineInTheMiddleListsAndExportsOnlyTheLinesBeforeIt
     EXPECT_EQ(programEnd.count(), 0);
 }
 
+// The offer names the line the reading stopped at, whatever the filter.
+TEST_F(DailyWindowTest, TheRepairOfferNamesTheLineTheReadingStoppedAt) {
+    writeMonthWithAShortLineInTheMiddle();
+    messages.expect(kRepairOffer, MsgAnswer::No);
+    openDaily();
+    EXPECT_NE(messages.shown().back().text.find("\r\n第 3 行无法读取，这一行和其后的记录都没有显示"), std::string::npos)
+        << messages.shown().back().text;
+    messages.expect(kRepairOffer, MsgAnswer::No);
+    click(w->每日查法[1]);
+    EXPECT_NE(messages.shown().back().text.find("\r\n第 3 行无法读取"), std::string::npos);
+    EXPECT_EQ(programEnd.count(), 0);
+}
+
 // Accepted, the repair keeps the four sound lines in their order, keeps the
 // damaged file as it was beside it, says so and ends the program.
 TEST_F(DailyWindowTest, TheOfferedRepairKeepsTheSoundLinesAndACopyOfTheDamagedFile) {

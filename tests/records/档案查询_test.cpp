@@ -267,6 +267,22 @@ TEST_F(BrowserReadingTest, AShortLineInTheMiddleListsOnlyTheLinesBeforeIt) {
     EXPECT_EQ(programEnd.count(), 0);
 }
 
+// The offer names the line the reading stopped at, for the month and for
+// the year alike.
+TEST_F(BrowserReadingTest, TheRepairOfferNamesTheLineTheReadingStoppedAt) {
+    writeMonthWithAShortLineInTheMiddle();
+    openBrowser();
+    chooseMonth(2009, 3, false);
+    messages.expect(kRepairOffer, MsgAnswer::No);
+    readAndBuild(150);
+    EXPECT_NE(messages.shown().back().text.find("\r\n第 3 行无法读取，这一行和其后的记录都没有显示"), std::string::npos)
+        << messages.shown().back().text;
+    messages.expect(kRepairOffer, MsgAnswer::No);
+    chooseYear("2009年");
+    EXPECT_NE(messages.shown().back().text.find("\r\n第 3 行无法读取"), std::string::npos);
+    EXPECT_EQ(programEnd.count(), 0);
+}
+
 // Accepted, the repair keeps the sound lines and a copy of the damaged file.
 TEST_F(BrowserReadingTest, TheOfferedRepairKeepsTheSoundLinesAndACopyOfTheDamagedFile) {
     writeMonthWithAShortLineInTheMiddle();

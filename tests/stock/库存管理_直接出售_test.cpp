@@ -3,6 +3,7 @@
 // put back when the product cannot be written.
 #include "stock/库存管理.h"
 
+#include "platform/amounts.h"
 #include "platform/dates.h"
 #include "stock/stock_changes.h"
 #include "stock_storing_fixture.h"
@@ -86,6 +87,48 @@ TEST_F(DirectSaleTest, TheRefusalsStoreNothingAndOnlyTheFirstTwoShowABox) {
         EXPECT_FALSE(folder.exists(kCatalogueFile)) << c.name;
         EXPECT_EQ(w.商品名称.Text(), "饼干") << c.name;
         EXPECT_FALSE(w.读取档案.Enabled()) << c.name;
+        reopen();
+    }
+}
+
+// A batch of 1234567890 x 9876543210 is an amount no stored figure holds:
+// the direct sale refuses it as 储存 does, with the same message naming the
+// box, and neither file changes.  Everything is typed and clicked.
+TEST_F(DirectSaleTest, APriceAndQuantityBeyondTheFiguresAreRefusedAndNeitherFileChanges) {
+    struct Case {
+        const char *price, *quantity, *box;
+    };
+    const Case cases[] = {
+        {"1234567890", "9876543210", "库存数量"},
+        {"1234567890123456", "1", "单件进货价"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        folder.writeBytes(kStockFile, gbk(kOldStock));
+        folder.writeBytes(kCatalogueFile, gbk("\"1\",\"饮料\",\"可乐\",\"\",3,\"5\"" + emptyLinks(5) + ",0" +
+                                              emptyLinks(3) + ",\"饮料可乐\"" + emptyLinks(14) + "\r\n"));
+        const std::string stockBefore = folder.readBytes(kStockFile);
+        const std::string catalogueBefore = folder.readBytes(kCatalogueFile);
+        库存管理& w = openAdding();
+        typeInto(w.物品类别, "食品");
+        typeInto(w.商品名称, "饼干");
+        click(w.进货日期);
+        click(w.今天[0]);
+        typeInto(w.进货价, c.price);
+        typeInto(w.库存数量, c.quantity);
+        typeInto(w.定价, "5");
+        ASSERT_TRUE(w.直接出售.isShowing());
+        const std::size_t shownBefore = messages.shown().size();
+        messages.expect(amountBeyondFiguresMessage(c.box));
+        click(w.直接出售);
+        ASSERT_EQ(messages.shown().size(), shownBefore + 1);
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+        EXPECT_EQ(messages.shown().back().title, "错误提示");
+        EXPECT_NE(messages.shown().back().text.find("922337203685477"), std::string::npos);
+        EXPECT_EQ(folder.readBytes(kStockFile), stockBefore);
+        EXPECT_EQ(folder.readBytes(kCatalogueFile), catalogueBefore);
+        EXPECT_EQ(w.库存数量.Text(), c.quantity);
+        EXPECT_FALSE(w.读取档案.Enabled());
         reopen();
     }
 }
