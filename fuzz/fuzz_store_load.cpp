@@ -189,26 +189,49 @@ void sales(std::string_view bytes) {
 
 // ---- The other windows' files -----------------------------------------------
 
+// A member file with damaged lines reads every other member; a change of
+// one member (at the counter, in the members window) keeps every damaged
+// line byte for byte in its place.
+bool readsSome(MemberFileStatus status) {
+    return status == MemberFileStatus::Read || status == MemberFileStatus::Damaged;
+}
+
 void members(std::string_view bytes) {
     folder().put(kMemberFile, bytes);
     std::vector<MemberRecord> read;
     const MemberFileContent content = readMemberFileContent(read);
-    if (content.status != MemberFileStatus::Read || content.count == 0) return;
+    if (!readsSome(content.status) || content.count == 0) return;
     require(addCounterSpending(0, 1).written, "a member file that read takes a sale's spending");
     std::vector<MemberRecord> again;
-    const MemberFileContent after = readMemberFileContent(again);
-    require(after.status == MemberFileStatus::Read && after.count == content.count,
+    MemberFileContent after = readMemberFileContent(again);
+    require(after.status == content.status && after.count == content.count,
             "a member file rewritten by a sale reads to as many members");
+    require(after.keptLines.sameLinesAs(content.keptLines),
+            "a member file rewritten by a sale keeps every damaged line byte for byte in its place");
+    again[0].phone = "0999";
+    require(rewriteMemberFile(std::span<const MemberRecord>(again.data(), after.count), after.keptLines),
+            "a member file that read takes a member's change");
+    std::vector<MemberRecord> changed;
+    const MemberFileContent afterChange = readMemberFileContent(changed);
+    require(afterChange.count == content.count && changed[0].phone == "0999" &&
+                afterChange.keptLines.sameLinesAs(content.keptLines),
+            "a member file rewritten by a change keeps every damaged line byte for byte in its place");
 }
 
 void creditCustomers(std::string_view bytes) {
     folder().put(kCreditCustomerFile, bytes);
     std::vector<CreditCustomerRecord> customers;
-    if (readCreditCustomers(customers) != CreditCustomerStatus::Read) return;
-    require(rewriteCreditCustomers(customers), "a customer file that read is rewritten");
+    KeptLines keptLines;
+    const CreditCustomerStatus status = readCreditCustomers(customers, &keptLines);
+    if (status != CreditCustomerStatus::Read && status != CreditCustomerStatus::Damaged) return;
+    if (!customers.empty()) customers[0].phone1 = "0999";
+    require(rewriteCreditCustomers(customers, keptLines), "a customer file that read is rewritten");
     std::vector<CreditCustomerRecord> again;
-    require(readCreditCustomers(again) == CreditCustomerStatus::Read && again.size() == customers.size(),
+    KeptLines keptAgain;
+    require(readCreditCustomers(again, &keptAgain) == status && again.size() == customers.size(),
             "a rewritten customer file reads to as many customers");
+    require(keptAgain.sameLinesAs(keptLines),
+            "a rewritten customer file keeps every damaged line byte for byte in its place");
     for (std::size_t i = 0; i < again.size(); ++i)
         require(recordLine({T(again[i].customerName)}) == recordLine({T(customers[i].customerName)}),
                 "a rewritten customer file keeps the names (without double quotes)");

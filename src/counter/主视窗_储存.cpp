@@ -20,11 +20,12 @@ namespace tallyro {
 
 namespace {
 
+// A damaged line takes nothing from a sale: it stays as it stands, and
+// every other member is sold to as usual.
 bool memberFileUsable() {
     if (!fileExists(kMemberFile)) return true;
     std::vector<MemberRecord> members;
-    const MemberFileStatus status = readMemberFile(members);
-    if (status != MemberFileStatus::Damaged && status != MemberFileStatus::Unreadable) return true;
+    if (readMemberFile(members) != MemberFileStatus::Unreadable) return true;
     showCritical("会员客户资料档案 " + std::string(kMemberFile) + " 读取错误，本次交易资料未储存，请检查后再处理",
                  "错误提示");
     return false;

@@ -35,14 +35,13 @@ std::vector<Item> textItems(const AddressBookEntry& entry) {
     return items;
 }
 
-// The file's lines, each an entry or a damaged line kept as its bytes.
+// The file's entries, each with the line it was read from, and its damaged
+// lines kept as they stand.
 struct AddressBookLines {
     AddressBookStatus status = AddressBookStatus::Missing;
     std::vector<AddressBookEntry> entries;
-    std::vector<long> damagedLines;
-    // Every line's bytes in file order, and whether it is an entry.
-    std::vector<std::string> bytes;
-    std::vector<bool> isEntry;
+    std::vector<std::string> entryLines;
+    KeptLines kept;
 };
 
 AddressBookLines readLines() {
@@ -53,24 +52,13 @@ AddressBookLines readLines() {
         read.status = AddressBookStatus::Unreadable;
         return read;
     }
-    read.status = AddressBookStatus::Read;
-    // A text never closed ends with its line, whatever follows it: that line
-    // was cut short, and is kept as it stands.
-    auto readLine = [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        const bool sound = !damaged && items.size() == static_cast<std::size_t>(kAddressBookFieldCount) &&
-                           !endsInsideQuotedText(line);
-        read.bytes.emplace_back(line);
-        read.isEntry.push_back(sound);
-        if (!sound) {
-            read.status = AddressBookStatus::Damaged;
-            read.damagedLines.push_back(lineNumberAt(file, static_cast<std::size_t>(line.data() - file.data())));
-            return true;
-        }
+    read.kept.read(file, kAddressBookFieldCount, [&](std::string_view line, const std::vector<std::string_view>& items) {
         AddressBookEntry& entry = read.entries.emplace_back();
         for (int i = 0; i < kAddressBookFieldCount; ++i) entry.items[i] = fromCodePage(items[i]);
+        read.entryLines.emplace_back(line);
         return true;
-    };
-    forEachRecordLine(file, readLine, LineEnds::EndEveryRecord);
+    });
+    read.status = read.kept.damagedLines().empty() ? AddressBookStatus::Read : AddressBookStatus::Damaged;
     return read;
 }
 
@@ -98,7 +86,7 @@ bool addressBookExists() { return fileExists(kAddressBookFile); }
 AddressBookStatus readAddressBook(std::vector<AddressBookEntry>& entries, std::vector<long>* damagedLines) {
     AddressBookLines read = readLines();
     entries = std::move(read.entries);
-    if (damagedLines) *damagedLines = std::move(read.damagedLines);
+    if (damagedLines) *damagedLines = read.kept.damagedLines();
     return read.status;
 }
 
@@ -140,21 +128,14 @@ bool rewriteAddressBook(std::size_t removed, const AddressBookEntry* appended) {
     RecordLineCache entryLines;
     RecordWriter out;
     out.openForOutput(kAddressBookFile);
-    std::size_t e = 0;
-    for (std::size_t line = 0; line < read.bytes.size(); ++line) {
-        if (!read.isEntry[line]) {
-            out.writeBytes(read.bytes[line]);
-            out.writeBytes("\r\n");
-            continue;
-        }
+    read.kept.write(out.bytes(), read.entries.size(), [&](std::size_t e, std::string& bytes) {
+        if (e == removed) return;
         const AddressBookEntry& entry = read.entries[e];
-        if (e++ == removed) continue;
-        entryLines.keepLoadedLine(0, textsOf(entry), read.bytes[line]);
+        entryLines.keepLoadedLine(0, textsOf(entry), read.entryLines[e]);
         const AddressBookEntry copy = copiedEntry(entry);
-        entryLines.appendLine(out.bytes(), 0,
-                              [&](std::string& bytes) { appendToCodePage(recordLine(textItems(copy)), bytes); });
-        out.writeBytes("\r\n");
-    }
+        entryLines.appendLine(bytes, 0, [&](std::string& out) { appendToCodePage(recordLine(textItems(copy)), out); });
+        bytes += "\r\n";
+    });
     if (appended) out.writeRecord(appendedItems(*appended));
     return out.closeFile();
 }

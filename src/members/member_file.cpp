@@ -7,6 +7,7 @@
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -50,6 +51,9 @@ void appendMemberLine(std::string& bytes, std::size_t row, const std::function<s
     bytes += "\r\n";
 }
 
+// A text item on one line: the file is read a line at a time.
+Item oneLine(std::string_view text) { return T(onOneLine(text, "\u3000")); }
+
 // A member's texts from the eleven items of its line.
 void takeItems(const std::vector<std::string_view>& items, MemberRecord& m) {
     const auto fields = fieldsOf(m);
@@ -72,33 +76,26 @@ MemberFileContent readMemberFileContent(std::vector<MemberRecord>& members) {
         content.status = MemberFileStatus::Unreadable;
         return content;
     }
-    content.status = MemberFileStatus::Read;
-    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        if (content.full) {
-            content.linesPastLimit.emplace_back(line);
-            return true;
-        }
-        if (damaged || items.size() != static_cast<std::size_t>(kMemberFieldCount)) {
-            content.status = MemberFileStatus::Damaged;
-            content.damagedLine = lineNumberAt(bytes, static_cast<std::size_t>(line.data() - bytes.data()));
-            return false;
-        }
-        if (content.count == members.size()) members.emplace_back();
-        takeItems(items, members[content.count]);
-        memberLines.keepLoadedLine(content.count, textsOf(members[content.count]), line);
-        ++content.count;
-        content.full = content.count == static_cast<std::size_t>(kMemberLimit);
-        return true;
-    });
+    content.keptLines.read(bytes, kMemberFieldCount,
+                           [&](std::string_view line, const std::vector<std::string_view>& items) {
+                               if (content.count == members.size()) members.emplace_back();
+                               takeItems(items, members[content.count]);
+                               memberLines.keepLoadedLine(content.count, textsOf(members[content.count]), line);
+                               ++content.count;
+                               content.full = content.count == static_cast<std::size_t>(kMemberLimit);
+                               return !content.full;
+                           });
+    content.status =
+        content.keptLines.damagedLines().empty() ? MemberFileStatus::Read : MemberFileStatus::Damaged;
     return content;
 }
 
 bool appendCounterMember(std::string_view cardNumber, std::string_view registrationDate, double amountSpent,
                          std::string_view memberName, std::string_view phone) {
     RecordWriter out;
-    out.openForAppend(kMemberFile);
-    out.writeRecord({T(cardNumber), T(registrationDate), N(amountSpent), T(memberName), T(phone), T(""), T(""),
-                     T(""), T(""), T(""), T("")});
+    out.openForAppend(kMemberFile, LineEnds::EndEveryRecord);
+    out.writeRecord({oneLine(cardNumber), oneLine(registrationDate), N(amountSpent), oneLine(memberName),
+                     oneLine(phone), T(""), T(""), T(""), T(""), T(""), T("")});
     return out.closeFile();
 }
 
@@ -108,62 +105,55 @@ namespace {
 
 // Fields 1 to 8 of a member as texts.
 std::vector<Item> firstEightTexts(const MemberRecord& m) {
-    return {T(m.cardNumber), T(m.registrationDate), T(m.amountSpent), T(m.memberName),
-            T(m.phone),      T(m.birthday),         T(m.address),     T(m.pointsRedeemed)};
+    return {oneLine(m.cardNumber), oneLine(m.registrationDate), oneLine(m.amountSpent), oneLine(m.memberName),
+            oneLine(m.phone),      oneLine(m.birthday),         oneLine(m.address),     oneLine(m.pointsRedeemed)};
 }
 
 bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::size_t> leftOut,
-                    const std::vector<std::string>& linesPastLimit) {
+                    const KeptLines& keptLines) {
     std::string bytes;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (leftOut && i == *leftOut) continue;
-        appendMemberLine(bytes, i, [&] {
+    keptLines.write(bytes, members.size(), [&](std::size_t i, std::string& out) {
+        if (leftOut && i == *leftOut) return;
+        appendMemberLine(out, i, [&] {
             std::vector<Item> items = firstEightTexts(members[i]);
             if (leftOut) {
                 items.insert(items.end(), {T(""), T("")});
             } else {
                 items.insert(items.end(), {I(0), I(0)});
             }
-            items.push_back(T(members[i].remark));
+            items.push_back(oneLine(members[i].remark));
             return items;
         });
-    }
-    for (const std::string& line : linesPastLimit) {
-        bytes += line;
-        bytes += "\r\n";
-    }
+    });
     return replaceFileContent(kMemberFile, bytes);
 }
 
 }  // namespace
 
-// Read line by line, as the member lists that give `memberLine` read it,
-// so the member raised is the one chosen (a blank line counts for nobody).
+// Read as the member lists that give `memberLine` read it, so the member
+// raised is the one chosen (a blank or damaged line counts for nobody).
 SpendingUpdate addCounterSpending(long memberLine, double amount) {
     SpendingUpdate update;
     std::vector<MemberRecord> members;
     const MemberFileContent content = readMemberFileContent(members);
-    if (content.status != MemberFileStatus::Read) {
-        showCritical(content.status == MemberFileStatus::Damaged
-                         ? "会员客户资料档案 " + std::string(kMemberFile) + " 读取错误，档案保持不变"
-                         : "无法开启档案 " + std::string(kMemberFile),
-                     "错误提示");
+    if (content.status != MemberFileStatus::Read && content.status != MemberFileStatus::Damaged) {
+        showCritical("无法开启档案 " + std::string(kMemberFile), "错误提示");
         return update;
     }
     std::string bytes;
-    for (std::size_t i = 0; i < content.count; ++i) {
+    content.keptLines.write(bytes, content.count, [&](std::size_t i, std::string& out) {
         MemberRecord& m = members[i];
         if (static_cast<long>(i) == memberLine) {
             update.registrationDate = m.registrationDate;
             m.amountSpent = numberText(numberOf(m.amountSpent) + amount);
         }
-        appendMemberLine(bytes, i, [&] {
-            return std::vector<Item>{T(m.cardNumber), T(m.registrationDate), T(m.amountSpent), T(m.memberName),
-                                     T(m.phone), T(m.birthday), T(m.address), N(numberOf(m.pointsRedeemed)),
-                                     T(""), T(""), T(m.remark)};
+        appendMemberLine(out, i, [&] {
+            return std::vector<Item>{oneLine(m.cardNumber), oneLine(m.registrationDate), oneLine(m.amountSpent),
+                                     oneLine(m.memberName), oneLine(m.phone), oneLine(m.birthday),
+                                     oneLine(m.address), N(numberOf(m.pointsRedeemed)), T(""), T(""),
+                                     oneLine(m.remark)};
         });
-    }
-    for (const std::string& line : content.linesPastLimit) bytes += line + "\r\n";
+    });
     update.written = replaceFileContent(kMemberFile, bytes);
     if (!update.written) update.registrationDate.reset();
     return update;
@@ -172,19 +162,20 @@ SpendingUpdate addCounterSpending(long memberLine, double amount) {
 bool appendMember(const MemberRecord& member) {
     if (!folderExists(kMemberFolder)) createFolder(kMemberFolder);
     RecordWriter out;
-    out.openForAppend(kMemberFile);
-    out.writeRecord({T(member.cardNumber), T(member.registrationDate), I(0), T(member.memberName), T(member.phone),
-                     T(member.birthday), T(member.address), I(0), T(""), T(""), T(member.remark)});
+    out.openForAppend(kMemberFile, LineEnds::EndEveryRecord);
+    out.writeRecord({oneLine(member.cardNumber), oneLine(member.registrationDate), I(0), oneLine(member.memberName),
+                     oneLine(member.phone), oneLine(member.birthday), oneLine(member.address), I(0), T(""), T(""),
+                     oneLine(member.remark)});
     return out.closeFile();
 }
 
-bool rewriteMemberFile(std::span<const MemberRecord> members, const std::vector<std::string>& linesPastLimit) {
-    return replaceMembers(members, std::nullopt, linesPastLimit);
+bool rewriteMemberFile(std::span<const MemberRecord> members, const KeptLines& keptLines) {
+    return replaceMembers(members, std::nullopt, keptLines);
 }
 
 bool rewriteMemberFileWithout(std::span<const MemberRecord> members, std::size_t leftOut,
-                              const std::vector<std::string>& linesPastLimit) {
-    return replaceMembers(members, leftOut, linesPastLimit);
+                              const KeptLines& keptLines) {
+    return replaceMembers(members, leftOut, keptLines);
 }
 
 }  // namespace tallyro

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "stores/record_file.h"
+
 namespace tallyro {
 
 inline constexpr const char* kMemberFolder = "\\会员资料";
@@ -50,8 +52,8 @@ inline std::string memberKeyOf(std::string_view registrationDate, std::string_vi
     return std::string(registrationDate) + std::string(memberName);
 }
 
-// Missing: no file.  Read: read to its end, or to the limit.  Damaged: a
-// record that does not complete; the records before it are kept.
+// Missing: no file.  Read: every line a member (up to the limit).  Damaged:
+// some lines give no member (see KeptLines); every other member is read.
 // Unreadable: the file exists but cannot be opened.
 enum class MemberFileStatus { Missing, Read, Damaged, Unreadable };
 
@@ -59,20 +61,21 @@ enum class MemberFileStatus { Missing, Read, Damaged, Unreadable };
 // must say so tests for a full table).
 MemberFileStatus readMemberFile(std::vector<MemberRecord>& members);
 
-// What a read found.  A record is one line (a quoted text may hold line
-// ends); a line that does not split into eleven items is the damage, and
-// nothing after it is read.  Lines past the limit are kept as they stand on
-// disk, so that a rewrite of the members read can put them back after them.
+// What a read found.  The file is read strictly a line at a time, one
+// member a line: a damaged line (a stray quote, a line cut inside a text, a
+// line without eleven items) gives no member and is named, and every other
+// line is read as its member, after the damage as before it.  The damaged
+// lines and the lines past the limit are kept as they stand on disk, so
+// that a rewrite of the members read puts each back in its place.
 struct MemberFileContent {
     MemberFileStatus status = MemberFileStatus::Missing;
     // The members read.
     std::size_t count = 0;
     // kMemberLimit members were read, whether or not more lines follow.
     bool full = false;
-    // Code-page bytes of each line past the limit, without its line end.
-    std::vector<std::string> linesPastLimit;
-    // Damaged: the file's line (from 1) where the damaged record starts.
-    long damagedLine = 0;
+    // The lines that gave no member: keptLines.damagedLines() names the
+    // damaged ones (from 1).
+    KeptLines keptLines;
 };
 // Reads the members into records 0 to count - 1 of `members`, in file
 // order.  The records it holds are reused, their texts keeping their room,
@@ -106,7 +109,10 @@ SpendingUpdate addCounterSpending(long memberLine, double amount);
 
 // ---- The members window's writes ----------------------------------------------
 // Each reports its own failure (naming the file) and leaves the file as it
-// was; the lines past the limit are written back after the members.
+// was.  The kept lines of the read that gave `members` go back as they
+// stood among them, byte for byte.  No text is written over two lines: a
+// line break in a text (a remark typed on several lines) is written as an
+// ideographic space (U+3000).
 
 // Appends a new member: card, registration date, spending 0 (bare), name,
 // phone, birthday, address, points redeemed 0 (bare), two empty texts and
@@ -115,11 +121,11 @@ bool appendMember(const MemberRecord& member);
 
 // Rewrites the file from `members`: fields 1 to 8 as texts, fields 9 and 10
 // as bare 0, the remark as text.
-bool rewriteMemberFile(std::span<const MemberRecord> members, const std::vector<std::string>& linesPastLimit);
+bool rewriteMemberFile(std::span<const MemberRecord> members, const KeptLines& keptLines);
 
 // Rewrites the file from `members` without member `leftOut`, every field a
 // text (fields 9 and 10 empty).
 bool rewriteMemberFileWithout(std::span<const MemberRecord> members, std::size_t leftOut,
-                              const std::vector<std::string>& linesPastLimit);
+                              const KeptLines& keptLines);
 
 }  // namespace tallyro

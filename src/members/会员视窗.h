@@ -132,9 +132,12 @@ public:
     int memberCount = 0;
     // The table row chosen in the list; a load keeps it.
     int selectedMember = 0;
-    // The file's lines past the member limit, written back by every rewrite.
-    std::vector<std::string> linesPastLimit;
-    // Refuses every write of the member file once it did not read whole.
+    // The file's lines that gave no member (damaged, or past the member
+    // limit), written back in their places by every rewrite.
+    KeptLines keptLines;
+    // The damaged lines are named once an opening, not at every reload.
+    bool damageReported = false;
+    // Refuses every write of the member file once it could not be read.
     SaveGuard memberFileGuard;
     // The spreadsheet text of the last layout.
     std::string 转换区;

@@ -29,7 +29,7 @@ void 会员视窗::读取会员资料_Timer() {
     memberCount = 0;
 
     MemberFileContent content = readMemberFileContent(memberTable.rows);
-    linesPastLimit = std::move(content.linesPastLimit);
+    keptLines = std::move(content.keptLines);
     memberCount = static_cast<int>(content.count);
     fillMemberTable(memberTable, memberCount, 兑点金额.Text());
     if (content.full) {
@@ -41,21 +41,20 @@ void 会员视窗::读取会员资料_Timer() {
     自动排列.setEnabled(true);
 }
 
-// A file that did not read whole is shown as far as it read, and is not
-// written again while the window is open: a rewrite from what was read
-// would lose the rest.
+// A damaged line is named once an opening and kept in its place by every
+// change; the other members are read and changed as usual.  A file that
+// cannot be read is not written again while the window is open: a rewrite
+// from nothing would lose it.
 void 会员视窗::reportUnreadFile(const MemberFileContent& content) {
-    std::string reason;
-    if (content.status == MemberFileStatus::Damaged) {
-        reason = "会员客户资料档案第 " + std::to_string(content.damagedLine) + " 行资料不完整，只读取了之前的 " +
-                 std::to_string(memberCount) + " 项会员资料";
-    } else if (content.status == MemberFileStatus::Unreadable) {
-        reason = "会员客户资料档案无法读取";
-    } else {
-        return;
+    if (content.status == MemberFileStatus::Damaged && !damageReported) {
+        damageReported = true;
+        showExclamation("会员客户资料档案" + namedLines(keptLines.damagedLines()) +
+                            "资料不完整，无法读取，已保留在档案中；其余会员资料照常读取",
+                        "档案需修复提示");
     }
+    if (content.status != MemberFileStatus::Unreadable) return;
     const bool firstReport = !memberFileGuard.refused();
-    memberFileGuard.refuse(reason + "，请检查档案后重新开启会员功能");
+    memberFileGuard.refuse("会员客户资料档案无法读取，请检查档案后重新开启会员功能");
     if (firstReport) showCritical(memberFileGuard.reason(), "档案需修复提示");
 }
 
@@ -163,7 +162,7 @@ void 会员视窗::转至Excel_MouseUp(int, int, double, double) {
 bool 会员视窗::覆盖会员客户档案() {
     if (!memberFileWritable()) return false;
     return rewriteMemberFile(std::span<const MemberRecord>(memberTable.rows.data(), static_cast<std::size_t>(memberCount)),
-                             linesPastLimit);
+                             keptLines);
 }
 
 void 会员视窗::删除_Click() {
@@ -175,7 +174,7 @@ void 会员视窗::删除_Click() {
     if (memberFileWritable())
         rewriteMemberFileWithout(
             std::span<const MemberRecord>(memberTable.rows.data(), static_cast<std::size_t>(memberCount)),
-            static_cast<std::size_t>(selectedMember), linesPastLimit);
+            static_cast<std::size_t>(selectedMember), keptLines);
     reloadMembers();
     showModifyEnabled(false);
     showDeleteEnabled(false);

@@ -4,10 +4,10 @@
 #include <array>
 #include <cctype>
 #include <functional>
-#include <optional>
 
 #include "platform/codepage.h"
 #include "stores/record_file.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -24,40 +24,37 @@ auto fieldsOf(Customer& c) {
                       &c.reserved1,    &c.reserved2, &c.reserved3, &c.reserved4, &c.formatMark};
 }
 
-// Reads the file record by record, handing each record's items, and the
-// line they filled when they filled one, to `keep`, until the end, the
-// limit or a record that does not complete.
-using KeepCustomer = std::function<void(std::vector<std::string>& items, std::optional<std::string_view> line)>;
-CreditCustomerStatus readCustomerLines(const KeepCustomer& keep, bool* linesLeftOver) {
+// Reads the file a line at a time, handing each sound line's items and the
+// line itself to `keep`, up to the limit.
+using KeepCustomer = std::function<void(const std::vector<std::string_view>& items, std::string_view line)>;
+CreditCustomerStatus readCustomerLines(const KeepCustomer& keep, KeptLines* keptLines, bool* linesLeftOver) {
     if (linesLeftOver) *linesLeftOver = false;
+    KeptLines kept;
+    KeptLines& lines = keptLines ? *keptLines : kept;
+    lines.clear();
     if (!fileExists(kCreditCustomerFile)) return CreditCustomerStatus::Missing;
-    RecordReader in;
-    if (!in.openBytesForInput(kCreditCustomerFile)) {
+    std::string bytes;
+    if (!readFileBytes(kCreditCustomerFile, bytes)) {
         if (linesLeftOver) *linesLeftOver = true;
-        return CreditCustomerStatus::Damaged;
+        return CreditCustomerStatus::Unreadable;
     }
-    std::vector<std::string> items(kCreditCustomerFieldCount);
-    std::vector<std::string*> texts;
-    for (std::string& item : items) texts.push_back(&item);
     int count = 0;
-    try {
-        while (!in.atEnd()) {
-            in.readDecodedItems(texts);
-            keep(items, in.lastRecordLine());
-            if (++count == kCreditCustomerLimit) {
-                if (linesLeftOver) *linesLeftOver = !in.atEnd();
-                return CreditCustomerStatus::Full;
-            }
-        }
-    } catch (const RecordReadError&) {
-        if (linesLeftOver) *linesLeftOver = true;
-        return CreditCustomerStatus::Damaged;
-    }
-    return CreditCustomerStatus::Read;
+    lines.read(bytes, kCreditCustomerFieldCount,
+               [&](std::string_view line, const std::vector<std::string_view>& items) {
+                   keep(items, line);
+                   return ++count < kCreditCustomerLimit;
+               });
+    if (linesLeftOver) *linesLeftOver = lines.keptPastTheTable();
+    if (count == kCreditCustomerLimit) return CreditCustomerStatus::Full;
+    return lines.damagedLines().empty() ? CreditCustomerStatus::Read : CreditCustomerStatus::Damaged;
 }
 
+// A text item on one line: the file is read a line at a time.
+Item oneLine(std::string_view text) { return T(onOneLine(text, "\u3000")); }
+
 std::vector<Item> customerItems(const CreditCustomerRecord& c) {
-    return {T(c.customerName), T(c.phone1), T(c.phone2), T(c.fax), T(c.address), T(c.remark),
+    return {oneLine(c.customerName), oneLine(c.phone1), oneLine(c.phone2), oneLine(c.fax), oneLine(c.address),
+            oneLine(c.remark),
             I(0), I(0), I(0), I(0), I(kCreditCustomerFormatMark)};
 }
 
@@ -105,39 +102,45 @@ CreditCustomerRecord CreditCustomerRecord::fromTexts(std::string customerName, s
 CreditCustomerStatus readCreditCustomerNames(std::vector<std::string>& names) {
     names.clear();
     return readCustomerLines(
-        [&names](std::vector<std::string>& items, std::optional<std::string_view>) { names.push_back(items[0]); },
-        nullptr);
+        [&names](const std::vector<std::string_view>& items, std::string_view) {
+            names.push_back(fromCodePage(items[0]));
+        },
+        nullptr, nullptr);
 }
 
-CreditCustomerStatus readCreditCustomers(std::vector<CreditCustomerRecord>& customers, bool* linesLeftOver) {
+CreditCustomerStatus readCreditCustomers(std::vector<CreditCustomerRecord>& customers, KeptLines* keptLines,
+                                         bool* linesLeftOver) {
     customers.clear();
     return readCustomerLines(
-        [&customers](std::vector<std::string>& items, std::optional<std::string_view> line) {
-            const CreditCustomerRecord& customer = customers.emplace_back(CreditCustomerRecord::fromItems(items));
-            if (line) customerLines.keepLoadedLine(customers.size() - 1, fieldsOf(customer), *line);
+        [&customers](const std::vector<std::string_view>& items, std::string_view line) {
+            CreditCustomerRecord& customer = customers.emplace_back();
+            const auto fields = fieldsOf(customer);
+            for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = fromCodePage(items[i]);
+            customerLines.keepLoadedLine(customers.size() - 1, fieldsOf(customer), line);
         },
-        linesLeftOver);
+        keptLines, linesLeftOver);
 }
 
 bool appendCreditCustomer(const CreditCustomerRecord& customer) {
     createFolder(kMonthEndFolder);
     RecordWriter out;
-    out.openForAppend(kCreditCustomerFile);
+    out.openForAppend(kCreditCustomerFile, LineEnds::EndEveryRecord);
     out.writeRecord(customerItems(customer));
     return out.closeFile();
 }
 
-bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, int leftOut) {
+bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, const KeptLines& keptLines,
+                            int leftOut) {
     createFolder(kMonthEndFolder);
     RecordWriter out;
     out.openForOutput(kCreditCustomerFile);
-    for (std::size_t i = 0; i < customers.size(); ++i) {
-        if (static_cast<int>(i) == leftOut) continue;
-        customerLines.appendLine(out.bytes(), i, [&](std::string& bytes) {
-            appendToCodePage(recordLine(customerItems(customers[i])), bytes);
+    keptLines.write(out.bytes(), customers.size(), [&](std::size_t i, std::string& bytes) {
+        if (static_cast<int>(i) == leftOut) return;
+        customerLines.appendLine(bytes, i, [&](std::string& line) {
+            appendToCodePage(recordLine(customerItems(customers[i])), line);
         });
-        out.bytes() += "\r\n";
-    }
+        bytes += "\r\n";
+    });
     return out.closeFile();
 }
 

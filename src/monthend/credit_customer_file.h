@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "stores/record_file.h"
+
 namespace tallyro {
 
 inline constexpr const char* kCreditCustomerFile = "\\月结资料\\月结客户.bat";
@@ -43,21 +45,25 @@ struct CreditCustomerRecord {
                                           std::string address, std::string remark);
 };
 
-// Missing: no file.  Read: read to its end.  Full: reading stopped at the
-// limit (also when the file ends there); the caller shows the limit
-// message.  Damaged: a record that does not complete, or a file that
-// cannot be opened; the customers before it are kept.
-enum class CreditCustomerStatus { Missing, Read, Full, Damaged };
+// Missing: no file.  Read: every line a customer.  Full: reading stopped at
+// the limit (also when the file ends there); the caller shows the limit
+// message.  Damaged: some lines give no customer (see KeptLines); every
+// other customer is read.  Unreadable: the file cannot be opened.
+enum class CreditCustomerStatus { Missing, Read, Full, Damaged, Unreadable };
 
-// The customers' names in file order, at most kCreditCustomerLimit.
+// The customers' names in file order, at most kCreditCustomerLimit.  The
+// file is read strictly a line at a time, one customer a line: a damaged
+// line gives no customer, and every other line gives its customer, after
+// the damage as before it.
 CreditCustomerStatus readCreditCustomerNames(std::vector<std::string>& names);
 
-// The customers with all eleven texts, in file order, at most
-// kCreditCustomerLimit.  `linesLeftOver` tells whether a Full or Damaged
-// read left lines of the file out of the table, so that a rewrite from the
-// table would lose them.
+// The customers with all eleven texts, read as the names are.  `keptLines`
+// gets the lines that gave no customer (the damaged lines, named, and the
+// lines past the limit), for a rewrite to put back in their places.
+// `linesLeftOver` tells whether a rewrite from the table would lose lines
+// of the file: it could not be opened, or lines follow past the limit.
 CreditCustomerStatus readCreditCustomers(std::vector<CreditCustomerRecord>& customers,
-                                         bool* linesLeftOver = nullptr);
+                                         KeptLines* keptLines = nullptr, bool* linesLeftOver = nullptr);
 
 // Appends one customer as a new last line (the file is created when
 // missing): its six texts, then 0, 0, 0, 0 and 40.  False when the write
@@ -65,9 +71,11 @@ CreditCustomerStatus readCreditCustomers(std::vector<CreditCustomerRecord>& cust
 bool appendCreditCustomer(const CreditCustomerRecord& customer);
 
 // Rewrites the whole file from the table, every customer but the one at
-// `leftOut` (-1: none), each line in the form of the append.  False when the
-// write failed (reported; the file is as it was).
-bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, int leftOut = -1);
+// `leftOut` (-1: none), each line in the form of the append, and the kept
+// lines of the read that gave the table, each in its place byte for byte.
+// False when the write failed (reported; the file is as it was).
+bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, const KeptLines& keptLines,
+                            int leftOut = -1);
 
 // ---- Names ----
 

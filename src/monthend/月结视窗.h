@@ -182,6 +182,11 @@ public:
     int creditCustomerCount = 0;
     // The customer picked in the register list.
     int selectedCustomer = 0;
+    // The file's lines that gave no customer (damaged, or past the limit),
+    // written back in their places by every rewrite.
+    KeptLines customerKeptLines;
+    // The damaged lines are named once an opening, not at every reload.
+    bool customerDamageReported = false;
     // Refuses rewrites of the customer file while the table lacks lines of it.
     SaveGuard customerFileGuard;
     // Edits of the received cells count only while set.
@@ -271,6 +276,7 @@ private:
     void entryField_KeyPress(forms::TextBox& field, int& keyAscii);
     void emptyEntryFields();
     CreditCustomerRecord typedCustomer() const;
+    void reportDamagedCustomerLines();
     void showCustomerCount();
     void placeCustomerCount();
 

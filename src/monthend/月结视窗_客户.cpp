@@ -8,6 +8,7 @@
 #include "monthend/customer_register.h"
 #include "platform/number.h"
 #include "platform/services.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -16,8 +17,7 @@ namespace {
 constexpr const char* kCustomerFileDescription = "月结客户资料 \\月结资料\\月结客户.bat";
 constexpr const char* kLimitReason =
     "读取月结客户资料时已达 32500 项上限，档案中其后的客户没有读入，修改或删除会使其遗失";
-constexpr const char* kDamagedReason =
-    "月结客户资料档案中有无法读取的资料，其后的客户没有读入，修改或删除会使其遗失";
+constexpr const char* kUnreadableReason = "月结客户资料档案无法读取，修改或删除会使其遗失";
 // A list wider than its box scrolls sideways over this many pixels.
 constexpr int kWideListExtent = 1300;
 
@@ -31,18 +31,17 @@ void 月结视窗::读取客户资料_Timer() {
     现有客户清单.Clear();
     customerFileGuard.reset();
     bool linesLeftOver = false;
-    const CreditCustomerStatus status = readCreditCustomers(creditCustomers, &linesLeftOver);
+    const CreditCustomerStatus status = readCreditCustomers(creditCustomers, &customerKeptLines, &linesLeftOver);
     creditCustomerCount = static_cast<int>(creditCustomers.size());
     if (status == CreditCustomerStatus::Full) {
         操纵说明1.setCaption(kCreditCustomerLimitMessage);
         showCritical(kCreditCustomerLimitMessage, "错误提示");
-    } else if (status == CreditCustomerStatus::Damaged) {
-        showCritical("读取 月结客户资料 " + std::string(kCreditCustomerFile) + " 时发现错误，只读入了前 " +
-                         std::to_string(creditCustomerCount) + " 位客户，修改与删除暂停使用",
-                     "错误提示");
+    } else if (status == CreditCustomerStatus::Unreadable) {
+        showCritical("无法读取 月结客户资料 " + std::string(kCreditCustomerFile) + "，修改与删除暂停使用", "错误提示");
     }
+    reportDamagedCustomerLines();
     if (linesLeftOver)
-        customerFileGuard.refuse(status == CreditCustomerStatus::Full ? kLimitReason : kDamagedReason);
+        customerFileGuard.refuse(status == CreditCustomerStatus::Full ? kLimitReason : kUnreadableReason);
     if (creditCustomerCount >= 1) {
         结帐图亮.setVisible(true);
         结帐设定.setVisible(true);
@@ -50,6 +49,16 @@ void 月结视窗::读取客户资料_Timer() {
     showCustomerCount();
     自动排列客户();
     读取整年分析();
+}
+
+// A damaged line is named once an opening and kept in its place by every
+// change; the other customers are read and changed as usual.
+void 月结视窗::reportDamagedCustomerLines() {
+    if (customerKeptLines.damagedLines().empty() || customerDamageReported) return;
+    customerDamageReported = true;
+    showExclamation("月结客户资料档案" + namedLines(customerKeptLines.damagedLines()) +
+                        "资料不完整，无法读取，已保留在档案中；其余客户资料照常读取",
+                    "档案需修复提示");
 }
 
 void 月结视窗::showCustomerCount() {
@@ -163,7 +172,7 @@ void 月结视窗::客户修改_Click() {
     if (!customerFileGuard.allowSave(kCustomerFileDescription)) return;
     std::vector<CreditCustomerRecord> changed = creditCustomers;
     changed[static_cast<std::size_t>(selectedCustomer)] = typedCustomer();
-    if (!rewriteCreditCustomers(changed)) return;
+    if (!rewriteCreditCustomers(changed, customerKeptLines)) return;
     creditCustomers = std::move(changed);
     客户修改.setEnabled(false);
     emptyEntryFields();
@@ -176,7 +185,7 @@ void 月结视窗::删除_Click() {
     if (!customerFileGuard.allowSave(kCustomerFileDescription)) return;
     const std::string& name = creditCustomers[static_cast<std::size_t>(selectedCustomer)].customerName;
     if (!askYesNo("确定删除 " + name + " 的资料吗?", "删除资料")) return;
-    if (!rewriteCreditCustomers(creditCustomers, selectedCustomer)) return;
+    if (!rewriteCreditCustomers(creditCustomers, customerKeptLines, selectedCustomer)) return;
     emptyEntryFields();
     删除.setEnabled(false);
     读取客户资料.setEnabled(true);

@@ -1372,4 +1372,65 @@ bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines) {
     return true;
 }
 
+// ---- Files read strictly a line at a time ----------------------------------
+
+namespace {
+
+// The line's last text was opened and never closed: it runs to the line's
+// very end, its opening quote just before it.
+bool cutInsideItsLastText(std::string_view line, const std::vector<std::string_view>& items) {
+    if (items.empty()) return false;
+    const std::string_view last = items.back();
+    return last.data() > line.data() && last.data()[-1] == '"' && last.data() + last.size() == line.data() + line.size();
+}
+
+}  // namespace
+
+void KeptLines::read(std::string_view bytes, std::size_t itemCount, const SoundLine& take) {
+    clear();
+    std::size_t records = 0, counted = 0;
+    long number = 1;
+    bool taking = true;
+    forEachRecordLine(
+        bytes,
+        [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+            const bool sound = taking && !damaged && items.size() == itemCount && !cutInsideItsLastText(line, items);
+            if (sound) {
+                taking = take(line, items);
+                ++records;
+                return true;
+            }
+            if (taking) {
+                const auto start = static_cast<std::size_t>(line.data() - bytes.data());
+                number += lineNumberAt(bytes.substr(counted), start - counted) - 1;
+                counted = start;
+                damaged_.push_back(number);
+            } else {
+                pastTheTable_ = true;
+            }
+            lines_.push_back({records, std::string(line)});
+            return true;
+        },
+        LineEnds::EndEveryRecord);
+}
+
+void KeptLines::write(std::string& bytes, std::size_t records,
+                      const std::function<void(std::size_t record, std::string& bytes)>& writeRecord) const {
+    auto line = lines_.begin();
+    auto keptBefore = [&](std::size_t record) {
+        for (; line != lines_.end() && line->recordsBefore <= record; ++line) (bytes += line->bytes) += "\r\n";
+    };
+    for (std::size_t record = 0; record < records; ++record) {
+        keptBefore(record);
+        writeRecord(record, bytes);
+    }
+    for (; line != lines_.end(); ++line) (bytes += line->bytes) += "\r\n";
+}
+
+void KeptLines::clear() {
+    lines_.clear();
+    damaged_.clear();
+    pastTheTable_ = false;
+}
+
 }  // namespace tallyro

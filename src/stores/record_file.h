@@ -472,6 +472,53 @@ void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit,
 // line never does: its texts end with it, and it is kept as it stands.
 bool endsInsideQuotedText(std::string_view bytes);
 
+// ---- Files read strictly a line at a time ----------------------------------
+
+// A file of one record a line, every record a fixed count of items, read
+// strictly a line at a time (LineEnds::EndEveryRecord): no text runs on
+// past its line's end, so a line reads alike whatever lines stand around it.
+// A line that gives no record is damaged: its quotes do not pair with its
+// commas, it holds another count of items, or its last text is never
+// closed (the line was cut short).  KeptLines reads such a file and keeps
+// every line the store takes no record from (each damaged line, and each
+// line past a full table) as it stands, with the count of records before
+// it, so that a rewrite of the records puts each one back in its place,
+// byte for byte.  Every other record is read, before the damage and after it.
+class KeptLines {
+public:
+    // Gets each sound line's bytes (without the line end) and its items as
+    // code-page views into the file's bytes, valid during the call; returns
+    // false when the store takes no record after this one (its table is
+    // full): the lines after it are kept as they stand, without a name.
+    using SoundLine = std::function<bool(std::string_view line, const std::vector<std::string_view>& items)>;
+
+    // Reads `bytes` afresh; `take` gets the sound lines in file order.
+    void read(std::string_view bytes, std::size_t itemCount, const SoundLine& take);
+    // The numbers (from 1) of the damaged lines, in file order.
+    const std::vector<long>& damagedLines() const { return damaged_; }
+    // Lines past the full table were kept.
+    bool keptPastTheTable() const { return pastTheTable_; }
+    // The same lines, byte for byte, each before the same record.
+    bool sameLinesAs(const KeptLines& other) const { return lines_ == other.lines_; }
+    // Appends records 0 to `records` - 1, each as `writeRecord` appends it
+    // (with its line end, or nothing for a record left out), and every kept
+    // line with CR LF before the record that followed it in the file; the
+    // lines that followed the last record come last.
+    void write(std::string& bytes, std::size_t records,
+               const std::function<void(std::size_t record, std::string& bytes)>& writeRecord) const;
+    void clear();
+
+private:
+    struct Line {
+        std::size_t recordsBefore = 0;
+        std::string bytes;
+        friend bool operator==(const Line&, const Line&) = default;
+    };
+    std::vector<Line> lines_;
+    std::vector<long> damaged_;
+    bool pastTheTable_ = false;
+};
+
 // The lines of a whole file; false (nothing shown) when it cannot be read.
 bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines);
 // The number (from 1) of the line of `bytes` that starts at `offset`, for

@@ -388,16 +388,41 @@ TEST_F(SavingTest, AMemberSaleWithoutANameIsRefusedAndWritesNothing) {
     EXPECT_EQ(settings[settingsElement::transactionNumber], "");
 }
 
-TEST_F(SavingTest, ADamagedMemberFileStopsTheSaveBeforeAnyWrite) {
+TEST_F(SavingTest, AMemberFileThatCannotBeReadStopsTheSaveBeforeAnyWrite) {
     folder.writeBytes(kMemberFile, test::gbk("\"A1\",\"2020年1月2日\",\"10\",\"张三\"\r\n"));
     主视窗& w = sale({"1"});
     click(w.结算选择[1]);
     w.会员姓名.setText("王五");
+    setReadFaultForTests([](std::string_view path) { return path == kMemberFile; });
     messages.expect("会员客户.bat 读取错误");
     typeInto(w.实收金额, "20\r");
+    setReadFaultForTests(nullptr);
     EXPECT_EQ(w.saleLineCount, 1);
     EXPECT_FALSE(folder.exists(kDecember));
     EXPECT_EQ(folder.readBytes(kMemberFile), test::gbk("\"A1\",\"2020年1月2日\",\"10\",\"张三\"\r\n"));
+}
+
+// Damaged lines 3, 6 and 9 (a stray quote, a line ending inside an opened
+// text, a line cut inside a text) cost only themselves: the member after
+// line 9 is found by typing the card, chosen and sold to, and the sale
+// saved with the member's key; the damaged lines stay byte for byte.
+TEST_F(SavingTest, AMemberAfterDamagedLinesIsSoldToAndTheDamagedLinesStay) {
+    const std::string file = test::fixtureBytes(__FILE__, "../members/fixtures/damaged-lines-3-6-9.bat");
+    folder.writeBytes(kMemberFile, file);
+    主视窗& w = sale({"1"});
+    click(w.结算选择[1]);
+    EXPECT_EQ(w.会卡清单.ListCount(), 9) << "every sound member is listed";
+    typeInto(w.会员卡号, "88000009");
+    ASSERT_EQ(w.会卡清单.ListCount(), 1);
+    clickItem(w.会卡清单, 0);
+    EXPECT_EQ(w.会员姓名.Text(), "郭萍");
+    payCash(w, "20");
+    EXPECT_EQ(w.saleLineCount, 0) << "the sale is saved";
+    EXPECT_NE(december().find(test::gbk("\"2015年1月22日郭萍\"")), std::string::npos);
+    const std::vector<std::string> before = test::fileLines(file), after = test::fileLines(folder.readBytes(kMemberFile));
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t line : {3u, 6u, 9u}) EXPECT_EQ(after[line - 1], before[line - 1]) << "line " << line;
+    EXPECT_TRUE(after[9].starts_with(test::gbk("\"88000009\",\"2015年1月22日\",\"638.7\",\"郭萍\"")));
 }
 
 // ---- After the save ----

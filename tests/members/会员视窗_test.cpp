@@ -164,32 +164,55 @@ TEST_F(MemberWindowTest, FilesOf32500And32501MembersBothSayTheLimitAndAModifyKee
     EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), kMemberLimit + 1);
 }
 
-TEST_F(MemberWindowTest, ADamagedFileShowsTheMembersBeforeTheDamageAndIsNotWrittenAgain) {
-    folder.writeBytes(kMemberFile, gbk(memberLine({.card = "A1", .name = "甲"}) + "\"A2\",\"2026年1月3日\"\r\n" +
-                                       memberLine({.card = "A3", .name = "丙"})));
-    const std::string before = fileBytes();
-    messages.expect("第 2 行资料不完整");
+// Damaged lines 3, 6 and 9 (a stray quote, a line ending inside an opened
+// text, a line cut inside a text) are named once an opening; every other
+// member is listed, and a modify, an append and a delete of other members
+// keep the damaged lines byte for byte.
+TEST_F(MemberWindowTest, DamagedLinesAreNamedOnceAndEveryChangeKeepsThem) {
+    const std::string file = test::fixtureBytes(__FILE__, "damaged-lines-3-6-9.bat");
+    folder.writeBytes(kMemberFile, file);
+    const std::vector<std::string> lines = test::fileLines(file);
+    const auto damagedLinesStay = [&](std::size_t linesLeftOut) {
+        const std::vector<std::string> now = test::fileLines(fileBytes());
+        for (std::size_t line : {3u, 6u, 9u}) {
+            ASSERT_GT(now.size(), line - 1 - linesLeftOut);
+            EXPECT_EQ(now[line - 1 - linesLeftOut], lines[line - 1]) << "line " << line;
+        }
+    };
+    messages.expect("会员客户资料档案第 3、6、9 行资料不完整，无法读取，已保留在档案中；其余会员资料照常读取");
     会员视窗& w = open();
-    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
-    EXPECT_EQ(w.memberCount, 1);
-    EXPECT_EQ(w.现有客户清单.ListCount(), 2);
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages.shown().back().title, "档案需修复提示");
+    EXPECT_EQ(w.memberCount, 9);
+    EXPECT_EQ(w.总项数.Caption(), "现有会员 9 个");
+    EXPECT_EQ(w.现有客户清单.ListCount(), 10);
+    EXPECT_EQ(w.memberTable.rows[6].cardNumber, "88000009");
 
-    // Neither a change nor a new member reaches the file while the window is open.
-    clickItem(w.现有客户清单, 1);
+    clickItem(w.现有客户清单, 3);  // the seventh member, after line 9
+    ASSERT_EQ(w.selectedMember, 6);
     click(w.修改会员);
     w.电话.setText("0912");
-    messages.expect("第 2 行资料不完整");
+    messages.expect("完成会员客户资料修改");
     click(w.客户修改);
-    EXPECT_EQ(w.memberTable.rows[0].phone, "");
+    runTimers(w);  // the reload names the lines no more
+    damagedLinesStay(0);
+    EXPECT_EQ(w.memberTable.rows[6].phone, "0912");
+
     click(w.新增会员);
     typeInto(w.会员姓名, "丁");
-    messages.expect("第 2 行资料不完整");
+    messages.expect("完成新增");
     click(w.客户储存);
-    clickItem(w.现有客户清单, 1);
-    messages.expect("确定删除", MsgAnswer::Yes).expect("第 2 行资料不完整");
+    runTimers(w);
+    damagedLinesStay(0);
+    EXPECT_EQ(w.memberCount, 10);
+
+    clickItem(w.现有客户清单, w.现有客户清单.ListCount() - 1);  // the first member
+    ASSERT_EQ(w.selectedMember, 0);
+    messages.expect("确定删除", MsgAnswer::Yes);
     click(w.删除);
-    runTimers(w);  // the reload reports the damage only once
-    EXPECT_EQ(fileBytes(), before);
+    runTimers(w);
+    damagedLinesStay(1);
+    EXPECT_EQ(w.memberCount, 9);
 }
 
 TEST_F(MemberWindowTest, AFileThatCannotBeReadIsNotWrittenEither) {

@@ -369,7 +369,8 @@ TEST_F(MemberEntryTest, SavingCleansTheTextAppendsTheMemberAndResetsThePanel) {
     EXPECT_EQ(messages.shown().back().title, "完成提示");
     EXPECT_EQ(messages.shown().back().icon, MsgIcon::Information);
     EXPECT_EQ(fileBytes(), before + gbk("\"C3\",\"2026年12月12日\",0,\"王　小明\",\"02　555\",\"1990年1月1日 ,\",\"台北　市\",0,"
-                                        "\"\",\"\",\"第一行\r\n第二行\"\r\n"));
+                                        "\"\",\"\",\"第一行　第二行\"\r\n"))
+        << "the file is read a line at a time: the remark's line break is saved as an ideographic space";
     EXPECT_EQ(w.操纵说明1.Caption(), "新增( 王　小明 )会员客户资料，在结帐时可以选择此客户进行消费记录");
     EXPECT_FALSE(w.新增客户窗.Visible());
     EXPECT_TRUE(w.快速查询窗.Visible());
@@ -379,8 +380,8 @@ TEST_F(MemberEntryTest, SavingCleansTheTextAppendsTheMemberAndResetsThePanel) {
     EXPECT_TRUE(w.读取会员资料.Enabled());
     runTimers(w);
     EXPECT_EQ(w.memberCount, 3);
-    EXPECT_NE(w.现有客户清单.List(1).find("第一行 第二行"), std::string::npos);
-    EXPECT_EQ(w.memberTable.rows[2].remark, "第一行\r\n第二行");
+    EXPECT_NE(w.现有客户清单.List(1).find("第一行　第二行"), std::string::npos);
+    EXPECT_EQ(w.memberTable.rows[2].remark, "第一行　第二行");
 }
 
 TEST_F(MemberEntryTest, ANameThatCleaningEmptiesIsRefusedAndNothingIsWritten) {

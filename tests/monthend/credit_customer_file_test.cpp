@@ -46,41 +46,73 @@ TEST_F(CreditCustomerFileTest, ReadingStopsAtTheLimitAlsoWhenTheFileEndsThere) {
         EXPECT_EQ(names.back(), "客户32499");
         std::vector<CreditCustomerRecord> customers;
         bool leftOver = true;
-        EXPECT_EQ(readCreditCustomers(customers, &leftOver), CreditCustomerStatus::Full) << count;
+        EXPECT_EQ(readCreditCustomers(customers, nullptr, &leftOver), CreditCustomerStatus::Full) << count;
         EXPECT_EQ(customers.size(), static_cast<std::size_t>(kCreditCustomerLimit));
         EXPECT_EQ(leftOver, count > kCreditCustomerLimit) << "only lines past the table are left over";
     }
 }
 
-TEST_F(CreditCustomerFileTest, ADamagedFileKeepsTheNamesBeforeTheDamage) {
-    writeCustomers(line("甲") + line("乙") + "\"丙\",\"\"\r\n");
+TEST_F(CreditCustomerFileTest, ADamagedLineCostsOnlyItself) {
+    writeCustomers(line("甲") + "\"丙\",\"\"\r\n" + line("乙"));
     std::vector<std::string> names;
     EXPECT_EQ(readCreditCustomerNames(names), CreditCustomerStatus::Damaged);
     EXPECT_EQ(names, (std::vector<std::string>{"甲", "乙"}));
     std::vector<CreditCustomerRecord> customers;
-    bool leftOver = false;
-    EXPECT_EQ(readCreditCustomers(customers, &leftOver), CreditCustomerStatus::Damaged);
+    KeptLines kept;
+    bool leftOver = true;
+    EXPECT_EQ(readCreditCustomers(customers, &kept, &leftOver), CreditCustomerStatus::Damaged);
     EXPECT_EQ(customers.size(), 2u);
+    EXPECT_EQ(kept.damagedLines(), std::vector<long>{2});
+    EXPECT_FALSE(leftOver) << "a rewrite puts the damaged line back";
+
+    setReadFaultForTests([](std::string_view) { return true; });
+    EXPECT_EQ(readCreditCustomers(customers, &kept, &leftOver), CreditCustomerStatus::Unreadable);
     EXPECT_TRUE(leftOver);
+    setReadFaultForTests(nullptr);
 }
 
-// A quote inside a name ("大"华") is no closing quote: the file is damaged
-// at that line, as at a line cut short, and no customer 大 is read; a new
-// customer is added after it and the line keeps its bytes.
-TEST_F(CreditCustomerFileTest, AStrayQuoteInsideATextIsDamageThatAnAppendLeavesAsItStands) {
+// A quote inside a name ("大"华") is no closing quote: the line is damaged,
+// as a line cut short is, and no customer 大 is read; a new customer is
+// added after it, a rewrite puts it back in its place, and it keeps its bytes.
+TEST_F(CreditCustomerFileTest, AStrayQuoteInsideATextIsADamagedLineThatStaysAsItStands) {
     const std::string stray = "\"大\"华\",\"0912\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n";
     writeCustomers(line("甲") + stray + line("乙"));
     std::vector<std::string> names;
     EXPECT_EQ(readCreditCustomerNames(names), CreditCustomerStatus::Damaged);
-    EXPECT_EQ(names, std::vector<std::string>{"甲"});
-    std::vector<CreditCustomerRecord> customers;
-    bool leftOver = false;
-    EXPECT_EQ(readCreditCustomers(customers, &leftOver), CreditCustomerStatus::Damaged);
-    EXPECT_EQ(customers.size(), 1u);
-    EXPECT_TRUE(leftOver);
+    EXPECT_EQ(names, (std::vector<std::string>{"甲", "乙"}));
 
     ASSERT_TRUE(appendCreditCustomer(CreditCustomerRecord::fromTexts("丙", "", "", "", "", "")));
-    EXPECT_EQ(customerFile(), gbk(line("甲") + stray + line("乙") + "\"丙\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"));
+    const std::string appended = "\"丙\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n";
+    EXPECT_EQ(customerFile(), gbk(line("甲") + stray + line("乙") + appended));
+
+    std::vector<CreditCustomerRecord> customers;
+    KeptLines kept;
+    ASSERT_EQ(readCreditCustomers(customers, &kept), CreditCustomerStatus::Damaged);
+    ASSERT_EQ(customers.size(), 3u);
+    ASSERT_TRUE(rewriteCreditCustomers(customers, kept, 0));
+    EXPECT_EQ(customerFile(), gbk(stray + line("乙") + appended));
+}
+
+// Lines 3, 6 and 9 damaged (a stray quote, a line ending inside an opened
+// text, a line cut inside a text): each is named, every other customer is
+// read, and a change of another customer keeps them byte for byte.
+TEST_F(CreditCustomerFileTest, DamagedLinesThreeSixAndNineAreNamedAndKeptByAChange) {
+    const std::string file = test::fixtureBytes(__FILE__, "damaged-lines-3-6-9.bat");
+    folder.writeBytes(kCreditCustomerFile, file);
+    std::vector<CreditCustomerRecord> customers;
+    KeptLines kept;
+    ASSERT_EQ(readCreditCustomers(customers, &kept), CreditCustomerStatus::Damaged);
+    EXPECT_EQ(kept.damagedLines(), (std::vector<long>{3, 6, 9}));
+    ASSERT_EQ(customers.size(), 9u);
+    EXPECT_EQ(customers[2].customerName, "老王五金");
+    EXPECT_EQ(customers[8].customerName, "和平餐厅");
+
+    customers[8].phone1 = "0999";
+    ASSERT_TRUE(rewriteCreditCustomers(customers, kept, 0));
+    const std::vector<std::string> before = test::fileLines(file), after = test::fileLines(customerFile());
+    ASSERT_EQ(after.size(), before.size() - 1);
+    for (std::size_t line : {2u, 5u, 8u}) EXPECT_EQ(after[line - 1], before[line]) << "line " << line + 1;
+    EXPECT_NE(after.back().find("0999"), std::string::npos);
 }
 
 TEST_F(CreditCustomerFileTest, TheRegisterReadsAllSixTextsAndAnythingInTheReservedFields) {
@@ -110,10 +142,11 @@ TEST_F(CreditCustomerFileTest, AnAppendAddsOneLineOfSixTextsAndTheFiveNumbers) {
 TEST_F(CreditCustomerFileTest, ARewriteWritesTheTableWithTheReservedFieldsAsZeros) {
     writeCustomers("\"甲 \",\"1\",\"\",\"\",\"\",\"\",7,7,7,7,39\r\n" + line("乙") + line("丙"));
     std::vector<CreditCustomerRecord> customers;
-    readCreditCustomers(customers);
-    ASSERT_TRUE(rewriteCreditCustomers(customers, 1));
+    KeptLines kept;
+    readCreditCustomers(customers, &kept);
+    ASSERT_TRUE(rewriteCreditCustomers(customers, kept, 1));
     EXPECT_EQ(customerFile(), gbk("\"甲 \",\"1\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n" + line("丙")));
-    ASSERT_TRUE(rewriteCreditCustomers(customers));
+    ASSERT_TRUE(rewriteCreditCustomers(customers, kept));
     EXPECT_EQ(customerFile(), gbk("\"甲 \",\"1\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n" + line("乙") + line("丙")));
 }
 
@@ -122,7 +155,7 @@ TEST_F(CreditCustomerFileTest, AFailedWriteIsReportedWithTheFileAndLeavesItAsItW
     setWriteFaultForTests([](std::string_view) { return true; });
     messages.expect("月结客户.bat").expect("月结客户.bat");
     EXPECT_FALSE(appendCreditCustomer(CreditCustomerRecord::fromTexts("乙", "", "", "", "", "")));
-    EXPECT_FALSE(rewriteCreditCustomers({}));
+    EXPECT_FALSE(rewriteCreditCustomers({}, {}));
     setWriteFaultForTests({});
     EXPECT_EQ(customerFile(), gbk(line("甲")));
 }

@@ -100,14 +100,54 @@ TEST_F(RegisterTest, AFileBeyondTheLimitLoadsItsFirstCustomersAndRefusesModifyAn
     EXPECT_EQ(customerFile(), file) << "no rewrite from the truncated table";
 }
 
-TEST_F(RegisterTest, ADamagedFileIsSaidAndItsRewritesRefused) {
-    writeCustomers(customerLine("甲") + "\"乙\",\"\"\r\n");
-    messages.expect("只读入了前 1 位客户");
+TEST_F(RegisterTest, AFileThatCannotBeReadIsSaidAndItsRewritesRefused) {
+    writeCustomers(customerLine("甲"));
+    setReadFaultForTests([](std::string_view path) { return path == kCreditCustomerFile; });
+    messages.expect("无法读取 月结客户资料");
     月结视窗& w = openRegister();
-    clickItem(w.现有客户清单, 1);
-    messages.expect("月结客户.bat");
+    setReadFaultForTests(nullptr);
+    EXPECT_EQ(w.creditCustomerCount, 0);
+    EXPECT_TRUE(w.customerFileGuard.refused());
+    EXPECT_EQ(customerFile(), customerLine("甲"));
+}
+
+// Damaged lines 3, 6 and 9 (a stray quote, a line ending inside an opened
+// text, a line cut inside a text) are named once an opening; every other
+// customer is listed, and a modify and a delete of other customers keep the
+// damaged lines byte for byte.
+TEST_F(RegisterTest, DamagedLinesAreNamedOnceAndEveryChangeKeepsThem) {
+    const std::string file = test::fixtureBytes(__FILE__, "damaged-lines-3-6-9.bat");
+    folder.writeBytes(kCreditCustomerFile, file);
+    const std::vector<std::string> before = test::fileLines(file);
+    const auto damagedLinesStay = [&](std::size_t linesLeftOut) {
+        const std::vector<std::string> now = test::fileLines(folder.readBytes(kCreditCustomerFile));
+        for (std::size_t line : {3u, 6u, 9u}) {
+            ASSERT_GT(now.size(), line - 1 - linesLeftOut);
+            EXPECT_EQ(now[line - 1 - linesLeftOut], before[line - 1]) << "line " << line;
+        }
+    };
+    messages.expect("月结客户资料档案第 3、6、9 行资料不完整，无法读取，已保留在档案中；其余客户资料照常读取");
+    月结视窗& w = openRegister();
+    EXPECT_EQ(messages.shown().back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(w.creditCustomerCount, 9);
+    EXPECT_EQ(w.总项数.Caption(), "现有月结客户 9 个");
+    EXPECT_TRUE(lines(w.现有客户清单)[1].starts_with("和平餐厅"));
+
+    clickItem(w.现有客户清单, 1);  // the last customer, after line 9
+    EXPECT_EQ(w.客户名称.Text(), "和平餐厅");
+    w.电话一.setText("0999");
     click(w.客户修改);
-    EXPECT_EQ(customerFile(), customerLine("甲") + "\"乙\",\"\"\r\n");
+    w.读取客户资料.fire();
+    damagedLinesStay(0);
+    EXPECT_EQ(w.creditCustomers[8].phone1, "0999");
+
+    clickItem(w.现有客户清单, 9);  // the first customer
+    ASSERT_EQ(w.客户名称.Text(), "大华公司");
+    messages.expect("确定删除", MsgAnswer::Yes);
+    click(w.删除);
+    w.读取客户资料.fire();
+    damagedLinesStay(1);
+    EXPECT_EQ(w.creditCustomerCount, 8);
 }
 
 // ---- Picking and looking up ----

@@ -169,12 +169,12 @@ struct WindowMembers {
 bool changeInMembersWindow() {
     WindowMembers window;
     window.table.rows[1].phone = "0999";
-    return rewriteMemberFile(window.members(), window.content.linesPastLimit);
+    return rewriteMemberFile(window.members(), window.content.keptLines);
 }
 
 bool deleteInMembersWindow() {
     WindowMembers window;
-    return rewriteMemberFileWithout(window.members(), 1, window.content.linesPastLimit);
+    return rewriteMemberFileWithout(window.members(), 1, window.content.keptLines);
 }
 
 bool changeAtTheCounter() { return addCounterSpending(1, 25).written; }
@@ -247,9 +247,10 @@ void addOtherStoreCases(std::vector<Case>& all) {
                        gbk("\"李四\",\"0913\",\"\",\"\",\"高雄\",\"\",0,0,0,0,40\r\n"),
                        [] {
                            std::vector<CreditCustomerRecord> customers;
-                           readCreditCustomers(customers);
+                           KeptLines keptLines;
+                           readCreditCustomers(customers, &keptLines);
                            customers[1].phone1 = "0999";
-                           return rewriteCreditCustomers(customers);
+                           return rewriteCreditCustomers(customers, keptLines);
                        },
                        "\"0999\""));
     all.push_back(kept("purchases: another purchase changed", kPurchases,

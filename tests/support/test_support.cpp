@@ -113,6 +113,25 @@ void setFixedClock(int year, int month, int day, int hour, int minute, int secon
 
 std::string gbk(std::string_view utf8) { return toCodePage(utf8); }
 
+std::string fixtureBytes(std::string_view testSource, std::string_view name) {
+    const std::filesystem::path path = std::filesystem::path(testSource).parent_path() / "fixtures" / name;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> fileLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string_view::npos) end = bytes.size();
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 std::string gbkWithByteFF(std::string_view utf8) {
     std::string bytes = gbk(utf8);
     for (std::size_t at; (at = bytes.find(kReplacementBytes)) != std::string::npos;)

@@ -87,6 +87,12 @@ inline constexpr std::string_view kReplacementBytes = kReplacementCodePageBytes;
 // the bytes of a name that reads back as that text.
 std::string gbkWithByteFF(std::string_view utf8);
 
+// The bytes of file `name` in the folder "fixtures" beside a test's source
+// file (`testSource` is its __FILE__).
+std::string fixtureBytes(std::string_view testSource, std::string_view name);
+// The lines of a file's bytes, each without its line end (CR LF).
+std::vector<std::string> fileLines(std::string_view bytes);
+
 // Base fixture: a fresh program folder, scripted messages, observed program end.
 class StoreTest : public ::testing::Test {
 protected:
