@@ -18,6 +18,7 @@
 #include "monthend/credit_customer_file.h"
 #include "monthend/credit_receipts_file.h"
 #include "purchases/purchase_file.h"
+#include "purchases/purchase_records.h"
 #include "purchases/settlement_file.h"
 #include "records/expense_analysis.h"
 #include "repairs/repair_store.h"
@@ -280,11 +281,32 @@ void rewards(std::string_view bytes) {
             "a written reward table written again stays as it is");
 }
 
+// The lines of a purchase file that hold no record, as they stand.
+std::vector<std::string> damagedPurchaseLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    forEachRecordLine(
+        bytes,
+        [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+            if (!isPurchaseRecordLine(line, items, damaged)) lines.emplace_back(line);
+            return true;
+        },
+        LineEnds::EndEveryRecord);
+    return lines;
+}
+
+// A purchase appended, the first record deleted and the last one edited:
+// each time the file reads one record more, one fewer or as many, and every
+// line that holds no record stays as it stands.
 void purchases(std::string_view bytes) {
     const std::string path = monthlyPurchaseFile(2026, 12);
     folder().put(path, bytes);
     std::vector<PurchaseRecord> records;
     if (!readPurchaseFile(path, records)) return;
+    const std::vector<std::string> damaged = damagedPurchaseLines(bytes);
+    const auto keptDamaged = [&](const char* change) {
+        require(damagedPurchaseLines(folder().get(path)) == damaged,
+                std::string(change) + " keeps every damaged line as it stands");
+    };
     PurchaseRecord added;
     added.supplier = "好运商行";
     added.quantity = "3";
@@ -294,6 +316,24 @@ void purchases(std::string_view bytes) {
             "a purchase file with a purchase appended reads one purchase more");
     for (std::size_t i = 0; i < records.size(); ++i)
         require(after[i] == records[i], "an appended purchase leaves the purchases before it as they were");
+    keptDamaged("an appended purchase");
+
+    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年");
+    require(removeRecordLine(path, rows.front()) == RecordLineChange::Done, "a purchase that read is deleted");
+    require(readPurchaseFile(path, after) && after.size() == records.size(),
+            "a purchase file with a purchase deleted reads one purchase fewer");
+    keptDamaged("a deleted purchase");
+
+    const std::vector<PurchaseListRow> left = readYearPurchases("2026年");
+    if (left.empty()) return;
+    PurchaseRecord changed = left.back().record;
+    changed.amount = "12.5";
+    changed.paymentMethod = "现金";
+    require(replaceRecordLine(path, left.back(), changed) == RecordLineChange::Done, "a purchase that read is edited");
+    require(readPurchaseFile(path, after) && after.size() == left.size() && after.back().amount == "12.5" &&
+                after.back().paymentMethod == "现金",
+            "a purchase file with a purchase edited reads as many purchases, the edited one changed");
+    keptDamaged("an edited purchase");
 }
 
 void supplierSettlements(std::string_view bytes) {

@@ -36,8 +36,15 @@ inline constexpr std::string_view kSumOutOfRange = "超出范围";
 // The text of a sum: its figure, or kSumOutOfRange when there is none.
 std::string amountSumText(const std::optional<Currency>& sum);
 
-// Two sums held as texts added: kSumOutOfRange when either is, or when the
-// sum leaves the currency range; otherwise the text of the value.
+// The leading number of a text (as numberOf reads it) in the currency
+// type, every figure of it taken: a plain decimal is read digit by digit,
+// not through a double, which holds only about fifteen of them; past four
+// decimals it is rounded, halves to even.  Nothing beyond the currency range.
+std::optional<Currency> amountOf(std::string_view text);
+
+// Two sums held as texts added exactly, in the currency type: the sum keeps
+// every figure of its addends' places.  kSumOutOfRange when either is, or
+// when the sum leaves the currency range; otherwise the text of the value.
 std::string addedAmountText(std::string_view sum, std::string_view amount);
 
 }  // namespace tallyro

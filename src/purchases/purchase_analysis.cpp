@@ -7,7 +7,6 @@
 #include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/currency.h"
-#include "platform/number.h"
 #include "purchases/entry_grid.h"
 #include "purchases/purchase_file.h"
 
@@ -102,10 +101,10 @@ YearAnalysis analyseYearPurchases(std::string_view yearText, const SettledByMont
     std::array<std::array<std::optional<Currency>, 14>, kYearMeasureCount> sums;
     for (auto& row : sums) row.fill(Currency{});
     const auto add = [&sums](int measure, int month, std::string_view value) {
-        const double v = numberOf(value);
+        const std::optional<Currency> v = amountOf(value);
         for (std::size_t c : {static_cast<std::size_t>(month), std::size_t{13}}) {
             std::optional<Currency>& sum = sums[static_cast<std::size_t>(measure)][c];
-            if (sum) sum = currencyOf(sum->value() + v);
+            if (sum) sum = v ? checkedSum(*sum, *v) : std::nullopt;
         }
     };
     for (int m = 1; m <= 12; ++m) {

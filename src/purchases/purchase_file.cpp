@@ -43,7 +43,11 @@ bool appendPurchaseRecords(std::string_view path, const std::vector<PurchaseReco
     std::string bytes;
     for (const PurchaseRecord& record : records) bytes += record.lineBytes();
     createFolder(kPurchaseFolder);
-    return appendFileContent(path, bytes);
+    return appendFileContent(path, bytes, LineEnds::EndEveryRecord);
+}
+
+bool isPurchaseRecordLine(std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
+    return isWholeRecordLine(line, items, damaged, kPurchaseFieldCount);
 }
 
 bool PurchaseFileReader::open(std::string_view path) {
@@ -66,16 +70,15 @@ bool PurchaseFileReader::next(PurchaseRecord& record) {
     bool found = false;
     const std::string_view rest = std::string_view(bytes_).substr(pos_);
     forEachRecordLine(rest, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        if (!pass(line, damaged)) return true;
+        if (!pass(line, !isPurchaseRecordLine(line, items, damaged))) return true;
         // Each item decoded straight into its field: a busy year has
         // hundreds of thousands of them.
         record = PurchaseRecord{};
         const auto fields = fieldsOf(record);
-        for (std::size_t i = 0; i < items.size() && i < kPurchaseFieldCount; ++i)
-            *fields[i] = fromCodePage(items[i]);
+        for (std::size_t i = 0; i < kPurchaseFieldCount; ++i) *fields[i] = fromCodePage(items[i]);
         found = true;
         return false;
-    });
+    }, LineEnds::EndEveryRecord);
     if (!found) pos_ = bytes_.size();
     return found;
 }
@@ -83,9 +86,9 @@ bool PurchaseFileReader::next(PurchaseRecord& record) {
 void PurchaseFileReader::readRest(const ItemsVisit& visit) {
     const std::string_view rest = std::string_view(bytes_).substr(pos_);
     forEachRecordLine(rest, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        if (pass(line, damaged)) visit(items);
+        if (pass(line, !isPurchaseRecordLine(line, items, damaged))) visit(items);
         return true;
-    });
+    }, LineEnds::EndEveryRecord);
     pos_ = bytes_.size();
 }
 

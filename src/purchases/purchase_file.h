@@ -45,8 +45,10 @@ std::string monthlyPurchaseFile(int year, int month);
 // The same for a year as the year lists show it ("2024年").
 std::string monthlyPurchaseFile(std::string_view yearText, int month);
 
-// Appends the records to the file (created when missing) in one write.
-// False when the write failed (reported with the file's name).
+// Appends the records to the file (created when missing) in one write, on
+// lines of their own after its last line as it stands (a last line cut
+// short stays so).  False when the write failed (reported with the file's
+// name).
 bool appendPurchaseRecords(std::string_view path, const std::vector<PurchaseRecord>& records);
 
 // A damaged line of a month file, which gives no record.
@@ -57,13 +59,19 @@ struct DamagedPurchaseLine {
     friend bool operator==(const DamagedPurchaseLine&, const DamagedPurchaseLine&) = default;
 };
 
+// Whether a line of a purchase file (cut as PurchaseFileReader cuts it)
+// holds a record: its quotes pair with its commas, no text is cut short
+// inside its quotes, and it has the twelve items of a record.
+bool isPurchaseRecordLine(std::string_view line, const std::vector<std::string_view>& items, bool damaged);
+
 // Reads a purchase file line by line: each line's twelve texts and its
 // position in the file, counted from 0 (empty lines are skipped and not
-// counted).  A line ends at a line end outside a quoted text.  A damaged
-// line (a quote inside a text) gives no record: it is passed over, counted,
-// and its number kept.  Every view of a year (the records list, the yearly
-// table, the month's supplier table) reads through it, so a damaged line
-// counts in none of them.
+// counted).  No text runs on past its line's end: a line reads the same
+// whatever lines stand around it.  A damaged line (a quote inside a text, a
+// text cut short inside its quotes, or not a record's twelve items) gives no
+// record: it is passed over, counted, and its number kept.  Every view of a
+// year (the records list, the yearly table, the month's supplier table)
+// reads through it, so a damaged line counts in none of them.
 class PurchaseFileReader {
 public:
     // False when the file is missing or cannot be read.

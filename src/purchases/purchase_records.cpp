@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
 #include "stores/stock_store.h"
@@ -48,7 +49,8 @@ RecordLineChange rewriteRecordLine(std::string_view path, const PurchaseListRow&
         if (changed) writeRecordLine(out, *changed);
     };
     try {
-        return RewriteRecordLines(path, rule) ? RecordLineChange::Done : RecordLineChange::WriteFailed;
+        return RewriteRecordLines(path, kPurchaseFieldCount, rule) ? RecordLineChange::Done
+                                                                   : RecordLineChange::WriteFailed;
     } catch (const RecordLineMoved&) {
         return RecordLineChange::LineChanged;
     }
@@ -91,9 +93,11 @@ std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows) {
 std::vector<std::string> runningTotals(const std::vector<PurchaseListRow>& rows) {
     std::vector<std::string> totals;
     totals.reserve(rows.size());
+    std::optional<Currency> total = Currency{};
     for (const PurchaseListRow& row : rows) {
-        const double before = totals.empty() ? 0 : numberOf(totals.back());
-        totals.push_back(numberText(before + numberOf(row.record.amount)));
+        const std::optional<Currency> amount = amountOf(row.record.amount);
+        if (total) total = amount ? checkedSum(*total, *amount) : std::nullopt;
+        totals.push_back(amountSumText(total));
     }
     return totals;
 }

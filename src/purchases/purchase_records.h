@@ -55,7 +55,7 @@ bool passesFilter(const PurchaseListRow& row, PurchaseFilter kind, std::string_v
 std::vector<std::string> suppliersOf(const std::vector<PurchaseListRow>& rows);
 
 // The running total of each row: row 0's amount, then each row's amount
-// added to the total before it, in double precision, as decimal texts.
+// added to the total before it, exactly (addedAmountText), as decimal texts.
 std::vector<std::string> runningTotals(const std::vector<PurchaseListRow>& rows);
 
 // The list's lines: the caption line, then the rows last to first, each

@@ -285,6 +285,16 @@ bool endsInsideQuotedText(std::string_view bytes) {
     return open;
 }
 
+bool isWholeRecordLine(std::string_view line, const std::vector<std::string_view>& items, bool damaged,
+                       int itemsPerRecord) {
+    if (damaged || items.size() != static_cast<std::size_t>(itemsPerRecord)) return false;
+    // A text cut short runs from after its opening quote to the line's end.
+    const std::string_view last = items.back();
+    const bool cutShort = last.data() > line.data() && last.data()[-1] == '"' &&
+                          last.data() + last.size() == line.data() + line.size();
+    return !cutShort;
+}
+
 namespace {
 
 // Where the appended lines go in a file whose bytes are `existing`, and what
@@ -1011,7 +1021,11 @@ bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const Scratch
     return out.closeFile();
 }
 
-bool RewriteRecordLines(std::string_view path, const ScratchRule& rule) {
+namespace {
+
+// RewriteRecordLines: with `itemsPerRecord` above 0, a line that is no whole
+// record of that many items is kept as it stands like a damaged one.
+bool rewriteLines(std::string_view path, LineEnds lineEnds, int itemsPerRecord, const ScratchRule& rule) {
     std::string bytes;
     if (!readFileBytes(path, bytes)) {
         showCritical("无法开启档案 " + std::string(path), "错误提示");
@@ -1022,8 +1036,9 @@ bool RewriteRecordLines(std::string_view path, const ScratchRule& rule) {
     std::vector<std::string> items;
     std::vector<std::string_view> written, read;
     long index = 0;
-    forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& lineItems,
-                                 bool damaged) {
+    const auto visit = [&](std::string_view line, const std::vector<std::string_view>& lineItems, bool damaged) {
+        if (itemsPerRecord > 0 && !isWholeRecordLine(line, lineItems, damaged, itemsPerRecord))
+            damaged = true;
         if (damaged) {
             (out.bytes() += line) += "\r\n";
         } else {
@@ -1036,8 +1051,19 @@ bool RewriteRecordLines(std::string_view path, const ScratchRule& rule) {
         }
         ++index;
         return true;
-    });
+    };
+    forEachRecordLine(bytes, visit, lineEnds);
     return out.closeFile();
+}
+
+}  // namespace
+
+bool RewriteRecordLines(std::string_view path, const ScratchRule& rule) {
+    return rewriteLines(path, LineEnds::InsideTexts, 0, rule);
+}
+
+bool RewriteRecordLines(std::string_view path, int itemsPerRecord, const ScratchRule& rule) {
+    return rewriteLines(path, LineEnds::EndEveryRecord, itemsPerRecord, rule);
 }
 
 // ---- Save guard ------------------------------------------------------------

@@ -352,6 +352,11 @@ bool RewriteScratchFile(std::string_view path, int itemsPerRecord, const Scratch
 // its place.  False when the file cannot be read or the write failed (both
 // reported).
 bool RewriteRecordLines(std::string_view path, const ScratchRule& rule);
+// The same for a file read strictly a line at a time (LineEnds::EndEveryRecord)
+// whose records are `itemsPerRecord` items each: a line that is no whole
+// record (isWholeRecordLine) goes back as it stands, in its place, as a
+// damaged one does, and the rule is given only whole records.
+bool RewriteRecordLines(std::string_view path, int itemsPerRecord, const ScratchRule& rule);
 
 // ---- Save guard ------------------------------------------------------------
 
@@ -466,6 +471,14 @@ using RecordLineVisitor = std::function<bool(std::string_view lineBytes,
                                              const std::vector<std::string_view>& items, bool damaged)>;
 void forEachRecordLine(std::string_view bytes, const RecordLineVisitor& visit,
                        LineEnds lineEnds = LineEnds::InsideTexts);
+// Whether a line that forEachRecordLine cut with LineEnds::EndEveryRecord,
+// with its `items` (views into the same bytes) and whether it is damaged,
+// is a whole record of `itemsPerRecord` items: not damaged, its last text
+// closed (see endsInsideQuotedText) and exactly that many items.  Any other
+// line was cut short or broken: it holds no record, even where its items
+// could be filled up with empty ones.
+bool isWholeRecordLine(std::string_view line, const std::vector<std::string_view>& items, bool damaged,
+                       int itemsPerRecord);
 // Whether the bytes end inside a quoted text never closed (a line cut short
 // by a crash or a hand edit): a line written after them would be read as
 // part of that text, as a quoted text may hold line ends.  A damaged last

@@ -58,5 +58,29 @@ TEST(AmountSums, ASumBeyondTheRangeIsNamedNeverShownAsTheRangeEnd) {
     EXPECT_EQ(addedAmountText("5", kSumOutOfRange), kSumOutOfRange);
 }
 
+// Two sums of sixteen and seventeen figures: their sum keeps every decimal
+// place they have, as each of them does, where a double would cut it to
+// fifteen figures (148153789700.237).
+TEST(AmountSums, ASumKeepsEveryFigureOfItsAddendsPlaces) {
+    struct Case {
+        const char *sum, *amount, *expected;
+    };
+    const Case cases[] = {
+        {"74078068746.1371", "74075720954.1", "148153789700.2371"},
+        {"922337203685476.9999", "0.0001", "922337203685477"},
+        {"922337203685477.5807", "0.0001", kSumOutOfRange.data()},
+        {"-99999999999999.9999", "0.0001", "-99999999999999.9998"},
+        {"12345678901234.5678", "1", "12345678901235.5678"},
+        {"0.1", "0.2", "0.3"},
+        {"3月", "2日", "5"},  // each the text's leading number
+        {"1.00005", "0", "1"},       // past four decimals, halves to even
+        {"1.00015", "0", "1.0002"},
+        {"1.000051", "0", "1.0001"},
+        {" 1 2", "1e2", "112"},  // blanks and exponents as a number is read
+        {"-", "", "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(addedAmountText(c.sum, c.amount), c.expected) << c.sum << " + " << c.amount;
+}
+
 }  // namespace
 }  // namespace tallyro

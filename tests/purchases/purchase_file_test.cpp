@@ -47,7 +47,8 @@ TEST_F(PurchaseFileTest, AppendsElevenQuotedTextsAndTheMark) {
 TEST_F(PurchaseFileTest, ReaderGivesEachLineWithItsIndex) {
     const std::string path = monthlyPurchaseFile(2024, 2);
     folder.writeBytes(path, gbk("\"甲\",\"2024年2月1日\",\"a\",\"b\",\"c\",\"1\",\"2\",\"2\",\"现金\",\"\",\"\",35\r\n"
-                                "\"乙\",\"2024年2月2日\",\"d\"\r\n"));
+                                "\"乙\",\"2024年2月2日\",\"d\"\r\n"
+                                "\"丙\",\"2024年2月3日\",\"e\",\"f\",\"g\",\"1\",\"3\",\"3\",\"月结\",\"\",\"\",35\r\n"));
     PurchaseFileReader reader;
     ASSERT_TRUE(reader.open(path));
     EXPECT_EQ(reader.lineIndex(), -1);
@@ -57,11 +58,11 @@ TEST_F(PurchaseFileTest, ReaderGivesEachLineWithItsIndex) {
     EXPECT_EQ(r.supplier, "甲");
     EXPECT_EQ(r.paymentMethod, "现金");
     EXPECT_EQ(r.formatMark, "35");
+    // A line without a record's twelve items is no record: passed over, named.
     ASSERT_TRUE(reader.next(r));
-    EXPECT_EQ(reader.lineIndex(), 1);
-    EXPECT_EQ(r.supplier, "乙");
-    EXPECT_EQ(r.category, "d");
-    EXPECT_EQ(r.quantity, "");  // a short line leaves the rest empty
+    EXPECT_EQ(reader.lineIndex(), 2);
+    EXPECT_EQ(r.supplier, "丙");
+    EXPECT_EQ(reader.damagedLines(), std::vector<long>{2});
     EXPECT_FALSE(reader.next(r));
 
     std::vector<PurchaseRecord> all;
@@ -73,16 +74,18 @@ TEST_F(PurchaseFileTest, ReaderGivesEachLineWithItsIndex) {
 
 // The smallest file that showed it: a lone double quote, a line cut short
 // inside its first text, once swallowed the purchase appended after it.
+// The cut line stays as it stands, a damaged line of its own.
 TEST_F(PurchaseFileTest, APurchaseAppendedAfterALineCutShortReadsAsItsOwnLine) {
     const std::string path = monthlyPurchaseFile(2024, 2);
     folder.writeBytes(path, "\"");
     ASSERT_TRUE(appendPurchaseRecords(path, {sample()}));
+    EXPECT_EQ(folder.readBytes(path), "\"\r\n" + sample().lineBytes());
     std::vector<PurchaseRecord> all;
     ASSERT_TRUE(readPurchaseFile(path, all));
-    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(all.size(), 1u);
     PurchaseRecord expected = sample();
     expected.formatMark = "35";
-    EXPECT_EQ(all[1], expected);
+    EXPECT_EQ(all[0], expected);
 }
 
 TEST_F(PurchaseFileTest, SettlementAppendIsBareAndRewriteQuotedAndBothReadAlike) {

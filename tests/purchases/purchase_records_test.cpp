@@ -5,6 +5,7 @@
 
 #include "../stock/stock_fixtures.h"
 #include "platform/codepage.h"
+#include "purchases/purchase_analysis.h"
 #include "purchases/purchase_exports.h"
 #include "purchases/purchase_records.h"
 #include "purchases/supplier_assignment.h"
@@ -67,6 +68,11 @@ TEST_F(PurchaseRecordsTest, RunningTotalsOfManyTwoDecimalAmountsShowNoBinaryNois
     const std::vector<std::string> totals = runningTotals(rows);
     EXPECT_EQ(totals[2999], "300");
     EXPECT_EQ(totals.back(), "1000");
+}
+
+TEST_F(PurchaseRecordsTest, RunningTotalsKeepEveryFigureOfTheAmountsPlaces) {
+    const std::vector<PurchaseListRow> rows = {listRow("甲", "74078068746.1371"), listRow("乙", "74075720954.1")};
+    EXPECT_EQ(runningTotals(rows), (std::vector<std::string>{"74078068746.1371", "148153789700.2371"}));
 }
 
 TEST_F(PurchaseRecordsTest, ListLinesPadColumnsByCodePageBytesAndShowTheLastRowFirst) {
@@ -170,6 +176,89 @@ TEST_F(PurchaseRecordsTest, AStrayQuoteInsideATextIsADamagedLineThatTheRewritesK
     changed.amount = "40";
     EXPECT_EQ(replaceRecordLine(monthlyPurchaseFile(2026, 3), after[1], changed), RecordLineChange::Done);
     EXPECT_EQ(month(3), stray + rewritten(line("丙厂", "3")) + rewritten(line("丁厂", "40")));
+}
+
+// Every kind of damaged line, between two sound ones: it gives no record in
+// any view of the month (records list, yearly table, one-supplier view,
+// month's supplier table), is named by its number, and a purchase appended
+// after it, a delete and an edit of the records around it keep its bytes.
+TEST_F(PurchaseRecordsTest, EveryKindOfDamagedLineIsNamedCountedNowhereAndKeptByEveryChange) {
+    struct Case {
+        const char* kind;
+        std::string bytes;  // with its line end
+    };
+    const std::string head = "\"王五\",\"2026年3月1日\",\"饮料\",\"可乐\",\"600ml\",\"10\",\"3\",\"7\",";
+    const Case cases[] = {
+        {"a stray quote inside a text", gbk(line("王\"五", "7"))},
+        {"a line ending inside an opened text", gbk("\"王五\",\"2026年3月1日\",\"\r\n")},
+        {"nine items", gbk(head + "\"月结\"\r\n")},
+        {"eleven items, the mark missing", gbk(head + "\"月结\",\"\",\"\"\r\n")},
+        {"thirteen items", gbk(head + "\"月结\",\"\",\"\",35,36\r\n")},
+        {"cut inside its last text", gbk(head + "\"月\r\n")},
+        {"cut inside a text holding 0xFF", gbk("\"王") + "\xFF" + gbk("五\",\"2026年3月1日\",\"饮\r\n")},
+        {"a stray quote and 0xFF", gbk("\"王\"") + "\xFF" + gbk("五\"" + line("", "7").substr(2))},
+        {"a lone quote", "\"\r\n"},
+    };
+    const auto sound = [](const std::string& supplier, const std::string& amount) {
+        std::string l = line(supplier, amount, "2026年3月1日", "月结", "2");
+        return gbk(l.replace(l.find("\"x\",\"y\""), 7, "\"\",\"\""));
+    };
+    const std::string path = monthlyPurchaseFile(2026, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        folder.writeBytes(path, sound("甲厂", "1") + c.bytes + sound("丙厂", "3"));
+        std::vector<DamagedPurchaseLine> named;
+        const std::vector<PurchaseListRow> rows = readYearPurchases("2026年", &named);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].record.supplier, "丙厂");
+        EXPECT_EQ(rows[1].lineIndex, 2);
+        EXPECT_EQ(named, (std::vector<DamagedPurchaseLine>{{3, 2}}));
+
+        named.clear();
+        const YearAnalysis year = analyseYearPurchases("2026年", SettledByMonth(13), &named);
+        EXPECT_EQ(year[kYearQuantity][3], "4");
+        EXPECT_EQ(year[kYearUnsettled][3], "4");
+        EXPECT_EQ(year[kYearTotal][13], "4");
+        EXPECT_EQ(named, (std::vector<DamagedPurchaseLine>{{3, 2}}));
+        const YearAnalysis one = analyseSupplierPurchases("2026年", "王五", SettledByMonth(13));
+        EXPECT_EQ(one[kYearQuantity][13], "0");
+        MonthReadStatus status{};
+        std::vector<long> lines;
+        const std::vector<MonthSupplierRow> suppliers = monthSupplierRows(path, status, &lines);
+        ASSERT_EQ(suppliers.size(), 2u);
+        EXPECT_EQ(suppliers[1], (MonthSupplierRow{"丙厂", "2", "3", ""}));
+        EXPECT_EQ(lines, std::vector<long>{2});
+
+        PurchaseRecord added = rows[0].record;
+        added.supplier = "丁厂";
+        ASSERT_TRUE(appendPurchaseRecords(path, {added}));
+        const std::string appended = sound("丁厂", "1");
+        EXPECT_EQ(folder.readBytes(path), sound("甲厂", "1") + c.bytes + sound("丙厂", "3") + appended);
+        EXPECT_EQ(removeRecordLine(path, rows[0]), RecordLineChange::Done);
+        EXPECT_EQ(folder.readBytes(path), c.bytes + sound("丙厂", "3") + appended);
+        const std::vector<PurchaseListRow> after = readYearPurchases("2026年");
+        ASSERT_EQ(after.size(), 2u);
+        PurchaseRecord changed = after[0].record;
+        changed.amount = "40";
+        EXPECT_EQ(replaceRecordLine(path, after[0], changed), RecordLineChange::Done);
+        EXPECT_EQ(folder.readBytes(path), c.bytes + sound("丙厂", "40") + appended);
+    }
+}
+
+// A sound line whose texts hold a byte the code page cannot decode is a
+// record like any other, and goes back byte for byte.
+TEST_F(PurchaseRecordsTest, ASoundLineHoldingAByteTheCodePageCannotDecodeIsARecordKeptAsItStands) {
+    std::string tail = line("五", "7").substr(4);
+    tail.replace(tail.find("\"x\",\"y\""), 7, "\"\",\"\"");
+    const std::string odd = gbk("\"王") + "\xFF" + gbk(tail);
+    const std::string path = monthlyPurchaseFile(2026, 3);
+    folder.writeBytes(path, gbk(line("甲厂", "1")) + odd);
+    std::vector<DamagedPurchaseLine> named;
+    const std::vector<PurchaseListRow> rows = readYearPurchases("2026年", &named);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(named.empty());
+    EXPECT_EQ(removeRecordLine(path, rows[0]), RecordLineChange::Done);
+    EXPECT_EQ(folder.readBytes(path), odd);
 }
 
 TEST_F(PurchaseRecordsTest, AFailedWriteLeavesTheMonthFileAsItWas) {

@@ -1,6 +1,9 @@
 // Deleting and editing a purchase record: the month file's bytes, the
 // record's stock batch, the edit dialog's days, total and checks, a record
 // whose line is gone, and the views read again.
+#include <filesystem>
+#include <fstream>
+
 #include "../keypad/keypad_keys.h"
 #include "keypad/purchase_keypad.h"
 #include "purchase_records_fixture.h"
@@ -118,6 +121,82 @@ TEST_F(RecordEditTest, ADamagedLineIsNamedOnceAndADeletionKeepsItAsItStands) {
     press(w.删除钮);
     EXPECT_EQ(march(), stray + recordLine("丙厂", "2026年3月3日", "10", "3", "30"));
     EXPECT_EQ(w.purchaseListCount, 1);  // read again, without a second word
+}
+
+// The November file of a shop whose third line was cut inside its last text
+// ("切断厂商", … "21","月): the line is named by its number and counts in
+// none of the views, which agree on November without it; deleting, editing
+// and saving other November purchases keep it byte for byte in its place.
+TEST_F(RecordEditTest, ALineCutInsideATextIsNamedCountedNowhereAndKeptByEveryChange) {
+    std::ifstream finding(std::filesystem::path(__FILE__).parent_path() / "../../fuzz/corpus/purchases/purchase-cut-line",
+                          std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(finding), {}};
+    ASSERT_FALSE(bytes.empty());
+    const auto linesOf = [](const std::string& file) {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(file.substr(at, end - at));
+        return lines;
+    };
+    const std::string cut = linesOf(bytes)[2];
+    ASSERT_EQ(cut, gbk("\"切断厂商\",\"2026年11月4日\",\"饮料\",\"雪碧\",\"330ml\",\"3\",\"7\",\"21\",\"月"));
+    const std::string path = monthlyPurchaseFile(2026, 11);
+    folder.writeBytes(path, bytes);
+    writeSettlements("2026年", "11,\"切断厂商\",0,\"\",\"\",35\r\n");
+
+    messages.expect("2026年11月进货记录.bat 第 3 行");
+    auto& w = open();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    // The yearly table: 7 and 21 in no row, 已结 + 未结 = 共计.
+    EXPECT_EQ(w.进货数量[11].Caption(), "30");
+    EXPECT_EQ(w.月结费用[11].Caption(), "4.2");
+    EXPECT_EQ(w.现金费用[11].Caption(), "877.2");
+    EXPECT_EQ(w.已结费用[11].Caption(), "0");
+    EXPECT_EQ(w.未结费用[11].Caption(), "881.4");
+    EXPECT_EQ(w.上下共计[13].Caption(), "881.4");
+    // The month's suppliers: four, 切断厂商 not among them.
+    forms::testing::click(w.查询月份[11]);
+    ASSERT_EQ(w.monthlySupplierCount, 5);
+    for (int r = 1; r < w.monthlySupplierCount; ++r) EXPECT_NE(w.monthlySupplierTable[r][0], "切断厂商");
+    // The one-supplier view of 切断厂商: nothing.
+    pick(w.合作厂商, "切断厂商");
+    for (auto* row : {&w.进货数量, &w.未结费用, &w.上下共计}) EXPECT_EQ(captions(*row), std::vector<std::string>(13, "0"));
+    pick(w.合作厂商, "全部厂商");
+    // The records list: four records, the top running total 881.4.
+    pickYear(w);
+    ASSERT_EQ(w.purchaseListCount, 4);
+    EXPECT_EQ(suppliersShown(w), (std::vector<std::string>{"天津优品服饰商行", "东莞金牌宠物商行",
+                                                           "杭州鲜丰文具批发部", "昆明和顺食品有限公司"}));
+    EXPECT_TRUE(w.进货清单.List(1).ends_with("881.4"));
+    EXPECT_EQ(messages.shown().size(), 1u);  // named once
+
+    pickRow(w, 0);
+    messages.expect("确定删除 天津优品服饰商行 的进货资料吗 ?", MsgAnswer::Yes).expect("是否一并删除", MsgAnswer::No);
+    press(w.删除钮);
+    std::vector<std::string> lines = linesOf(folder.readBytes(path));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], cut);
+
+    openDialog(w, 0);
+    typeInto(w.改进价, "7");
+    messages.expect("是否一并修改", MsgAnswer::No);
+    press(w.修改确定);
+    lines = linesOf(folder.readBytes(path));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], gbk("\"东莞金牌宠物商行\",\"2026年11月1日\",\"宠物用品\",\"绿源耐用牵引绳\",\"10L\",\"7\",\"12\",\"84\","
+                            "\"现金\",\"\",\"\",35"));
+    EXPECT_EQ(lines[1], cut);
+
+    fillGrid(w, {gridRow("甲厂", "2026年11月5日")});
+    messages.expect("完成 新增进货记录");
+    pressSave(w);
+    lines = linesOf(folder.readBytes(path));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], cut);
+    EXPECT_TRUE(fromCodePage(lines[4]).starts_with("\"甲厂\",\"2026年11月5日\""));
+    EXPECT_EQ(w.进货数量[11].Caption(), "28");  // 12 + 3 + 3 + 10
+    EXPECT_EQ(w.上下共计[11].Caption(), "138.2");  // 84 + 4.2 + 30 + 20 (the grid row's own amount)
+    EXPECT_EQ(messages.shown().size(), 5u);  // the cut line named once only: two questions, one, one notice
 }
 
 TEST_F(RecordEditTest, ABatchWithAUnitSoldIsNotFoundAndStaysWhileTheRecordGoes) {

@@ -52,6 +52,7 @@ TEST_F(PurchaseFrameTest, StartUpCreatesThePurchaseFolderOnce) {
     EXPECT_TRUE(folderExists("\\进货资料"));
     folder.writeBytes("\\进货资料\\2026年1月进货记录.bat", "x");
     reopen();
+    messages.expect("2026年1月进货记录.bat 第 1 行");  // no record: one item
     open();
     EXPECT_EQ(folder.readBytes("\\进货资料\\2026年1月进货记录.bat"), "x");
 }

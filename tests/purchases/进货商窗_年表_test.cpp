@@ -85,6 +85,27 @@ TEST_F(YearTableTest, TheFilterOffersSuppliersWithEntriesAndStaysShown) {
     EXPECT_EQ(w.上下共计[3].Caption(), "0");
 }
 
+// 月结记帐 74078068746.1371 and 现金付款 74075720954.1: 共计 keeps every
+// decimal of both, as 未结金额 beside it does, in the table and its export.
+TEST_F(YearTableTest, TheTotalKeepsEveryDecimalOfItsAddendsInTheTableAndItsExport) {
+    writeMonth(2026, 11, purchaseLine("A", "1", "74078068746.1371", "月结", "2026年11月1日") +
+                             purchaseLine("B", "1", "74075720954.1", "现金", "2026年11月2日"));
+    auto& w = open();
+    for (int c : {11, 13}) {
+        EXPECT_EQ(w.月结费用[c].Caption(), "74078068746.1371");
+        EXPECT_EQ(w.现金费用[c].Caption(), "74075720954.1");
+        EXPECT_EQ(w.未结费用[c].Caption(), "148153789700.2371");
+        EXPECT_EQ(w.上下共计[c].Caption(), "148153789700.2371");
+    }
+    messages.expect("完成记忆载入");
+    forms::testing::mouseDown(w.转至Excel[0]);
+    forms::testing::mouseUp(w.转至Excel[0]);
+    EXPECT_NE(forms::Clipboard::GetText().find("\r\n共  计\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t148153789700.2371\t0\t"
+                                               "148153789700.2371\r\n"),
+              std::string::npos)
+        << forms::Clipboard::GetText();
+}
+
 TEST_F(YearTableTest, AYearChangeReloadsTheYearlyViewsOnly) {
     writeMonth(2025, 12, purchaseLine("旧", "1", "3", "现金"));
     writeMonth(2026, 12, purchaseLine("新", "1", "8", "现金"));

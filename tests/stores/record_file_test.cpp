@@ -752,6 +752,21 @@ TEST_F(RecordFileTest, ALineByLineRewriteKeepsADamagedLineAsItStands) {
     EXPECT_EQ(folder.readBytes("\\s.bat"), stray + "\r\n\"b\" ,3\r\n\"c\",40\r\n");
 }
 
+// Read a line at a time with records of two items: a line cut inside a
+// text, or of another item count, goes back as it stands like a damaged one,
+// and the rule sees only whole records.
+TEST_F(RecordFileTest, ALineByLineRewriteOfRecordsKeepsEveryLineThatIsNoWholeRecord) {
+    const std::string kept = gbk("\"王\",\"五\r\n\"王\"\r\n\"王\",1,2\r\n\"王\",\"\r\n\"王\"五\",2\r\n");
+    folder.writeBytes("\\s.bat", gbk("\"a\",1\r\n") + kept + "\"b\",\"\"\r\n\"c\",\"月");
+    std::vector<long> seen;
+    ASSERT_TRUE(RewriteRecordLines("\\s.bat", 2, [&](long index, const std::vector<std::string>& items, RecordWriter& out) {
+        seen.push_back(index);
+        out.writeRecord({T(items[0]), N(index)});
+    }));
+    EXPECT_EQ(seen, (std::vector<long>{0, 6}));
+    EXPECT_EQ(folder.readBytes("\\s.bat"), "\"a\",0\r\n" + kept + "\"b\",6\r\n\"c\",\"月\r\n");
+}
+
 TEST_F(RecordFileTest, ReadRecordLinesReadsTheWholeFile) {
     folder.writeBytes("\\a.txt", gbk("\"出售\",1\r\n"));
     std::vector<RecordLine> lines;
