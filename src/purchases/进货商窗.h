@@ -316,6 +316,8 @@ private:
     void placeEntryPanelPieces(double width, double height);
     void placeAssignmentPanelPieces(double width, double height);
     void coverLowerHalf(bool covered);
+    // Hides the entry panel with the supplier box opened from its field.
+    void hideEntryPanel();
 
     // 进货商窗_表格
     void 清除表格_Click();

@@ -144,6 +144,12 @@ void 进货商窗::coverLowerHalf(bool covered) {
     for (forms::Image* bar : {&宽调整A, &宽调整B, &高调整A, &高调整B}) bar->setVisible(!covered);
 }
 
+void 进货商窗::hideEntryPanel() {
+    新进货窗.setVisible(false);
+    // Opened for the assignment panel, the box stays with that panel.
+    if (!修改排列窗.Visible()) 厂商框.setVisible(false);
+}
+
 // ---- Window buttons ----
 
 void 进货商窗::放大视窗_MouseDown(int, int, double, double) { showFace(放大视窗, "放大_凹"); }
@@ -208,7 +214,7 @@ void 进货商窗::关闭视窗_Click(int index) {
             break;
         case 3: 厂商框.setVisible(false); break;
         case 4:
-            新进货窗.setVisible(false);
+            hideEntryPanel();
             coverLowerHalf(false);
             break;
         case 5: 日期选项.setVisible(false); break;

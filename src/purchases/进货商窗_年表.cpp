@@ -167,7 +167,7 @@ void 进货商窗::年表卷轴_Change() {
 }
 
 void 进货商窗::读取年资料() {
-    新进货窗.setVisible(false);
+    hideEntryPanel();
     coverLowerHalf(false);
     读取结款记录();
     std::vector<DamagedPurchaseLine> damaged;

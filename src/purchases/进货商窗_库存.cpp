@@ -64,7 +64,7 @@ void 进货商窗::createAssignmentPanel() {
 }
 
 void 进货商窗::查询库存_Click() {
-    新进货窗.setVisible(false);
+    hideEntryPanel();
     进货厂商.setText("");
     未确认库存.Clear();
     确认库存.Clear();

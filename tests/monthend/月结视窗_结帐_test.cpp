@@ -292,6 +292,38 @@ TEST_F(SettlementGridTest, SavingWritesTheTwelveMonthsAndSaysSo) {
     EXPECT_EQ(again.未结表[7].Caption(), "67.5");
 }
 
+// Tab as a person presses it: from January's received cell each press goes
+// on through the month's ticks to the next month's cell, a short amount is
+// typed in each, and every month keeps what was typed into it.
+TEST_F(SettlementGridTest, TabWalksTheTwelveReceivedCellsAndEachKeepsItsAmount) {
+    for (int m = 1; m <= 12; ++m) writeMonth(2026, m, creditSaleLine("大华", "未结帐", "100"));
+    月结视窗& w = openYear();
+    ASSERT_TRUE(w.结帐窗B.Visible());
+    typeInto(w.已收表[1], "1");
+    for (int m = 2; m <= 12; ++m) {
+        forms::Control* at = nullptr;
+        for (int presses = 0; presses < 4; ++presses) {
+            forms::testing::pressKey(w, forms::key::Tab);
+            at = w.ActiveControl();
+            ASSERT_NE(at, nullptr);
+            if (dynamic_cast<forms::TextBox*>(at)) break;
+            EXPECT_TRUE(at == &w.未收选[m] || at == &w.已收选[m])
+                << "month " << m << ": Tab went to " << at->Name() << "(" << at->Index() << ")";
+        }
+        ASSERT_EQ(at, &w.已收表[m]) << "Tab from month " << m - 1 << " went to " << at->Name() << "("
+                                   << at->Index() << ")";
+        forms::testing::typeText(w, std::to_string(m));
+    }
+    std::string expected;
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(w.已收表[m].Text(), std::to_string(m));
+        expected += receiptLine("2026年", m, "1", std::to_string(m));
+    }
+    messages.expect("完成 结算表格储存");
+    click(w.储存结帐);
+    EXPECT_EQ(folder.readBytes("\\月结资料\\大华.zip"), test::gbk(expected));
+}
+
 TEST_F(SettlementGridTest, AFailedSaveSaysNoCompletionAndLeavesTheFile) {
     writeSales();
     writeReceipts("大华", receiptLine("2025年", 1, "1", "9"));

@@ -1,6 +1,8 @@
 // A new purchase's rows: the new-purchase button, the supplier box of the
 // address book's names by kind, the supply list of the picked supplier, and
 // the rows a release on its lines adds to the grid.
+#include <functional>
+
 #include "purchases/进货商窗.h"
 
 #include "purchase_window_fixture.h"
@@ -158,6 +160,29 @@ TEST_F(SupplyTest, WithTheAssignmentPanelOpenTheBoxServesItsSupplierField) {
     EXPECT_FALSE(w.储存灰.Visible());
     EXPECT_EQ(w.进货厂商2.Text(), "");
     EXPECT_FALSE(w.厂商框.Visible());
+}
+
+// However the entry panel closes (its close button, the yearly refresh
+// that a settlement tick or a save ends with, the supplier assignment), the
+// supplier box opened from its field goes with it instead of staying over
+// the yearly view.
+TEST_F(SupplyTest, ClosingTheEntryPanelClosesItsSupplierBox) {
+    const struct { const char* way; std::function<void(进货商窗&)> close; } ways[] = {
+        {"close button", [](进货商窗& w) { click(w.关闭视窗[4]); }},
+        {"yearly refresh", [](进货商窗& w) { w.读取年资料(); }},
+        {"supplier assignment", [](进货商窗& w) { click(w.查询库存); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        进货商窗& w = openEntry();
+        click(w.进货厂商2);
+        ASSERT_TRUE(w.厂商框.Visible());
+        messages.allowUnexpected(true);  // the assignment says when no item needs a supplier
+        way.close(w);
+        EXPECT_FALSE(w.新进货窗.Visible());
+        EXPECT_FALSE(w.厂商框.Visible());
+        reopen();
+    }
 }
 
 // ---- The supply list ----

@@ -105,6 +105,22 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
     painter.restore();
 }
 
+// The focus frame of an option button or check box: round its caption (one
+// line, centred down the control), or round its tick box when it has none.
+void paintCaptionFocus(QPainter& painter, const Control& control, QRect area, const std::string& caption) {
+    const int box = std::min(metrics::kTickBox, area.height());
+    if (caption.empty()) {
+        detail::paintFocusFrame(painter, QRect(0, (area.height() - box) / 2, box, box).adjusted(-1, -1, 1, 1) & area);
+        return;
+    }
+    const int left = metrics::kTickBox + metrics::kTickGap - 2;
+    const int used = static_cast<int>(std::ceil(textWidth(control.Font(), caption) / kTwipsPerPixel));
+    const int high = static_cast<int>(std::ceil(textHeight(control.Font(), caption) / kTwipsPerPixel)) + 2;
+    const int top = std::max(0, (area.height() - high) / 2);
+    detail::paintFocusFrame(painter,
+                            QRect(left, top, std::min(used + 4, area.width() - left), std::min(high, area.height())));
+}
+
 }  // namespace
 
 // ---- Label --------------------------------------------------------------------
@@ -234,6 +250,9 @@ void CommandButton::paint(detail::Painter& painter) const {
     paintCaption(painter.qt, *this, area.adjusted(edge, edge, -edge, -edge), caption_,
                  style_ == ButtonStyle::Graphical ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter,
                  true);
+    const int focusInset = edge + 2;
+    if (detail::showsFocus(*this))
+        detail::paintFocusFrame(painter.qt, area.adjusted(focusInset, focusInset, -focusInset, -focusInset));
 }
 
 // ---- Option button ------------------------------------------------------------------
@@ -301,6 +320,8 @@ void OptionButton::paint(detail::Painter& painter) const {
             painter.qt.drawRect(area.adjusted(1, 1, -1, -1));
         }
         if (shown.isEmpty()) paintCaption(painter.qt, *this, area, caption_, Qt::AlignCenter, true);
+        // Inside the frame a chosen tab has, which is no focus of its own.
+        if (detail::showsFocus(*this)) detail::paintFocusFrame(painter.qt, area.adjusted(4, 4, -4, -4));
         return;
     }
     QWidget* widget = Access::widget(*this);
@@ -312,6 +333,7 @@ void OptionButton::paint(detail::Painter& painter) const {
     widget->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter.qt, widget);
     paintCaption(painter.qt, *this, area.adjusted(metrics::kTickBox + metrics::kTickGap, 0, 0, 0), caption_,
                  Qt::AlignLeft | Qt::AlignVCenter, true);
+    if (detail::showsFocus(*this)) paintCaptionFocus(painter.qt, *this, area, caption_);
 }
 
 // ---- Check box --------------------------------------------------------------------
@@ -354,6 +376,7 @@ void CheckBox::paint(detail::Painter& painter) const {
     widget->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter.qt, widget);
     paintCaption(painter.qt, *this, area.adjusted(metrics::kTickBox + metrics::kTickGap, 0, 0, 0), caption_,
                  Qt::AlignLeft | Qt::AlignVCenter, true);
+    if (detail::showsFocus(*this)) paintCaptionFocus(painter.qt, *this, area, caption_);
 }
 
 // The user's click: an option button is chosen, a check box ticked or cleared.

@@ -230,11 +230,23 @@ void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
         setSelection(start, length);
 }
 
+// A box that shows no caret (locked) or no outline to light up (no border)
+// draws the focus frame while it has the focus: an empty one would
+// otherwise show nothing of it.
+void FilteredLineEdit::paintEvent(QPaintEvent* event) {
+    paintText(event);
+    if ((isReadOnly() || !hasFrame()) && isAlive(owner) && showsFocus(*owner)) {
+        const int frame = hasFrame() ? kLineEditFrame : 0;
+        QPainter painter(this);
+        paintFocusFrame(painter, rect().adjusted(frame, frame, -frame, -frame));
+    }
+}
+
 // A disabled box can be neither typed in nor scrolled: a text longer than
 // its room would show sliced at the edge, its end out of reach.  It shows
 // cut with "…" instead, where the editor would draw that text; the box
 // keeps its whole text.
-void FilteredLineEdit::paintEvent(QPaintEvent* event) {
+void FilteredLineEdit::paintText(QPaintEvent* event) {
     const QString whole = text();
     if (isEnabled() || echoMode() != Normal || whole.isEmpty()) {
         QLineEdit::paintEvent(event);
@@ -339,6 +351,15 @@ void FilteredPlainEdit::focusOutEvent(QFocusEvent* event) {
 void FilteredPlainEdit::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) showSelectionWhileFocused(*this, hasFocus());
+}
+
+// Locked, it shows no caret: the focus frame shows where the focus is.
+void FilteredPlainEdit::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (isReadOnly() && isAlive(owner) && showsFocus(*owner)) {
+        QPainter painter(viewport());
+        paintFocusFrame(painter, viewport()->rect());
+    }
 }
 
 void FilteredPlainEdit::insertFiltered(const QString& text, bool alreadyFiltered) {

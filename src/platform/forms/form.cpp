@@ -125,10 +125,22 @@ void Form::Unload() {
     unloading_ = false;  // a window made by hand stays usable
 }
 
+namespace {
+
+// A control draws its focus by the window's active control too, which can
+// change while the system sends no focus event (the window not in front).
+void repaintFocusLook(const Control* control) {
+    if (QWidget* widget = control ? detail::Access::widget(*control) : nullptr) widget->update();
+}
+
+}  // namespace
+
 void Form::moveFocusTo(Control* control) {
     if (activeControl_ == control) return;
     Control* previous = activeControl_;
     activeControl_ = control;
+    repaintFocusLook(previous);
+    repaintFocusLook(control);
     if (previous) raise(previous->LostFocus);
     if (control && activeControl_ == control) raise(control->GotFocus);
 }

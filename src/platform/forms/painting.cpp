@@ -8,6 +8,7 @@
 
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/detail/text_layout.h"
+#include "platform/forms/control.h"
 #include "platform/forms/fonts.h"
 
 namespace tallyro::forms {
@@ -97,6 +98,29 @@ void paintPicture(QPainter& painter, const Picture& picture, QRect target, bool 
         painter.drawImage(target, imageAt(*picture.data(), target.size()));
     else
         painter.drawImage(target.topLeft(), *image);
+}
+
+bool showsFocus(const Control& control) {
+    QWidget* widget = Access::widget(control);
+    return widget && control.hasFocus() && widget->window()->focusWidget() == widget;
+}
+
+void paintFocusFrame(QPainter& painter, QRect frame) {
+    if (frame.width() < 3 || frame.height() < 3) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const QRect outline = frame.adjusted(0, 0, -1, -1);
+    QPen line(Qt::white);
+    line.setCosmetic(true);
+    painter.setPen(line);
+    painter.drawRect(outline);
+    QPen dots(Qt::black);
+    dots.setCosmetic(true);
+    dots.setStyle(Qt::DotLine);
+    painter.setPen(dots);
+    painter.drawRect(outline);
+    painter.restore();
 }
 
 void paintOps(QPainter& painter, const std::vector<DrawOp>& ops, double scale, QRect clip) {

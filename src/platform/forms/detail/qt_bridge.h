@@ -84,6 +84,14 @@ public:
 void paintOps(QPainter& painter, const std::vector<DrawOp>& ops, double scale, QRect clip);
 void paintPicture(QPainter& painter, const Picture& picture, QRect target, bool stretch);
 
+// Whether the control is to show that it has the focus: it is its window's
+// active control and its widget the one the window's keys go to (also
+// while another window is in front, so the window shows where they will go).
+bool showsFocus(const Control& control);
+// The focus frame: a dotted outline along the inside of `frame`, black dots
+// on a white line, so that it shows on any face or picture.
+void paintFocusFrame(QPainter& painter, QRect frame);
+
 struct ControlImpl {
     Control* owner = nullptr;
     Container* parent = nullptr;

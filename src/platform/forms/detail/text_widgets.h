@@ -58,6 +58,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintText(QPaintEvent* event);
     QChar password_;
 };
 
@@ -82,6 +83,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The event bridge of a text box.  A press that gives the box the focus
