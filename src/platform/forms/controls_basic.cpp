@@ -110,15 +110,16 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
 void paintCaptionFocus(QPainter& painter, const Control& control, QRect area, const std::string& caption) {
     const int box = std::min(metrics::kTickBox, area.height());
     if (caption.empty()) {
-        detail::paintFocusFrame(painter, QRect(0, (area.height() - box) / 2, box, box).adjusted(-1, -1, 1, 1) & area);
+        const QRect tickBox(0, (area.height() - box) / 2, box, box);
+        detail::paintFocusFrame(painter, tickBox.adjusted(-1, -1, 1, 1) & area);
         return;
     }
     const int left = metrics::kTickBox + metrics::kTickGap - 2;
     const int used = static_cast<int>(std::ceil(textWidth(control.Font(), caption) / kTwipsPerPixel));
     const int high = static_cast<int>(std::ceil(textHeight(control.Font(), caption) / kTwipsPerPixel)) + 2;
     const int top = std::max(0, (area.height() - high) / 2);
-    detail::paintFocusFrame(painter,
-                            QRect(left, top, std::min(used + 4, area.width() - left), std::min(high, area.height())));
+    const QRect aroundCaption(left, top, std::min(used + 4, area.width() - left), std::min(high, area.height()));
+    detail::paintFocusFrame(painter, aroundCaption);
 }
 
 }  // namespace

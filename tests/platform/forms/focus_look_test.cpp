@@ -8,25 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "support/forms/focus_check.h"
 #include "support/forms/forms_testing.h"
 
 namespace tallyro::forms {
 namespace {
 
 using testing::activateWindow;
+using testing::differingPixels;
 using testing::pressKey;
 using testing::shownPicture;
 using testing::ShownFormTest;
-
-int differingPixels(const Picture& a, const Picture& b) {
-    if (a.size() != b.size()) return a.widthPixels() * a.heightPixels() + 1;
-    int differing = 0;
-    for (int y = 0; y < a.heightPixels(); ++y)
-        for (int x = 0; x < a.widthPixels(); ++x)
-            differing += a.pixel(x * kTwipsPerPixel, y * kTwipsPerPixel) !=
-                         b.pixel(x * kTwipsPerPixel, y * kTwipsPerPixel);
-    return differing;
-}
 
 struct StopKind {
     const char* name;
@@ -154,8 +146,7 @@ TEST_P(FocusLookTest, AStopReachedByTabShowsItsFocus) {
     pressKey(form, key::Tab);
     ASSERT_EQ(form.ActiveControl(), &stop);
     ASSERT_TRUE(stop.hasFocus());
-    const Picture focused = shownPicture(stop);
-    EXPECT_GT(differingPixels(unfocused, focused), 0) << GetParam().name << " looks the same with the focus";
+    EXPECT_TRUE(testing::showsItsFocus(stop, unfocused)) << GetParam().name;
 
     pressKey(form, key::Tab, kShiftMask);
     ASSERT_EQ(form.ActiveControl(), &before);
