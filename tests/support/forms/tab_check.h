@@ -47,6 +47,16 @@ struct TypedTexts {
 ::testing::AssertionResult tabReachesEveryBoxThenSaveAndBack(Container& panel, Control& save,
                                                              const TypedTexts& texts = {});
 
+// Keys as the system delivers them, to the widget that has the window's
+// focus: Tab (Shift+Tab when not `forward`), and characters typed (digits
+// and small letters by their keys).
+void pressTab(Form& form, bool forward = true);
+void typeAsTheSystemDoes(Form& form, const std::string& text);
+// Whether the system sends the window's keys to the control's widget.
+bool keysGoTo(Form& form, const Control& control);
+// The kind of widget the system sends the window's keys to, for messages.
+std::string keyReceiverKind(Form& form);
+
 // Tab in a cell editor ends the edit as Enter does: `open` opens the editor
 // and gives it the focus, `typed` is typed into it, and `committed` reads
 // back what the edit left behind.  After Tab as after Enter the editor is
