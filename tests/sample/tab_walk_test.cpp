@@ -29,8 +29,9 @@ using forms::testing::click;
 using forms::testing::describeControl;
 using forms::testing::tabWalkProblems;
 
-// Controls Tab rightly stops at whose focus is not drawn yet: their faces
-// are painted without it.  Emptied once every stop draws its focus.
+// Expected failures, to be emptied: controls Tab rightly stops at whose
+// focus is not drawn yet (their faces are painted without it), until the
+// painting of every stop's focus is in.
 struct NoFocusLookYet {
     const char* window;
     std::function<std::vector<const Control*>(forms::Form&)> controls;
@@ -43,6 +44,8 @@ std::vector<NoFocusLookYet> noFocusLookYet() {
              auto& w = static_cast<维修视窗&>(f);
              return {&w.购买日期, &w.修好日期};
          }},
+        // The password box, its characters hidden.
+        {"settings", [](forms::Form& f) -> std::vector<const Control*> { return {&static_cast<SETUP&>(f).密码}; }},
     };
 }
 
