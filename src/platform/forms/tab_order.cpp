@@ -240,7 +240,7 @@ protected:
         keyPressArriving(*key);
         EventScope scope;
         Control* from = form->ActiveControl();
-        if (auto* editor = dynamic_cast<TextBox*>(from); editor && editor->tabEndsEdit() && shownInFront(*editor)) {
+        if (auto* editor = dynamic_cast<TextBox*>(from); editor && editor->tabEndsEdit() && editor->isShowing()) {
             tabAsEnter(*editor);
             return true;
         }
