@@ -45,12 +45,19 @@ QPoint placeOnWindow(const Control& control) {
     return widget ? widget->mapTo(widget->window(), QPoint(0, 0)) : QPoint();
 }
 
+// Enabled, and so is every container it lies in.
+bool enabledThroughout(const Control& control) {
+    for (const Control* c = &control; c; c = c->Parent())
+        if (!c->Enabled()) return false;
+    return true;
+}
+
 // A control Tab stops at: one that takes typed keys or a press of Space or
 // Enter (a picture button too), shown in front.  Panels and scroll bars
 // take none a person means for them.
 bool isTabStop(const Control& control) {
     if (dynamic_cast<const Container*>(&control) || dynamic_cast<const ScrollBar*>(&control)) return false;
-    const bool takesFocus = control.canTakeFocus() || isPictureButton(control);
+    const bool takesFocus = control.canTakeFocus() || (isPictureButton(control) && enabledThroughout(control));
     return takesFocus && shownInFront(control);
 }
 
