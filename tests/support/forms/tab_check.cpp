@@ -40,7 +40,8 @@ std::string textOf(const Control& control) {
 void collectBoxes(const Container& container, std::vector<Control*>& boxes) {
     for (Control* child : container.Controls()) {
         if (auto* inner = dynamic_cast<const Container*>(child)) collectBoxes(*inner, boxes);
-        else if (isBox(*child) && child->isShowing() && child->canTakeFocus()) boxes.push_back(child);
+        else if (isBox(*child) && child->isShowing() && child->canTakeFocus() && frontmostAtCentre(*child))
+            boxes.push_back(child);
     }
 }
 

@@ -15,8 +15,8 @@
 
 namespace tallyro::forms::testing {
 
-// The boxes of the panel (text and combo boxes, at any depth), shown and
-// enabled, those filled from a picker or a list too, in reading order: row
+// The boxes of the panel (text and combo boxes, at any depth), shown in
+// front (not covered, nor past the panel's edge) and enabled, those filled from a picker or a list too, in reading order: row
 // after row from the top, each row from the left.  A box joins the row of
 // the topmost box not yet placed when its top lies less than half the lower
 // of their two heights below that box's top.

@@ -115,6 +115,10 @@ std::vector<std::string> tabWalkProblems(Form& form, const std::vector<const Con
     for (std::size_t step = 0; step < limit; ++step) {
         Control* stop = form.ActiveControl();
         if (previous) lookProblem(previous);
+        if (!stop && reached.empty() && actedOnInAll(areas).empty()) {
+            cameRound = true;  // nothing here to fill in or press
+            break;
+        }
         if (!stop) {
             problems.push_back("Tab after " + describeControl(previous) + " leaves no control with the focus");
             break;
