@@ -148,6 +148,7 @@ void Control::setSizeSilently(double width, double height) {
 bool Control::Visible() const { return impl_->visible; }
 
 void Control::setVisible(bool visible) {
+    if (visible && !impl_->visible) impl_->shownByEvent = eventsBegun();
     impl_->visible = visible;
     if (!visible) detail::noteHidden(*this);
     if (QWidget* widget = impl_->widget) widget->setVisible(visible);
@@ -278,6 +279,11 @@ bool Control::canTakeFocus() const {
     return true;
 }
 
+bool Control::takesPresses() const {
+    if (impl_->arrayTakesPresses) return impl_->arrayTakesPresses();
+    return Click || MouseDown || MouseUp;
+}
+
 void Control::SetFocus() {
     if (!canTakeFocus()) return;
     Form* form = ParentForm();
@@ -335,6 +341,10 @@ namespace detail {
 void setControlIndex(Control& control, int index, const void* array) {
     Access::impl(control).index = index;
     Access::impl(control).array = array;
+}
+
+void setArrayTakesPresses(Control& control, std::function<bool()> takesPresses) {
+    Access::impl(control).arrayTakesPresses = std::move(takesPresses);
 }
 
 // ---- Access -------------------------------------------------------------------
@@ -794,6 +804,8 @@ void ControlWidget::keyPressEvent(QKeyEvent* event) {
     bool isChoice = dynamic_cast<OptionButton*>(owner) || dynamic_cast<CheckBox*>(owner);
     if ((isButton && (ascii == 32 || ascii == 13)) || (isChoice && ascii == 32))
         Access::clickedByUser(*owner);
+    else if (isPictureButton(*owner) && (ascii == 32 || ascii == 13))
+        pressByKey(*owner);
 }
 
 void ControlWidget::keyReleaseEvent(QKeyEvent* event) {
@@ -861,6 +873,15 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool isAlive(const Control* control) { return alive(control); }
+
+void pressByKey(Control& button) {
+    EventScope scope;
+    const double x = button.Width() / 2, y = button.Height() / 2;
+    raise(button.MouseDown, kLeftButton, 0, x, y);
+    if (!acceptsMouse(button)) return;
+    raise(button.MouseUp, kLeftButton, 0, x, y);
+    if (alive(&button)) Access::clickedByUser(button);
+}
 
 }  // namespace detail
 

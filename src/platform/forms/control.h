@@ -101,6 +101,10 @@ public:
     void SetFocus();
     bool hasFocus() const;
     bool canTakeFocus() const;
+    // A press of the mouse does something: the control (or its array) has
+    // a Click, MouseDown or MouseUp handler.  An image that takes presses is
+    // a picture button: Tab stops at it and Space or Enter presses it.
+    bool takesPresses() const;
     // Repaints at once (drawing is otherwise repainted when the events settle).
     void Refresh();
 

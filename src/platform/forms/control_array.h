@@ -15,6 +15,11 @@
 
 namespace tallyro::forms {
 
+namespace detail {
+void setControlIndex(Control& control, int index, const void* array);
+void setArrayTakesPresses(Control& control, std::function<bool()> takesPresses);
+}  // namespace detail
+
 template <class T>
 class ControlArray {
 public:
@@ -94,6 +99,7 @@ private:
         element.MouseMove = [this, index](int b, int s, double x, double y) {
             if (MouseMove) MouseMove(index, b, s, x, y);
         };
+        detail::setArrayTakesPresses(element, [this] { return Click || MouseDown || MouseUp; });
         element.KeyDown = [this, index](int& k, int s) { if (KeyDown) KeyDown(index, k, s); };
         element.KeyUp = [this, index](int& k, int s) { if (KeyUp) KeyUp(index, k, s); };
         element.KeyPress = [this, index](int& k) { if (KeyPress) KeyPress(index, k); };
@@ -108,10 +114,6 @@ private:
     Container* parent_;
     std::map<int, std::unique_ptr<T>> elements_;
 };
-
-namespace detail {
-void setControlIndex(Control& control, int index, const void* array);
-}
 
 template <class T>
 void ControlArray<T>::setIndex(Control& control, int index) {

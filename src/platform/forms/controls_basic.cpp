@@ -41,6 +41,17 @@ void drawBorder(QPainter& painter, QSize size) {
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
 }
 
+// The focus of a picture button: a dotted frame just inside its edge, black
+// dots on white so that it shows on any picture.
+void drawPictureButtonFocus(QPainter& painter, QRect area) {
+    const QRect frame = area.adjusted(1, 1, -2, -2);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(frame);
+}
+
 QColor textColorOf(const Control& control) {
     return control.Enabled() ? qcolor(control.ForeColor()) : qcolor(kGrayText);
 }
@@ -491,6 +502,7 @@ void Image::paint(detail::Painter& painter) const {
     QRect area(QPoint(0, 0), painter.size);
     detail::paintPicture(painter.qt, picture_, area, stretch_);
     if (borderStyle_ != forms::BorderStyle::None) drawBorder(painter.qt, painter.size);
+    if (QWidget* widget = Access::widget(*this); widget && widget->hasFocus()) drawPictureButtonFocus(painter.qt, area);
 }
 
 // ---- Shape ----------------------------------------------------------------------------

@@ -12,6 +12,7 @@ namespace {
 
 int handlerDepth = 0;
 int scopeDepth = 0;
+unsigned outermostScopes = 0;
 std::vector<std::function<void()>> settleActions;
 std::function<void()> quitAction;
 
@@ -53,7 +54,11 @@ void raiseEvent(const std::function<void()>& handler) {
 
 int runningHandlers() { return handlerDepth; }
 
-EventScope::EventScope() { ++scopeDepth; }
+EventScope::EventScope() {
+    if (scopeDepth++ == 0) ++outermostScopes;
+}
+
+unsigned eventsBegun() { return outermostScopes; }
 
 EventScope::~EventScope() {
     if (--scopeDepth == 0) {

@@ -35,6 +35,9 @@ public:
 
 // Runs `action` when the outermost EventScope ends (at once when none is open).
 void whenEventsSettle(std::function<void()> action);
+// The count of outermost EventScopes begun so far: what one event (a press,
+// a key) does, shows or hides bears one number.
+unsigned eventsBegun();
 
 // What the outermost handler does when the program ends: the program installs
 // one that quits the application; tests leave the default, which does nothing.

@@ -115,4 +115,10 @@ void unloadAllForms();
 // The program-wide instances loaded now, in no particular order.
 std::vector<Form*> loadedForms();
 
+// The panels open over the window now: a dialog or a pop-up lying in front
+// of controls of the window, with a box or a button of its own (one open
+// inside another stands for it).  Tab keeps to them; with none open it
+// moves through the whole window.
+std::vector<const Container*> openPanels(const Form& form);
+
 }  // namespace tallyro::forms

@@ -1,9 +1,13 @@
 // Tab and Shift+Tab: the focus goes from control to control as a person
-// reads the window, row after row from the top and each row from the left,
-// a panel's controls in turn where the panel lies, its buttons last.  The order is taken from
-// where the controls lie when the key is pressed, so no order made when the
-// window was built (nor a widget made again later, such as a box turned
-// multi-line) can send the focus elsewhere.
+// reads what is in front of them, row after row from the top and each row
+// from the left, a panel's controls in turn where the panel lies, its
+// buttons last.  While a panel lies open over the window (a dialog, a
+// pop-up such as the settlement panel), Tab keeps to that panel and wraps
+// there; a control hidden or covered, by that panel or anything else in
+// front of it, is never a stop.  The order is taken from where the controls
+// lie when the key is pressed, so no order made when the window was built
+// (nor a widget made again later, such as a box turned multi-line) can send
+// the focus elsewhere.
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -19,11 +23,42 @@ namespace tallyro::forms::detail {
 
 namespace {
 
+// Lines and shapes only draw; a press goes through them.
+bool drawsOnly(const Control& control) {
+    return dynamic_cast<const Line*>(&control) || dynamic_cast<const Shape*>(&control);
+}
+
+// Shown, inside its window, and nothing of the window in front of it at
+// its middle: a press there would reach it.
+bool shownInFront(const Control& control) {
+    QWidget* widget = Access::widget(control);
+    const Form* form = control.ParentForm();
+    if (!widget || !form || !control.isShowing()) return false;
+    QWidget* window = Access::widget(*form);
+    if (!window || !widget->isVisibleTo(window)) return false;
+    QWidget* hit = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return hit && (hit == widget || widget->isAncestorOf(hit));
+}
+
+QPoint placeOnWindow(const Control& control) {
+    QWidget* widget = Access::widget(control);
+    return widget ? widget->mapTo(widget->window(), QPoint(0, 0)) : QPoint();
+}
+
+// Enabled, and so is every container it lies in.
+bool enabledThroughout(const Control& control) {
+    for (const Control* c = &control; c; c = c->Parent())
+        if (!c->Enabled()) return false;
+    return true;
+}
+
 // A control Tab stops at: one that takes typed keys or a press of Space or
-// Enter.  Panels and scroll bars take none a person means for them.
+// Enter (a picture button too), shown in front.  Panels and scroll bars
+// take none a person means for them.
 bool isTabStop(const Control& control) {
     if (dynamic_cast<const Container*>(&control) || dynamic_cast<const ScrollBar*>(&control)) return false;
-    return control.canTakeFocus();
+    const bool takesFocus = control.canTakeFocus() || (isPictureButton(control) && enabledThroughout(control));
+    return takesFocus && shownInFront(control);
 }
 
 // A row of one control array staggered on two lines, each element between
@@ -80,12 +115,16 @@ std::vector<Control*> inReadingOrder(std::vector<Control*> controls) {
     return ordered;
 }
 
-// A panel's buttons come after what is typed or chosen in it, so that Tab
-// ends at the button that saves what was filled in.
+// A panel's buttons (picture buttons too) come after what is typed or
+// chosen in it, so that Tab ends at the button that saves what was filled
+// in.
 void collectTabStops(const Container& container, std::vector<Control*>& stops) {
     std::vector<Control*> filledIn, buttons;
-    for (Control* child : container.Controls())
-        if (child->Visible()) (dynamic_cast<CommandButton*>(child) ? buttons : filledIn).push_back(child);
+    for (Control* child : container.Controls()) {
+        if (!child->Visible()) continue;
+        const bool button = dynamic_cast<CommandButton*>(child) || isPictureButton(*child);
+        (button ? buttons : filledIn).push_back(child);
+    }
     for (Control* child : inReadingOrder(filledIn)) {
         if (auto* panel = dynamic_cast<const Container*>(child)) collectTabStops(*panel, stops);
         else if (isTabStop(*child)) stops.push_back(child);
@@ -94,11 +133,82 @@ void collectTabStops(const Container& container, std::vector<Control*>& stops) {
         if (isTabStop(*button)) stops.push_back(button);
 }
 
+// A control of the container other than lines and shapes, or of a panel in
+// it, has its middle within `area` (pixels of `base`): the area covers it.
+bool coversControlIn(const Container& container, const QRect& area, QWidget* base) {
+    for (Control* child : container.Controls()) {
+        QWidget* widget = Access::widget(*child);
+        if (!widget || !child->Visible() || drawsOnly(*child)) continue;
+        const QRect place(widget->mapTo(base, QPoint(0, 0)), widget->size());
+        auto* panel = dynamic_cast<const Container*>(child);
+        if (panel && !panel->Controls().empty()) {
+            if (place.intersects(area) && coversControlIn(*panel, area, base)) return true;
+        } else if (area.contains(place.center())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// In front of a control of its own container, or of a panel there, that it
+// covers: over its middle, not only over an edge it shares.
+bool liesOverAnother(const Container& panel) {
+    QWidget* widget = Access::widget(panel);
+    Container* parent = panel.Parent();
+    if (!widget || !parent || !widget->parentWidget()) return false;
+    QWidget* base = widget->parentWidget();
+    const QRect area = widget->geometry();
+    const QObjectList& order = base->children();
+    const auto depth = order.indexOf(widget);
+    for (Control* sibling : parent->Controls()) {
+        QWidget* other = Access::widget(*sibling);
+        if (sibling == &panel || !other || !sibling->Visible() || drawsOnly(*sibling) ||
+            order.indexOf(other) > depth || !other->geometry().intersects(area))
+            continue;
+        auto* covered = dynamic_cast<const Container*>(sibling);
+        if (covered && !covered->Controls().empty() ? coversControlIn(*covered, area, base)
+                                                     : area.contains(other->geometry().center()))
+            return true;
+    }
+    return false;
+}
+
+// Holds a box or a button that takes the focus (a pad of picture keys laid
+// over a box it types into takes none).
+bool holdsFocusTaker(const Container& panel) {
+    for (Control* child : panel.Controls()) {
+        if (!child->Visible() || dynamic_cast<const ScrollBar*>(child)) continue;
+        if (auto* inner = dynamic_cast<const Container*>(child)) {
+            if (holdsFocusTaker(*inner)) return true;
+        } else if (child->canTakeFocus()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A panel open over the window (a dialog): shown in front of something of
+// the window, with something of its own to fill in or press.  Areas laid
+// side by side are no such panels.
+bool isOpenPanel(const Container& panel) { return holdsFocusTaker(panel) && liesOverAnother(panel); }
+
+// Where Tab moves: the panels open in front, or else the whole window.
+std::vector<Control*> tabStopsOf(const Form& form) {
+    std::vector<const Container*> open = openPanels(form);
+    std::stable_sort(open.begin(), open.end(), [](const Container* a, const Container* b) {
+        const QPoint pa = placeOnWindow(*a), pb = placeOnWindow(*b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    std::vector<Control*> stops;
+    if (open.empty()) collectTabStops(form, stops);
+    for (const Container* panel : open) collectTabStops(*panel, stops);
+    return stops;
+}
+
 // The stop after (or before) `from`; the first (or last) when `from` is
 // none of them.
 Control* nextTabStop(const Form& form, const Control* from, bool forward) {
-    std::vector<Control*> stops;
-    collectTabStops(form, stops);
+    std::vector<Control*> stops = tabStopsOf(form);
     if (stops.empty()) return nullptr;
     if (!forward) std::reverse(stops.begin(), stops.end());
     const auto at = std::find(stops.begin(), stops.end(), from);
@@ -137,21 +247,54 @@ protected:
         keyPressArriving(*key);
         EventScope scope;
         Control* from = form->ActiveControl();
-        if (auto* editor = dynamic_cast<TextBox*>(from); editor && editor->tabEndsEdit()) {
+        if (auto* editor = dynamic_cast<TextBox*>(from); editor && editor->tabEndsEdit() && editor->isShowing()) {
             tabAsEnter(*editor);
             return true;
         }
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         if (Control* next = nextTabStop(*form, from, forward)) {
             Access::moveFocus(*form, next);
-            if (QWidget* widget = Access::widget(*next); widget && isAlive(next))
+            if (QWidget* widget = Access::widget(*next); widget && isAlive(next)) {
+                // A picture button takes the focus by Tab only, never by a click.
+                if (isPictureButton(*next)) widget->setFocusPolicy(Qt::TabFocus);
                 widget->setFocus(Qt::TabFocusReason);
+            }
         }
         return true;
     }
 };
 
 }  // namespace
+
+// The panels open in front, innermost: one open inside another takes Tab
+// to itself.
+void collectOpenPanels(const Container& container, std::vector<const Container*>& open) {
+    for (Control* child : container.Controls()) {
+        auto* panel = dynamic_cast<const Container*>(child);
+        if (!panel || !panel->Visible()) continue;
+        const std::size_t before = open.size();
+        collectOpenPanels(*panel, open);
+        if (open.size() == before && isOpenPanel(*panel)) open.push_back(panel);
+    }
+}
+
+// A panel shown by the same press as an open panel beside it, in the same
+// container, is part of it: one dialog built of two panels (a heading with
+// its save button over a grid).
+void addPanelsOpenedWith(std::vector<const Container*>& open) {
+    const std::vector<const Container*> opened = open;
+    for (const Container* panel : opened) {
+        const unsigned event = Access::impl(*panel).shownByEvent;
+        if (event == 0 || !panel->Parent()) continue;
+        for (Control* sibling : panel->Parent()->Controls()) {
+            auto* other = dynamic_cast<const Container*>(sibling);
+            if (!other || !other->Visible() || Access::impl(*other).shownByEvent != event ||
+                std::find(open.begin(), open.end(), other) != open.end() || !holdsFocusTaker(*other))
+                continue;
+            open.push_back(other);
+        }
+    }
+}
 
 void installTabKeeper() {
     static TabKeeper* keeper = [] {
@@ -164,3 +307,14 @@ void installTabKeeper() {
 }
 
 }  // namespace tallyro::forms::detail
+
+namespace tallyro::forms {
+
+std::vector<const Container*> openPanels(const Form& form) {
+    std::vector<const Container*> open;
+    detail::collectOpenPanels(form, open);
+    detail::addPanelsOpenedWith(open);
+    return open;
+}
+
+}  // namespace tallyro::forms

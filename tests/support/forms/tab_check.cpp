@@ -40,7 +40,8 @@ std::string textOf(const Control& control) {
 void collectBoxes(const Container& container, std::vector<Control*>& boxes) {
     for (Control* child : container.Controls()) {
         if (auto* inner = dynamic_cast<const Container*>(child)) collectBoxes(*inner, boxes);
-        else if (isBox(*child) && child->isShowing() && child->canTakeFocus()) boxes.push_back(child);
+        else if (isBox(*child) && child->isShowing() && child->canTakeFocus() && frontmostAtCentre(*child))
+            boxes.push_back(child);
     }
 }
 
@@ -213,6 +214,24 @@ std::string typingProblem(Form& form, const Control& box, const std::string& typ
 }
 
 }  // namespace
+
+void pressTab(Form& form, bool forward) { press(form, forward ? Qt::Key_Tab : Qt::Key_Backtab); }
+
+void typeAsTheSystemDoes(Form& form, const std::string& text) { typeCharacters(form, text); }
+
+// An editable combo box takes its keys on itself and hands them to its editor.
+bool keysGoTo(Form& form, const Control& control) {
+    QWidget* receiver = keyReceiver(form);
+    return receiver == keyWidget(control) || (dynamic_cast<const ComboBox*>(&control) && receiver == Access::widget(control));
+}
+
+std::string keyReceiverKind(Form& form) {
+    QWidget* receiver = keyReceiver(form);
+    if (!receiver) return "no widget";
+    std::string kind = receiver->metaObject()->className();
+    if (auto* bridge = dynamic_cast<detail::ControlWidget*>(receiver)) kind += " of " + nameOf(bridge->owner);
+    return kind;
+}
 
 ::testing::AssertionResult tabReachesEveryBoxThenSaveAndBack(Container& panel, Control& save,
                                                              const TypedTexts& texts) {

@@ -15,8 +15,8 @@
 
 namespace tallyro::forms::testing {
 
-// The boxes of the panel (text and combo boxes, at any depth), shown and
-// enabled, those filled from a picker or a list too, in reading order: row
+// The boxes of the panel (text and combo boxes, at any depth), shown in
+// front (not covered, nor past the panel's edge) and enabled, those filled from a picker or a list too, in reading order: row
 // after row from the top, each row from the left.  A box joins the row of
 // the topmost box not yet placed when its top lies less than half the lower
 // of their two heights below that box's top.
@@ -46,6 +46,16 @@ struct TypedTexts {
 // shown (a valid entry), so `texts` gives each box what makes one.
 ::testing::AssertionResult tabReachesEveryBoxThenSaveAndBack(Container& panel, Control& save,
                                                              const TypedTexts& texts = {});
+
+// Keys as the system delivers them, to the widget that has the window's
+// focus: Tab (Shift+Tab when not `forward`), and characters typed (digits
+// and small letters by their keys).
+void pressTab(Form& form, bool forward = true);
+void typeAsTheSystemDoes(Form& form, const std::string& text);
+// Whether the system sends the window's keys to the control's widget.
+bool keysGoTo(Form& form, const Control& control);
+// The kind of widget the system sends the window's keys to, for messages.
+std::string keyReceiverKind(Form& form);
 
 // Tab in a cell editor ends the edit as Enter does: `open` opens the editor
 // and gives it the focus, `typed` is typed into it, and `committed` reads

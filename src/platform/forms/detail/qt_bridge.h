@@ -114,6 +114,12 @@ struct ControlImpl {
     // Of a container: its children kept in front, raised again whenever a
     // sibling is attached or reordered (a short list, not every child).
     std::vector<Control*> keptInFrontChildren;
+    // Of an element of a control array: whether the array has a handler
+    // for a press (the element's own handlers only pass it on).
+    std::function<bool()> arrayTakesPresses;
+    // The event that last showed it (eventsBegun() then): panels shown by
+    // one press open together.
+    unsigned shownByEvent = 0;
 };
 
 // The widget class of custom-drawn controls (and of forms, picture boxes).
@@ -184,6 +190,15 @@ struct Access {
 // Tab and Shift+Tab move the focus in reading order, in every window
 // (installed with the first control's widget).
 void installTabKeeper();
+
+// An image that takes presses: Tab stops at it and Space or Enter presses
+// it as a click at its middle would.  A click gives it no focus.
+inline bool isPictureButton(const Control& control) {
+    return dynamic_cast<const Image*>(&control) && control.takesPresses();
+}
+// The press of a picture button by Space or Enter: MouseDown, MouseUp and
+// Click, with the left button at its middle.
+void pressByKey(Control& button);
 
 // Whether the control still exists (widgets outlive their controls briefly).
 bool isAlive(const Control* control);

@@ -1,0 +1,293 @@
+// Tab over every window of the program and every panel in it, as a person
+// meets them: on the sample shop, at both screen sizes, each window is
+// opened, walked by Tab as it stands, then each of its panels is shown in
+// turn (found from the window's containers, not from a list) and walked
+// again.  A stop must be shown, in front, inside the panel in front (the
+// window where none is open) and draw its focus; every box and button a
+// person can fill in or press there must be reached, and Tab must come
+// round (tab_walk_check.h).  The panels the counter, the purchase records,
+// the repairs and the members open over their windows are also opened as a
+// person opens them, with real data in them.
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "every_window_fixture.h"
+#include "frame/P_列印.h"
+#include "frame/同意视窗.h"
+#include "support/forms/tab_check.h"
+#include "support/forms/tab_walk_check.h"
+
+namespace tallyro {
+namespace {
+
+using forms::Container;
+using forms::Control;
+using forms::PixelSize;
+using forms::testing::click;
+using forms::testing::describeControl;
+using forms::testing::tabWalkProblems;
+
+// Expected failures, to be emptied: controls Tab rightly stops at whose
+// focus is not drawn yet (their faces are painted without it), until the
+// painting of every stop's focus is in.
+struct NoFocusLookYet {
+    const char* window;
+    std::function<std::vector<const Control*>(forms::Form&)> controls;
+};
+
+std::vector<NoFocusLookYet> noFocusLookYet() {
+    return {
+        // A locked date box, empty until its picker fills it.
+        {"repairs", [](forms::Form& f) -> std::vector<const Control*> {
+             auto& w = static_cast<维修视窗&>(f);
+             return {&w.购买日期, &w.修好日期};
+         }},
+        // The password box, its characters hidden.
+        {"settings", [](forms::Form& f) -> std::vector<const Control*> { return {&static_cast<SETUP&>(f).密码}; }},
+    };
+}
+
+std::set<const Control*> knownWithoutFocusLook(const std::string& window, forms::Form& form);
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+std::string describeAll(const std::vector<const Container*>& controls) {
+    std::string text;
+    for (const Container* c : controls) text += describeControl(c) + " ";
+    return text;
+}
+
+// The panels open in front, or the window itself where none is.
+std::vector<const Container*> inFront(forms::Form& form) {
+    std::vector<const Container*> open = forms::openPanels(form);
+    if (open.empty()) open.push_back(&form);
+    return open;
+}
+
+// Every container of the window, at any depth, in the order they were made.
+void collectContainers(const Container& container, std::vector<Container*>& found) {
+    for (Control* child : container.Controls()) {
+        if (auto* inner = dynamic_cast<Container*>(child)) {
+            found.push_back(inner);
+            collectContainers(*inner, found);
+        }
+    }
+}
+
+// Shows a hidden panel, with the containers around it, as its window shows
+// it when it opens; gives back what it had to show, to hide again.
+std::vector<Control*> showPanel(Container& panel) {
+    std::vector<Control*> shown;
+    for (Control* c = &panel; c && !dynamic_cast<forms::Form*>(c); c = c->Parent()) {
+        if (c->Visible()) continue;
+        c->setVisible(true);
+        shown.push_back(c);
+    }
+    return shown;
+}
+
+class TabWalkTest : public test::EveryWindowTest {
+public:
+    using test::EveryWindowTest::facts;
+    using test::EveryWindowTest::startMainWindow;
+
+    // What is wrong with Tab over what the window shows in front now.
+    std::vector<std::string> walk(const std::string& window, forms::Form& form) {
+        return tabWalkProblems(form, inFront(form), knownWithoutFocusLook(window, form));
+    }
+    // The window as it opens, then each of its hidden panels shown in turn.
+    void walkWindowAndPanels(const std::string& window, forms::Form& form) {
+        EXPECT_TRUE(form.isShowing()) << window;
+        {
+            SCOPED_TRACE(window + " as it opens" + size);
+            const auto problems = walk(window, form);
+            EXPECT_TRUE(problems.empty()) << joined(problems);
+        }
+        std::vector<Container*> containers;
+        collectContainers(form, containers);
+        for (Container* panel : containers) {
+            if (panel->isShowing()) continue;
+            const std::vector<Control*> shown = showPanel(*panel);
+            SCOPED_TRACE(window + ", panel " + describeControl(panel) + size);
+            const auto problems = walk(window, form);
+            EXPECT_TRUE(problems.empty()) << joined(problems);
+            for (Control* c : shown) c->setVisible(false);
+            form.focusItself();
+        }
+    }
+
+    std::string size;
+
+    template <class W>
+    W& openWindow() {
+        W& w = forms::the<W>();
+        w.Show();
+        clock.advance(3000);
+        return w;
+    }
+    void closeAll() {
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+};
+
+std::set<const Control*> knownWithoutFocusLook(const std::string& window, forms::Form& form) {
+    std::set<const Control*> known;
+    for (const NoFocusLookYet& entry : noFocusLookYet())
+        if (window == entry.window)
+            for (const Control* control : entry.controls(form)) known.insert(control);
+    return known;
+}
+
+TEST_F(TabWalkTest, TabKeepsToWhatIsInFrontInEveryWindowAndEveryPanel) {
+    for (const PixelSize screen : {PixelSize(1280, 1024), PixelSize(800, 600)}) {
+        forms::setScreenPixels(screen.width(), screen.height());
+        size = " at " + std::to_string(screen.width()) + " pixels";
+        walkWindowAndPanels("counter", startMainWindow());
+        closeAll();
+        for (const test::FunctionWindow& each : test::everyFunctionWindow()) {
+            startMainWindow();
+            forms::Form& w = each.open();
+            clock.advance(3000);
+            walkWindowAndPanels(each.name, w);
+            closeAll();
+        }
+        startMainWindow();
+        walkWindowAndPanels("list print", openWindow<P_列印>());
+        closeAll();
+        walkWindowAndPanels("agreement", openWindow<同意视窗>());
+        closeAll();
+    }
+}
+
+// A panel opened as a person opens it, with the panels Tab must keep to.
+struct OpenedPanel {
+    const char* name;
+    const char* window;
+    std::function<forms::Form&(TabWalkTest&)> open;
+    std::function<std::vector<const Container*>(forms::Form&)> panels;
+};
+
+// The settlement panel over a sale of one line, as Enter in the empty
+// barcode box opens it.
+主视窗& openSettlement(TabWalkTest& test) {
+    主视窗& w = test.startMainWindow();
+    forms::testing::activateWindow(w);
+    forms::testing::typeInto(w.条码编号, test.facts.firstBarcode + "\r");
+    forms::testing::typeInto(w.条码编号, "\r");
+    return w;
+}
+
+// The purchase records' edit dialog over the newest record of a year.
+进货商窗& openRecordEdit(TabWalkTest& test) {
+    进货商窗& w = test.openWindow<进货商窗>();
+    for (int year = 0; year < w.清单年份.ListCount() && w.进货清单.ListCount() == 0; ++year)
+        forms::testing::chooseItem(w.清单年份, year);
+    forms::testing::clickItem(w.进货清单, w.进货清单.ListCount() - 1);  // the newest record's line
+    forms::testing::mouseDown(w.修改钮);
+    forms::testing::mouseUp(w.修改钮);
+    return w;
+}
+
+std::vector<OpenedPanel> panelsOpenedAsAPersonOpensThem() {
+    return {
+        {"counter settlement, cash", "counter", [](TabWalkTest& t) -> forms::Form& { return openSettlement(t); },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<主视窗&>(f).结算框}; }},
+        {"counter settlement, member area", "counter",
+         [](TabWalkTest& t) -> forms::Form& {
+             主视窗& w = openSettlement(t);
+             click(w.结算选择[1]);
+             return w;
+         },
+         [](forms::Form& f) {
+             auto& w = static_cast<主视窗&>(f);
+             return std::vector<const Container*>{&w.查询窗, &w.结算框};
+         }},
+        {"purchase record edit", "suppliers", [](TabWalkTest& t) -> forms::Form& { return openRecordEdit(t); },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<进货商窗&>(f).修改窗}; }},
+        {"new repair order", "repairs",
+         [](TabWalkTest& t) -> forms::Form& {
+             维修视窗& w = t.openWindow<维修视窗>();
+             forms::testing::mouseUp(w.新增维修);
+             return w;
+         },
+         // The board gives way to the entry: nothing lies under it, so Tab
+         // goes through the window, the entry's boxes and 储存 among its stops.
+         [](forms::Form& f) { return std::vector<const Container*>{&f}; }},
+        {"reward table", "members",
+         [](TabWalkTest& t) -> forms::Form& {
+             会员视窗& w = t.openWindow<会员视窗>();
+             click(w.积分);
+             return w;
+         },
+         [](forms::Form& f) {
+             auto& w = static_cast<会员视窗&>(f);
+             return std::vector<const Container*>{&w.兑换窗A, &w.兑换窗B};
+         }},
+        {"settings", "settings", [](TabWalkTest& t) -> forms::Form& { return t.openWindow<SETUP>(); },
+         [](forms::Form& f) { return std::vector<const Container*>{&f}; }},
+        {"list print", "list print", [](TabWalkTest& t) -> forms::Form& { return t.openWindow<P_列印>(); },
+         [](forms::Form& f) { return std::vector<const Container*>{&f}; }},
+    };
+}
+
+TEST_F(TabWalkTest, TabKeepsToEachPanelOpenedAsAPersonOpensItAndReachesItsButtons) {
+    for (const PixelSize screen : {PixelSize(1280, 1024), PixelSize(800, 600)}) {
+        forms::setScreenPixels(screen.width(), screen.height());
+        size = " at " + std::to_string(screen.width()) + " pixels";
+        for (const OpenedPanel& panel : panelsOpenedAsAPersonOpensThem()) {
+            SCOPED_TRACE(panel.name + size);
+            startMainWindow();
+            forms::Form& w = panel.open(*this);
+            std::vector<const Container*> expected = panel.panels(w);
+            const bool opened = std::all_of(expected.begin(), expected.end(), [](auto* c) { return c->isShowing(); });
+            EXPECT_TRUE(opened) << "the panel did not open";
+            std::vector<const Container*> open = inFront(w);
+            std::sort(expected.begin(), expected.end());
+            std::sort(open.begin(), open.end());
+            EXPECT_EQ(open, expected) << "the panels in front: " << describeAll(open);
+            if (opened) {
+                const auto problems = tabWalkProblems(w, panel.panels(w), knownWithoutFocusLook(panel.window, w));
+                EXPECT_TRUE(problems.empty()) << joined(problems);
+            }
+            closeAll();
+        }
+    }
+}
+
+// Keys typed after each Tab in the settlement panel, its member area open,
+// go to what the panel shows: the sale's line keeps its quantity and amount.
+TEST_F(TabWalkTest, KeysTypedAfterEachTabInTheSettlementLeaveTheSaleLinesAsTheyWere) {
+    for (const PixelSize screen : {PixelSize(1280, 1024), PixelSize(800, 600)}) {
+        forms::setScreenPixels(screen.width(), screen.height());
+        SCOPED_TRACE("at " + std::to_string(screen.width()) + " pixels");
+        主视窗& w = openSettlement(*this);
+        click(w.结算选择[1]);
+        ASSERT_EQ(w.saleLineCount, 1);
+        const std::string quantity = w.购买量[0].Text(), amount = w.成交价[0].Text();
+        const int quantityHeld = w.saleLineQuantities[0];
+        const std::string amountHeld = w.saleLineAmounts[0].text();
+        forms::testing::activateWindow(w);
+        w.会员电话.SetFocus();
+        for (int press = 0; press < 40; ++press) {
+            forms::testing::pressTab(w);
+            SCOPED_TRACE("after Tab " + std::to_string(press + 1) + " to " + describeControl(w.ActiveControl()));
+            forms::testing::typeAsTheSystemDoes(w, "5");
+            ASSERT_EQ(w.购买量[0].Text(), quantity);
+            ASSERT_EQ(w.成交价[0].Text(), amount);
+            ASSERT_EQ(w.saleLineQuantities[0], quantityHeld);
+            ASSERT_EQ(w.saleLineAmounts[0].text(), amountHeld);
+            ASSERT_TRUE(w.结算框.isShowing());
+        }
+        closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace tallyro
