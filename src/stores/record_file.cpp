@@ -1176,7 +1176,7 @@ std::string repairMessage(const std::string& words, const std::string& dropped, 
     std::string text = words + "\r\n";
     if (dropped.empty()) text += done ? "没有删除任何资料行" : "修复时不删除任何资料行";
     else text += (done ? "已删除" : "修复时将删除") + dropped;
-    return text + (done ? "；原档案已另存为 " : "；原档案将另存为 ") + std::string(fileNameOf(copyPath));
+    return text + (done ? "\r\n原档案已另存为 " : "\r\n原档案将另存为 ") + std::string(fileNameOf(copyPath));
 }
 
 // Appends the line of a kept record in code-page bytes.  A text item that

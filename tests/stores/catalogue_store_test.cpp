@@ -333,9 +333,9 @@ TEST_F(CatalogueStoreTest, TheRepairMessagesNameTheDroppedLinesAndTheCopy) {
 
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].text, "读取 出售记录档案时 发现错误，程式将自动修复错误\r\n"
-                                        "修复时将删除无法读取的第 2、4 行；原档案将另存为 出售设定.bat.损坏2");
+                                        "修复时将删除无法读取的第 2、4 行\r\n原档案将另存为 出售设定.bat.损坏2");
     EXPECT_EQ(messages.shown()[1].text, "完成 : 出售记录 档案修复，程式将自动关闭，请重新执行\r\n"
-                                        "已删除无法读取的第 2、4 行；原档案已另存为 出售设定.bat.损坏2");
+                                        "已删除无法读取的第 2、4 行\r\n原档案已另存为 出售设定.bat.损坏2");
     EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), "earlier");
     EXPECT_EQ(folder.readBytes(kFile), gbk(productLine("A", "甲") + productLine("C", "丙")));
 }

@@ -853,8 +853,8 @@ TEST_F(SelfRepairTest, BothMessagesNameTheDroppedLinesAndTheCopy) {
         messages.expect("").expect("");
         EXPECT_THROW(SelfRepair(s), ProgramEnded);
         ASSERT_EQ(messages.shown().size(), before + 2);
-        EXPECT_EQ(messages.shown()[before].text, s.warning + "\r\n修复时将删除" + c.dropped + "；原档案将另存为 " + c.copy);
-        EXPECT_EQ(messages.shown()[before + 1].text, s.completion + "\r\n已删除" + c.dropped + "；原档案已另存为 " + c.copy);
+        EXPECT_EQ(messages.shown()[before].text, s.warning + "\r\n修复时将删除" + c.dropped + "\r\n原档案将另存为 " + c.copy);
+        EXPECT_EQ(messages.shown()[before + 1].text, s.completion + "\r\n已删除" + c.dropped + "\r\n原档案已另存为 " + c.copy);
         EXPECT_TRUE(folder.exists(std::string("\\出售资料\\") + c.copy));
     }
 }

@@ -206,9 +206,9 @@ TEST_F(StockStoreTest, TheRepairMessagesNameTheDroppedLinesAndTheCopy) {
 
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].text, "读取 库存记录档案时 发现错误，程式将自动修复错误\r\n"
-                                        "修复时将删除无法读取的第 1、5 行；原档案将另存为 库存商品.bat.损坏1");
+                                        "修复时将删除无法读取的第 1、5 行\r\n原档案将另存为 库存商品.bat.损坏1");
     EXPECT_EQ(messages.shown()[1].text, "完成 : 库存记录 档案修复，程式将自动关闭，请重新执行\r\n"
-                                        "已删除无法读取的第 1、5 行；原档案已另存为 库存商品.bat.损坏1");
+                                        "已删除无法读取的第 1、5 行\r\n原档案已另存为 库存商品.bat.损坏1");
     EXPECT_EQ(saved(), gbk(stockLine("1", "5") + stockLine("2", "5")));
 }
 
