@@ -186,7 +186,9 @@ TEST_F(RepairTicketTest, TheSheetLiesInFrontOfEveryOtherControl) {
         forms::setScreenPixels(wide, high);
         维修视窗& w = openTicket();
         const forms::testing::WindowRect sheet = forms::testing::rectOnWindow(w.列印纸张);
-        if (wide == 800) EXPECT_TRUE(sheet.meets(forms::testing::rectOnWindow(w.离开)));
+        if (wide == 800) {
+            EXPECT_TRUE(sheet.meets(forms::testing::rectOnWindow(w.离开)));
+        }
         for (forms::Control* control : w.Controls()) {
             if (control == &w.列印纸张 || control->Parent() != &w || !forms::testing::widgetShown(*control)) continue;
             const forms::testing::WindowRect rect = forms::testing::rectOnWindow(*control);
