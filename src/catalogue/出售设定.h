@@ -301,6 +301,7 @@ private:
     void 关列印窗_Click(int index);
     void 增加_MouseMove(int button, int shift, double x, double y);
     void clearTabs();
+    void closeTabPanels();
     // A list narrower than the widest line it may hold (`widest` twips)
     // scrolls sideways to the end of its widest line; one that shows such a
     // line whole has no sideways bar.

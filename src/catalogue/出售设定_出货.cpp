@@ -33,7 +33,7 @@ int storedIndex(const std::string& value) {
 }  // namespace
 
 void 出售设定::出货设定_Click() {
-    关闭所有视窗();
+    closeTabPanels();
     selectStoredSaleOptions();
     designerLoading = true;
     const std::string& items = settings[settingsElement::deliveryNoteItems];
@@ -119,7 +119,7 @@ void 出售设定::出售自动检测_Click() {
 // window below the title buttons and above the hint line, with its bar
 // always shown (the bar's close buttons at its right end stay free).
 void 出售设定::设定出货单_Click() {
-    关闭所有视窗();
+    closeTabPanels();
     designer.fillFontList();
     const double top = 关闭区域.Top() + 关闭区域.Height() + 45;
     列印范围.Move(60, top, Width() - 120, Height() - 405 - top);

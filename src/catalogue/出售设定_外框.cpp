@@ -136,6 +136,14 @@ void 出售设定::clearTabs() {
     for (int i = 0; i < 3; ++i) 功能选项[i].setValue(false);
 }
 
+// A panel no tab owns takes the window (the sale settings, the reorder
+// lists, the delivery-note designer), or a close button empties it: no tab
+// shows as chosen any more, so a click on any tab opens its panel again.
+void 出售设定::closeTabPanels() {
+    clearTabs();
+    关闭所有视窗();
+}
+
 void 出售设定::关闭所有视窗() {
     for (forms::Control* panel : std::initializer_list<forms::Control*>{
              &年分析窗, &修改排列窗, &查询清单, &选项框, &增加, &外框})
@@ -258,8 +266,7 @@ void 出售设定::关闭视窗_MouseUp(int index, int, int, double, double) {
         年分析窗.setVisible(false);
         return;
     }
-    clearTabs();
-    关闭所有视窗();
+    closeTabPanels();
     showFace(关闭视窗[index], "关闭暗");
 }
 

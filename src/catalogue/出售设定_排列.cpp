@@ -35,7 +35,7 @@ constexpr const char* kSaved =
 // Both lists start afresh from the catalogue in memory; an empty catalogue
 // shows nothing.
 void 出售设定::调整排列_Click() {
-    关闭所有视窗();
+    closeTabPanels();
     历史宽度.setTag(numberText(kListWidth));
     预设排列.Clear();
     修改排列.Clear();

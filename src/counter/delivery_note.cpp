@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "printing/paper_sheet.h"
+#include "stores/options_store.h"
 #include "stores/text_routines.h"
 
 namespace tallyro {
@@ -21,6 +22,18 @@ double whole(std::string_view text) { return static_cast<double>(roundHalfEven(n
 bool flagOn(std::string_view flags, std::size_t position) { return charMid(flags, position, 1) == "1"; }
 
 }  // namespace
+
+std::string keptDeliveryNoteCopies() {
+    for (int i = 0; i < namedOptionCount; ++i) {
+        const OptionPair& pair = namedOptions[static_cast<std::size_t>(i)];
+        if (pair.optionName == kOptionDeliveryNoteCopies) return pair.optionValue;
+    }
+    return "";
+}
+
+void keepDeliveryNoteCopies(const std::string& copiesText) {
+    if (copiesText != keptDeliveryNoteCopies()) 写入选项档案(kOptionDeliveryNoteCopies, copiesText);
+}
 
 DeliveryNoteTable::DeliveryNoteTable(std::string_view columnFlags, bool remarkColumn,
                                      std::vector<DeliveryNoteLine> lines)

@@ -20,6 +20,11 @@ namespace tallyro {
 inline constexpr const char* kRemarkCaption = "      备     注       ";
 inline constexpr const char* kTotalCaption = "总计";
 
+// The copies box's text the delivery-note designer keeps in the named
+// options for the counter ("" when it kept none), and keeping a new one.
+std::string keptDeliveryNoteCopies();
+void keepDeliveryNoteCopies(const std::string& copiesText);
+
 struct DeliveryNoteLine {
     std::string barcode, name, spec;
     int quantity = 0;

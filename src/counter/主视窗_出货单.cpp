@@ -15,6 +15,7 @@
 #include "platform/dates.h"
 #include "platform/number.h"
 #include "printing/paper_sheet.h"
+#include "printing/sheet_print.h"
 #include "printing/table_print.h"
 #include "stores/layout_store.h"
 #include "stores/settings_store.h"
@@ -169,11 +170,9 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
                                  forms::textHeight(forms::Font{"宋体", textSize, true}, "总计金额"));
 
     forms::Printer& out = forms::printer();
+    const SheetPrintSetup printSetup{paper.paperSize, paper.orientation, sheet, sheetCopies(keptDeliveryNoteCopies())};
     for (int page = 1;; ++page) {
-        // Set on every page: a page thrown away leaves the printer's setup behind.
-        out.setPaperSize(paper.paperSize);
-        out.setOrientation(paper.orientation);
-        if (sheet) out.setSheetPaper(sheet->width, sheet->height);
+        setUpSheetPrint(out, printSetup);
         出货测试单.Cls();
         for (int row : layoutRows) {
             const PrintLayoutRecord& label = printLayouts[static_cast<std::size_t>(row)];

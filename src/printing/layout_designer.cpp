@@ -72,6 +72,7 @@ DesignerPolicy statementPolicy(std::function<std::string()> customerName) {
     policy.paletteLeft = 7680;
     policy.paletteTop = 540;
     policy.hasColumnPanel = false;
+    policy.keepsCopies = false;
     policy.handleHint = "按住滑鼠左键，托拉表格位置";
     return policy;
 }
@@ -285,6 +286,7 @@ void LayoutDesigner::wireEvents() {
     份数按钮.Click = [this](int i) { 份数按钮_Click(i); };
     wireMargins();
     列印份数.KeyPress = [this](int& k) { 列印份数_KeyPress(k); };
+    列印份数.Change = [this] { 列印份数_Change(); };
     列印方向.Click = [this](int i) { 列印方向_Click(i); };
     卷轴上下.Change = [this] { 卷轴上下_Change(); };
     卷轴左右.Change = [this] { 卷轴左右_Change(); };

@@ -55,6 +55,11 @@ struct DesignerPolicy {
     bool textPanelClearsColourHover = false;
     double paletteLeft = 8040, paletteTop = 600;
 
+    // ---- Copies ----
+    // The delivery note keeps its copies box for the counter, which prints
+    // each note that many times; the statement's box lives with its window.
+    bool keepsCopies = true;
+
     // ---- Columns ----
     // The delivery note chooses its columns in the column panel; the
     // statement's come from the month-end window's column switches.
@@ -322,6 +327,7 @@ private:
     void 读取选项_Click(int slot);
     void 份数按钮_Click(int index);
     void 列印份数_KeyPress(int& keyAscii);
+    void 列印份数_Change();
     void createCopies();
     std::string storedLabelText(const forms::Label& label) const;
     std::array<std::string, 17> recordOf(int slot, const forms::Label& label) const;

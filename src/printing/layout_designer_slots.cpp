@@ -1,16 +1,18 @@
 // The designer's stored layouts: saving the labels and the layout-wide
 // values into a slot of the print-layout file, loading a slot back, the
 // marker of the slot used last, the print memory that remembers it across
-// runs, and the copies box.
+// runs, and the copies box (the delivery note's kept for the counter).
 #include "printing/layout_designer.h"
 
 #include <cstdint>
 
+#include "counter/delivery_note.h"
 #include "frame/window_frame.h"
 #include "platform/dates.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "printing/paper_sheet.h"
+#include "printing/sheet_print.h"
 #include "stores/layout_store.h"
 #include "stores/settings_store.h"
 
@@ -201,6 +203,12 @@ void LayoutDesigner::createCopies() {
         fitButtonCaption(button, button.Font().size);
     }
     份数按钮[1].setEnabled(false);
+    if (!policy_.keepsCopies) return;
+    const std::string kept = keptDeliveryNoteCopies();
+    if (sheetCopies(kept) > 1) {
+        列印份数.setText(kept);
+        份数按钮[1].setEnabled(true);
+    }
 }
 
 void LayoutDesigner::份数按钮_Click(int index) {
@@ -208,6 +216,10 @@ void LayoutDesigner::份数按钮_Click(int index) {
     if (index == 0) 列印份数.setText(numberText(copies + 1));
     else if (copies > 1) 列印份数.setText(numberText(copies - 1));
     份数按钮[1].setEnabled(numberOf(列印份数.Text()) != 1);
+}
+
+void LayoutDesigner::列印份数_Change() {
+    if (policy_.keepsCopies) keepDeliveryNoteCopies(列印份数.Text());
 }
 
 void LayoutDesigner::列印份数_KeyPress(int& keyAscii) {

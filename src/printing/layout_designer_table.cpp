@@ -9,8 +9,8 @@
 #include "counter/delivery_note.h"
 #include "frame/list_print.h"
 #include "platform/number.h"
+#include "printing/sheet_print.h"
 #include "printing/table_print.h"
-#include "stock/stocktaking.h"
 #include "stores/text_routines.h"
 
 namespace tallyro {
@@ -263,10 +263,8 @@ void LayoutDesigner::printStatement(bool shownPageOnly) {
     if (printColCount >= 0 && !mayPrintFittedTable(fittedTable())) return;
     forms::Printer& out = forms::printer();
     for (;;) {
-        if (const std::optional<int> copies = stocktakingCopies(列印份数.Text())) out.setCopies(*copies);
-        out.setPaperSize(printerPaper());
-        out.setOrientation(printerOrientation());
-        out.setSheetPaper(列印纸张.Width(), 列印纸张.Height());
+        setUpSheetPrint(out, {printerPaper(), printerOrientation(), PaperTwips{列印纸张.Width(), 列印纸张.Height()},
+                              sheetCopies(列印份数.Text())});
         printLabels(out);
         // The table stands upright, plain and black, whatever the last label was.
         out.setFont(forms::Font{"宋体", tableTextSize()});

@@ -1,6 +1,20 @@
 #include "printing/sheet_print.h"
 
+#include "stock/stocktaking.h"
+
 namespace tallyro {
+
+int sheetCopies(std::string_view copiesText) {
+    const std::optional<int> copies = stocktakingCopies(copiesText);
+    return copies && *copies > 1 ? *copies : 1;
+}
+
+void setUpSheetPrint(forms::Printer& out, const SheetPrintSetup& setup) {
+    out.setCopies(setup.copies);
+    out.setPaperSize(setup.paperSize);
+    out.setOrientation(setup.orientation);
+    if (setup.sheet) out.setSheetPaper(setup.sheet->width, setup.sheet->height);
+}
 
 void takeFaceSizeAndSlant(forms::Printer& out, const forms::Font& font) {
     out.setFontName(font.name);

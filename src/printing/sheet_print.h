@@ -3,13 +3,34 @@
 // printable origin, so the paper shows what the sheet shows on screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "printing/paper_sheet.h"
 
 namespace tallyro {
+
+// ---- A print laid out on a designer's sheet ----
+
+// The copies a copies box asks for: its text read as a whole number
+// (halves to even); one for a text that names no count above 0.
+int sheetCopies(std::string_view copiesText);
+
+// The printer set for a page of a print laid out on a designer's sheet (the
+// counter's delivery note, the month-end statement): its paper and
+// orientation, the sheet's size as the page when the paper has one, and
+// the copies, each copy a whole set of the document's pages.  Set again
+// before every page: a page thrown away leaves the printer's setup behind.
+struct SheetPrintSetup {
+    int paperSize = forms::paper::A4;
+    int orientation = forms::kPortrait;
+    std::optional<PaperTwips> sheet;
+    int copies = 1;
+};
+void setUpSheetPrint(forms::Printer& out, const SheetPrintSetup& setup);
 
 // Takes a control's face, size and slant for the printer; its weight and
 // underline are not taken, so they stay as the printer has them.

@@ -314,9 +314,38 @@ int layPagePart(forms::Printer& out, const RuledTable& table, int firstRow, int 
     return column;
 }
 
+// Whether `column` repeats column 0 cell for cell (the row labels a wide
+// table shows again at its right end), or `row` row 0 (the captions again
+// at its foot).
+bool repeatsFirstColumn(const RuledTable& table, int column) {
+    for (int row = 0; row <= table.lastRow; ++row)
+        if (table.cell(row, column) != table.cell(row, 0)) return false;
+    return true;
+}
+
+bool repeatsFirstRow(const RuledTable& table, int row) {
+    for (int column = 0; column <= table.lastColumn; ++column)
+        if (table.cell(row, column) != table.cell(0, column)) return false;
+    return true;
+}
+
+// The table as its pages take it.  Every page starts with the captions and
+// the row labels, so a last column or row that only repeats them is left
+// off when the table goes over more than one page that way: laid on a page
+// of its own it would show the labels twice and not one figure.
+RuledTable withoutRepeatedHeads(RuledTable table, double width, double height, double textHeight) {
+    while (table.lastColumn > 1 && repeatsFirstColumn(table, table.lastColumn) && ruledTableRightEdge(table) > width)
+        --table.lastColumn;
+    while (table.lastRow > 1 && repeatsFirstRow(table, table.lastRow) &&
+           rowsPerPage(table, height, textHeight) < table.lastRow)
+        --table.lastRow;
+    return table;
+}
+
 }  // namespace
 
-int printRuledTablePages(forms::Printer& out, const RuledTable& table, double width, double height) {
+int printRuledTablePages(forms::Printer& out, const RuledTable& full, double width, double height) {
+    const RuledTable table = withoutRepeatedHeads(full, width, height, out.TextHeight());
     const int rows = rowsPerPage(table, height, out.TextHeight());
     int pages = 0;
     // A later band of rows starts on the line of the band before's last row,

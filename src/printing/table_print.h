@@ -171,8 +171,10 @@ double printRuledTable(PageSurface& page, const RuledTable& table);
 // then down.  Every page holds the caption row and column 0, then the rows
 // and the columns after them that fit whole inside `width` x `height` from
 // the page's corner (one of each at least, cut by the paper if even that is
-// too big); no cell is split.  A table that fits is laid exactly as
-// printRuledTable lays it.  Returns the number of pages.
+// too big); no cell is split.  A last column that repeats column 0, or a
+// last row that repeats row 0, is left off when the table goes over more
+// than one page that way (every page starts with them).  A table that fits
+// is laid exactly as printRuledTable lays it.  Returns the number of pages.
 int printRuledTablePages(forms::Printer& out, const RuledTable& table, double width, double height);
 
 }  // namespace tallyro

@@ -3,8 +3,6 @@
 // lines and terms (kept in "\维修资料\标签.zip") and which prints as shown.
 #include "repairs/维修视窗.h"
 
-#include <algorithm>
-
 #include "frame/window_frame.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -71,9 +69,7 @@ constexpr OrderLine kOrderLines[] = {
     {6, kRules[1].x1},  {7, kRules[2].x1},  {8, kFrameLeft + kFrameWidth},  {9, kFrameLeft + kFrameWidth},
     {11, kRules[5].x1}, {12, kFrameLeft + kFrameWidth}, {13, kFrameLeft + kFrameWidth},
 };
-// The sheet's close button stands below the window's exit button, which
-// stays in front of the sheet.
-constexpr double kCloseTop = 540;
+constexpr double kCloseTop = 120;
 
 constexpr int kTitle = 0;
 constexpr double kTitlePoints = 36;
@@ -101,6 +97,9 @@ void sheetTextBox(forms::TextBox& box, double left, double top, double width, do
 
 void 维修视窗::createTicket() {
     列印纸张.Move(60, 120, 12000, 8775);
+    // Shown, the sheet lies over every other control, the window's exit
+    // button too (on a screen 800 pixels wide it covers the sheet's corner).
+    列印纸张.keepInFrontOfAll();
     列印纸张.setBackColor(kWhite);
 
     框架.Move(kFrameLeft, 2280, kFrameWidth, 5535);
@@ -187,8 +186,8 @@ void 维修视窗::格式标签_Change(int index) {
     }
     if (index == kTitle) {
         forms::Label& title = 格式标签[kTitle];
-        // It ends before the sheet's close button and the window's exit, which lies over the sheet.
-        const double rightEdge = std::min(关闭功能.Left(), 离开.Left() - 列印纸张.Left()) - kEdgeGap;
+        // It ends before the sheet's close button.
+        const double rightEdge = 关闭功能.Left() - kEdgeGap;
         title.setFontSize(titlePoints(title.Font(), title.Caption(), title.Left(), rightEdge));
     }
 }

@@ -17,6 +17,9 @@ inline constexpr int kNamedOptionCapacity = 201;
 inline constexpr const char* kOptionPrintAfterSale = "售完列印";
 inline constexpr const char* kOptionDropSoldOut = "售完设定";
 inline constexpr const char* kOptionCatalogueColumns = "出售勾选";
+// The copies of each delivery note, as the delivery-note designer's copies
+// box last held them.
+inline constexpr const char* kOptionDeliveryNoteCopies = "出货份数";
 
 struct OptionPair {
     std::string optionName;

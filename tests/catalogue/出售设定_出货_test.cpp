@@ -313,5 +313,40 @@ TEST_F(SaleSettingsTest, TheDesignerButtonClosesThePanels) {
     EXPECT_FALSE(w.出货设定窗.Visible());
 }
 
+// The sale settings, and the designer opened from them, take the window
+// from the tab's panel: once the designer is closed with its ╳, a click on
+// any tab, the one chosen before included, opens that tab's panel.
+TEST_F(SaleSettingsTest, AfterTheDesignerClosesEveryTabOpensItsPanel) {
+    // A click on a tab; the list tab's load runs on the timer the click starts.
+    auto chooseTab = [](出售设定& w, int tab) {
+        click(w.功能选项[tab]);
+        if (w.读取档案.Enabled()) w.读取档案.fire();
+    };
+    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .spec = "330ml"}});
+    struct Case {
+        int tab;
+        forms::Control& (*panel)(出售设定&);
+    };
+    const Case cases[] = {
+        {1, [](出售设定& w) -> forms::Control& { return w.增加; }},
+        {0, [](出售设定& w) -> forms::Control& { return w.查询清单; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(c.tab));
+        出售设定& w = openLoaded();
+        chooseTab(w, c.tab);
+        ASSERT_TRUE(c.panel(w).Visible());
+        click(w.出货设定);
+        EXPECT_FALSE(w.功能选项[c.tab].Value()) << "no tab shows as chosen over the sale settings";
+        click(w.设定出货单);
+        forms::testing::clickWhereShown(w.关列印窗[1]);
+        ASSERT_FALSE(w.列印范围.Visible());
+        chooseTab(w, c.tab);
+        EXPECT_TRUE(w.功能选项[c.tab].Value());
+        EXPECT_TRUE(c.panel(w).Visible()) << "the tab clicked opens its panel";
+        w.Unload();
+    }
+}
+
 }  // namespace
 }  // namespace tallyro

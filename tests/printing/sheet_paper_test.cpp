@@ -1,11 +1,12 @@
 // Prints laid out on a designer's sheet (the counter's delivery note and
 // the month-end statement) painted into a PDF by the Qt printer, as the
-// program prints with no printer, on A4, B5 and dot-matrix paper: the page
-// is the sheet, each label and the table stand where the sheet shows them,
+// program prints with no printer, on A4, A5, B5 and dot-matrix paper: the
+// page is the sheet to the twip (A5's 417.5 points are not rounded to 418),
+// each label and the table stand where the sheet shows them,
 // counted from the paper's corner, a label whole near the sheet's right
 // edge is whole on paper, a dot-matrix note runs on over pages of its own
 // size, bold texts are bold on paper and on the sheet alike, and the PDF
-// holds every copy asked for.
+// holds every copy asked for, the delivery note's as the statement's.
 #include <cmath>
 
 #include "../counter/counter_fixture.h"
@@ -30,6 +31,7 @@ struct SheetCase {
 };
 [[maybe_unused]] void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
 const SheetCase kSheets[] = {{"A4", 0, "A4", "0", 12000, 16700},
+                             {"A5", 1, "A5", "0", 8350, 12000},
                              {"B5", 2, "B5", "0", 10300, 14650},
                              {"DotMatrix", 3, "点针", "5300", 13700, 5300}};
 std::string sheetName(const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; }
@@ -68,6 +70,13 @@ const PaperWord* wordNear(const std::vector<PaperWord>& words, int page, const s
     return nearest;
 }
 
+// The page is the sheet, to a tenth of a twip.
+void expectPageIsTheSheet(const forms::testing::PaperPage& page, const SheetCase& sheet) {
+    constexpr double kExact = 0.1;
+    EXPECT_NEAR(page.width, sheet.width, kExact) << "the paper is the sheet";
+    EXPECT_NEAR(page.height, sheet.height, kExact) << "the paper is the sheet";
+}
+
 // What every sheet-laid print shows on paper: pages of the sheet's size,
 // each label at the sheet's place counted from the paper's corner (within
 // a point), whole and on the page, the table's first caption likewise, and
@@ -80,8 +89,7 @@ void expectPaperShowsTheSheet(const forms::PrintedDocument& document, const std:
     constexpr double kPoint = 20;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
-        EXPECT_NEAR(pages[p].width, sheet.width, kPoint) << "the paper is the sheet";
-        EXPECT_NEAR(pages[p].height, sheet.height, kPoint);
+        expectPageIsTheSheet(pages[p], sheet);
         const int page = static_cast<int>(p);
         for (const SheetLabel& label : sheetLabels(sheet)) {
             const PaperWord* word = wordNear(words, page, label.text, label.left);
@@ -121,10 +129,17 @@ protected:
         }
         return rows;
     }
-    const forms::PrintedDocument& printNote(const SheetCase& sheet, int lines) {
+    void writeLayout(const SheetCase& sheet) {
         copyFixtures();
         folder.writeBytes("\\月结资料\\列印记录.zip", test::gbk(layoutOf(sheet)));
-        主视窗& w = open({{2, "0"}, {16, "001111111111"}, {17, "7 1 0 0 0 0"}});
+    }
+    const forms::PrintedDocument& printNote(const SheetCase& sheet, int lines) {
+        writeLayout(sheet);
+        return printSale(openCounter(), lines);
+    }
+    主视窗& openCounter() { return open({{2, "0"}, {16, "001111111111"}, {17, "7 1 0 0 0 0"}}); }
+    // The note of a sale of `lines` lines, its layout written.
+    const forms::PrintedDocument& printSale(主视窗& w, int lines) {
         const char* codes[3] = {"4710000000017", "4710000000024", "4710000000031"};
         for (int k = 0; k < lines; ++k) scan(w, codes[k % 3]);
         w.列印出货单();
@@ -140,6 +155,44 @@ TEST_P(SheetNoteTest, ThePaperShowsWhatTheSheetShows) {
     if (sheet.choice == kDotMatrixPaper) {
         EXPECT_GT(document.pages.size(), 1u) << "a long note runs on over pages of the sheet's size";
     }
+}
+
+// The copies chosen in the delivery-note designer (its up arrow pressed
+// twice) print every note of the counter that many times: a PDF of three
+// whole copies, each page the sheet.
+TEST_P(SheetNoteTest, ThreeCopiesChosenInTheDesignerPrintEachNoteThreeTimes) {
+    const SheetCase& sheet = GetParam();
+    writeLayout(sheet);
+    主视窗& counter = openCounter();
+    {
+        出售设定& catalogue = forms::the<出售设定>();
+        catalogue.Show();
+        if (catalogue.读取档案.Enabled()) catalogue.读取档案.fire();
+        click(catalogue.出货设定);
+        click(catalogue.设定出货单);
+        click(catalogue.designer.份数按钮[0]);
+        click(catalogue.designer.份数按钮[0]);
+        ASSERT_EQ(catalogue.designer.列印份数.Text(), "3");
+        catalogue.Unload();
+    }
+    const forms::PrintedDocument& document = printSale(counter, 30);
+    ASSERT_EQ(document.copies, 3);
+    const std::string pdf = folder.abs(std::string("copies-") + sheet.name + ".pdf");
+    const std::vector<PaperWord> words = forms::testing::wordsFromPaperCorner(document, pdf);
+    const std::vector<forms::testing::PaperPage> pages = forms::testing::pagesOfPdf(pdf);
+    ASSERT_EQ(pages.size(), 3 * document.pages.size());
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        expectPageIsTheSheet(pages[p], sheet);
+        EXPECT_NE(wordNear(words, static_cast<int>(p), kBoldText, 600), nullptr) << "each copy whole";
+    }
+    // The designer opens again on the copies it keeps.
+    出售设定& again = forms::the<出售设定>();
+    again.Show();
+    click(again.出货设定);
+    click(again.设定出货单);
+    EXPECT_EQ(again.designer.列印份数.Text(), "3");
+    EXPECT_TRUE(again.designer.份数按钮[1].Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetNoteTest, ::testing::ValuesIn(kSheets), sheetName);

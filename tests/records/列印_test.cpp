@@ -488,6 +488,54 @@ TEST_F(PrintPageTest, FortyCategoriesTransposedOnUprightA4PrintEveryCategoryWith
     for (const std::string& category : categories) EXPECT_EQ(labelsPrinted.count(category), 1u) << category;
 }
 
+// A month day by day, its categories down: the table's right end repeats
+// the categories, as the screen shows them again there.  Printed on upright
+// A4 it goes over pages across, each starting with the categories; every
+// page holds figures under its own captions, none only the categories again.
+bool isFigure(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
+}
+
+TEST_F(PrintPageTest, AMonthByDayPrintsFiguresUnderTheCaptionsOfEveryPage) {
+    const std::vector<std::string> categories = {"饮料", "零食", "日用品"};
+    writeCatalogue(categories);
+    std::string lines;
+    for (int day = 1; day <= 31; ++day)
+        for (const std::string& category : categories)
+            lines += saleLine(category, "12.5", std::to_string(1000 + day) + ".5", "2",
+                              "2026年3月" + std::to_string(day) + "日");
+    writeMonth(2026, 3, lines);
+    chooseText(w->每天年份, "2026年");
+    clock.advance(50);
+    chooseText(w->每天月份, "3月份 出售记录");
+    clock.advance(50);
+    ASSERT_EQ(w->displayTable.cell(0, 1), "1日");
+    openPage();
+    press(2);
+
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const auto pages = pageTexts(lastDocument());
+    ASSERT_GE(pages.size(), 2u);
+    const std::string& labelsCaption = w->displayTable.cell(0, 0);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<DrawOp>& texts = pages[p];
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].text, labelsCaption) << "the categories start the page";
+        int captions = 0;
+        for (const DrawOp& caption : texts) {
+            if (caption.y1 != texts[0].y1 || caption.x1 == texts[0].x1) continue;
+            ++captions;
+            EXPECT_NE(caption.text, labelsCaption) << "the categories only once on a page";
+            int figures = 0;
+            for (const DrawOp& cell : texts)
+                if (cell.x1 == caption.x1 && cell.y1 > caption.y1 && isFigure(cell.text)) ++figures;
+            EXPECT_GT(figures, 0) << "figures under " << caption.text;
+        }
+        EXPECT_GT(captions, 0) << "a page of figures, not only the categories";
+    }
+}
+
 TEST_F(PrintPageTest, ALongTableGoesDownOnMorePagesAndCopiesAreWholeSets) {
     showTable(150, 3, [](int r, int c) { return r == 0 ? "列" + std::to_string(c) : std::to_string(r * 10 + c); });
     openSettings();

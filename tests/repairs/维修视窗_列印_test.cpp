@@ -175,6 +175,35 @@ TEST_F(RepairTicketTest, LabelsSizeToTheirTextFromWhereTheyPrint) {
     EXPECT_GE(w.格式标签[0].Height(), forms::textHeight(w.格式标签[0].Font(), "维修单"));
 }
 
+// The sheet, shown, lies in front of every other control of the window,
+// the window's exit button too, which on a screen 800 pixels wide stands
+// over the sheet's top right corner; the sheet's close button there is in
+// view and closes it.
+TEST_F(RepairTicketTest, TheSheetLiesInFrontOfEveryOtherControl) {
+    const std::pair<int, int> screens[] = {{800, 600}, {1023, 768}, {1280, 1024}};
+    for (const auto& [wide, high] : screens) {
+        SCOPED_TRACE(std::to_string(wide) + " x " + std::to_string(high));
+        forms::setScreenPixels(wide, high);
+        维修视窗& w = openTicket();
+        const forms::testing::WindowRect sheet = forms::testing::rectOnWindow(w.列印纸张);
+        if (wide == 800) {
+            EXPECT_TRUE(sheet.meets(forms::testing::rectOnWindow(w.离开)));
+        }
+        for (forms::Control* control : w.Controls()) {
+            if (control == &w.列印纸张 || control->Parent() != &w || !forms::testing::widgetShown(*control)) continue;
+            const forms::testing::WindowRect rect = forms::testing::rectOnWindow(*control);
+            const double x = rect.left + rect.width / 2, y = rect.top + rect.height / 2;
+            if (x <= sheet.left || x >= sheet.left + sheet.width || y <= sheet.top || y >= sheet.top + sheet.height)
+                continue;
+            EXPECT_FALSE(forms::testing::frontmostAtCentre(*control)) << control->Name() << " shows over the sheet";
+        }
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(w.关闭功能));
+        forms::testing::clickWhereShown(w.关闭功能);
+        EXPECT_FALSE(w.列印纸张.Visible());
+        closeWindow();
+    }
+}
+
 // A long shop name stays on the sheet and on paper, and the sheet can still be closed.
 TEST_F(RepairTicketTest, ALongTitleStepsDownToFitTheSheetAndLeavesTheCloseButtonInFront) {
     const std::string title = "星光江南便利店维修部星光江南便利店维修";  // 19 characters
@@ -185,8 +214,6 @@ TEST_F(RepairTicketTest, ALongTitleStepsDownToFitTheSheetAndLeavesTheCloseButton
     EXPECT_LE(shown.Left() + forms::textWidth(shown.Font(), shown.Caption()), w.关闭功能.Left());
     EXPECT_EQ(shown.Left(), 4935);
     EXPECT_TRUE(forms::testing::frontmostAtCentre(w.关闭功能));
-    EXPECT_FALSE(forms::testing::rectOnWindow(shown).meets(forms::testing::rectOnWindow(w.离开)))
-        << "the window's exit lies over the sheet and leaves the title whole";
 
     click(w.列印签收单);
     ASSERT_EQ(printer.documents().size(), 1u);

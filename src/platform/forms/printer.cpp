@@ -1,6 +1,8 @@
 #include "platform/forms/printer.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -191,6 +193,37 @@ std::vector<const PrintedPage*> pagesToPaint(const PrintedDocument& document, bo
     return pages;
 }
 
+// The page's size as the document lies, in points.  Qt's PDF writer can
+// round a page to whole points: A5's sheet of 8350 twips, 417.5 points,
+// would be 418 wide.
+QSizeF pagePoints(const PrintedDocument& document) {
+    return {document.sheetWidth / 20, document.sheetHeight / 20};
+}
+
+// Writes each page's exact size over the rounded one the writer put in the
+// file.  The exact figures take no more room than the rounded ones (the
+// writer sets six decimals and rounding never drops a digit), and blanks
+// fill what they leave, so no offset in the file's cross-reference table
+// moves.
+bool writeExactPageSize(const std::string& path, QSizeF points) {
+    QFile file(detail::qs(path));
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = file.readAll();
+    static const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[([^\\]]*)\\]"));
+    const QByteArray exact = "0 0 " + QByteArray::number(points.width(), 'f', 6) + ' ' +
+                             QByteArray::number(points.height(), 'f', 6);
+    bool changed = false;
+    for (QRegularExpressionMatchIterator it = mediaBox.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) {
+        const QRegularExpressionMatch box = it.next();
+        const qsizetype room = box.capturedLength(1);
+        if (exact.size() > room) return false;
+        bytes.replace(box.capturedStart(1), room, exact + QByteArray(room - exact.size(), ' '));
+        changed = true;
+    }
+    if (!changed) return true;
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter() = default;
@@ -234,6 +267,10 @@ bool QtPrinter::deliver(const PrintedDocument& document, std::string& error) {
     }
     if (!painter.end()) {
         error = "列印失败";
+        return false;
+    }
+    if (toPdf && document.onSheet() && !writeExactPageSize(lastPdf_, pagePoints(document))) {
+        error = "无法写入列印文件 : " + lastPdf_;
         return false;
     }
     if (toPdf && pdfFile_.empty())
