@@ -18,10 +18,12 @@ void 出售设定::createCatalogueKeypad() {
 // panel's close button among them) or the hint line there.
 void 出售设定::openKeypad(int target, double left, double top, const forms::TextBox& field) {
     keypadCalculator.clear();
-    KeypadSurroundings around = keypadSurroundings(数字框, field, 建立表);
-    around.neverCover.push_back(areaOnWindow(关闭视窗[1]));
-    around.neverCover.push_back(areaOnWindow(说明框));
-    placeKeypad(数字框, left - 360, top + 360, around);
+    catalogueKeypad->panel.placeBeside(field, [this, left, top, &field] {
+        KeypadSurroundings around = keypadSurroundings(数字框, field, 建立表);
+        around.neverCover.push_back(areaOnWindow(关闭视窗[1]));
+        around.neverCover.push_back(areaOnWindow(说明框));
+        placeKeypad(数字框, left - 360, top + 360, around);
+    });
     数字框.setVisible(true);
     数字框.ZOrder(0);
     keypadTarget = target;

@@ -62,7 +62,7 @@ void 主视窗::openKeypadOn(int target, int row, const forms::TextBox& box) {
         panel->setVisible(false);
     keypadTarget = target;
     keypadRow = row;
-    placeKeypadBeside(row, box);
+    counterKeypad->panel.placeBeside(box, [this, row, &box] { placeKeypadBeside(row, box); });
     数字框.Cls();  // no frame of an earlier press shows on the opened keypad
     数字框.ZOrder(0);
     数字框.setVisible(true);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "keypad/keypad_place.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -47,6 +48,25 @@ KeypadPanel::KeypadPanel(forms::PictureBox& panel, int keys)
     数字按钮.MouseMove = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseMove(i, b, s, x, y); };
     数字按钮.MouseDown = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseDown(i, b, s, x, y); };
     数字按钮.MouseUp = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseUp(i, b, s, x, y); };
+    if (forms::Form* window = 数字框.ParentForm()) window->ControlsRearranged = [this] { keepBesideItsBox(); };
+}
+
+void KeypadPanel::placeBeside(const forms::Control& box, std::function<void()> place) {
+    box_ = &box;
+    place_ = std::move(place);
+    place_();
+}
+
+void KeypadPanel::keepBesideItsBox() {
+    if (!数字框.Visible() || !box_) return;
+    if (!shownOnItsWindow(*box_)) {
+        数字框.setVisible(false);
+        return;
+    }
+    const double left = 数字框.Left(), top = 数字框.Top();
+    place_();
+    if (数字框.Left() != left || 数字框.Top() != top) 数字框.Cls();
+    数字框.ZOrder(0);
 }
 
 void KeypadPanel::resetMarks() {

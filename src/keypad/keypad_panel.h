@@ -34,17 +34,29 @@ public:
     // The window's handling of a released key (any mouse button).
     std::function<void(int index)> keyReleased;
 
+    // Puts the panel beside `box`, the box it opens on: `place` moves it
+    // there (the window's placement, keypad_place.h).  While the panel
+    // shows, each time a control of its window appeared, went, moved or came
+    // to the front, once the events settle, it is placed again the same way
+    // and brought to the front (it keeps clear of a button that came up under
+    // it); it closes when the box no longer shows (it or
+    // a panel it lies in was hidden).
+    void placeBeside(const forms::Control& box, std::function<void()> place);
+
     void 数字框_MouseMove(int button, int shift, double x, double y);
     void 数字按钮_MouseMove(int index, int button, int shift, double x, double y);
     void 数字按钮_MouseDown(int index, int button, int shift, double x, double y);
     void 数字按钮_MouseUp(int index, int button, int shift, double x, double y);
 
 private:
+    void keepBesideItsBox();
     bool marked(int index, int mark) const;
     // The key's outline: top, right, bottom, left; raised is light above and
     // to the left, sunken the reverse.
     void drawFrame(int index, bool raised);
     int keys_;
+    const forms::Control* box_ = nullptr;
+    std::function<void()> place_;
 };
 
 }  // namespace tallyro

@@ -485,6 +485,13 @@ std::vector<WindowArea> drawnRowsShown(const forms::Control& canvas, const forms
     return rows;
 }
 
+bool shownOnItsWindow(const forms::Control& box) {
+    const forms::Form* window = box.ParentForm();
+    for (const forms::Control* c = &box; c && c != window; c = c->Parent())
+        if (!c->Visible()) return false;
+    return window != nullptr;
+}
+
 void placeKeypad(forms::PictureBox& keypad, double left, double top, const KeypadSurroundings& around) {
     const WindowArea place = keypadPlace({left, top, keypad.Width(), keypad.Height()}, around);
     keypad.Move(place.left, place.top);

@@ -120,6 +120,10 @@ std::vector<WindowArea> listsShown(const forms::PictureBox& keypad, const forms:
 std::vector<WindowArea> drawnRowsShown(const forms::Control& canvas, const forms::Control& viewport,
                                        const std::vector<double>& rowEdges, int skipped);
 
+// Whether `box` shows on its window: it and its containers are visible
+// (the window itself may be hidden).
+bool shownOnItsWindow(const forms::Control& box);
+
 // Moves the keypad from its design place (left, top) to keypadPlace's
 // place beside `box` in the window.
 void placeKeypad(forms::PictureBox& keypad, double left, double top, const KeypadSurroundings& around);

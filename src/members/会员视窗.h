@@ -15,6 +15,7 @@
 // window stays open.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -168,7 +169,10 @@ private:
                     double top, const forms::Control* alsoNeeded = nullptr);
     // What the keypad keeps clear of, with the hint line and `alsoNeeded`.
     KeypadSurroundings withHintLine(KeypadSurroundings around, const forms::Control* alsoNeeded) const;
-    void showKeypad(std::string target, double left, double top, const KeypadSurroundings& around);
+    // Opens the keypad on `box` at the design place (left, top) in the
+    // surroundings that `around` works out.
+    void showKeypad(std::string target, const forms::TextBox& box, double left, double top,
+                    std::function<KeypadSurroundings()> around);
     // Beside row `row` of a reward column: 600 above it, 120 right of it;
     // the row's kind of reward, which shows once the row has its points,
     // stays free.  The table is a grid: its form is the box's row, and the

@@ -15,7 +15,9 @@ void 会员视窗::createMemberKeypad() {
 
 void 会员视窗::openKeypad(std::string target, const forms::TextBox& box, const forms::Container& form, double left,
                           double top, const forms::Control* alsoNeeded) {
-    showKeypad(std::move(target), left, top, withHintLine(keypadSurroundings(数字框, box, form), alsoNeeded));
+    showKeypad(std::move(target), box, left, top, [this, &box, &form, alsoNeeded] {
+        return withHintLine(keypadSurroundings(数字框, box, form), alsoNeeded);
+    });
 }
 
 // Never covered either: the hint line and the control the person needs next.
@@ -25,9 +27,12 @@ KeypadSurroundings 会员视窗::withHintLine(KeypadSurroundings around, const f
     return around;
 }
 
-void 会员视窗::showKeypad(std::string target, double left, double top, const KeypadSurroundings& around) {
+void 会员视窗::showKeypad(std::string target, const forms::TextBox& box, double left, double top,
+                          std::function<KeypadSurroundings()> around) {
     keypadTarget = std::move(target);
-    placeKeypad(数字框, left, top, around);
+    memberKeypad->panel.placeBeside(box, [this, left, top, around = std::move(around)] {
+        placeKeypad(数字框, left, top, around());
+    });
     数字框.ZOrder(0);
     数字框.setVisible(true);
 }
@@ -35,8 +40,10 @@ void 会员视窗::showKeypad(std::string target, double left, double top, const
 // The reward table is a grid: the keypad keeps beside the box's row and
 // off the other rows' boxes, an empty row's too, and the headings.
 void 会员视窗::openKeypadBesideRow(std::string target, int row, const forms::TextBox& box) {
-    const KeypadSurroundings around = withHintLine(keypadSurroundingsInGrid(数字框, box, 兑换窗B), &优惠方式[row]);
-    showKeypad(std::move(target), box.Left() + 兑换窗B.Left() + box.Width() + 120, box.Top() + 兑换窗B.Top() - 600,
+    const auto around = [this, row, &box] {
+        return withHintLine(keypadSurroundingsInGrid(数字框, box, 兑换窗B), &优惠方式[row]);
+    };
+    showKeypad(std::move(target), box, box.Left() + 兑换窗B.Left() + box.Width() + 120, box.Top() + 兑换窗B.Top() - 600,
                around);
 }
 

@@ -30,6 +30,7 @@ namespace tallyro {
 
 class PurchaseKeypad;
 struct WindowArea;
+struct KeypadSurroundings;
 
 // The picture-store names of the records panel's square print and reset
 // button faces ("_凸" ... "_灰" after the first, the face's index in brackets
@@ -276,6 +277,8 @@ private:
     // Opens the keypad 60 twips right of the cell editor, 800 above it,
     // never below the window's bottom edge, on the editor.
     void openGridKeypad();
+    void placeGridKeypad();
+    KeypadSurroundings dialogKeypadSurroundings(const forms::TextBox& box) const;
     std::vector<WindowArea> drawnRowsBut(int row) const;
     // Opens it on a box of the record edit dialog: target 2 the price, 3
     // the quantity.

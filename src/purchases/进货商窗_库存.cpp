@@ -63,7 +63,10 @@ void 进货商窗::createAssignmentPanel() {
     储存库存厂商.MouseUp = [this](int b, int s, double x, double y) { 储存库存厂商_MouseUp(b, s, x, y); };
 }
 
+// The entry panel goes with its cell editor and pop-ups: a value being
+// typed into a cell is dropped, as a press on the grid drops it.
 void 进货商窗::查询库存_Click() {
+    hideEntryPopups();
     hideEntryPanel();
     进货厂商.setText("");
     未确认库存.Clear();

@@ -14,10 +14,12 @@ void 维修视窗::createRepairKeypad() {
 
 void 维修视窗::openKeypadBelow(const char* target, const forms::TextBox& box) {
     keypadTarget = target;
-    KeypadSurroundings around = keypadSurroundings(数字框, box, 新增维修窗);
-    around.neverCover.push_back(areaOnWindow(说明框));
-    placeKeypad(数字框, box.Left() + 新增维修窗.Left() - 360, box.Top() + 新增维修窗.Top() + box.Height() + 120,
-                around);
+    repairKeypad->panel.placeBeside(box, [this, &box] {
+        KeypadSurroundings around = keypadSurroundings(数字框, box, 新增维修窗);
+        around.neverCover.push_back(areaOnWindow(说明框));
+        placeKeypad(数字框, box.Left() + 新增维修窗.Left() - 360, box.Top() + 新增维修窗.Top() + box.Height() + 120,
+                    around);
+    });
     数字框.ZOrder(0);
     数字框.setVisible(true);
 }

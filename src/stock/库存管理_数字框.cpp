@@ -22,7 +22,9 @@ KeypadSurroundings 库存管理::keypadSurroundingsOf(const forms::TextBox& fiel
 
 void 库存管理::openKeypad(int target, double left, double top, const forms::TextBox& field) {
     keypadCalculator.clear();
-    placeKeypad(数字框, left, top, keypadSurroundingsOf(field, 增加));
+    stockKeypad->panel.placeBeside(field, [this, left, top, &field] {
+        placeKeypad(数字框, left, top, keypadSurroundingsOf(field, 增加));
+    });
     数字框.setVisible(true);
     数字框.ZOrder(0);
     keypadTarget = target;
@@ -37,7 +39,9 @@ void 库存管理::openKeypadBeside(int target, const forms::TextBox& field) {
 // focus and writes no hint, and brings the panel to the front last.
 void 库存管理::上下金额_Click(int index) {
     keypadCalculator.clear();
-    placeKeypad(数字框, 1920, 4200, keypadSurroundingsOf(上下金额[index], 查询视窗));
+    stockKeypad->panel.placeBeside(上下金额[index], [this, index] {
+        placeKeypad(数字框, 1920, 4200, keypadSurroundingsOf(上下金额[index], 查询视窗));
+    });
     数字框.setVisible(true);
     keypadTarget = index + 4;
     数字框.ZOrder(0);

@@ -31,10 +31,15 @@ TEST_P(MemberKeypadFitTest, ThePointsPanelAndTheRewardTableHoldTheirLargestValue
     EXPECT_TRUE(fitFindings(w).empty()) << "closed\n" << describe(fitFindings(w));
 }
 
+// The spending and the points redeemed show on a member opened to modify
+// (a new member has none yet: the boxes are hidden, and no keypad opens).
 TEST_P(MemberKeypadFitTest, TheEntryPanelHoldsTheLargestSpendingAndRedeemedPoints) {
+    writeMembers({{.card = "C1", .spent = "10", .name = "甲", .address = "台北市"}});
     会员视窗& w = open();
     forms::testing::activateWindow(w);
-    click(w.新增会员);
+    forms::testing::clickItem(w.现有客户清单, 1);
+    click(w.修改会员);
+    ASSERT_TRUE(w.消费金额.isShowing());
     const auto findings =
         test::typedBesideKeypad(w, w.memberKeypad->panel, {{&w.消费金额, "12345678.9"}, {&w.已兑点数, "1234567890"}});
     EXPECT_TRUE(findings.empty()) << describe(findings);

@@ -136,6 +136,7 @@ void Control::Move(double left, double top, double width, double height) {
     impl_->height = std::max(0.0, height);
     Access::applyGeometry(*this);
     Access::checkKeptInFrontLater(*this);
+    Access::noteRearranged(*this);
     geometryChanged();
 }
 
@@ -153,6 +154,7 @@ void Control::setVisible(bool visible) {
     if (!visible) detail::noteHidden(*this);
     if (QWidget* widget = impl_->widget) widget->setVisible(visible);
     Access::checkKeptInFrontLater(*this);
+    Access::noteRearranged(*this);
     if (!visible) {
         Form* form = ParentForm();
         if (form && form != this && form->ActiveControl() && !form->ActiveControl()->isShowing())
@@ -198,6 +200,7 @@ void Control::ZOrder(int position) {
     else
         widget->lower();
     Access::raiseKeptInFront(impl_->parent);
+    Access::noteRearranged(*this);
 }
 
 void Control::keepInFront() {
@@ -378,6 +381,7 @@ void Access::attach(Control& control, QWidget* widget) {
     widget->setVisible(im.visible);
     raiseKeptInFront(im.parent);
     checkKeptInFrontLater(control);
+    noteRearranged(control);
 }
 
 namespace {
@@ -440,6 +444,21 @@ void Access::checkKeptInFrontLater(const Control& changed) {
             raiseKeptInFront(container);
         });
     }
+}
+
+void Access::noteRearranged(const Control& changed) {
+    Form* form = changed.ParentForm();
+    if (!form || form == &changed || !form->ControlsRearranged || form->rearrangedPending_ ||
+        form->raisingRearranged_)
+        return;
+    form->rearrangedPending_ = true;
+    whenEventsSettle([form] {
+        if (!alive(form)) return;
+        form->rearrangedPending_ = false;
+        form->raisingRearranged_ = true;
+        raise(form->ControlsRearranged);
+        form->raisingRearranged_ = false;
+    });
 }
 
 void Access::applyGeometry(Control& control) {

@@ -57,6 +57,10 @@ public:
     void focusItself();
 
     std::function<void()> Resize;
+    // Raised once the events settle after a control of the window appeared,
+    // went, moved, changed its size or was brought to the front or sent
+    // behind; what the handler itself changes raises it no further.
+    std::function<void()> ControlsRearranged;
 
 protected:
     virtual void Form_Load() {}
@@ -80,6 +84,8 @@ private:
     Control* activeControl_ = nullptr;
     bool loaded_ = false;
     bool unloading_ = false;
+    bool rearrangedPending_ = false;
+    bool raisingRearranged_ = false;
 };
 
 namespace detail {

@@ -179,6 +179,9 @@ struct Access {
     // Does that again, once the events settle, in every container around a
     // control shown, hidden, moved or made.
     static void checkKeptInFrontLater(const Control& changed);
+    // Raises the window's ControlsRearranged once the events settle, after
+    // a control of it was shown, hidden, moved, made or reordered.
+    static void noteRearranged(const Control& changed);
     static void setText(TextBox& box, std::string text, bool byUser);
     static void userChoseItem(ListControl& list, int index);
     static void userScrolled(ScrollBar& bar, int value, bool dragging);
