@@ -195,6 +195,36 @@ TEST_P(RecordQueryFitTest, TheMonthlyIncomeInBothArrangements) {
     expectWholeScrolled("transposed");
 }
 
+// A year of forty categories at the table's 10 points: 44 rows, the last
+// (利润共计) whole above the sideways scroll bar once the vertical bar is
+// clicked down to its end.
+TEST_P(RecordQueryFitTest, TheLastRowOfAYearOfFortyCategoriesIsReachedAtTheEndOfTheScroll) {
+    std::vector<test::Goods> goods;
+    for (int k = 0; k < 40; ++k) goods.push_back({kLongCategory.substr(0, kLongCategory.size() - 6) + std::to_string(100 + k)});
+    writeCatalogueGoods(goods);
+    for (int m = 1; m <= 12; ++m) {
+        std::string lines;
+        for (const test::Goods& g : goods)
+            lines += test::goodsSaleLine(g, kCost, kAmount, "1", "2026年" + std::to_string(m) + "月12日");
+        writeMonth(2026, m, lines);
+    }
+    openMode("每月收入统计");
+    chooseText(w->文字大小, "10");
+    chooseText(w->每天年份, "2026年");
+    clock.advance(50);
+    ASSERT_EQ(w->displayLastRow, 43);
+    ASSERT_TRUE(w->卷轴上下.Visible());
+    ASSERT_TRUE(w->卷轴左右.Visible());
+    forms::ScrollBar& bar = w->卷轴上下;
+    const double arrow = 8 * forms::kTwipsPerPixel;
+    for (int k = 0; k < 100 && bar.Value() < bar.Max(); ++k) click(bar, bar.Width() / 2, bar.Height() - arrow);
+    ASSERT_EQ(bar.Value(), bar.Max());
+    // The rows scrolled up pass under the selector bar, as they are meant to.
+    const auto findings = without(forms::testing::fitFindingsAtScrollEnd(*w, {&w->卷轴上下, &w->卷轴左右}),
+                                  w->统计表格, "is cut by the edge of its container");
+    expectWhole("scrolled to the end", without(findings, w->统计表格, "is partly covered by a picture box"));
+}
+
 TEST_P(RecordQueryFitTest, ThePrintPageAndItsSettings) {
     openMode("每月收入统计");
     chooseText(w->每天年份, "2026年");

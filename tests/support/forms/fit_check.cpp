@@ -8,6 +8,7 @@
 
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
+#include "support/forms/forms_testing.h"
 
 namespace tallyro::forms::testing {
 
@@ -340,7 +341,8 @@ std::string measure(double twips) { return std::to_string(static_cast<long>(std:
 
 class Checker {
 public:
-    explicit Checker(std::vector<FitFinding>& findings) : findings_(findings) {}
+    explicit Checker(std::vector<FitFinding>& findings, bool atScrollEnd = false)
+        : findings_(findings), atScrollEnd_(atScrollEnd) {}
 
     void walk(const Control& control) {
         if (!shows(control)) return;
@@ -374,6 +376,8 @@ private:
             Box seen = laid.meet(clip);
             if (!seen.empty() && !clip.holds(laid))
                 report(control, shown.text, "is cut by the edge of its container");
+            if (atScrollEnd_ && (laid.bottom > clip.bottom + kSlack || laid.right > clip.right + kSlack))
+                report(control, shown.text, "stays cut by the lower or right edge of its container at the end of the scroll");
             if (!seen.empty()) checkCover(control, shown, seen);
         }
         checkDrawnTexts(control, texts);
@@ -452,6 +456,7 @@ private:
     }
 
     std::vector<FitFinding>& findings_;
+    bool atScrollEnd_;
 };
 
 // ---- Controls under a control kept in front ----
@@ -566,6 +571,15 @@ std::vector<FitFinding> fitFindingsOf(const Form& form, const std::vector<const 
     std::erase_if(findings, [&](const FitFinding& finding) {
         return std::find(controls.begin(), controls.end(), finding.control) == controls.end();
     });
+    return findings;
+}
+
+std::vector<FitFinding> fitFindingsAtScrollEnd(Form& form, const std::vector<ScrollBar*>& bars) {
+    for (ScrollBar* bar : bars)
+        if (shows(*bar)) dragThumb(*bar, bar->Max());
+    std::vector<FitFinding> findings;
+    Checker(findings, true).walk(form);
+    checkKeptInFront(form, findings);
     return findings;
 }
 
