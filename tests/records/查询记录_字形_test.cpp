@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "record_browser_fixture.h"
+#include "platform/forms/picture_store.h"
 #include "support/forms/fit_check.h"
 
 namespace tallyro {
@@ -139,6 +140,21 @@ TEST_P(RecordQueryFitTest, TheDailyListOfABusyMonthAndDay) {
     expectWhole("this month");
     click(w->显示日期[31]);
     expectWhole("the last day");
+}
+
+// The export button, a face of 21 pixels, shows "Excel" whole at no less
+// than the smallest size, in each of its faces.
+TEST_P(RecordQueryFitTest, TheExcelButtonShowsItsCaptionWhole) {
+    openMode("每日交易记录");
+    for (const char* face : {"rest", "hover", "pressed"}) {
+        if (face == std::string("hover")) forms::testing::mouseMove(w->转至Excel);
+        if (face == std::string("pressed")) forms::testing::mouseDown(w->转至Excel);
+        expectWhole(face, forms::testing::fitFindingsOf(*w, {&w->转至Excel}));
+        const auto caption = forms::图库::captionShown(w->转至Excel.Picture(), forms::PixelSize(21, 21));
+        ASSERT_TRUE(caption.has_value());
+        EXPECT_GE(caption->font.size, forms::kSmallestFittingSize) << face;
+        EXPECT_EQ(caption->text.find("…"), std::string::npos) << face << ": " << caption->text;
+    }
 }
 
 TEST_P(RecordQueryFitTest, ABusyReceiptAndItsDeleteBox) {
