@@ -20,6 +20,13 @@ constexpr const char* kRefundTooLarge = "错误提示! 退款金额 大于 收�
 constexpr const char* kRefundTooLargeHint = "错误提示! 退款金额 大于 收款金";
 
 const char* const kPriceCaptions[3] = {"单件售价：", "会员定价：", "优惠售价："};
+// The lines an item may take: the return area has room for two above its
+// number boxes, the exchange area for three.
+constexpr int kReturnedItemLines = 2, kExchangeItemLines = 3;
+// The sold quantity and the paid amount stand side by side under the item,
+// in the columns of the number boxes' captions.
+constexpr double kSoldRowTop = 600, kRowGap = 55, kSoldQuantityLeft = 120, kPaidAmountLeft = 2520;
+
 // The price options' text size as laid out; a longer price steps it down.
 constexpr double kPriceOptionSize = 9;
 
@@ -27,13 +34,13 @@ bool isEditingKey(int key) { return key == 13 || key == 8 || key == 9 || key == 
 
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
 
-// The item (category, name and spec) on its one line of the area, as far
-// from the area's right edge as from its left: a long one steps its text
-// size down to stay whole.
-void showItem(forms::Label& label, const forms::PictureBox& area, const std::string& caption) {
+// The item (category, name and spec) at the area's text size, as far from
+// the area's right edge as from its left, on as many lines as `lines`: a
+// long one wraps rather than shrinks.  Returns the item's foot.
+double showItem(forms::Label& label, const forms::PictureBox& area, const std::string& caption, int lines) {
     constexpr double kDesignSize = 10;
-    label.setCaption(caption);
-    fitCaptionSize(label, kDesignSize, area.ScaleWidth() - 2 * label.Left());
+    fitWords(label, caption, kDesignSize, area.ScaleWidth() - 2 * label.Left(), lines);
+    return label.Top() + label.Height();
 }
 
 }  // namespace
@@ -60,7 +67,8 @@ void 主视窗::退换货钮_Click(int index) {
     if (found && index == 1) {
         换标签[0].setCaption("条码：" + saleLineBarcodes[1]);
         showItem(换标签[1], 换货资料区,
-                 "交换品：" + saleLineCategories[1] + " " + saleLineNames[1] + " " + saleLineSpecs[1]);
+                 "交换品：" + saleLineCategories[1] + " " + saleLineNames[1] + " " + saleLineSpecs[1],
+                 kExchangeItemLines);
         setPriceOptions(换选价格, 1);
         换货数量.setText("1");
         换款金额.setText(chosenPrice(换选价格).value_or(Currency{}).text());
@@ -76,11 +84,19 @@ void 主视窗::退换货钮_Click(int index) {
 void 主视窗::resetReturnArea(const char* keptSuffix) {
     static const char* const kCaptions[4] = {"条码：", "退换品：", "交易数量：", "收款金额："};
     for (int i = 0; i < 4; ++i) 退标签[i].setCaption(kCaptions[i]);
-    showItem(退标签[1], 退货资料区, kCaptions[1]);
+    showReturnedItem(kCaptions[1]);
     退货数量.setText("");
     退款金额.setText("");
     退换标签[0].setCaption(std::string("剩余金额：") + keptSuffix);
     退换标签[1].setCaption(std::string("保留数量：") + keptSuffix);
+}
+
+// The picked item on up to two lines, its sold quantity and paid amount
+// side by side under it.
+void 主视窗::showReturnedItem(const std::string& caption) {
+    const double top = std::max(kSoldRowTop, showItem(退标签[1], 退货资料区, caption, kReturnedItemLines) + kRowGap);
+    退标签[2].Move(kSoldQuantityLeft, top);
+    退标签[3].Move(kPaidAmountLeft, top);
 }
 
 // List, member and offer price of sale line `line`; the offer is chosen
@@ -161,7 +177,7 @@ void 主视窗::历史清单_MouseUp(int, int, double, double) {
     const HistoryRow& row = salesHistory.rows()[static_cast<std::size_t>(selectedHistoryRow)];
     selectedFileLine = row.fileLine;
     退标签[0].setCaption("条码：" + row.barcode);
-    showItem(退标签[1], 退货资料区, "退换品：" + row.category + " " + row.productName + " " + row.spec);
+    showReturnedItem("退换品：" + row.category + " " + row.productName + " " + row.spec);
     退标签[2].setCaption("交易数量：" + row.quantity);
     退标签[3].setCaption("收款金额：" + row.lineAmount);
     退货数量.setText(numberText(numberOf(row.quantity)));

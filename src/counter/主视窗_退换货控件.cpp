@@ -3,6 +3,8 @@
 // exchange areas, the confirm buttons and the difference display.
 #include "frame/主视窗.h"
 
+#include <algorithm>
+
 namespace tallyro {
 
 using forms::rgb;
@@ -90,7 +92,9 @@ void 主视窗::createReturnsControls() {
     历史清单.setFontSize(10);
 
     designArea(退货资料区, kReturnAreaLeft);
-    for (int i = 0; i < 4; ++i) designLabel(退标签.add(i), 120, 90 + 255.0 * i, "");
+    // Barcode and item one under the other; the sold quantity and the paid
+    // amount side by side under the item, placed with it.
+    for (int i = 0; i < 4; ++i) designLabel(退标签.add(i), i == 3 ? 2520 : 120, 90 + 255.0 * std::min(i, 2), "");
     designLabel(returnCaptions.add(0), 120, 1185, "退货数量：");
     designNumberBox(退货数量, kFirstBoxLeft, 1155);
     designLabel(returnCaptions.add(1), 2520, 1185, "退款金额：");

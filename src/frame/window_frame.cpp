@@ -58,6 +58,21 @@ void cutTextBefore(forms::Label& label, std::string_view text, double right) {
     if (label.Width() > room) label.setWidth(room);
 }
 
+void fitWords(forms::Label& label, std::string_view text, double designSize, double room, int lines) {
+    forms::Font font = label.Font();
+    font.size = designSize;
+    const double tallest = lines * forms::textHeight(font, "");
+    const auto heightOf = [&](const std::string& part) { return forms::wrappedTextSize(font, part, room).height; };
+    const std::string shown = forms::shortenedText(text, tallest, heightOf);
+    // Wrapped first, so that no step sizes the label to one line's width.
+    label.setWordWrap(true);
+    label.setWidth(room);
+    label.setFontSize(designSize);
+    label.setAutoSize(true);
+    label.setCaption(shown);
+    label.setToolTipText(shown == text ? "" : std::string(text));
+}
+
 namespace {
 
 // The control's text size stepped down from `designSize` until the text fits

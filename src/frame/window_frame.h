@@ -64,6 +64,13 @@ double fitFigureSize(forms::Label& figure, double designSize, double room);
 // much of `text` as fits.  Only a text is ever shortened.
 void cutTextBefore(forms::Label& label, std::string_view text, double right);
 
+// A label of words (an item's category, name and spec) shown at
+// `designSize` points, never smaller: wrapped onto as many lines of `room`
+// twips as it needs, at most `lines`; a text longer still is cut with "…" at
+// the end of the last line and shown whole when the pointer rests on it.
+// The label sizes its height to its lines.
+void fitWords(forms::Label& label, std::string_view text, double designSize, double room, int lines);
+
 // A text box that shows `text` cut with "…" to the room its border and
 // margins leave, whole when it fits: a read-only cell of words whose whole
 // text is shown elsewhere.

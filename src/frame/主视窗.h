@@ -566,6 +566,7 @@ private:
     void buildSalesHistory();
     void fillHistoryList();
     void resetReturnArea(const char* keptSuffix);
+    void showReturnedItem(const std::string& caption);
     void setPriceOptions(forms::ControlArray<forms::OptionButton>& options, int line);
     std::optional<Currency> chosenPrice(forms::ControlArray<forms::OptionButton>& options);
     HistoryItem historyItem();

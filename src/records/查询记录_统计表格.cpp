@@ -2,6 +2,7 @@
 // their rows as drawn rows or transposed, and the viewport and scroll bars
 // fitted to whatever was drawn there.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/number.h"
 #include "records/查询记录.h"
@@ -241,11 +242,14 @@ void 查询记录::绘出统计() {
 namespace {
 
 // The scroll range for what passes the viewport by `overhang` (with its
-// slack): none for nothing.
-int scrollMaximum(double overhang) {
+// slack): none for nothing.  A range rounded down would leave the last
+// `pastView` twips (what lies past the shown part of the viewport, the
+// other bar's share taken) out of reach: it then takes the step more.
+int scrollMaximum(double overhang, double pastView) {
     const double n = static_cast<double>(roundHalfEven(overhang));
     if (n < 1) return 0;
-    return static_cast<int>(roundHalfEven((n + 20) / kScrollUnit));
+    const int rounded = static_cast<int>(roundHalfEven((n + 20) / kScrollUnit));
+    return std::max(rounded, static_cast<int>(std::ceil(pastView / kScrollUnit)));
 }
 
 }  // namespace
@@ -290,22 +294,31 @@ void 查询记录::fitScrollBars(const forms::Control& subject) {
 // The vertical bar takes its width from the viewport first, then the
 // horizontal one its height from what is left.
 void 查询记录::fitScrollBars(double left, double top, double width, double height) {
-    if (height + top > 列印范围.Height()) {
+    // The vertical range keeps its slack from the viewport's full height.
+    const double viewHeightBeforeSideways = 列印范围.Height();
+    const auto showVertical = [&] {
         卷轴上下.setLeft(列印范围.Width() - 卷轴上下.Width());
-        卷轴上下.setHeight(列印范围.Height());
+        卷轴上下.setHeight(viewHeightBeforeSideways);
         列印范围.setWidth(列印范围.Width() - 卷轴上下.Width());
         卷轴上下.setVisible(true);
         卷轴上下.ZOrder(0);
-        卷轴上下.setMax(scrollMaximum(height + kVerticalSlack - 列印范围.Height()));
-    }
+    };
+    if (height + top > 列印范围.Height()) showVertical();
     if (width + left > 列印范围.Width()) {
         卷轴左右.setTop(列印范围.Top() + 列印范围.Height() - 卷轴左右.Height());
-        卷轴左右.setWidth(列印范围.Width());
         列印范围.setHeight(列印范围.Height() - 卷轴左右.Height());
+        // A drawing that fitted down to the viewport's foot now passes the bar.
+        if (!卷轴上下.Visible() && height + top > 列印范围.Height()) showVertical();
+        卷轴左右.setWidth(列印范围.Width());
         卷轴左右.setVisible(true);
         卷轴左右.ZOrder(0);
-        卷轴左右.setMax(scrollMaximum(width + kHorizontalSlack - 列印范围.Width()));
     }
+    // Each range is taken once both bars have their share of the viewport.
+    if (卷轴上下.Visible())
+        卷轴上下.setMax(scrollMaximum(height + kVerticalSlack - viewHeightBeforeSideways,
+                                      top + height - 列印范围.Height()));
+    if (卷轴左右.Visible())
+        卷轴左右.setMax(scrollMaximum(width + kHorizontalSlack - 列印范围.Width(), left + width - 列印范围.Width()));
 }
 
 // The table and the chart under it move together; the title follows.

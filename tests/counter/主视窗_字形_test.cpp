@@ -373,6 +373,48 @@ TEST_P(CounterStatesFitTest, TheReturnsPanelAndItsConfirmation) {
     EXPECT_TRUE(fitFindings(w).empty()) << "confirmed\n" << describe(fitFindings(w));
 }
 
+// An item of a thirteen-character category, a twelve-character name and a
+// spec, brought back and exchanged for another such item: each item keeps
+// the area's text size (13 pixels) on lines of its own, every text of the
+// panel whole; one longer than its lines hold is cut and shown whole on
+// hover.
+TEST_P(CounterStatesFitTest, ALongItemInTheReturnsPanelWrapsAtItsSize) {
+    const std::string category = "进口高级休闲零食礼品精选类", name = "特级原味综合坚果礼盒装品";
+    for (const std::string spec : {"250ml×6", "250ml×6瓶装家庭分享组合礼盒特惠包装"}) {
+        SCOPED_TRACE(spec);
+        writeCatalogue({{.barcode = "1", .category = category, .name = name, .spec = spec},
+                        {.barcode = "2", .category = category, .name = name, .spec = spec + "乙"}});
+        folder.writeBytes(monthlySalesFile(today().year, today().month),
+                          test::gbk("\"1\",\"" + category + "\",\"" + name + "\",\"" + spec + "\",5,10,1,\"\",\"\",\"" +
+                                    dateText(today()) + "\",\"\",\"\",\"\",\"L1\",43\r\n"));
+        主视窗& w = openInMode("0");
+        scan(w, "1");
+        scan(w, "2");
+        click(w.退换货钮[1]);
+        clickItem(w.历史清单, 1);
+        const std::string items[2] = {"退换品：" + category + " " + name + " " + spec,
+                                      "交换品：" + category + " " + name + " " + spec + "乙"};
+        forms::Label* labels[2] = {&w.退标签[1], &w.换标签[1]};
+        for (int k = 0; k < 2; ++k) {
+            forms::Label& label = *labels[k];
+            EXPECT_EQ(label.Font().size, 10) << items[k];
+            EXPECT_GE(label.Font().size * 20 / forms::kTwipsPerPixel, 13) << items[k];
+            if (label.Caption() == items[k]) {
+                EXPECT_EQ(label.ToolTipText(), "");
+            } else {
+                EXPECT_TRUE(label.Caption().ends_with("…")) << label.Caption();
+                EXPECT_EQ(label.ToolTipText(), items[k]);
+            }
+        }
+        if (spec == "250ml×6") {
+            EXPECT_EQ(w.退标签[1].Caption(), items[0]) << "the item fits two lines";
+        }
+        EXPECT_TRUE(fitFindings(w, underPopUp(w)).empty()) << describe(fitFindings(w, underPopUp(w)));
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+}
+
 TEST_P(CounterStatesFitTest, TheKeypad) {
     主视窗& w = longestSale(12);
     KeypadPanel& keypad = w.counterKeypad->panel;

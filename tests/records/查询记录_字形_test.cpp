@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "record_browser_fixture.h"
+#include "platform/forms/picture_store.h"
 #include "support/forms/fit_check.h"
 
 namespace tallyro {
@@ -141,6 +142,21 @@ TEST_P(RecordQueryFitTest, TheDailyListOfABusyMonthAndDay) {
     expectWhole("the last day");
 }
 
+// The export button, a face of 21 pixels, shows "Excel" whole at no less
+// than the smallest size, in each of its faces.
+TEST_P(RecordQueryFitTest, TheExcelButtonShowsItsCaptionWhole) {
+    openMode("每日交易记录");
+    for (const char* face : {"rest", "hover", "pressed"}) {
+        if (face == std::string("hover")) forms::testing::mouseMove(w->转至Excel);
+        if (face == std::string("pressed")) forms::testing::mouseDown(w->转至Excel);
+        expectWhole(face, forms::testing::fitFindingsOf(*w, {&w->转至Excel}));
+        const auto caption = forms::图库::captionShown(w->转至Excel.Picture(), forms::PixelSize(21, 21));
+        ASSERT_TRUE(caption.has_value());
+        EXPECT_GE(caption->font.size, forms::kSmallestFittingSize) << face;
+        EXPECT_EQ(caption->text.find("…"), std::string::npos) << face << ": " << caption->text;
+    }
+}
+
 TEST_P(RecordQueryFitTest, ABusyReceiptAndItsDeleteBox) {
     openMode("每笔交易查询");
     chooseText(w->每笔年份, "2026年");
@@ -193,6 +209,36 @@ TEST_P(RecordQueryFitTest, TheMonthlyIncomeInBothArrangements) {
     expectWholeScrolled("the last month");
     click(w->每月直表);
     expectWholeScrolled("transposed");
+}
+
+// A year of forty categories at the table's 10 points: 44 rows, the last
+// (利润共计) whole above the sideways scroll bar once the vertical bar is
+// clicked down to its end.
+TEST_P(RecordQueryFitTest, TheLastRowOfAYearOfFortyCategoriesIsReachedAtTheEndOfTheScroll) {
+    std::vector<test::Goods> goods;
+    for (int k = 0; k < 40; ++k) goods.push_back({kLongCategory.substr(0, kLongCategory.size() - 6) + std::to_string(100 + k)});
+    writeCatalogueGoods(goods);
+    for (int m = 1; m <= 12; ++m) {
+        std::string lines;
+        for (const test::Goods& g : goods)
+            lines += test::goodsSaleLine(g, kCost, kAmount, "1", "2026年" + std::to_string(m) + "月12日");
+        writeMonth(2026, m, lines);
+    }
+    openMode("每月收入统计");
+    chooseText(w->文字大小, "10");
+    chooseText(w->每天年份, "2026年");
+    clock.advance(50);
+    ASSERT_EQ(w->displayLastRow, 43);
+    ASSERT_TRUE(w->卷轴上下.Visible());
+    ASSERT_TRUE(w->卷轴左右.Visible());
+    forms::ScrollBar& bar = w->卷轴上下;
+    const double arrow = 8 * forms::kTwipsPerPixel;
+    for (int k = 0; k < 100 && bar.Value() < bar.Max(); ++k) click(bar, bar.Width() / 2, bar.Height() - arrow);
+    ASSERT_EQ(bar.Value(), bar.Max());
+    // The rows scrolled up pass under the selector bar, as they are meant to.
+    const auto findings = without(forms::testing::fitFindingsAtScrollEnd(*w, {&w->卷轴上下, &w->卷轴左右}),
+                                  w->统计表格, "is cut by the edge of its container");
+    expectWhole("scrolled to the end", without(findings, w->统计表格, "is partly covered by a picture box"));
 }
 
 TEST_P(RecordQueryFitTest, ThePrintPageAndItsSettings) {

@@ -58,7 +58,8 @@ Picture Picture::scaled(PixelSize size) const {
     const QImage& image = data_->image;
     if (image.width() == widthPixels && image.height() == heightPixels) return *this;
     if (data_->redraw)
-        return detail::makeRedrawablePicture(data_->redraw(QSize(widthPixels, heightPixels)), data_->redraw);
+        return detail::makeRedrawablePicture(data_->redraw(QSize(widthPixels, heightPixels)), data_->redraw,
+                                             data_->faceCaption, data_->faceCaptionShare);
     // Enlarged as the screen stretches a picture (pixel by pixel); shrunk
     // smoothly, on 32-bit pixels, where smooth scaling is quick.
     if (image.width() <= widthPixels && image.height() <= heightPixels)
@@ -107,11 +108,14 @@ Picture makePicture(QImage image) {
     return Picture(std::move(data));
 }
 
-Picture makeRedrawablePicture(QImage image, std::function<QImage(QSize)> redraw) {
+Picture makeRedrawablePicture(QImage image, std::function<QImage(QSize)> redraw, std::string faceCaption,
+                              double faceCaptionShare) {
     noteMade(image);
     auto data = std::make_shared<PictureData>();
     data->image = std::move(image);
     data->redraw = std::move(redraw);
+    data->faceCaption = std::move(faceCaption);
+    data->faceCaptionShare = faceCaptionShare;
     return Picture(std::move(data));
 }
 

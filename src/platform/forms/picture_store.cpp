@@ -155,10 +155,63 @@ namespace {
 constexpr double kFaceEdge = kTwipsPerPixel, kCaptionClearance = 3 * kTwipsPerPixel,
                  kPressedShift = kTwipsPerPixel;
 
+// The caption's lines at the smallest size: as many characters to a line
+// as fit `across`, broken after a blank where a line holds one, and the
+// last line that fits cut with "…" when more are left.
+std::string brokenCaption(const Font& font, const std::string& text, double across, int lines) {
+    std::vector<std::string> laid;
+    std::string rest = text;
+    while (!rest.empty() && static_cast<int>(laid.size()) < lines) {
+        if (static_cast<int>(laid.size()) == lines - 1 || textWidth(font, rest) <= across) {
+            laid.push_back(shortenedText(font, rest, across));
+            break;
+        }
+        std::size_t end = 0;  // bytes of the longest start that fits (one character at least)
+        for (std::size_t i = 1; i <= rest.size(); ++i) {
+            if (i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) continue;
+            if (end > 0 && textWidth(font, rest.substr(0, i)) > across) break;
+            end = i;
+        }
+        const std::size_t blank = rest.rfind(' ', end);
+        if (blank != std::string::npos && blank > 0 && end < rest.size()) end = blank + 1;
+        std::string line = rest.substr(0, end);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        laid.push_back(line);
+        rest.erase(0, end);
+    }
+    std::string joined;
+    for (const std::string& line : laid) joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
+}
+
+// The caption laid in a face of w x h pixels: the largest 宋体 size up to 12
+// points that fits it on one line, clear of its edge by three pixels on
+// either side, also where the pressed face draws it a pixel to the right;
+// at the smallest size, on as many lines as it needs.
+FaceCaption layCaption(const std::string& caption, int w, int h, double captionHeight) {
+    const double width = w * kTwipsPerPixel, height = h * kTwipsPerPixel;
+    FaceCaption laid;
+    laid.roomHeight = (captionHeight > 0 ? std::min(captionHeight, height) : height) - 2 * kTwipsPerPixel;
+    laid.roomWidth = width - 2 * (kFaceEdge + kCaptionClearance) - kPressedShift;
+    laid.font = Font{"宋体", 12, true};
+    laid.text = glyphOf(caption);
+    const auto fits = [&](const std::string& text) {
+        return textWidth(laid.font, text) <= laid.roomWidth && textHeight(laid.font, text) <= laid.roomHeight;
+    };
+    while (laid.font.size > kSmallestFittingSize && !fits(laid.text)) laid.font.size -= 1;
+    if (!fits(laid.text)) {
+        const double lineHeight = textHeight(laid.font, "");
+        const int lines = std::max(1, static_cast<int>(laid.roomHeight / lineHeight));
+        laid.text = brokenCaption(laid.font, laid.text, laid.roomWidth, lines);
+    }
+    laid.width = textWidth(laid.font, laid.text);
+    laid.height = textHeight(laid.font, laid.text);
+    return laid;
+}
+
 // The face at a pixel size; a caption height (in twips, 0 for the whole
 // face) keeps the caption in the face's upper part.
 QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, double captionHeight) {
-    const double width = w * kTwipsPerPixel, height = h * kTwipsPerPixel;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -172,22 +225,14 @@ QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, do
     painter.setBrush(gradient);
     painter.setPen(QPen(colors.border, 1));
     painter.drawRoundedRect(body, radius, radius);
-    std::string text = glyphOf(caption);
-    if (!text.empty()) {
-        // The largest 宋体 size up to 12 points that fits the face: clear of
-        // its edge by three pixels on either side, also where the pressed
-        // face draws it a pixel to the right.
-        const double room = captionHeight > 0 ? std::min(captionHeight, height) : height;
-        const double across = width - 2 * (kFaceEdge + kCaptionClearance) - kPressedShift;
-        Font font{"宋体", 12, true};
-        while (font.size > 6 && (textWidth(font, text) > across || textHeight(font, text) > room - 30))
-            font.size -= 1;
+    if (!glyphOf(caption).empty()) {
+        const FaceCaption laid = layCaption(caption, w, h, captionHeight);
         painter.setPen(colors.text);
         QRectF area = body.adjusted(1, 1, -1, -1);
-        if (captionHeight > 0) area.setHeight(std::min(area.height(), detail::px(room) - 1.0));
+        if (captionHeight > 0) area.setHeight(std::min(area.height(), detail::px(laid.roomHeight + 2 * kTwipsPerPixel) - 1.0));
         if (face == ButtonFace::Pressed) area.translate(1, 1);
-        detail::drawText(painter, detail::qtFont(font, font.size * 20.0 / kTwipsPerPixel), area,
-                         Qt::AlignCenter | Qt::TextWordWrap, qs(text));
+        detail::drawText(painter, detail::qtFont(laid.font, laid.font.size * 20.0 / kTwipsPerPixel), area,
+                         Qt::AlignCenter, qs(laid.text));
     }
     painter.end();
     return image;
@@ -204,7 +249,14 @@ Picture 图库::drawButton(std::string_view caption, ButtonFace face, double wid
     auto redraw = [text, face, h, captionHeight](QSize size) {
         return buttonImage(text, face, size.width(), size.height(), captionHeight * size.height() / h);
     };
-    return detail::makeRedrawablePicture(buttonImage(text, face, w, h, captionHeight), redraw);
+    return detail::makeRedrawablePicture(buttonImage(text, face, w, h, captionHeight), redraw, text,
+                                         captionHeight / (h * kTwipsPerPixel));
+}
+
+std::optional<FaceCaption> 图库::captionShown(const Picture& picture, PixelSize size) {
+    if (picture.isEmpty() || !picture.data()->redraw || glyphOf(picture.data()->faceCaption).empty()) return std::nullopt;
+    const double captionHeight = picture.data()->faceCaptionShare * size.height() * kTwipsPerPixel;
+    return layCaption(picture.data()->faceCaption, size.width(), size.height(), captionHeight);
 }
 
 ButtonFace 图库::faceOf(std::string_view name) {

@@ -4,6 +4,7 @@
 // has its buttons from the start.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,15 @@ enum class ButtonFace { Normal, Hover, Pressed, Disabled };
 struct KeypadKey {
     int index;
     double left, top, width, height;
+};
+
+// A face's caption as the store draws it at a size: its lines, its font, its
+// measure and the room the face keeps for it, in twips.
+struct FaceCaption {
+    std::string text;  // the lines drawn, "\n" between them
+    Font font;
+    double width = 0, height = 0;
+    double roomWidth = 0, roomHeight = 0;
 };
 
 class 图库 {
@@ -51,6 +61,11 @@ public:
     // A button face drawn from a caption.
     static forms::Picture drawButton(std::string_view caption, ButtonFace face, double width,
                                      double height, double captionHeight = 0);
+    // The caption of a face drawn by the store, as it is laid when the face
+    // is drawn at that size; none for another picture.  A caption too wide
+    // for its face at the smallest size is broken into lines there, and cut
+    // with "…" when even they do not fit: never drawn smaller.
+    static std::optional<FaceCaption> captionShown(const forms::Picture& picture, PixelSize size);
     // The caption and face a name is drawn with.
     static std::string captionOf(std::string_view name);
     static ButtonFace faceOf(std::string_view name);

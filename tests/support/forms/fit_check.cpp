@@ -8,6 +8,8 @@
 
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
+#include "platform/forms/picture_store.h"
+#include "support/forms/forms_testing.h"
 
 namespace tallyro::forms::testing {
 
@@ -259,6 +261,30 @@ void tickTexts(const Control& control, const std::string& caption, Box outer, st
     texts.back().alignment = Alignment::Left;
 }
 
+// The caption of a picture button's face, as the picture store lays it in
+// the face drawn at the size the button shows it, against the face's
+// inside.
+void faceTexts(const Image& image, Box outer, std::vector<ShownText>& texts) {
+    const Picture& picture = image.Picture();
+    const PixelSize size = image.Stretch() ? PixelSize(static_cast<int>(std::lround(image.Width() / kTwipsPerPixel)),
+                                                       static_cast<int>(std::lround(image.Height() / kTwipsPerPixel)))
+                                           : picture.size();
+    const std::optional<FaceCaption> caption = 图库::captionShown(picture, size);
+    if (!caption) return;
+    ShownText shown;
+    shown.text = caption->text;
+    shown.width = caption->width;
+    shown.height = caption->height;
+    shown.points = caption->font.size;
+    // Inside the face's edge line, also where the pressed face moves it a
+    // pixel to the right and down.
+    shown.room = boxAt(outer.left + px(1), outer.top + px(1), px(size.width() - 3), caption->roomHeight);
+    shown.alignment = Alignment::Center;
+    shown.vertical = Vertical::Centre;
+    shown.notLaid = "on its face";
+    texts.push_back(std::move(shown));
+}
+
 // Texts drawn on a window or picture box, each where it was printed.
 void drawnTexts(const Surface& surface, Box area, std::vector<ShownText>& texts) {
     for (const DrawOp& op : surface.drawOps()) {
@@ -299,6 +325,8 @@ std::vector<ShownText> textsOf(const Control& control) {
             captionTexts(control, option->Caption(), outer, Vertical::Centre, texts);
     } else if (auto* check = dynamic_cast<const CheckBox*>(&control)) {
         tickTexts(control, check->Caption(), outer, texts);
+    } else if (auto* image = dynamic_cast<const Image*>(&control)) {
+        faceTexts(*image, outer, texts);
     } else if (auto* frame = dynamic_cast<const Frame*>(&control)) {
         double indent = px(metrics::kFrameCaptionIndent);
         texts.push_back(oneLine(frame->Font(), frame->Caption(),
@@ -340,7 +368,8 @@ std::string measure(double twips) { return std::to_string(static_cast<long>(std:
 
 class Checker {
 public:
-    explicit Checker(std::vector<FitFinding>& findings) : findings_(findings) {}
+    explicit Checker(std::vector<FitFinding>& findings, bool atScrollEnd = false)
+        : findings_(findings), atScrollEnd_(atScrollEnd) {}
 
     void walk(const Control& control) {
         if (!shows(control)) return;
@@ -366,14 +395,17 @@ private:
                        "is " + measure(shown.width) + " wide in a room of " + measure(shown.room.width()) +
                            (shown.notLaid.empty() ? "" : " " + shown.notLaid),
                        shown.listItem);
-            if (!shown.notLaid.empty()) continue;
             if (shown.checkHeight && shown.height > shown.room.height() + kSlack)
                 report(control, shown.text,
-                       "is " + measure(shown.height) + " high in a room of " + measure(shown.room.height()));
+                       "is " + measure(shown.height) + " high in a room of " + measure(shown.room.height()) +
+                           (shown.notLaid.empty() ? "" : " " + shown.notLaid));
+            if (!shown.notLaid.empty()) continue;
             Box laid = shown.laid();
             Box seen = laid.meet(clip);
             if (!seen.empty() && !clip.holds(laid))
                 report(control, shown.text, "is cut by the edge of its container");
+            if (atScrollEnd_ && (laid.bottom > clip.bottom + kSlack || laid.right > clip.right + kSlack))
+                report(control, shown.text, "stays cut by the lower or right edge of its container at the end of the scroll");
             if (!seen.empty()) checkCover(control, shown, seen);
         }
         checkDrawnTexts(control, texts);
@@ -452,6 +484,7 @@ private:
     }
 
     std::vector<FitFinding>& findings_;
+    bool atScrollEnd_;
 };
 
 // ---- Controls under a control kept in front ----
@@ -566,6 +599,15 @@ std::vector<FitFinding> fitFindingsOf(const Form& form, const std::vector<const 
     std::erase_if(findings, [&](const FitFinding& finding) {
         return std::find(controls.begin(), controls.end(), finding.control) == controls.end();
     });
+    return findings;
+}
+
+std::vector<FitFinding> fitFindingsAtScrollEnd(Form& form, const std::vector<ScrollBar*>& bars) {
+    for (ScrollBar* bar : bars)
+        if (shows(*bar)) dragThumb(*bar, bar->Max());
+    std::vector<FitFinding> findings;
+    Checker(findings, true).walk(form);
+    checkKeptInFront(form, findings);
     return findings;
 }
 

@@ -62,6 +62,13 @@ std::vector<const Control*> elementsOf(std::initializer_list<const ControlArray<
     return controls;
 }
 
+// The findings with the given scroll bars moved to the end of their range
+// (each that shows, by a drag of its thumb), where they are left.  Besides
+// the findings above, a text then still cut by the lower or the right edge
+// of what it scrolls in is reported: the last row or column of a scrolled
+// table no scroll brings into sight.
+std::vector<FitFinding> fitFindingsAtScrollEnd(Form& form, const std::vector<ScrollBar*>& bars);
+
 // One line per finding, for a test's failure message.
 std::string describe(const std::vector<FitFinding>& findings);
 

@@ -61,9 +61,14 @@ struct PictureData {
     std::function<QImage(QSize)> redraw;
     // The last size drawn anew, kept for the next paint.
     mutable QImage redrawn;
+    // A button face of the picture store: its caption, and the share of the
+    // face's height the caption is laid in (0: the whole face).
+    std::string faceCaption;
+    double faceCaptionShare = 0;
 };
 Picture makePicture(QImage image);
-Picture makeRedrawablePicture(QImage image, std::function<QImage(QSize)> redraw);
+Picture makeRedrawablePicture(QImage image, std::function<QImage(QSize)> redraw, std::string faceCaption = {},
+                              double faceCaptionShare = 0);
 // The picture's image at `size`: drawn anew where it can be, else the image
 // itself, for the caller to stretch.
 const QImage& imageAt(const PictureData& data, QSize size);
