@@ -295,6 +295,7 @@ namespace {
 // wider than the first is laid over its own width, not cut to the first's.
 class ListWidget : public QListWidget {
 public:
+    explicit ListWidget(Control& owner) : owner_(&owner) {}
     void doItemsLayout() override {
         setUniformItemSizes(false);
         setUniformItemSizes(true);
@@ -304,6 +305,24 @@ public:
     // The layout Qt would run later, run now: the scroll ranges then
     // follow the lines.
     void layOutNowIfDue() { executeDelayedItemsLayout(); }
+
+protected:
+    // An empty list, or one whose cursor line is scrolled away, shows no
+    // cursor: the focus frame round its lines shows where the focus is.
+    void paintEvent(QPaintEvent* event) override {
+        QListWidget::paintEvent(event);
+        if (!detail::isAlive(owner_) || !detail::showsFocus(*owner_) || showsCursorLine()) return;
+        QPainter painter(viewport());
+        detail::paintFocusFrame(painter, viewport()->rect());
+    }
+
+private:
+    bool showsCursorLine() const {
+        const QListWidgetItem* cursor = currentItem();
+        return cursor && visualItemRect(cursor).intersects(viewport()->rect());
+    }
+
+    Control* owner_;
 };
 
 // Qt shows or hides a bar only once the events run after its range
@@ -321,7 +340,7 @@ ListWidget* listWidgetOf(const Control& control) { return static_cast<ListWidget
 // widest line as drawn where that is wider: scrolled to its end, each line
 // shows whole.
 ListBox::ListBox(Container* parent) : ListControl(parent) {
-    auto* list = new ListWidget();
+    auto* list = new ListWidget(*this);
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QAbstractScrollArea>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -130,7 +131,11 @@ namespace {
 // A control draws its focus by the window's active control too, which can
 // change while the system sends no focus event (the window not in front).
 void repaintFocusLook(const Control* control) {
-    if (QWidget* widget = control ? detail::Access::widget(*control) : nullptr) widget->update();
+    QWidget* widget = control ? detail::Access::widget(*control) : nullptr;
+    if (!widget) return;
+    widget->update();
+    // A scrolled area (a list, a multi-line box) draws in its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->update();
 }
 
 }  // namespace

@@ -122,6 +122,11 @@ const StopKind kStopKinds[] = {
          c->Move(120, 900, 1800, 900);
          return c;
      }},
+    {"empty list box", [](Form& f) -> std::unique_ptr<Control> {
+         auto c = std::make_unique<ListBox>(&f);
+         c->Move(120, 900, 1800, 900);
+         return c;
+     }},
     {"drop-down list", [](Form& f) -> std::unique_ptr<Control> {
          auto c = std::make_unique<ComboBox>(&f, ComboStyle::DropdownList);
          c->AddItem("2026年");

@@ -93,8 +93,7 @@ std::string describeControl(const Control* control) {
     return name;
 }
 
-std::vector<std::string> tabWalkProblems(Form& form, const std::vector<const Container*>& areas,
-                                         const std::set<const Control*>& noFocusLookYet) {
+std::vector<std::string> tabWalkProblems(Form& form, const std::vector<const Container*>& areas) {
     activateWindow(form);
     std::vector<std::string> problems;
     std::map<const Control*, QImage> focusedLook;
@@ -104,7 +103,7 @@ std::vector<std::string> tabWalkProblems(Form& form, const std::vector<const Con
     const std::size_t limit = 2 * actedOnInAll(areas).size() + 12;
     auto lookProblem = [&](const Control* stop) {
         const auto look = focusedLook.find(stop);
-        if (look == focusedLook.end() || noFocusLookYet.count(stop) || !detail::isAlive(stop) ||
+        if (look == focusedLook.end() || !detail::isAlive(stop) ||
             !frontmostAtCentre(*stop) || stop->hasFocus())
             return;
         if (look->second == lookOf(*stop)) problems.push_back(describeControl(stop) + " draws no focus");

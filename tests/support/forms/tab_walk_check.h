@@ -29,9 +29,7 @@ std::string describeControl(const Control* control);
 // the areas, drawing no focus (it looks the same focused and not) or whose keys
 // go to another widget; a stop that keeps the focus; no way round back to
 // the first stop; or a control of the areas a person can fill in or press that
-// Tab never reaches.  Controls in `noFocusLookYet` are not checked for
-// drawing their focus.
-std::vector<std::string> tabWalkProblems(Form& form, const std::vector<const Container*>& areas,
-                                         const std::set<const Control*>& noFocusLookYet = {});
+// Tab never reaches.
+std::vector<std::string> tabWalkProblems(Form& form, const std::vector<const Container*>& areas);
 
 }  // namespace tallyro::forms::testing
