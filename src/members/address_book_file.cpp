@@ -135,7 +135,7 @@ bool rewriteAddressBook(std::size_t removed, const AddressBookEntry* appended) {
         const AddressBookEntry copy = copiedEntry(entry);
         entryLines.appendLine(bytes, 0, [&](std::string& out) { appendToCodePage(recordLine(textItems(copy)), out); });
         bytes += "\r\n";
-    });
+    }, out.linesAsTheyStand());
     if (appended) out.writeRecord(appendedItems(*appended));
     return out.closeFile();
 }

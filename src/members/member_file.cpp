@@ -112,6 +112,7 @@ std::vector<Item> firstEightTexts(const MemberRecord& m) {
 bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::size_t> leftOut,
                     const KeptLines& keptLines) {
     std::string bytes;
+    LinesAsTheyStand asTheyStand;
     keptLines.write(bytes, members.size(), [&](std::size_t i, std::string& out) {
         if (leftOut && i == *leftOut) return;
         appendMemberLine(out, i, [&] {
@@ -124,8 +125,8 @@ bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::si
             items.push_back(oneLine(members[i].remark));
             return items;
         });
-    });
-    return replaceFileContent(kMemberFile, bytes);
+    }, asTheyStand);
+    return replaceFileContent(kMemberFile, bytes, asTheyStand);
 }
 
 }  // namespace
@@ -141,6 +142,7 @@ SpendingUpdate addCounterSpending(long memberLine, double amount) {
         return update;
     }
     std::string bytes;
+    LinesAsTheyStand asTheyStand;
     content.keptLines.write(bytes, content.count, [&](std::size_t i, std::string& out) {
         MemberRecord& m = members[i];
         if (static_cast<long>(i) == memberLine) {
@@ -153,8 +155,8 @@ SpendingUpdate addCounterSpending(long memberLine, double amount) {
                                      oneLine(m.address), N(numberOf(m.pointsRedeemed)), T(""), T(""),
                                      oneLine(m.remark)};
         });
-    });
-    update.written = replaceFileContent(kMemberFile, bytes);
+    }, asTheyStand);
+    update.written = replaceFileContent(kMemberFile, bytes, asTheyStand);
     if (!update.written) update.registrationDate.reset();
     return update;
 }

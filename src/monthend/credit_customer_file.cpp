@@ -140,7 +140,7 @@ bool rewriteCreditCustomers(const std::vector<CreditCustomerRecord>& customers, 
             appendToCodePage(recordLine(customerItems(customers[i])), line);
         });
         bytes += "\r\n";
-    });
+    }, out.linesAsTheyStand());
     return out.closeFile();
 }
 

@@ -133,11 +133,19 @@ std::optional<std::string> bytesOfTextAsRead(std::string_view item) {
 // the replacement character's bytes takes the bytes it was read from.  A
 // damaged line is written as it stands.  Returns `bytes`, or `scratch`
 // holding them with the texts put back.
-std::string_view withTextsAsRead(std::string_view bytes, std::string& scratch) {
+std::string_view withTextsAsRead(std::string_view bytes, std::string& scratch,
+                                 const LinesAsTheyStand& asTheyStand = {}) {
     if (!anyBytesAsRead() || bytes.find(kReplacementCodePageBytes) == std::string_view::npos) return bytes;
     std::size_t copied = 0;
+    auto kept = asTheyStand.begin();
+    const auto standsAsItIs = [&](std::string_view line) {
+        const auto start = static_cast<std::size_t>(line.data() - bytes.data());
+        while (kept != asTheyStand.end() && kept->second <= start) ++kept;
+        return kept != asTheyStand.end() && kept->first <= start;
+    };
     forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        if (damaged || line.find(kReplacementCodePageBytes) == std::string_view::npos) return true;
+        if (damaged || line.find(kReplacementCodePageBytes) == std::string_view::npos || standsAsItIs(line))
+            return true;
         for (const std::string_view item : items) {
             const auto at = static_cast<std::size_t>(item.data() - bytes.data());
             const bool quoted = at > 0 && bytes[at - 1] == '"' && at + item.size() < bytes.size() &&
@@ -230,8 +238,12 @@ void setWriteStepHookForTests(std::function<void(std::string_view path)> hook) {
 }
 
 bool replaceFileContent(std::string_view path, std::string_view written) {
+    return replaceFileContent(path, written, {});
+}
+
+bool replaceFileContent(std::string_view path, std::string_view written, const LinesAsTheyStand& asTheyStand) {
     std::string scratch;
-    const std::string_view bytes = withTextsAsRead(written, scratch);
+    const std::string_view bytes = withTextsAsRead(written, scratch, asTheyStand);
     const std::string full = fullPath(path);
     const std::string temp = temporaryNameFor(full);
     writeStep(path);
@@ -938,7 +950,7 @@ void RecordWriter::writeLine(std::string_view line) {
 
 bool RecordWriter::closeFile() {
     if (!open_) return false;
-    bool ok = mode_ == Mode::Output ? replaceFileContent(path_, buffer_)
+    bool ok = mode_ == Mode::Output ? replaceFileContent(path_, buffer_, asTheyStand_)
                                     : appendFileContent(path_, buffer_, lineEnds_);
     discard();
     return ok;
@@ -948,6 +960,7 @@ void RecordWriter::discard() {
     if (!open_) return;
     open_ = false;
     std::string().swap(buffer_);
+    asTheyStand_.clear();
     openWriters().erase(this);
 }
 
@@ -1040,7 +1053,9 @@ bool rewriteLines(std::string_view path, LineEnds lineEnds, int itemsPerRecord, 
         if (itemsPerRecord > 0 && !isWholeRecordLine(line, lineItems, damaged, itemsPerRecord))
             damaged = true;
         if (damaged) {
+            const std::size_t start = out.bytes().size();
             (out.bytes() += line) += "\r\n";
+            out.linesAsTheyStand().emplace_back(start, out.bytes().size());
         } else {
             items.clear();
             for (std::string_view item : lineItems) items.push_back(fromCodePage(item));
@@ -1441,16 +1456,22 @@ void KeptLines::read(std::string_view bytes, std::size_t itemCount, const SoundL
 }
 
 void KeptLines::write(std::string& bytes, std::size_t records,
-                      const std::function<void(std::size_t record, std::string& bytes)>& writeRecord) const {
+                      const std::function<void(std::size_t record, std::string& bytes)>& writeRecord,
+                      LinesAsTheyStand& asTheyStand) const {
     auto line = lines_.begin();
+    const auto writeKept = [&] {
+        const std::size_t start = bytes.size();
+        (bytes += line->bytes) += "\r\n";
+        asTheyStand.emplace_back(start, bytes.size());
+    };
     auto keptBefore = [&](std::size_t record) {
-        for (; line != lines_.end() && line->recordsBefore <= record; ++line) (bytes += line->bytes) += "\r\n";
+        for (; line != lines_.end() && line->recordsBefore <= record; ++line) writeKept();
     };
     for (std::size_t record = 0; record < records; ++record) {
         keptBefore(record);
         writeRecord(record, bytes);
     }
-    for (; line != lines_.end(); ++line) (bytes += line->bytes) += "\r\n";
+    for (; line != lines_.end(); ++line) writeKept();
 }
 
 void KeptLines::clear() {

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -49,6 +50,11 @@ bool readFileBytes(std::string_view path, std::string& bytes);
 // Writes `bytes` as the new content of `path` through the atomic replace.
 // On failure a critical message names the file and the original is untouched.
 bool replaceFileContent(std::string_view path, std::string_view bytes);
+// Lines of a content written as they stand: [start, end) byte offsets, in
+// order.  A kept damaged line may hold texts that read like a record's; the
+// writer puts no text of them back to the bytes another file was read from.
+using LinesAsTheyStand = std::vector<std::pair<std::size_t, std::size_t>>;
+bool replaceFileContent(std::string_view path, std::string_view bytes, const LinesAsTheyStand& asTheyStand);
 
 // Tests make writes fail on purpose: while set, a write to a path for which
 // the check answers true fails as a full disk would.
@@ -309,6 +315,8 @@ public:
     // The code-page bytes written so far, for a store that appends its
     // lines to them in place.
     std::string& bytes() { return buffer_; }
+    // The lines written as they stand into bytes(), kept so for the file.
+    LinesAsTheyStand& linesAsTheyStand() { return asTheyStand_; }
 
     // Writes the content to disk (atomic replace for Output); a failure is
     // reported with a critical message naming the file.  True on success.
@@ -322,6 +330,7 @@ public:
 private:
     std::string path_;
     std::string buffer_;  // code-page bytes, encoded as each record is written
+    LinesAsTheyStand asTheyStand_;
     Mode mode_ = Mode::Output;
     LineEnds lineEnds_ = LineEnds::InsideTexts;
     bool open_ = false;
@@ -517,8 +526,10 @@ public:
     // (with its line end, or nothing for a record left out), and every kept
     // line with CR LF before the record that followed it in the file; the
     // lines that followed the last record come last.
+    // The kept lines' places in `bytes` go to `asTheyStand`, for the writer.
     void write(std::string& bytes, std::size_t records,
-               const std::function<void(std::size_t record, std::string& bytes)>& writeRecord) const;
+               const std::function<void(std::size_t record, std::string& bytes)>& writeRecord,
+               LinesAsTheyStand& asTheyStand) const;
     void clear();
 
 private:

@@ -245,7 +245,8 @@ TEST_F(MemberFileTest, TheLinesPastTheLimitAreKeptAsTheyStand) {
     EXPECT_TRUE(read.keptLines.keptPastTheTable());
     EXPECT_TRUE(read.keptLines.damagedLines().empty()) << "a line past the limit is not damaged";
     std::string written;
-    read.keptLines.write(written, read.count, [](std::size_t, std::string&) {});
+    LinesAsTheyStand asTheyStand;
+    read.keptLines.write(written, read.count, [](std::size_t, std::string&) {}, asTheyStand);
     EXPECT_EQ(written, gbk(past) + "\r\n");
 }
 

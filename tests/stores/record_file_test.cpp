@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/bytes_as_read.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
@@ -925,6 +926,39 @@ TEST_F(SelfRepairTest, AFailedRewriteKeepsTheDamagedFile) {
     EXPECT_TRUE(guard.refused());
     EXPECT_EQ(programEnd.count(), 0);
 }
+
+// A kept damaged line may hold a text in the replacement character's own
+// bytes that reads like a text read elsewhere from a byte the code page
+// cannot decode.  Every rewrite that keeps the line writes it as it stands,
+// not with that other file's bytes put back into it.
+TEST_F(RecordFileTest, ALineKeptAsItStandsTakesNoBytesReadFromAnotherFile) {
+    const std::string undecodable = "\"a\xff" "b\"\r\n";
+    RecordReader elsewhere;
+    elsewhere.openCodePage(undecodable);
+    std::string text;
+    std::string* texts[] = {&text};
+    elsewhere.readDecodedItems(texts);
+    ASSERT_TRUE(anyBytesAsRead());
+    const std::string damaged = "\",\",\"" + toCodePage(text) + "\"";
+    const std::string file = "\"x\",\"y\",\"z\"\r\n" + damaged + "\r\n";
+
+    folder.writeBytes("\\a.txt", file);
+    ASSERT_TRUE(RewriteRecordLines("\\a.txt", 3, [](long, const std::vector<std::string>& items, RecordWriter& out) {
+        out.writeRecord({T(items[0]), T(items[1]), T(items[2])});
+    }));
+    EXPECT_EQ(folder.readBytes("\\a.txt"), file);
+
+    KeptLines kept;
+    kept.read(file, 3, [](std::string_view, const std::vector<std::string_view>&) { return true; });
+    ASSERT_EQ(kept.damagedLines(), std::vector<long>{2});
+    RecordWriter out;
+    out.openForOutput("\\a.txt");
+    kept.write(out.bytes(), 1, [](std::size_t, std::string& bytes) { bytes += "\"x\",\"y\",\"z\"\r\n"; },
+               out.linesAsTheyStand());
+    ASSERT_TRUE(out.closeFile());
+    EXPECT_EQ(folder.readBytes("\\a.txt"), file);
+}
+
 
 }  // namespace
 }  // namespace tallyro
