@@ -308,12 +308,16 @@ public:
 
 protected:
     // An empty list, or one whose cursor line is scrolled away, shows no
-    // cursor: the focus frame round its lines shows where the focus is.
-    void paintEvent(QPaintEvent* event) override {
-        QListWidget::paintEvent(event);
-        if (!detail::isAlive(owner_) || !detail::showsFocus(*owner_) || showsCursorLine()) return;
-        QPainter painter(viewport());
-        detail::paintFocusFrame(painter, viewport()->rect());
+    // cursor: the focus frame over its border shows where the focus is,
+    // clear of the lines.
+    bool event(QEvent* event) override {
+        const bool handled = QListWidget::event(event);
+        if (event->type() == QEvent::Paint && detail::isAlive(owner_) && detail::showsFocus(*owner_) &&
+            !showsCursorLine()) {
+            QPainter painter(this);
+            detail::paintFocusFrame(painter, rect());
+        }
+        return handled;
     }
 
 private:

@@ -10,16 +10,12 @@
 namespace tallyro::forms {
 namespace {
 
-// The box before the list takes the window's focus, so the list shows its
-// lines without the focus frame a focused list without a cursor line draws.
 class SongList : public Form {
 public:
-    TextBox before{this};
     ListBox list{this};
     SongList() {
-        Move(0, 0, 6000, 4400);
-        before.Move(120, 120, 1500, 300);
-        list.Move(120, 520, 4000, 3000);
+        Move(0, 0, 6000, 4000);
+        list.Move(120, 120, 4000, 3000);
     }
 };
 
