@@ -1415,18 +1415,6 @@ bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines) {
 
 // ---- Files read strictly a line at a time ----------------------------------
 
-namespace {
-
-// The line's last text was opened and never closed: it runs to the line's
-// very end, its opening quote just before it.
-bool cutInsideItsLastText(std::string_view line, const std::vector<std::string_view>& items) {
-    if (items.empty()) return false;
-    const std::string_view last = items.back();
-    return last.data() > line.data() && last.data()[-1] == '"' && last.data() + last.size() == line.data() + line.size();
-}
-
-}  // namespace
-
 void KeptLines::read(std::string_view bytes, std::size_t itemCount, const SoundLine& take) {
     clear();
     std::size_t records = 0, counted = 0;
@@ -1435,7 +1423,7 @@ void KeptLines::read(std::string_view bytes, std::size_t itemCount, const SoundL
     forEachRecordLine(
         bytes,
         [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-            const bool sound = taking && !damaged && items.size() == itemCount && !cutInsideItsLastText(line, items);
+            const bool sound = taking && isWholeRecordLine(line, items, damaged, static_cast<int>(itemCount));
             if (sound) {
                 taking = take(line, items);
                 ++records;
