@@ -204,6 +204,42 @@ TEST_P(StockKeypadClearTest, OnThePriceBoundsTheQueryPanelsCaptionsStayReadable)
     }
 }
 
+// Maximised as the program maximises it (an 800 x 600 screen always, a
+// larger one on the person's click), the detailed query keeps its panes at
+// their places and leaves room below them: the keypad on a price bound
+// leaves the list's totals readable beside the box's captions and every box,
+// opened there, with the largest value typed, and after the window grew
+// while it was open.
+TEST_P(StockKeypadClearTest, OnThePriceBoundsInTheMaximisedWindowTheTotalsStayReadable) {
+    writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .date = "2024年3月5日", .price = "2",
+                 .quantity = "10"}});
+    库存管理& w = openList();
+    const auto maximise = [&w] {
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        else if (w.WindowState() != forms::WindowState::Maximized) click(w.放大视窗);
+        ASSERT_EQ(w.WindowState(), forms::WindowState::Maximized);
+    };
+    std::vector<const forms::Control*> readable = {&w.花费共计, &w.数量共计};
+    for (int i : w.查询说明.indices()) readable.push_back(&w.查询说明[i]);
+    maximise();
+    click(w.详细查询);
+    for (int bound : {0, 1}) {
+        SCOPED_TRACE(bound);
+        test::expectKeypadLeavesFree(w, w.stockKeypad->panel,
+                                     {"price bound", &w.上下金额[bound], nullptr, "12345678.9", readable}, &w.说明框);
+    }
+    // Opened in the window as it opens, then maximised.
+    reopen();
+    库存管理& again = openList();
+    click(again.详细查询);
+    click(again.上下金额[0]);
+    ASSERT_TRUE(again.数字框.Visible());
+    if (again.最大化设定.Enabled()) again.最大化设定.fire();
+    else click(again.放大视窗);
+    ASSERT_TRUE(again.数字框.Visible());
+    test::expectKeypadCoversNone(again, again.数字框, {&again.上下金额[0], &again.花费共计, &again.数量共计});
+}
+
 TEST_P(StockKeypadClearTest, AfterAKeyTheKeyboardTypesOn) {
     库存管理& w = openAdding();
     test::expectTypingGoesOnAfterAKey(w, w.stockKeypad->panel, w.不足提示量);
