@@ -74,14 +74,6 @@ std::vector<Control*> showPanel(Container& panel) {
     return shown;
 }
 
-// Panels whose walk still finds faults, left for a later mend rather than
-// passed: the supplier box opened over the purchase entry panel, where Tab
-// still reaches a picture under the box and misses two of the panel's
-// picture buttons.
-bool notWalkedYet(const std::string& window, const Container& panel) {
-    return window == "suppliers" && describeControl(&panel) == "panel@465,1425";
-}
-
 class TabWalkTest : public test::EveryWindowTest {
 public:
     using test::EveryWindowTest::facts;
@@ -102,7 +94,7 @@ public:
         std::vector<Container*> containers;
         collectContainers(form, containers);
         for (Container* panel : containers) {
-            if (panel->isShowing() || notWalkedYet(window, *panel)) continue;
+            if (panel->isShowing()) continue;
             const std::vector<Control*> shown = showPanel(*panel);
             SCOPED_TRACE(window + ", panel " + describeControl(panel) + size);
             const auto problems = walk(form);

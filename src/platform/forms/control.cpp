@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 #include "platform/forms/detail/qt_bridge.h"
@@ -150,11 +151,14 @@ bool Control::Visible() const { return impl_->visible; }
 
 void Control::setVisible(bool visible) {
     if (visible && !impl_->visible) impl_->shownByEvent = eventsBegun();
+    std::optional<detail::FocusHandOver> handOver;
+    if (!visible && impl_->visible) handOver.emplace(*this);
     impl_->visible = visible;
     if (!visible) detail::noteHidden(*this);
     if (QWidget* widget = impl_->widget) widget->setVisible(visible);
     Access::checkKeptInFrontLater(*this);
     Access::noteRearranged(*this);
+    if (handOver) handOver->complete();
     if (!visible) {
         Form* form = ParentForm();
         if (form && form != this && form->ActiveControl() && !form->ActiveControl()->isShowing())

@@ -7,7 +7,8 @@
 // front of it, is never a stop.  The order is taken from where the controls
 // lie when the key is pressed, so no order made when the window was built
 // (nor a widget made again later, such as a box turned multi-line) can send
-// the focus elsewhere.
+// the focus elsewhere.  Hiding the control with the focus (a cell editor
+// closing on Enter or Tab) passes the focus on the same way.
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -216,6 +217,22 @@ Control* nextTabStop(const Form& form, const Control* from, bool forward) {
     return *(at + 1);
 }
 
+// The focus drawn on `stop` as Tab gives it.
+void giveTabFocus(Form& form, Control& stop) {
+    Access::moveFocus(form, &stop);
+    if (QWidget* widget = Access::widget(stop); widget && isAlive(&stop)) {
+        // A picture button takes the focus by Tab only, never by a click.
+        if (isPictureButton(stop)) widget->setFocusPolicy(Qt::TabFocus);
+        widget->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool liesWithin(const Control& control, const Control& container) {
+    for (const Control* c = &control; c; c = c->Parent())
+        if (c == &container) return true;
+    return false;
+}
+
 Form* formOfWindow(QObject* receiver) {
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget) return nullptr;
@@ -252,14 +269,7 @@ protected:
             return true;
         }
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-        if (Control* next = nextTabStop(*form, from, forward)) {
-            Access::moveFocus(*form, next);
-            if (QWidget* widget = Access::widget(*next); widget && isAlive(next)) {
-                // A picture button takes the focus by Tab only, never by a click.
-                if (isPictureButton(*next)) widget->setFocusPolicy(Qt::TabFocus);
-                widget->setFocus(Qt::TabFocusReason);
-            }
-        }
+        if (Control* next = nextTabStop(*form, from, forward)) giveTabFocus(*form, *next);
         return true;
     }
 };
@@ -294,6 +304,31 @@ void addPanelsOpenedWith(std::vector<const Container*>& open) {
             open.push_back(other);
         }
     }
+}
+
+FocusHandOver::FocusHandOver(const Control& hiding) {
+    Form* form = hiding.ParentForm();
+    const Control* focused = form && form != &hiding ? form->ActiveControl() : nullptr;
+    if (!focused || !focused->isShowing() || !hiding.isShowing() || !liesWithin(*focused, hiding)) return;
+    std::vector<Control*> stops = tabStopsOf(*form);
+    const auto at = std::find(stops.begin(), stops.end(), focused);
+    if (at != stops.end()) std::rotate(stops.begin(), at + 1, stops.end());
+    form_ = form;
+    from_ = focused;
+    next_ = std::move(stops);
+    // The window holds the system's focus meanwhile, so that hiding hands
+    // it to no widget of the system's choosing.
+    if (QWidget* window = Access::widget(*form)) window->setFocus(Qt::OtherFocusReason);
+}
+
+void FocusHandOver::complete() {
+    if (!form_ || !isAlive(form_) || form_->ActiveControl() != from_) return;
+    for (Control* stop : next_) {
+        if (!isAlive(stop) || stop == from_ || !isTabStop(*stop)) continue;
+        giveTabFocus(*form_, *stop);
+        return;
+    }
+    form_->focusItself();
 }
 
 void installTabKeeper() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -198,6 +199,25 @@ struct Access {
 // Tab and Shift+Tab move the focus in reading order, in every window
 // (installed with the first control's widget).
 void installTabKeeper();
+
+// Hiding `hiding` takes the focus from the control in it that has it (nothing
+// when the focus lies elsewhere): the focus goes on as Tab would have taken
+// it from that control, to the first of the stops after it, round from the
+// first, that is still a stop once `hiding` is out of sight; to the window
+// itself when none is.  Never to the widget the system would make next in
+// its own order, which may lie under the panel in front or outside it.
+class FocusHandOver {
+public:
+    // Before `hiding` goes: notes the stops after the focused control.
+    explicit FocusHandOver(const Control& hiding);
+    // After it went.
+    void complete();
+
+private:
+    Form* form_ = nullptr;
+    const Control* from_ = nullptr;
+    std::vector<Control*> next_;
+};
 
 // An image that takes presses: Tab stops at it and Space or Enter presses
 // it as a click at its middle would.  A click gives it no focus.
