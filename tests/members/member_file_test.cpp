@@ -184,7 +184,7 @@ TEST_F(MemberFileTest, AStrayQuoteInsideATextIsADamagedLineThatStaysAsItStands) 
 // of another member) keeps them byte for byte, each before the member that
 // followed it.
 TEST_F(MemberFileTest, DamagedLinesThreeSixAndNineAreNamedAndKeptByEveryChange) {
-    const std::string file = test::fixtureBytes(__FILE__, "damaged-lines-3-6-9.bat");
+    const std::string file = test::fixtureBytes("members", "damaged-lines-3-6-9.bat");
     const std::vector<std::string> lines = test::fileLines(file);
     ASSERT_EQ(lines.size(), 12u);
     folder.writeBytes(kMemberFile, file);
