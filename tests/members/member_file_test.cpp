@@ -2,6 +2,8 @@
 // statuses and limit, the counter's append and its spending rewrite.
 #include "members/member_file.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "stores/record_file.h"
@@ -176,6 +178,17 @@ TEST_F(MemberFileTest, AStrayQuoteInsideATextIsADamagedLineThatStaysAsItStands) 
     const std::string before = members();
     ASSERT_TRUE(appendCounterMember("A004", "2026年1月1日", 0, "赵六", "0955"));
     EXPECT_TRUE(members().starts_with(before));
+}
+
+// The test program finds its fixture whatever folder it runs in (the build
+// folder, or the program folder a test moves to), not only the one it was
+// compiled in.
+TEST_F(MemberFileTest, TheDamagedLinesFixtureIsFoundFromAnyWorkingDirectory) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const std::string file = test::fixtureBytes("members", "damaged-lines-3-6-9.bat");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(test::fileLines(file).size(), 12u);
 }
 
 // The finding: a stray quote in line 3, line 6 ending inside an opened
