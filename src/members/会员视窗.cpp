@@ -163,8 +163,11 @@ void 会员视窗::createHintStrip() {
 }
 
 void 会员视窗::createEntryPanel() {
-    hiddenPanel(新增客户窗, 240, 660, 8400, 3960);
-    新增底图.Move(0, 0, 8400, 3960);
+    // The boxes' right edge: the redeemed points, the address and the remark
+    // end on it.
+    constexpr double kPanelWidth = 8580, kRightEdge = kPanelWidth - 240;
+    hiddenPanel(新增客户窗, 240, 660, kPanelWidth, 3960);
+    新增底图.Move(0, 0, kPanelWidth, 3960);
     新增底图.setStretch(true);
     新增底图.setPicture(forms::Picture::filled(forms::PixelSize::fromTwips(新增底图.Width(), 新增底图.Height()), kPanelBack));
     const struct {
@@ -181,14 +184,15 @@ void 会员视窗::createEntryPanel() {
     constexpr double kLeftColumn = 2610;
     entryBox(会员卡号, 1200, 360, kLeftColumn, 50, false);
     entryBox(登记日期, 4920, 360, 2160, 50, true);
-    // Wide enough for a spending of eleven characters (12345678.90).
+    // Spending and points run to ten figures: the spending with its point
+    // (12345678.90), the points whole (1234567890).
     entryBox(消费金额, 4920, 1200, 1260, 25, false);
-    entryBox(已兑点数, 7200, 1200, 960, 25, false);
+    entryBox(已兑点数, 7200, 1200, kRightEdge - 7200, 25, false);
     entryBox(会员姓名, 1200, 780, kLeftColumn, 10, true);
     entryBox(电话, 4920, 780, 2160, 25, false);
     entryBox(生日, 1200, 1200, kLeftColumn, 50, false);
-    entryBox(地址, 1200, 1620, 6960, 50, true);
-    entryBox(备注, 1200, 2040, 6960, 200, true);
+    entryBox(地址, 1200, 1620, kRightEdge - 1200, 50, true);
+    entryBox(备注, 1200, 2040, kRightEdge - 1200, 200, true);
     备注.setHeight(1020);
     备注.setMultiLine(true);
     备注.setScrollBars(forms::ScrollBars::Vertical);
@@ -197,13 +201,14 @@ void 会员视窗::createEntryPanel() {
     showSpendingFields(false);
 
     for (forms::CommandButton* button : {&客户储存, &客户修改}) {
+        // Where their captions stay clear of the registration date's day list.
         button->Move(6960, 3240, 1200, 450);
         button->setVisible(false);
     }
     客户储存.setToolTipText("储存新建立的客户资料");
     客户修改.setToolTipText("储存修改后的客户资料");
     客户储存.setEnabled(false);
-    placePictureButton(关闭新增, "关闭暗", 8400 - 360, 45, 300, 300);
+    placePictureButton(关闭新增, "关闭暗", kPanelWidth - 360, 45, 300, 300);
 
     dateList(年, 1200);
     dateList(月, 960);

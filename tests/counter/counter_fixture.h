@@ -46,7 +46,7 @@ protected:
 
     // Copies tests/counter/fixtures into the program folder.
     void copyFixtures() {
-        const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+        const std::filesystem::path root = test::sourcePath("tests/counter/fixtures");
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path(), std::ios::binary);

@@ -407,7 +407,7 @@ TEST_F(SavingTest, AMemberFileThatCannotBeReadStopsTheSaveBeforeAnyWrite) {
 // line 9 is found by typing the card, chosen and sold to, and the sale
 // saved with the member's key; the damaged lines stay byte for byte.
 TEST_F(SavingTest, AMemberAfterDamagedLinesIsSoldToAndTheDamagedLinesStay) {
-    const std::string file = test::fixtureBytes(__FILE__, "../../members/fixtures/damaged-lines-3-6-9.bat");
+    const std::string file = test::fixtureBytes("members", "damaged-lines-3-6-9.bat");
     folder.writeBytes(kMemberFile, file);
     主视窗& w = sale({"1"});
     click(w.结算选择[1]);

@@ -27,7 +27,7 @@ const char* kBigCola = "4710000000024";   // offer 30
 const char* kTea = "4710000000031";       // 15
 
 std::string layoutFixture() {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "layouts" / "列印记录.zip";
+    const std::filesystem::path file = test::sourcePath("tests/counter/layouts/列印记录.zip");
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

@@ -43,8 +43,7 @@ protected:
         EXPECT_EQ(w.saleLineNames[static_cast<std::size_t>(lines)], "n" + std::to_string(pictures - 1)) << name;
     }
     static std::string picturePng() {
-        const std::filesystem::path file =
-            std::filesystem::path(__FILE__).parent_path() / "fixtures" / "图形资料" / "cola.png";
+        const std::filesystem::path file = test::sourcePath("tests/counter/fixtures/图形资料/cola.png");
         std::ifstream in(file, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }

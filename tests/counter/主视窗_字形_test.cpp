@@ -29,7 +29,7 @@ using forms::testing::typeInto;
 
 // The stored print layouts of the counter's tests, the delivery note in slot 7.
 std::string noteLayouts() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "layouts" / "列印记录.zip", std::ios::binary);
+    std::ifstream in(test::sourcePath("tests/counter/layouts/列印记录.zip"), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

@@ -2,6 +2,8 @@
 // statuses and limit, the counter's append and its spending rewrite.
 #include "members/member_file.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "stores/record_file.h"
@@ -178,13 +180,24 @@ TEST_F(MemberFileTest, AStrayQuoteInsideATextIsADamagedLineThatStaysAsItStands) 
     EXPECT_TRUE(members().starts_with(before));
 }
 
+// The test program finds its fixture whatever folder it runs in (the build
+// folder, or the program folder a test moves to), not only the one it was
+// compiled in.
+TEST_F(MemberFileTest, TheDamagedLinesFixtureIsFoundFromAnyWorkingDirectory) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const std::string file = test::fixtureBytes("members", "damaged-lines-3-6-9.bat");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(test::fileLines(file).size(), 12u);
+}
+
 // The finding: a stray quote in line 3, line 6 ending inside an opened
 // text, line 9 cut inside a text.  Each is named, every other member read,
 // and every change (the counter's spending, the window's modify and delete
 // of another member) keeps them byte for byte, each before the member that
 // followed it.
 TEST_F(MemberFileTest, DamagedLinesThreeSixAndNineAreNamedAndKeptByEveryChange) {
-    const std::string file = test::fixtureBytes(__FILE__, "damaged-lines-3-6-9.bat");
+    const std::string file = test::fixtureBytes("members", "damaged-lines-3-6-9.bat");
     const std::vector<std::string> lines = test::fileLines(file);
     ASSERT_EQ(lines.size(), 12u);
     folder.writeBytes(kMemberFile, file);

@@ -169,7 +169,7 @@ TEST_F(MemberWindowTest, FilesOf32500And32501MembersBothSayTheLimitAndAModifyKee
 // member is listed, and a modify, an append and a delete of other members
 // keep the damaged lines byte for byte.
 TEST_F(MemberWindowTest, DamagedLinesAreNamedOnceAndEveryChangeKeepsThem) {
-    const std::string file = test::fixtureBytes(__FILE__, "damaged-lines-3-6-9.bat");
+    const std::string file = test::fixtureBytes("members", "damaged-lines-3-6-9.bat");
     folder.writeBytes(kMemberFile, file);
     const std::vector<std::string> lines = test::fileLines(file);
     const auto damagedLinesStay = [&](std::size_t linesLeftOut) {

@@ -97,7 +97,7 @@ TEST_F(CreditCustomerFileTest, AStrayQuoteInsideATextIsADamagedLineThatStaysAsIt
 // text, a line cut inside a text): each is named, every other customer is
 // read, and a change of another customer keeps them byte for byte.
 TEST_F(CreditCustomerFileTest, DamagedLinesThreeSixAndNineAreNamedAndKeptByAChange) {
-    const std::string file = test::fixtureBytes(__FILE__, "damaged-lines-3-6-9.bat");
+    const std::string file = test::fixtureBytes("monthend", "damaged-lines-3-6-9.bat");
     folder.writeBytes(kCreditCustomerFile, file);
     std::vector<CreditCustomerRecord> customers;
     KeptLines kept;

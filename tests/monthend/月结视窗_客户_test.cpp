@@ -116,7 +116,7 @@ TEST_F(RegisterTest, AFileThatCannotBeReadIsSaidAndItsRewritesRefused) {
 // customer is listed, and a modify and a delete of other customers keep the
 // damaged lines byte for byte.
 TEST_F(RegisterTest, DamagedLinesAreNamedOnceAndEveryChangeKeepsThem) {
-    const std::string file = test::fixtureBytes(__FILE__, "damaged-lines-3-6-9.bat");
+    const std::string file = test::fixtureBytes("monthend", "damaged-lines-3-6-9.bat");
     folder.writeBytes(kCreditCustomerFile, file);
     const std::vector<std::string> before = test::fileLines(file);
     const auto damagedLinesStay = [&](std::size_t linesLeftOut) {

@@ -60,8 +60,7 @@ PrintedLine lineHolding(const forms::PrintedDocument& document, const std::strin
 }
 
 std::string layoutFixture() {
-    const std::filesystem::path file =
-        std::filesystem::path(__FILE__).parent_path() / ".." / "counter" / "layouts" / "列印记录.zip";
+    const std::filesystem::path file = test::sourcePath("tests/counter/layouts/列印记录.zip");
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

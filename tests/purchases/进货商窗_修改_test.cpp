@@ -128,8 +128,7 @@ TEST_F(RecordEditTest, ADamagedLineIsNamedOnceAndADeletionKeepsItAsItStands) {
 // none of the views, which agree on November without it; deleting, editing
 // and saving other November purchases keep it byte for byte in its place.
 TEST_F(RecordEditTest, ALineCutInsideATextIsNamedCountedNowhereAndKeptByEveryChange) {
-    std::ifstream finding(std::filesystem::path(__FILE__).parent_path() / "../../fuzz/corpus/purchases/purchase-cut-line",
-                          std::ios::binary);
+    std::ifstream finding(test::sourcePath("fuzz/corpus/purchases/purchase-cut-line"), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(finding), {}};
     ASSERT_FALSE(bytes.empty());
     const auto linesOf = [](const std::string& file) {

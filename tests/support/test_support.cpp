@@ -113,8 +113,10 @@ void setFixedClock(int year, int month, int day, int hour, int minute, int secon
 
 std::string gbk(std::string_view utf8) { return toCodePage(utf8); }
 
-std::string fixtureBytes(std::string_view testSource, std::string_view name) {
-    const std::filesystem::path path = std::filesystem::path(testSource).parent_path() / "fixtures" / name;
+std::string sourcePath(std::string_view fromRoot) { return (fs::path(TALLYRO_SOURCE_DIR) / fromRoot).string(); }
+
+std::string fixtureBytes(std::string_view testFolder, std::string_view name) {
+    const fs::path path = fs::path(sourcePath("tests")) / testFolder / "fixtures" / name;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

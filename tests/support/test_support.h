@@ -87,9 +87,13 @@ inline constexpr std::string_view kReplacementBytes = kReplacementCodePageBytes;
 // the bytes of a name that reads back as that text.
 std::string gbkWithByteFF(std::string_view utf8);
 
-// The bytes of file `name` in the folder "fixtures" beside a test's source
-// file (`testSource` is its __FILE__).
-std::string fixtureBytes(std::string_view testSource, std::string_view name);
+// The path of a file or folder of the project's source tree, given from its
+// root ("tests/counter/fixtures"): found from any working directory, where a
+// test's __FILE__ may be relative to the folder it was compiled in.
+std::string sourcePath(std::string_view fromRoot);
+// The bytes of file `name` in the folder "fixtures" of a test folder
+// (`testFolder` such as "members").
+std::string fixtureBytes(std::string_view testFolder, std::string_view name);
 // The lines of a file's bytes, each without its line end (CR LF).
 std::vector<std::string> fileLines(std::string_view bytes);
 
