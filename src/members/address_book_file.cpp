@@ -3,7 +3,6 @@
 #include "platform/codepage.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
-#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -23,7 +22,7 @@ constexpr int kFilledItems[] = {addressItem::entryKind, addressItem::contactName
 std::vector<Item> appendedItems(const AddressBookEntry& entry) {
     std::vector<Item> items(kAddressBookFieldCount, T(""));
     for (int i : kFilledItems)
-        items[static_cast<std::size_t>(i)] = T(onOneLine(entry.items[static_cast<std::size_t>(i)], "\u3000"));
+        items[static_cast<std::size_t>(i)] = oneLineText(entry.items[static_cast<std::size_t>(i)]);
     items[addressItem::formatMark] = I(2);
     return items;
 }

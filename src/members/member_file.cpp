@@ -7,7 +7,6 @@
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
-#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -51,9 +50,6 @@ void appendMemberLine(std::string& bytes, std::size_t row, const std::function<s
     bytes += "\r\n";
 }
 
-// A text item on one line: the file is read a line at a time.
-Item oneLine(std::string_view text) { return T(onOneLine(text, "\u3000")); }
-
 // A member's texts from the eleven items of its line.
 void takeItems(const std::vector<std::string_view>& items, MemberRecord& m) {
     const auto fields = fieldsOf(m);
@@ -94,8 +90,8 @@ bool appendCounterMember(std::string_view cardNumber, std::string_view registrat
                          std::string_view memberName, std::string_view phone) {
     RecordWriter out;
     out.openForAppend(kMemberFile, LineEnds::EndEveryRecord);
-    out.writeRecord({oneLine(cardNumber), oneLine(registrationDate), N(amountSpent), oneLine(memberName),
-                     oneLine(phone), T(""), T(""), T(""), T(""), T(""), T("")});
+    out.writeRecord({oneLineText(cardNumber), oneLineText(registrationDate), N(amountSpent), oneLineText(memberName),
+                     oneLineText(phone), T(""), T(""), T(""), T(""), T(""), T("")});
     return out.closeFile();
 }
 
@@ -105,8 +101,8 @@ namespace {
 
 // Fields 1 to 8 of a member as texts.
 std::vector<Item> firstEightTexts(const MemberRecord& m) {
-    return {oneLine(m.cardNumber), oneLine(m.registrationDate), oneLine(m.amountSpent), oneLine(m.memberName),
-            oneLine(m.phone),      oneLine(m.birthday),         oneLine(m.address),     oneLine(m.pointsRedeemed)};
+    return {oneLineText(m.cardNumber), oneLineText(m.registrationDate), oneLineText(m.amountSpent), oneLineText(m.memberName),
+            oneLineText(m.phone),      oneLineText(m.birthday),         oneLineText(m.address),     oneLineText(m.pointsRedeemed)};
 }
 
 bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::size_t> leftOut,
@@ -122,7 +118,7 @@ bool replaceMembers(std::span<const MemberRecord> members, std::optional<std::si
             } else {
                 items.insert(items.end(), {I(0), I(0)});
             }
-            items.push_back(oneLine(members[i].remark));
+            items.push_back(oneLineText(members[i].remark));
             return items;
         });
     }, asTheyStand);
@@ -150,10 +146,10 @@ SpendingUpdate addCounterSpending(long memberLine, double amount) {
             m.amountSpent = numberText(numberOf(m.amountSpent) + amount);
         }
         appendMemberLine(out, i, [&] {
-            return std::vector<Item>{oneLine(m.cardNumber), oneLine(m.registrationDate), oneLine(m.amountSpent),
-                                     oneLine(m.memberName), oneLine(m.phone), oneLine(m.birthday),
-                                     oneLine(m.address), N(numberOf(m.pointsRedeemed)), T(""), T(""),
-                                     oneLine(m.remark)};
+            return std::vector<Item>{oneLineText(m.cardNumber), oneLineText(m.registrationDate), oneLineText(m.amountSpent),
+                                     oneLineText(m.memberName), oneLineText(m.phone), oneLineText(m.birthday),
+                                     oneLineText(m.address), N(numberOf(m.pointsRedeemed)), T(""), T(""),
+                                     oneLineText(m.remark)};
         });
     }, asTheyStand);
     update.written = replaceFileContent(kMemberFile, bytes, asTheyStand);
@@ -165,9 +161,9 @@ bool appendMember(const MemberRecord& member) {
     if (!folderExists(kMemberFolder)) createFolder(kMemberFolder);
     RecordWriter out;
     out.openForAppend(kMemberFile, LineEnds::EndEveryRecord);
-    out.writeRecord({oneLine(member.cardNumber), oneLine(member.registrationDate), I(0), oneLine(member.memberName),
-                     oneLine(member.phone), oneLine(member.birthday), oneLine(member.address), I(0), T(""), T(""),
-                     oneLine(member.remark)});
+    out.writeRecord({oneLineText(member.cardNumber), oneLineText(member.registrationDate), I(0), oneLineText(member.memberName),
+                     oneLineText(member.phone), oneLineText(member.birthday), oneLineText(member.address), I(0), T(""), T(""),
+                     oneLineText(member.remark)});
     return out.closeFile();
 }
 

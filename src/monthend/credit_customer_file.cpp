@@ -7,7 +7,6 @@
 
 #include "platform/codepage.h"
 #include "stores/record_file.h"
-#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -49,12 +48,9 @@ CreditCustomerStatus readCustomerLines(const KeepCustomer& keep, KeptLines* kept
     return lines.damagedLines().empty() ? CreditCustomerStatus::Read : CreditCustomerStatus::Damaged;
 }
 
-// A text item on one line: the file is read a line at a time.
-Item oneLine(std::string_view text) { return T(onOneLine(text, "\u3000")); }
-
 std::vector<Item> customerItems(const CreditCustomerRecord& c) {
-    return {oneLine(c.customerName), oneLine(c.phone1), oneLine(c.phone2), oneLine(c.fax), oneLine(c.address),
-            oneLine(c.remark),
+    return {oneLineText(c.customerName), oneLineText(c.phone1), oneLineText(c.phone2), oneLineText(c.fax), oneLineText(c.address),
+            oneLineText(c.remark),
             I(0), I(0), I(0), I(0), I(kCreditCustomerFormatMark)};
 }
 

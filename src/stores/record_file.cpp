@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
+#include "stores/text_routines.h"
 
 namespace tallyro {
 
@@ -283,15 +284,23 @@ bool replaceFileContent(std::string_view path, std::string_view written, const L
     return true;
 }
 
+namespace {
+
+// The line's last item was taken from after its opening quote to the line's
+// very end: that text was never closed.
+bool cutInsideItsLastText(std::string_view line, const std::vector<std::string_view>& items) {
+    if (items.empty()) return false;
+    const std::string_view last = items.back();
+    return last.data() > line.data() && last.data()[-1] == '"' && last.data() + last.size() == line.data() + line.size();
+}
+
+}  // namespace
+
 bool endsInsideQuotedText(std::string_view bytes) {
     while (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
     bool open = false;
     forEachRecordLine(bytes, [&](std::string_view line, const std::vector<std::string_view>& items, bool damaged) {
-        // An item taken from after its opening quote to its line's very end
-        // has no closing quote.
-        const std::string_view last = items.back();
-        open = !damaged && last.data() > bytes.data() && last.data()[-1] == '"' &&
-               last.data() + last.size() == line.data() + line.size();
+        open = !damaged && cutInsideItsLastText(line, items);
         return true;
     });
     return open;
@@ -299,12 +308,7 @@ bool endsInsideQuotedText(std::string_view bytes) {
 
 bool isWholeRecordLine(std::string_view line, const std::vector<std::string_view>& items, bool damaged,
                        int itemsPerRecord) {
-    if (damaged || items.size() != static_cast<std::size_t>(itemsPerRecord)) return false;
-    // A text cut short runs from after its opening quote to the line's end.
-    const std::string_view last = items.back();
-    const bool cutShort = last.data() > line.data() && last.data()[-1] == '"' &&
-                          last.data() + last.size() == line.data() + line.size();
-    return !cutShort;
+    return !damaged && items.size() == static_cast<std::size_t>(itemsPerRecord) && !cutInsideItsLastText(line, items);
 }
 
 namespace {
@@ -1414,6 +1418,8 @@ bool readRecordLines(std::string_view path, std::vector<RecordLine>& lines) {
 }
 
 // ---- Files read strictly a line at a time ----------------------------------
+
+Item oneLineText(std::string_view s) { return T(onOneLine(s, "\u3000")); }
 
 void KeptLines::read(std::string_view bytes, std::size_t itemCount, const SoundLine& take) {
     clear();

@@ -109,6 +109,10 @@ inline Item T(std::string_view s) { return Item::textItem(s); }
 inline Item N(double v) { return Item::numberItem(v); }
 inline Item I(int v) { return Item::integerItem(v); }
 inline Item B(int v) { return Item::byteItem(v); }
+// A text of a file read a line at a time (KeptLines): each line break in it
+// (a remark typed on several lines) is written as a blank, U+3000, as the
+// field cleaner writes one, so that the record stays on its line.
+Item oneLineText(std::string_view s);
 
 // One record line without its CR LF, as written: "A1",12.5,42
 std::string recordLine(const std::vector<Item>& items);
