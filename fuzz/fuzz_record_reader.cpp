@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 #include "support/fuzz_support.h"
 
 using namespace tallyro;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stores/record_file.h"
+#include "stores/self_repair.h"
 #include "support/fuzz_support.h"
 
 using namespace tallyro;

@@ -1,9 +1,10 @@
 // Every reader of a data file over a file of any bytes, in a program folder
 // of its own, with message boxes answered and the program end observed.
 // `--store=<name>` picks the file.  Beyond not crashing, each store keeps
-// its promises: a repair leaves a file that loads without a word, and a
-// file that loaded cleanly is written back to a file that loads again
-// cleanly and is written back the same.
+// its promises: a repair does what its question names and leaves a file
+// that loads without a word, and a file that loaded cleanly is written back
+// to a file that loads again cleanly and is written back the same.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "stores/layout_store.h"
 #include "stores/legacy_upgrade.h"
 #include "stores/options_store.h"
+#include "stores/record_lines.h"
 #include "stores/sales_file.h"
 #include "stores/settings_store.h"
 #include "stores/settings_upgrade.h"
@@ -61,6 +63,31 @@ void savedFileIsStable(const char* path, const std::function<void()>& load, bool
     require(quietly(load) && save() && folder().get(path) == saved, store + " as saved again stays as it is");
 }
 
+// The line numbers a repair message names after its first line (the
+// store's own words): the lines dropped and changed, the copy's number.
+std::string namedNumbers(const std::string& text) {
+    std::string numbers;
+    const std::size_t words = text.find("\r\n");
+    for (std::size_t i = words == std::string::npos ? text.size() : words; i < text.size(); ++i)
+        numbers += (text[i] >= '0' && text[i] <= '9') ? text[i] : ' ';
+    return numbers;
+}
+
+// A repair that ended the program said before it what it then did: its
+// question names the same lines as its completion.
+void repairDidWhatItsQuestionSaid(const char* what) {
+    const std::vector<MessageRequest>& shown = folder().messages.shown();
+    const auto titled = [&](std::string_view title) {
+        return std::find_if(shown.begin(), shown.end(), [&](const MessageRequest& m) { return m.title == title; });
+    };
+    auto question = titled("自动修复提示");
+    if (question == shown.end()) question = titled("档案需修复提示");
+    const auto done = titled("完成修复提示");
+    if (question == shown.end() || done == shown.end()) return;
+    require(namedNumbers(question->text) == namedNumbers(done->text),
+            std::string(what) + ": the repair's question names what the repair did");
+}
+
 // A store's file of any bytes.  A load that ended the program has repaired
 // the file, which must then load without a word; a file that loaded
 // cleanly is saved (when the store saves) and stays stable.
@@ -69,6 +96,7 @@ void loadedStore(const char* path, std::string_view bytes, const std::function<v
     folder().put(path, bytes);
     bool ended = false;
     if (!quietly([&] { ended = endsProgram(load); })) {
+        if (ended) repairDidWhatItsQuestionSaid(what);
         if (ended) require(quietly(load), std::string(what) + " as repaired loads quietly");
         return;
     }
@@ -165,7 +193,9 @@ void sales(std::string_view bytes) {
     const SalesWalkEnd end = walkYearSalesUndecoded(kYear, [&](const SaleLineView&) { ++walked; });
     require(end.status == status && walked == lines.size(), "walking a month meets the lines reading meets");
     if (status == SalesFileStatus::Damaged) {
+        folder().messages.clear();
         const bool ended = endsProgram([] { repairAfterSalesReadError(kYear, kMonth); });
+        if (ended) repairDidWhatItsQuestionSaid("a month");
         if (ended) require(readMonthlySales(kYear, kMonth, lines) == SalesFileStatus::Read, "a repaired month reads");
         return;
     }

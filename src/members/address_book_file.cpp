@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

@@ -7,6 +7,7 @@
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

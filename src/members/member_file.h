@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

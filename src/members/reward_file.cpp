@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

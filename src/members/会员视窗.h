@@ -26,6 +26,7 @@
 #include "members/reward_file.h"
 #include "platform/forms/forms.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

@@ -7,6 +7,7 @@
 
 #include "platform/codepage.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

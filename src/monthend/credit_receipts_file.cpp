@@ -5,6 +5,7 @@
 #include "monthend/credit_customer_file.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

@@ -22,6 +22,7 @@
 #include "platform/forms/forms.h"
 #include "printing/layout_designer.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

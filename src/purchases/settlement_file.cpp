@@ -4,6 +4,7 @@
 #include "platform/number.h"
 #include "purchases/purchase_file.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro {
 

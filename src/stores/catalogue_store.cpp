@@ -4,6 +4,7 @@
 
 #include "platform/codepage.h"
 #include "platform/services.h"
+#include "stores/self_repair.h"
 
 namespace tallyro {
 

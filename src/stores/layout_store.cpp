@@ -4,6 +4,7 @@
 
 #include "platform/number.h"
 #include "platform/services.h"
+#include "stores/self_repair.h"
 
 namespace tallyro {
 

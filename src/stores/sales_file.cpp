@@ -2,6 +2,8 @@
 
 #include "platform/number.h"
 #include "platform/services.h"
+#include "stores/record_lines.h"
+#include "stores/self_repair.h"
 
 namespace tallyro {
 
@@ -270,10 +272,37 @@ bool answerStoppedSalesWalk(const SalesWalkEnd& end) {
     return false;
 }
 
+namespace {
+
+RepairSpec monthRepairSpec(int year, int month) {
+    RepairSpec spec;
+    spec.path = monthlySalesFile(year, month);
+    spec.fieldCount = kSaleLineFieldCount;
+    spec.completion = kRepairCompletion;
+    spec.toItems = repairedLineItems;
+    spec.ownMarkItem = fFormatMark;
+    return spec;
+}
+
+// Plans the month's repair and lets `ask` tell the user what it will do and
+// answer whether it goes ahead; then carries it out, which ends the program
+// when it rewrote the file.
+void repairMonthAsked(int year, int month, const std::function<bool(const RepairPlan& plan)>& ask) {
+    const RepairSpec spec = monthRepairSpec(year, month);
+    const RepairPlan plan = planRepair(spec);
+    if (!ask(plan)) return;
+    closeAllFiles();
+    carryOutRepair(spec, plan);
+}
+
+}  // namespace
+
 void repairAfterSalesReadError(int year, int month) {
     closeAllFiles();
-    showExclamation(kReadErrorMessage, "档案需修复提示");
-    修复交易记录(year, month);
+    repairMonthAsked(year, month, [](const RepairPlan& plan) {
+        showExclamation(std::string(kReadErrorMessage) + "\r\n" + plan.beforeText(), "档案需修复提示");
+        return true;
+    });
 }
 
 namespace {
@@ -292,19 +321,26 @@ long firstDamagedSaleLine(std::string_view path) {
     return number;
 }
 
-std::string repairOffer(int year, int month) {
-    std::string offer = std::string(kRepairOfferRead) + "\r\n";
+// What the list shows of a month that stopped at a damaged line.
+std::string linesShown(int year, int month) {
+    std::string text = std::string(kRepairOfferRead) + "\r\n";
     if (const long line = firstDamagedSaleLine(monthlySalesFile(year, month)))
-        offer += "第 " + std::to_string(line) + " 行无法读取，这一行和其后的记录都没有显示\r\n";
-    return offer + kRepairOfferAsk;
+        text += "第 " + std::to_string(line) + " 行无法读取，这一行和其后的记录都没有显示\r\n";
+    return text;
 }
 
 }  // namespace
 
+// With no line to keep there is nothing to offer: the list says so.
 void offerSalesFileRepair(int year, int month) {
-    if (!askYesNo(repairOffer(year, month), "档案需修复提示")) return;
-    closeAllFiles();
-    修复交易记录(year, month);
+    repairMonthAsked(year, month, [&](const RepairPlan& plan) {
+        const std::string shown = linesShown(year, month) + plan.beforeText();
+        if (plan.keepsNothing()) {
+            showExclamation(shown, "档案需修复提示");
+            return false;
+        }
+        return askYesNo(shown + "\r\n" + kRepairOfferAsk, "档案需修复提示");
+    });
 }
 
 // ---- Edits ------------------------------------------------------------------
@@ -351,13 +387,8 @@ bool 删除出售记录(int year, int month, int lineIndex) {
 // ---- Repair -----------------------------------------------------------------
 
 void 修复交易记录(int year, int month) {
-    RepairSpec spec;
-    spec.path = monthlySalesFile(year, month);
-    if (!fileExists(spec.path)) return;
-    spec.fieldCount = kSaleLineFieldCount;
-    spec.completion = kRepairCompletion;
-    spec.toItems = repairedLineItems;
-    SelfRepair(spec);
+    const RepairSpec spec = monthRepairSpec(year, month);
+    if (fileExists(spec.path)) SelfRepair(spec);
 }
 
 }  // namespace tallyro

@@ -170,14 +170,17 @@ void reportUnreadableSalesFile(int year, int month);
 bool answerStoppedSalesWalk(const SalesWalkEnd& end);
 
 // What a window does when a month's file fails to read: closes every file,
-// tells the user ("档案需修复提示") and runs 修复交易记录, which ends the
-// program when it rewrote the file and returns when it kept nothing.
+// tells the user ("档案需修复提示") what the repair will do (the lines it
+// drops and changes, the copy's name) and repairs the month as 修复交易记录
+// does, which ends the program when it rewrote the file and returns when it
+// kept nothing.
 void repairAfterSalesReadError(int year, int month);
 
 // What a list does when a month's file stopped at a damaged line: it shows
 // the lines before it and offers the repair ("档案需修复提示"), naming the
-// line it stopped at; accepted,
-// 修复交易记录 runs, which ends the program when it rewrote the file.
+// line it stopped at and what the repair will do; accepted, the month is
+// repaired as 修复交易记录 repairs it, which ends the program when it
+// rewrote the file.  With no line to keep, it only says so.
 void offerSalesFileRepair(int year, int month);
 
 // A line in the counter's layout: four texts, cost, amount and quantity as

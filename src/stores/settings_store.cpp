@@ -1,6 +1,7 @@
 #include "stores/settings_store.h"
 
 #include "platform/services.h"
+#include "stores/self_repair.h"
 
 namespace tallyro {
 

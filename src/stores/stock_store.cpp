@@ -8,6 +8,7 @@
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/options_store.h"
+#include "stores/self_repair.h"
 #include "stores/shared_state.h"
 
 namespace tallyro {

@@ -9,6 +9,7 @@
 #include "members/reward_file.h"
 #include "platform/codepage.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 
 namespace tallyro::test {
 

@@ -197,6 +197,35 @@ TEST_F(PurchaseWindowTest, ADamagedMonthIsRepairedAndTheProgramEnds) {
     EXPECT_EQ(w.消费清单.ListCount(), 0) << "the list is not built";
 }
 
+// The question before the month's repair names the lines the repair drops
+// and changes (a stray quote left out of 绿"源清爽酱油) and the copy, as the
+// completion does after it.
+TEST_F(PurchaseWindowTest, TheMonthRepairQuestionNamesTheLinesAndTheCopy) {
+    const std::string sound = march();
+    const std::string stray = gbk("\"6901\",\"饮料\",\"绿\"源清爽酱油\",\"500ml\",2,3,1,\"\",\"\",\"2014年3月9日\","
+                                  "\"\",\"\",\"\",\"C44\",43\r\n");
+    const std::string damaged = sound + stray + gbk("\"6901\",\"饮料\"\r\n");
+    folder.writeBytes(kMarch, damaged);
+    会员视窗& w = open();
+    messages.expect("读取交易资料").expect("完成 : 交易记录 档案修复");
+    clickItem(w.现有客户清单, 2);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "读取交易资料，发现错误，程式将自动修复，交易记录档案，点击 [确定] 进行修复\r\n"
+              "修复时将删除无法读取的第 45 行，修改 第 44 行\r\n原档案将另存为 2014年3月出售记录.bat.损坏1");
+    EXPECT_EQ(messages.shown()[0].title, "档案需修复提示");
+    EXPECT_EQ(messages.shown()[1].text,
+              "完成 : 交易记录 档案修复，程式将自动关闭，请重新执行\r\n"
+              "已删除无法读取的第 45 行，修改 第 44 行\r\n原档案已另存为 2014年3月出售记录.bat.损坏1");
+    EXPECT_EQ(programEnd.count(), 1);
+    EXPECT_EQ(folder.readBytes(std::string(kMarch) + ".损坏1"), damaged);
+    const std::string repaired = march();
+    EXPECT_TRUE(repaired.ends_with(gbk("\"6901\",\"饮料\",\"绿源清爽酱油\",\"500ml\",\"2\",\"3\",\"1\",\"\",\"\","
+                                       "\"2014年3月9日\",\"\",\"\",\"\",\"C44\",42\r\n")))
+        << repaired.substr(repaired.size() - 120);
+    EXPECT_EQ(std::count(repaired.begin(), repaired.end(), '\n'), 44);
+}
+
 TEST_F(PurchaseWindowTest, AMonthThatCannotBeOpenedIsNamedAndTheListIsNotBuilt) {
     setReadFaultForTests([](std::string_view path) { return path.ends_with("2014年3月出售记录.bat"); });
     会员视窗& w = open();

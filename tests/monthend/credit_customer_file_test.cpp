@@ -7,6 +7,7 @@
 
 #include "monthend/customer_register.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 #include "support/test_support.h"
 
 namespace tallyro {

@@ -300,6 +300,47 @@ TEST_F(BrowserReadingTest, TheOfferedRepairKeepsTheSoundLinesAndACopyOfTheDamage
     EXPECT_EQ(barcodes, (std::vector<std::string>{"A1", "A2", "B1", "B2"}));
 }
 
+// A stray quote on line 3 stops the reading there, but the repair keeps that
+// line, its quote left out, and drops the lines cut short, 6 and 9: the
+// question names exactly that and the copy, as the completion does, and the
+// file is then what it said.
+TEST_F(BrowserReadingTest, TheRepairQuestionNamesExactlyWhatTheRepairDropsAndChanges) {
+    const auto sale = [](const char* barcode) { return test::Sale{.barcode = barcode, .amount = "2"}; };
+    const auto cut = [&](const char* barcode) {
+        const std::string line = test::saleText(sale(barcode));
+        return line.substr(0, line.find("2009")) + "\r\n";
+    };
+    const auto repaired = [&](const char* barcode) {
+        return "\"" + std::string(barcode) + "\",\"饮料\",\"可乐\",\"330ml\",\"2\",\"2\",\"1\",\"\",\"\",\"2009年3月5日\","
+               "\"\",\"\",\"\",\"C1\",42\r\n";
+    };
+    std::string stray = test::saleText(sale("A3"));
+    stray.replace(stray.find("可乐"), 6, "绿\"源清爽酱油");
+    std::string mended = repaired("A3");
+    mended.replace(mended.find("可乐"), 6, "绿源清爽酱油");
+    writeMonth(2009, 3,
+               test::saleText(sale("A1")) + test::saleText(sale("A2")) + stray + test::saleText(sale("A4")) +
+                   test::saleText(sale("A5")) + cut("A6") + test::saleText(sale("A7")) + test::saleText(sale("A8")) +
+                   cut("A9") + test::saleText(sale("A10")));
+    const std::string before = monthBytes(2009, 3);
+    openBrowser();
+    chooseMonth(2009, 3, false);
+    messages.expect(kRepairOffer, MsgAnswer::Yes).expect("完成 : 交易记录 档案修复");
+    readAndBuild(150);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "读取交易资料时发现错误，只显示错误之前的记录\r\n第 3 行无法读取，这一行和其后的记录都没有显示\r\n"
+              "修复时将删除无法读取的第 6、9 行，修改 第 3 行\r\n原档案将另存为 2009年3月出售记录.bat.损坏1\r\n"
+              "是否自动修复 交易记录档案? (保留可读取的记录，原档案另存备份，修复后程式将自动关闭)");
+    EXPECT_EQ(messages.shown()[1].text,
+              "完成 : 交易记录 档案修复，程式将自动关闭，请重新执行\r\n"
+              "已删除无法读取的第 6、9 行，修改 第 3 行\r\n原档案已另存为 2009年3月出售记录.bat.损坏1");
+    EXPECT_EQ(programEnd.count(), 1);
+    EXPECT_EQ(folder.readBytes(monthlySalesFile(2009, 3) + ".损坏1"), before);
+    EXPECT_EQ(monthBytes(2009, 3), test::gbk(repaired("A1") + repaired("A2") + mended + repaired("A4") + repaired("A5") +
+                                       repaired("A7") + repaired("A8") + repaired("A10")));
+}
+
 TEST_F(BrowserReadingTest, AFileThatCannotBeOpenedIsReported) {
     writeSales(2009, 3, {{}});
     openBrowser();

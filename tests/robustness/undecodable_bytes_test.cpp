@@ -23,6 +23,7 @@
 #include "stores/catalogue_store.h"
 #include "stores/options_store.h"
 #include "stores/record_file.h"
+#include "stores/record_lines.h"
 #include "stores/sale_returns.h"
 #include "stores/sales_file.h"
 #include "stores/shared_state.h"

@@ -340,6 +340,31 @@ TEST_F(CatalogueStoreTest, TheRepairMessagesNameTheDroppedLinesAndTheCopy) {
     EXPECT_EQ(folder.readBytes(kFile), gbk(productLine("A", "甲") + productLine("C", "丙")));
 }
 
+// A line the repair keeps with a stray quote left out ("绿"源清爽酱油"
+// becomes "绿源清爽酱油") is named as changed with the dropped ones, in
+// both messages; the other lines go back as they stood.
+TEST_F(CatalogueStoreTest, TheRepairMessagesNameALineItChanges) {
+    std::string shortLine = productLine("B", "乙");
+    shortLine.erase(shortLine.size() - 5, 3);  // drop the last ,""
+    std::string stray = productLine("C", "丙");
+    stray.replace(stray.find("\"品\""), 5, "\"绿\"源清爽酱油\"");
+    std::string mended = productLine("C", "丙");
+    mended.replace(mended.find("\"品\""), 5, "\"绿源清爽酱油\"");
+    const std::string damaged = gbk(productLine("A", "甲") + shortLine + stray + productLine("D", "丁"));
+    folder.writeBytes(kFile, damaged);
+    messages.expect("").expect("");
+
+    EXPECT_THROW(读取出售设定(), ProgramEnded);
+
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, "读取 出售记录档案时 发现错误，程式将自动修复错误\r\n"
+                                        "修复时将删除无法读取的第 2 行，修改 第 3 行\r\n原档案将另存为 出售设定.bat.损坏1");
+    EXPECT_EQ(messages.shown()[1].text, "完成 : 出售记录 档案修复，程式将自动关闭，请重新执行\r\n"
+                                        "已删除无法读取的第 2 行，修改 第 3 行\r\n原档案已另存为 出售设定.bat.损坏1");
+    EXPECT_EQ(folder.readBytes(kFile), gbk(productLine("A", "甲") + mended + productLine("D", "丁")));
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
+}
+
 // A sound line goes back as it stood, bytes the code page cannot decode
 // included; a line the repair changes (a bare number quoted) keeps the bytes
 // of its texts.

@@ -290,9 +290,37 @@ TEST_F(SalesFileTest, AReadErrorIsAnsweredByTellingTheUserAndRepairing) {
     EXPECT_EQ(messages.shown().front().icon, MsgIcon::Exclamation);
 }
 
+// The question before the repair names what the repair then does: the lines
+// it drops and those it changes (a stray quote left out of 绿"茶), and the
+// copy.  A line brought to the repair's form (numbers in quotes, mark 42)
+// is not changed.
+TEST_F(SalesFileTest, TheQuestionBeforeTheRepairNamesTheLinesItDropsAndChangesAndTheCopy) {
+    std::string strayQuote = kTea;
+    strayQuote.replace(strayQuote.find("绿茶"), 6, "绿\"茶");
+    const std::string damaged = gbk(kCola + strayQuote + "\"6905\",\"饮料\"\r\n" + kBread);
+    folder.writeBytes(kMarch, damaged);
+    messages.expect("读取交易资料").expect("完成 : 交易记录 档案修复");
+    EXPECT_THROW(repairAfterSalesReadError(2009, 3), ProgramEnded);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "读取交易资料，发现错误，程式将自动修复，交易记录档案，点击 [确定] 进行修复\r\n"
+              "修复时将删除无法读取的第 3 行，修改 第 2 行\r\n原档案将另存为 2009年3月出售记录.bat.损坏1");
+    EXPECT_EQ(messages.shown()[1].text,
+              "完成 : 交易记录 档案修复，程式将自动关闭，请重新执行\r\n"
+              "已删除无法读取的第 3 行，修改 第 2 行\r\n原档案已另存为 2009年3月出售记录.bat.损坏1");
+    EXPECT_EQ(march(),
+              gbk("\"6901\",\"饮料\",\"可乐\",\"330ml\",\"2.5\",\"12.50\",\"5\",\"cola.bmp\",\"\",\"2009年3月8日\","
+                  "\"\",\"\",\"\",\"C17\",42\r\n"
+                  "\"6902\",\"饮料\",\"绿茶\",\"500ml\",\"1.2\",\"7\",\"2\",\"\",\"\",\"2009年3月8日\","
+                  "\"王五\",\"未结帐\",\"\",\"C18\",42\r\n"
+                  "\"6903\",\"食品\",\"面包\",\"大\",\"3\",\"4.5\",\"1\",\"\",\"\",\"2009年3月9日\","
+                  "\"\",\"\",\"2008年1月2日张三\",\"C19\",42\r\n"));
+    EXPECT_EQ(folder.readBytes(std::string(kMarch) + ".损坏1"), damaged);
+}
+
 // The offer of a list that stopped at a damaged line names that line, the
-// first one that does not read, counted from 1 with empty lines; declined,
-// nothing changes.
+// first one that does not read, counted from 1 with empty lines, then what
+// the repair would drop and change and the copy; declined, nothing changes.
 TEST_F(SalesFileTest, TheRepairOfferNamesTheFirstDamagedLine) {
     std::string strayQuote = kTea;
     strayQuote.replace(strayQuote.find("绿茶"), 6, "绿\"茶");
@@ -301,13 +329,18 @@ TEST_F(SalesFileTest, TheRepairOfferNamesTheFirstDamagedLine) {
         std::string file;
         std::size_t linesRead;
         const char* line;
+        const char* repair;  // what the repair will do
     };
     const Case cases[] = {
-        {"short lines", kCola + kTea + "\"6905\",\"饮料\"\r\n" + kBread + "\"6906\"\r\n", 2, "第 3 行"},
-        {"stray quote", kCola + strayQuote + kBread, 1, "第 2 行"},
-        {"after an empty line", kCola + "\r\n" + kTea.substr(0, kTea.size() - 5) + "\r\n" + kBread, 1, "第 3 行"},
-        {"an item too many", kCola + kTea.substr(0, kTea.size() - 2) + ",1\r\n", 1, "第 2 行"},
-        {"a text without its closing quote", kCola + kTea + "\"6905\",\"饮料\r\n" + kBread, 2, "第 3 行"},
+        {"short lines", kCola + kTea + "\"6905\",\"饮料\"\r\n" + kBread + "\"6906\"\r\n", 2, "第 3 行",
+         "修复时将删除无法读取的第 3、5 行"},
+        {"stray quote", kCola + strayQuote + kBread, 1, "第 2 行", "修复时不删除任何资料行，将修改 第 2 行"},
+        {"after an empty line", kCola + "\r\n" + kTea.substr(0, kTea.size() - 5) + "\r\n" + kBread, 1, "第 3 行",
+         "修复时将删除无法读取的第 3 行"},
+        {"an item too many", kCola + kTea.substr(0, kTea.size() - 2) + ",1\r\n", 1, "第 2 行",
+         "修复时将删除无法读取的第 2 行"},
+        {"a text without its closing quote", kCola + kTea + "\"6905\",\"饮料\r\n" + kBread, 2, "第 3 行",
+         "修复时将删除无法读取的第 3 行"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,11 +352,29 @@ TEST_F(SalesFileTest, TheRepairOfferNamesTheFirstDamagedLine) {
         offerSalesFileRepair(2009, 3);
         EXPECT_EQ(messages.shown().back().text,
                   std::string("读取交易资料时发现错误，只显示错误之前的记录\r\n") + c.line +
-                      "无法读取，这一行和其后的记录都没有显示\r\n"
+                      "无法读取，这一行和其后的记录都没有显示\r\n" + c.repair +
+                      "\r\n原档案将另存为 2009年3月出售记录.bat.损坏1\r\n"
                       "是否自动修复 交易记录档案? (保留可读取的记录，原档案另存备份，修复后程式将自动关闭)");
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Question);
         EXPECT_EQ(messages.shown().back().title, "档案需修复提示");
         EXPECT_EQ(march(), gbk(c.file));
     }
+    EXPECT_EQ(programEnd.count(), 0);
+}
+
+// With no line the repair could keep, nothing is offered: the list says so.
+TEST_F(SalesFileTest, NoRepairIsOfferedWhenNoLineCanBeKept) {
+    const std::string damaged = "\"6905\",\"饮料\"\r\n\"6906\"\r\n";
+    writeMarch(damaged);
+    messages.expect("读取交易资料时发现错误");
+    offerSalesFileRepair(2009, 3);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "读取交易资料时发现错误，只显示错误之前的记录\r\n第 1 行无法读取，这一行和其后的记录都没有显示\r\n"
+              "档案中没有一行可以读取，档案保持原状，未修复");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(march(), gbk(damaged));
+    EXPECT_FALSE(folder.exists(std::string(kMarch) + ".损坏1"));
     EXPECT_EQ(programEnd.count(), 0);
 }
 

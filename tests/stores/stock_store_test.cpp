@@ -212,6 +212,31 @@ TEST_F(StockStoreTest, TheRepairMessagesNameTheDroppedLinesAndTheCopy) {
     EXPECT_EQ(saved(), gbk(stockLine("1", "5") + stockLine("2", "5")));
 }
 
+// A line the repair keeps with a stray quote left out ("绿"源清爽酱油"
+// becomes "绿源清爽酱油") or a mark put in is named as changed with the
+// dropped ones, in both messages; a line of an older release keeps its mark
+// and is not changed.
+TEST_F(StockStoreTest, TheRepairMessagesNameTheLinesItChanges) {
+    std::string stray = stockLine("3", "5");
+    stray.replace(stray.find("\"薯片\""), 8, "\"绿\"源清爽酱油\"");
+    std::string mended = stockLine("3", "5");
+    mended.replace(mended.find("\"薯片\""), 8, "\"绿源清爽酱油\"");
+    const std::string damaged = gbk(stockLine("1", "5") + "\"2\",\"零食\"\r\n" + stray + stockLine("4", "5", "") +
+                                    stockLine("5", "5", "33"));
+    folder.writeBytes(kFile, damaged);
+    messages.expect("").expect("");
+
+    EXPECT_THROW(读取库存商品(), ProgramEnded);
+
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, "读取 库存记录档案时 发现错误，程式将自动修复错误\r\n"
+                                        "修复时将删除无法读取的第 2 行，修改 第 3、4 行\r\n原档案将另存为 库存商品.bat.损坏1");
+    EXPECT_EQ(messages.shown()[1].text, "完成 : 库存记录 档案修复，程式将自动关闭，请重新执行\r\n"
+                                        "已删除无法读取的第 2 行，修改 第 3、4 行\r\n原档案已另存为 库存商品.bat.损坏1");
+    EXPECT_EQ(saved(), gbk(stockLine("1", "5") + mended + stockLine("4", "5", "42") + stockLine("5", "5", "33")));
+    EXPECT_EQ(folder.readBytes(std::string(kFile) + ".损坏1"), damaged);
+}
+
 // A quote inside a name ("薯"片") is no closing quote: the line is damage,
 // repaired as a line cut short is (the name whole, its quotes left out),
 // never read as 薯; the repaired line then goes back as it stands when
