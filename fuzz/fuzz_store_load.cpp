@@ -65,11 +65,16 @@ void savedFileIsStable(const char* path, const std::function<void()>& load, bool
 
 // The line numbers a repair message names after its first line (the
 // store's own words): the lines dropped and changed, the copy's number.
-std::string namedNumbers(const std::string& text) {
-    std::string numbers;
+std::vector<std::string> namedNumbers(const std::string& text) {
+    std::vector<std::string> numbers;
+    bool inNumber = false;
     const std::size_t words = text.find("\r\n");
-    for (std::size_t i = words == std::string::npos ? text.size() : words; i < text.size(); ++i)
-        numbers += (text[i] >= '0' && text[i] <= '9') ? text[i] : ' ';
+    for (std::size_t i = words == std::string::npos ? text.size() : words; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (digit && !inNumber) numbers.emplace_back();
+        if (digit) numbers.back() += text[i];
+        inNumber = digit;
+    }
     return numbers;
 }
 
@@ -85,7 +90,8 @@ void repairDidWhatItsQuestionSaid(const char* what) {
     const auto done = titled("完成修复提示");
     if (question == shown.end() || done == shown.end()) return;
     require(namedNumbers(question->text) == namedNumbers(done->text),
-            std::string(what) + ": the repair's question names what the repair did");
+            std::string(what) + ": the repair's question names what the repair did\n" + question->text + "\n" +
+                done->text);
 }
 
 // A store's file of any bytes.  A load that ended the program has repaired
