@@ -10,6 +10,7 @@
 #include "keypad/counter_keypad.h"
 #include "keypad/keypad_place.h"
 #include "platform/amounts.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/number.h"
 #include "platform/services.h"
 
@@ -125,7 +126,8 @@ bool 主视窗::confirmQuantity(int row) {
     const auto slot = static_cast<std::size_t>(row);
     if (quantity > kMostQuantity) {
         showCritical("购买数量不能大于 32767", "错误提示");
-        box.setTextSelected(numberText(saleLineQuantities[slot]));  // refused: the line's value again
+        // Refused: the line's quantity again, the one from before the edit.
+        box.setTextSelected(numberText(saleLineQuantities[slot]));
         return false;
     }
     if (!lineQuantityHeld(row, quantity)) {
@@ -136,6 +138,7 @@ bool 主视窗::confirmQuantity(int row) {
     currentLine = row;
     金额计算();
     saleLineQuantities[slot] = static_cast<int>(roundHalfEven(quantity));
+    forms::acceptEntry(box);
     return true;
 }
 
@@ -162,6 +165,7 @@ bool 主视窗::confirmDealPrice(int row) {
         return false;
     }
     box.setText(amount->text());
+    forms::acceptEntry(box);
     saleLineAmounts[slot] = *amount;
     if (*amount != priceBeforeEdit) box.setTag("1");
     return true;

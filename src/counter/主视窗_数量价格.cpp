@@ -1,11 +1,18 @@
 // The quantity and deal-price boxes of the sale lines: their key filters,
 // Enter, the values stored at every key release, the arrow keys between
-// boxes, and the hints over a deal-price box.
+// boxes, and the hints over a deal-price box.  A figure the line refuses
+// never reaches it in part: while the box holds one, the line keeps the
+// figure it had before the typing began, and the refusal at Enter puts
+// that back into the box.
 #include "frame/主视窗.h"
+
+#include <optional>
+#include <string>
 
 #include "counter/counter_keys.h"
 #include "counter/line_pricing.h"
 #include "platform/amounts.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -14,6 +21,13 @@ namespace {
 
 void focusIfShown(forms::ControlArray<forms::TextBox>& boxes, int index) {
     if (boxes.exists(index) && boxes[index].Visible()) boxes[index].SetFocus();
+}
+
+// An amount the figures hold exactly, or nothing.
+std::optional<Currency> heldAmountOf(const std::string& text) {
+    const std::optional<Currency> amount = currencyOf(numberOf(text));
+    if (amount && amountHeldExactly(*amount)) return amount;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -28,12 +42,19 @@ void 主视窗::购买量_KeyPress(int index, int& keyAscii) {
 }
 
 // A quantity beyond what a line holds, or one that would price it beyond
-// the figures, is not stored; Enter refuses it.
+// the figures, is not stored: the line keeps its quantity from before the
+// typing, and Enter refuses it.
 void 主视窗::购买量_KeyUp(int index, int& keyCode, int) {
     if (saleClosed || index < 0 || index >= kSaleSlots) return;
-    const double quantity = numberOf(购买量[index].Text());
-    if (quantity >= -32768 && quantity <= kLargestQuantity && lineQuantityHeld(index, quantity))
-        saleLineQuantities[static_cast<std::size_t>(index)] = static_cast<int>(roundHalfEven(quantity));
+    const forms::TextBox& box = 购买量[index];
+    const std::string before = forms::textBeforeEdit(box);
+    for (const std::string* text : {&box.Text(), &before}) {
+        const double quantity = numberOf(*text);
+        if (quantity >= -32768 && quantity <= kLargestQuantity && lineQuantityHeld(index, quantity)) {
+            saleLineQuantities[static_cast<std::size_t>(index)] = static_cast<int>(roundHalfEven(quantity));
+            break;
+        }
+    }
     switch (keyCode) {
     case forms::key::Up: focusIfShown(购买量, index - 1); break;
     case forms::key::Down: focusIfShown(购买量, index + 1); break;
@@ -53,12 +74,15 @@ void 主视窗::成交价_KeyPress(int index, int& keyAscii) {
     if (keyAscii == 13 && confirmDealPrice(index)) 数字框.setVisible(false);
 }
 
-// A typed amount is in the sale at once, when the figures hold it; the
+// A typed amount is in the sale at once, when the figures hold it;
+// otherwise the line keeps its amount from before the typing.  The
 // typed-price flag follows at Enter.
 void 主视窗::成交价_KeyUp(int index, int& keyCode, int) {
     if (saleClosed || index < 0 || index >= kSaleSlots) return;
-    const std::optional<Currency> amount = currencyOf(numberOf(成交价[index].Text()));
-    if (amount && amountHeldExactly(*amount)) saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
+    const forms::TextBox& box = 成交价[index];
+    std::optional<Currency> amount = heldAmountOf(box.Text());
+    if (!amount) amount = heldAmountOf(forms::textBeforeEdit(box));
+    if (amount) saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
     switch (keyCode) {
     case forms::key::Up: focusIfShown(成交价, index - 1); break;
     case forms::key::Down: focusIfShown(成交价, index + 1); break;

@@ -7,6 +7,7 @@
 #include "frame/window_frame.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
 
@@ -227,7 +228,9 @@ void 主视窗::退款金额_KeyPress(int& keyAscii) {
 void 主视窗::换款金额_KeyPress(int& keyAscii) { 退款金额_KeyPress(keyAscii); }
 
 // Before a line is picked there is nothing to check against: the refund
-// only follows the quantity.
+// only follows the quantity.  A refused quantity gives back the quantity
+// and the refund from before the typing began, selected whole so that the
+// next key replaces it.
 void 主视窗::退货数量_KeyUp(int&, int) {
     const double quantity = numberOf(退货数量.Text());
     const bool picked = selectedHistoryRow >= 0;
@@ -235,7 +238,7 @@ void 主视窗::退货数量_KeyUp(int&, int) {
         numberOf(salesHistory.rows()[static_cast<std::size_t>(selectedHistoryRow)].quantity) < quantity) {
         操纵说明1.setCaption(kTooManyReturned);
         msgBox(kTooManyReturned, MsgButtons::Ok, MsgIcon::Information, "错误提示");
-        退货数量.selectAll();  // refused: the next key replaces it
+        forms::refuseEntry(退货数量);
     } else if (const std::optional<Currency> price = chosenPrice(退选价格)) {
         退款金额.setText((*price * quantity).text());
     }
@@ -248,7 +251,7 @@ void 主视窗::退款金额_KeyUp(int&, int) {
     if (Currency::fromText(row.lineAmount) < Currency::fromText(退款金额.Text())) {
         操纵说明1.setCaption(kRefundTooLargeHint);
         msgBox(kRefundTooLarge, MsgButtons::Ok, MsgIcon::Information, "错误提示");
-        退款金额.selectAll();
+        forms::refuseEntry(退款金额);
     }
     showKeptAmounts();
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/forms/entry_edit.h"
+
 namespace tallyro {
 
 using forms::rgb;
@@ -146,6 +148,7 @@ void 主视窗::wireReturnsEvents() {
     退款金额.KeyPress = [this](int& k) { 退款金额_KeyPress(k); };
     换款金额.KeyPress = [this](int& k) { 换款金额_KeyPress(k); };
     退货数量.KeyUp = [this](int& k, int s) { 退货数量_KeyUp(k, s); };
+    forms::setFedBoxes(退货数量, {&退款金额});
     退款金额.KeyUp = [this](int& k, int s) { 退款金额_KeyUp(k, s); };
     换货数量.KeyUp = [this](int& k, int s) { 换货数量_KeyUp(k, s); };
     退款金额.Change = [this] { 计算差价(); };

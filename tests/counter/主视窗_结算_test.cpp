@@ -66,12 +66,12 @@ TEST_F(SettlementTest, OpeningPricesAndTotalsTheSale) {
 
 TEST_F(SettlementTest, AQuantityTypedBeyondALineIsRefusedWhenSettling) {
     主视窗& w = openSale();
-    typeInto(w.购买量[1], "99999");  // no Enter: the key releases stored 9999
+    typeInto(w.购买量[1], "99999");  // no Enter: the line keeps its quantity, no part of this one
     messages.expect("购买数量不能大于 32767");
     settle(w);
-    EXPECT_EQ(w.购买量[1].Text(), "9999");
-    EXPECT_EQ(w.交易数量.Caption(), "10000");
-    EXPECT_EQ(w.累积金额.Text(), "999920");
+    EXPECT_EQ(w.购买量[1].Text(), "1") << "the quantity from before the typing";
+    EXPECT_EQ(w.交易数量.Caption(), "2");
+    EXPECT_EQ(w.累积金额.Text(), "120");
 }
 
 // Each line is held, but their sum is beyond what a figure holds: the sale

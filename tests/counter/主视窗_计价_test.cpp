@@ -110,9 +110,10 @@ TEST_F(PricingTest, AQuantityOver32767IsRefusedWithEnterAndNothingIsPriced) {
     ASSERT_EQ(w.成交价[0].Text(), "140");
     messages.expect("购买数量不能大于 32767");
     enterQuantity(w, 0, "40000");
-    // Each key release stored what the line can hold: 4, 40, 400, 4000.
-    EXPECT_EQ(w.saleLineQuantities[0], 4000);
-    EXPECT_EQ(w.购买量[0].Text(), "4000") << "back to the stored quantity";
+    // No part of the refused quantity stays: not 4000, the digits the line
+    // could hold, but the 4 from before the typing.
+    EXPECT_EQ(w.saleLineQuantities[0], 4);
+    EXPECT_EQ(w.购买量[0].Text(), "4") << "back to the quantity from before the typing";
     EXPECT_EQ(w.成交价[0].Text(), "140") << "nothing priced";
     EXPECT_EQ(w.saleLineAmounts[0].text(), "140");
     EXPECT_TRUE(w.购买量[0].hasFocus());
@@ -138,11 +139,12 @@ TEST_F(PricingTest, AnAmountBeyondTheFiguresIsRefusedInTheBoxTyped) {
     enterQuantity(w, 0, "10");
     EXPECT_EQ(w.saleLineAmounts[0].text(), "123456789012.345") << "fifteen digits are held";
 
-    // Each key stores what the figures hold; Enter refuses the rest.
+    // Enter refuses the amount whole: the line and the box keep the amount
+    // from before the typing, not the digits of it the figures could hold.
     messages.expect(amountBeyondFiguresMessage("成交金额"));
     typeInto(w.成交价[0], "1234567890123.4567\r");
-    EXPECT_EQ(w.saleLineAmounts[0].text(), "1234567890123.45");
-    EXPECT_EQ(w.成交价[0].Text(), "1234567890123.45");
+    EXPECT_EQ(w.saleLineAmounts[0].text(), "123456789012.345");
+    EXPECT_EQ(w.成交价[0].Text(), "123456789012.345");
 
     // 1234567890 typed as the deal price, then 9876543210: the box takes
     // five digits, and 98765 is more than a line holds.

@@ -96,6 +96,13 @@ protected:
         box.setText("");
         typeInto(box, text);
     }
+    // The box clicked and its whole text typed over, as a person replaces it.
+    static void typeOver(主视窗& w, forms::TextBox& box, const std::string& text) {
+        click(box);
+        ASSERT_TRUE(box.hasFocus());
+        box.selectAll();
+        typeText(w, text);
+    }
     std::string december() const { return folder.readBytes(kDecember); }
     std::string stock() const { return folder.readBytes(kStockFile); }
     std::string catalogue() const { return folder.readBytes(kCatalogueFile); }
@@ -322,24 +329,50 @@ TEST_F(ReturnsTest, ReturningMoreThanWasSoldIsRefused) {
     EXPECT_EQ(w.退款金额.Text(), "30") << "the refund keeps its value";
     EXPECT_EQ(w.操纵说明1.Caption(), "错误提示! 退货数量 大于 购买数量");
 
+    w.退货数量.setText("4");  // put in by no key
     messages.expect("错误提示! 退货数量 大于 购买数量");
     click(w.确定退货);
     EXPECT_EQ(december(), test::gbk(kSales)) << "refused again at confirmation";
 }
 
+// A refused return quantity gives back the quantity and the refund from
+// before the typing began, never the refund of its first digits.
+TEST_F(ReturnsTest, ARefusedQuantityPutsBackTheQuantityAndTheRefundFromBefore) {
+    主视窗& w = openReturn();
+    pick(w, 2);
+    click(w.退选价格[0]);  // at 10
+    messages.expect("错误提示! 退货数量 大于 购买数量");
+    typeOver(w, w.退货数量, "12");  // the "1" makes the refund 10, the "2" is refused
+    enterOnMessageBox(w);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(w.退货数量.Text(), "3");
+    EXPECT_EQ(w.退货数量.SelText(), "3") << "selected whole, the next key replaces it";
+    EXPECT_EQ(w.退款金额.Text(), "30");
+    EXPECT_EQ(w.退换标签[0].Caption(), "剩余金额：0");
+    EXPECT_EQ(w.退换标签[1].Caption(), "保留数量：0");
+    EXPECT_EQ(w.退还金额.Caption(), "－30");
+
+    messages.expect("确定将【 2026年12月10日 可乐 】的交易资料进行退货 ?", MsgAnswer::Yes);
+    messages.expect("完成 退货记录");
+    click(w.确定退货);
+    std::vector<std::string> lines = salesLines();
+    lines.erase(lines.begin() + 2);
+    EXPECT_EQ(december(), test::gbk(edited(lines, 99, {}))) << "the whole line returned, as the panel showed";
+}
+
 // Enter on the refusal closes it for good: the Enter let go over the box was
 // pressed on the message, so the box does not check again.  The box keeps
-// the focus with its quantity selected, and the next key replaces it.
+// the focus with the quantity from before the typing selected, and the next
+// key replaces it.
 TEST_F(ReturnsTest, EnterOnTheRefusalClosesItAndTheQuantityStaysSelected) {
     主视窗& w = openReturn();
     pick(w, 2);
     messages.expect("错误提示! 退货数量 大于 购买数量");  // on the "4"
-    retype(w.退货数量, "4");
+    typeOver(w, w.退货数量, "4");
     enterOnMessageBox(w);
-    messages.expect("错误提示! 退货数量 大于 购买数量");  // on Enter in the box
-    pressKey(w, forms::key::Return);
+    pressKey(w, forms::key::Return);  // the quantity is the picked line's again
     enterOnMessageBox(w);
-    EXPECT_EQ(messages.shown().size(), 2u) << "no message raised by the Enter that closed one";
+    EXPECT_EQ(messages.shown().size(), 1u) << "no message raised by the Enter that closed one";
     EXPECT_EQ(w.ActiveControl(), &w.退货数量);
     EXPECT_EQ(w.退货数量.SelStart(), 0);
     EXPECT_EQ(w.退货数量.SelLength(), 1);
@@ -352,9 +385,12 @@ TEST_F(ReturnsTest, ARefusedRefundStaysSelectedForTheNextKey) {
     主视窗& w = openReturn();
     pick(w, 2);
     messages.expect("错误提示! 退款金额 大于 收款金额");
-    retype(w.退款金额, "31");
+    typeOver(w, w.退款金额, "31");  // the "3" is taken, the "1" refused
     enterOnMessageBox(w);
     EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(w.退款金额.Text(), "30") << "the refund from before the typing";
+    EXPECT_EQ(w.退换标签[0].Caption(), "剩余金额：0");
+    EXPECT_EQ(w.退还金额.Caption(), "－30");
     EXPECT_EQ(w.退款金额.SelLength(), 2);
     typeText(w, "25");
     EXPECT_EQ(w.退款金额.Text(), "25");
@@ -366,6 +402,7 @@ TEST_F(ReturnsTest, ARefundAboveThePaidAmountIsRefused) {
     pick(w, 2);
     messages.expect("错误提示! 退款金额 大于 收款金额");
     retype(w.退款金额, "31");
+    w.退款金额.setText("31");  // put in by no key
     messages.expect("错误提示! 退款金额 大于 收款金额");
     click(w.确定退货);
     EXPECT_EQ(december(), test::gbk(kSales));

@@ -12,12 +12,14 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/text_layout.h"
 #include "platform/forms/detail/text_widgets.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/events.h"
 
@@ -493,13 +495,73 @@ QString widgetTextOf(const std::string& text, bool multiLine) {
 
 }  // namespace
 
+// ---- The person's edit ----
+
+namespace {
+
+struct EntryEdit {
+    bool open = false;
+    std::string textBefore;
+    std::vector<TextBox*> fed;
+    std::vector<std::string> fedTextsBefore;
+};
+
+// Kept beside the boxes, for the boxes whose edits a window follows.
+std::unordered_map<const TextBox*, EntryEdit>& entryEdits() {
+    static auto* edits = new std::unordered_map<const TextBox*, EntryEdit>;  // outlives every box
+    return *edits;
+}
+
+// A change by the person opens an edit unless one is open; one by the
+// program closes it.
+void noteTextChange(const TextBox& box, bool byUser) {
+    auto found = entryEdits().find(&box);
+    if (!byUser) {
+        if (found != entryEdits().end()) found->second.open = false;
+        return;
+    }
+    EntryEdit& edit = found != entryEdits().end() ? found->second : entryEdits()[&box];
+    if (edit.open) return;
+    edit.open = true;
+    edit.textBefore = box.Text();
+    edit.fedTextsBefore.clear();
+    for (const TextBox* fed : edit.fed)
+        edit.fedTextsBefore.push_back(detail::isAlive(fed) ? fed->Text() : std::string());
+}
+
+}  // namespace
+
+std::string textBeforeEdit(const TextBox& box) {
+    auto found = entryEdits().find(&box);
+    return found != entryEdits().end() && found->second.open ? found->second.textBefore : box.Text();
+}
+
+void acceptEntry(TextBox& box) {
+    if (auto found = entryEdits().find(&box); found != entryEdits().end()) found->second.open = false;
+}
+
+void setFedBoxes(TextBox& box, std::vector<TextBox*> fed) { entryEdits()[&box].fed = std::move(fed); }
+
+void refuseEntry(TextBox& box) {
+    auto found = entryEdits().find(&box);
+    if (found != entryEdits().end() && found->second.open) {
+        const EntryEdit edit = found->second;
+        for (std::size_t i = 0; i < edit.fed.size() && i < edit.fedTextsBefore.size(); ++i)
+            if (detail::isAlive(edit.fed[i])) edit.fed[i]->setText(edit.fedTextsBefore[i]);
+        if (!detail::isAlive(&box)) return;
+        box.setText(edit.textBefore);
+        acceptEntry(box);
+    }
+    box.selectAll();
+}
+
 TextBox::TextBox(Container* parent, std::string text) : Control(parent), text_(std::move(text)) {
     impl().foreColor = kWindowText;
     impl().backColor = kWindowBackground;
     buildWidget();
 }
 
-TextBox::~TextBox() = default;
+TextBox::~TextBox() { entryEdits().erase(this); }
 
 void TextBox::buildWidget() {
     detail::EditRules rules;
@@ -595,6 +657,7 @@ void TextBox::setText(std::string text) { Access::setText(*this, std::move(text)
 
 void detail::Access::setText(TextBox& box, std::string text, bool byUser) {
     if (text == box.text_) return;
+    noteTextChange(box, byUser);
     box.text_ = std::move(text);
     if (!byUser) {
         QWidget* widget = Access::widget(box);

@@ -7,8 +7,10 @@
 #include <map>
 #include <vector>
 
+#include "platform/forms/controls.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/forms/events.h"
 
 namespace tallyro::forms {
@@ -147,6 +149,8 @@ void Form::moveFocusTo(Control* control) {
     repaintFocusLook(previous);
     repaintFocusLook(control);
     if (previous) raise(previous->LostFocus);
+    // A box taken anew: the person's next change there begins a new edit.
+    if (auto* box = dynamic_cast<TextBox*>(control); box && activeControl_ == control) acceptEntry(*box);
     if (control && activeControl_ == control) raise(control->GotFocus);
 }
 

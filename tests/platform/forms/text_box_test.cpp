@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/forms/entry_edit.h"
 #include "support/forms/forms_testing.h"
 
 namespace tallyro::forms {
@@ -225,6 +226,49 @@ TEST_F(TextBoxTest, ADisabledBoxShowsATooLongTextCutWithAnEllipsis) {
     form.selecting.setEnabled(true);
     EXPECT_FALSE(samePixels(testing::shownPicture(form.plain), testing::shownPicture(form.selecting)))
         << "an enabled box shows its own text, to be scrolled and typed in";
+}
+
+// An edit begins with the person's first change after the box took the
+// focus, after the program wrote into it, or after its entry was accepted;
+// a refusal puts back the box's text from then, and the texts the program
+// filled from its keys meanwhile.
+TEST_F(TextBoxTest, ARefusalPutsBackTheBoxAndWhatItFedFromBeforeTheEdit) {
+    struct Case {
+        const char* name;
+        const char* typedFirst;  // typed first ("" nothing)
+        bool accepted;           // then the entry accepted
+        bool refocused;          // or the focus taken away and back
+        const char* typed;
+        const char* restored;
+        const char* fedRestored;
+    };
+    const Case cases[] = {
+        {"one edit", "", false, false, "98765", "1", "=1"},
+        {"two typings in one edit", "5", false, false, "98765", "1", "=1"},
+        {"after an accepted entry", "5", true, false, "98765", "15", "=15"},
+        {"after the focus came back", "5", false, true, "98765", "15", "=15"},
+    };
+    setFedBoxes(form.plain, {&form.selecting});
+    form.plain.Change = [this] { form.selecting.setText("=" + form.plain.Text()); };
+    for (const Case& c : cases) {
+        form.plain.setText("1");
+        testing::typeInto(form.plain, "");
+        form.plain.setSelStart(1);
+        testing::typeText(form, c.typedFirst);
+        if (c.accepted) acceptEntry(form.plain);
+        if (c.refocused) {
+            form.panel.SetFocus();
+            form.plain.SetFocus();
+            form.plain.setSelStart(static_cast<int>(form.plain.Text().size()));
+        }
+        testing::typeText(form, c.typed);
+        EXPECT_EQ(textBeforeEdit(form.plain), c.restored) << c.name;
+        refuseEntry(form.plain);
+        EXPECT_EQ(form.plain.Text(), c.restored) << c.name;
+        EXPECT_EQ(form.selecting.Text(), c.fedRestored) << c.name;
+        EXPECT_EQ(form.plain.SelText(), c.restored) << c.name << ": selected whole";
+        EXPECT_EQ(textBeforeEdit(form.plain), c.restored) << c.name << ": no edit open";
+    }
 }
 
 }  // namespace
