@@ -424,9 +424,9 @@ protected:
     static constexpr const char* kName = "特级原味综合坚果礼盒装大";  // twelve characters
     // Upright A5 at 10 points, the table 600 twips from the left with 100
     // between its columns.
-    static std::string spacedLayout() {
+    static std::string spacedLayout(const std::string& gap = "100") {
         std::string layout = layoutOn("A5", "0", "10");
-        const std::string table = ",1500,300,60,60,0,", spaced = ",1500,600,60,60,100,";
+        const std::string table = ",1500,300,60,60,0,", spaced = ",1500,600,60,60," + gap + ",";
         for (std::size_t at = layout.find(table); at != std::string::npos; at = layout.find(table, at))
             layout.replace(at, table.size(), spaced);
         return layout;
@@ -495,6 +495,27 @@ TEST_F(WideNoteTest, NamesGiveUpWidthSoThatEveryFigureStaysOnThePaper) {
     ASSERT_EQ(sums.size(), 12u);
     EXPECT_EQ(sums.front(), "3703703.67");
     EXPECT_EQ(sums.back(), "44444444.04");
+}
+
+// At 6 points the gaps set between the columns give way before a name is
+// cut: with 200 twips between the columns of upright A5 the twelve-character
+// names print whole, and every text stands on the paper.
+TEST_F(WideNoteTest, TheGapsBetweenColumnsGiveWayBeforeANameIsCut) {
+    folder.writeBytes("\\月结资料\\列印记录.zip", spacedLayout("200"));
+    writeCatalogue({{.barcode = "4712345678901", .category = "零食", .name = kName, .spec = "425g",
+                     .list = "1234567.89"}});
+    主视窗& w = openNote();
+    for (int k = 0; k < 3; ++k) scan(w, "4712345678901");
+    w.列印出货单();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = lastDocument();
+    ASSERT_EQ(document.pages.size(), 1u);
+    const double width = printableWidthOf(document);
+    const std::vector<DrawOp>& ops = page(document, 0);
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::Text) EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width) << op.text;
+    EXPECT_EQ(column(ops, "品名"), (std::vector<std::string>{"品名", kName, kName, kName}));
+    EXPECT_EQ(column(ops, "累积金额"), (std::vector<std::string>{"累积金额", "1234567.89", "2469135.78", "3703703.67"}));
 }
 
 // When the figure columns alone do not fit at 6 points, the cashier is asked
