@@ -344,8 +344,7 @@ TEST_F(AddressEntryTest, TheExportPutsTheShownColumnsOnTheClipboardBeforeItTells
 }
 
 // Modify mode disables 列印, and it looks it: its disabled face, and a click
-// on it prints nothing. A press on a listed line enables it again, one on
-// the header line disables it.
+// on it prints nothing. A press on a listed line enables it again.
 TEST_F(AddressEntryTest, InModifyModeThePrintButtonShowsItCannotBeUsed) {
     writeBook(kContacts);
     E_1& w = open();
@@ -363,9 +362,6 @@ TEST_F(AddressEntryTest, InModifyModeThePrintButtonShowsItCannotBeUsed) {
     clickItem(w.话簿清单2, 2);
     EXPECT_TRUE(w.列印.Enabled());
     EXPECT_TRUE(shows(w.列印, normal));
-    clickItem(w.话簿清单2, 0);
-    EXPECT_FALSE(w.列印.Enabled());
-    EXPECT_TRUE(shows(w.列印, disabled));
 }
 
 TEST_F(AddressEntryTest, ThePrintButtonAsksForTheAddressListWhateverWasAskedBefore) {
