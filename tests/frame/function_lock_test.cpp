@@ -176,7 +176,9 @@ TEST_F(FunctionLockTest, LockedButtonsShowTheirGreyFaceUntilUnlocked) {
     for (int i = 0; i < kLockableButtons; ++i) {
         const bool available = i != 0 && i != 7;
         EXPECT_EQ(showsPicture(s.限定钮[i]), available) << i;
-        if (available) EXPECT_TRUE(s.限定钮[i].Picture().sameAs(forms::图库::picture(greyFaces[i]))) << i;
+        if (available) {
+            EXPECT_TRUE(s.限定钮[i].Picture().sameAs(forms::图库::picture(greyFaces[i]))) << i;
+        }
         EXPECT_FALSE(s.限定钮[i].Picture().sameAs(buttons[i].normal->Picture())) << i;
         EXPECT_EQ(s.限定钮[i].MousePointer(), forms::pointer::Default) << i;
     }
@@ -185,7 +187,9 @@ TEST_F(FunctionLockTest, LockedButtonsShowTheirGreyFaceUntilUnlocked) {
     for (int i = 0; i < kLockableButtons; ++i) {
         const bool available = i != 0 && i != 7;
         EXPECT_EQ(showsPicture(s.限定钮[i]), available) << i;
-        if (available) EXPECT_TRUE(s.限定钮[i].Picture().sameAs(buttons[i].normal->Picture())) << i;
+        if (available) {
+            EXPECT_TRUE(s.限定钮[i].Picture().sameAs(buttons[i].normal->Picture())) << i;
+        }
         EXPECT_EQ(s.限定钮[i].MousePointer(), forms::pointer::Hand) << i;
     }
     click(s.限定钮[0]);  // toggled on: the function's normal face

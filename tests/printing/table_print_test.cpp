@@ -143,7 +143,9 @@ TEST_F(TablePrintTest, AtTheSmallestSizeTheColumnGapsGiveWayBeforeAWordIsCut) {
                                      [](const DrawOp& op) { return op.text.find("…") != std::string::npos; });
         EXPECT_EQ(cut, c.cut);
         EXPECT_LE(ruledTableRightEdge(laid), c.width);
-        if (!c.cut && c.given > 0) EXPECT_GT(ruledTableRightEdge(laid) + 2, c.width) << "no more gap given than needed";
+        if (!c.cut && c.given > 0) {
+            EXPECT_GT(ruledTableRightEdge(laid) + 2, c.width) << "no more gap given than needed";
+        }
         printer.KillDoc();
     }
 }
