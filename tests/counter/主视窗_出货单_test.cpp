@@ -526,7 +526,7 @@ TEST_F(WideNoteTest, TheGapsBetweenColumnsGiveWayBeforeANameIsCut) {
 // When the figure columns alone do not fit at 6 points, the cashier is asked
 // before anything prints: No prints nothing, Yes prints it as it stands.
 TEST_F(WideNoteTest, FiguresTooWideEvenAloneAreAskedAboutBeforePrinting) {
-    const std::string longCode = "471234567890123456789012345678901234";
+    const std::string longCode = std::string("4712") + std::string(86, '5');  // too wide without the gaps too
     主视窗& w = wideSaleOf(3, longCode);
     messages.expect(kListTooWide, MsgAnswer::No);
     w.列印出货单();
