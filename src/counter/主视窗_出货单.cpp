@@ -59,8 +59,8 @@ std::function<double(const std::string&)> widthsAt(double size) {
 }
 
 // Fits the table into `width` from its left: the remark column (the last)
-// is narrowed to what is left; at the smallest size the name, spec and
-// remark columns give up width.
+// is narrowed to what is left; at the smallest size the gaps between the
+// columns give way, then the name, spec and remark columns give up width.
 TableFit fitTableWidth(DeliveryNoteTable& note, RuledTable table, double size, double width) {
     const bool remark = note.hasRemarkColumn();
     table.lastColumn = note.columnCount() - (remark ? 2 : 1);
@@ -145,12 +145,13 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     table.textDrop = setup.rowGap / 2 + 45;
     table.firstTrail = 60 + setup.columnGap;
     table.trail = 120 + setup.columnGap;
+    table.trailGap = setup.columnGap;
     table.captionGap = setup.titleGap;
     table.ruled = setup.ruled;
     const TableFit fit = fitTableWidth(note, table, setup.textSize, pageWidth);
     if (!mayPrintFittedTable(fit)) return true;  // nothing printed, nothing failed
     const double textSize = fit.size;
-    table.textRooms = fit.textRooms;
+    applyTableFit(table, fit);
     const double lineHeight = textSize == setup.textSize ? setup.lineHeight : tableLineHeight(textSize);
     长度记录.setFontSize(textSize);
     table.lastColumn = note.columnCount() - 1;

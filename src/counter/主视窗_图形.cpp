@@ -11,14 +11,23 @@
 namespace tallyro {
 
 void 主视窗::layOutPictureArea() {
+    // The tax switch stands above the sale table's right end, under the
+    // panel's right part: while it shows, the panel ends above it.
+    const double bottom = 含税选择.Visible() ? 含税选择.Top() : 限制范围.Top();
     种类清单框.setWidth(Width() - 种类清单框.Left() - 600);
-    种类清单框.setHeight(限制范围.Top() - 种类清单框.Top() - 120);
+    种类清单框.setHeight(bottom - 种类清单框.Top() - 120);
     图形范围.setWidth(种类清单框.Width() - 图形范围.Left() - 120);
     图形范围.setHeight(种类清单框.Height() - 图形范围.Top() - 30);
     重绘种类框();
     上下卷轴.setLeft(种类清单框.Left() + 种类清单框.Width() + 60);
     上下卷轴.setHeight((种类清单框.Top() + 种类清单框.Height()) - (关闭区域.Top() + 关闭区域.Height()));
     fitPictureScrollBar();
+}
+
+void 主视窗::showTaxSwitch(bool shown) {
+    if (含税选择.Visible() == shown) return;
+    含税选择.setVisible(shown);
+    if (商品输入方式[2].Value()) layOutPictureArea();
 }
 
 // The viewport follows the window and the sale-table area: its scroll bar

@@ -79,7 +79,7 @@ void 主视窗::增加出售商品(int row, bool showPicture) {
     const CatalogueRow& product = catalogueTable[static_cast<std::size_t>(row)];
     const SaleLine line = newSaleLine(product, row, dateText(today()));
     entryUnitPrice = line.amount;
-    if (chargesTax(product)) 含税选择.setVisible(true);
+    if (chargesTax(product)) showTaxSwitch(true);
     setSaleLine(n, line);
     if (成交价.exists(n)) 成交价[n].setTag("0");
     if (showPicture) showProductPicture(line.picture);

@@ -79,7 +79,7 @@ void 主视窗::resetPricingChoices() {
     结算选择[0].setPicture(forms::图库::picture("固定价Y"));
     结算选择[1].setPicture(forms::图库::picture("会员价N"));
     含税状况.setValue(0);
-    含税选择.setVisible(false);
+    showTaxSwitch(false);
 }
 
 }  // namespace tallyro

@@ -104,6 +104,7 @@ void 主视窗::清单阴影_MouseMove(int, int button, int, double, double y) {
     清单阴影[2].Move(left - 清单阴影[2].Width(), top - 15, 清单阴影[2].Width(), areaHeight + 15);
     清单阴影[3].Move(left + width, top, 清单阴影[3].Width(), areaHeight);
     清单阴影[6].Move(left + width, top - 清单阴影[6].Height());
+    含税选择.setTop(top - 含税选择.Height() - 120);  // above the table's right end, as laid out
     if (商品输入方式[2].Value()) layOutPictureArea();
     if (saleLineCount > 0) fitSaleTableScrollBar();
 }

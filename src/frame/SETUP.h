@@ -95,6 +95,7 @@ private:
 
     // Function lock (SETUP_功能限制.cpp)
     void setUpFunctionLock();
+    void enableLockButton(int index, bool enabled);
     void 限制密码_Change();
     void 限制密码_KeyPress(int& keyAscii);
     void 限定钮_Click(int index);

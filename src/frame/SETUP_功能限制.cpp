@@ -31,8 +31,19 @@ void SETUP::setUpFunctionLock() {
     储存限制.setVisible(false);
     for (int i = 0; i < kLockableButtons; ++i) {
         if (functionButtonHidden(password, flags, i)) 限定钮[i].setPicture(forms::Picture());
-        限定钮[i].setEnabled(false);
+        enableLockButton(i, false);
     }
+}
+
+// A lock button that cannot be toggled looks it: an available function
+// shows its grey face, and the pointer is no hand over it.
+void SETUP::enableLockButton(int index, bool enabled) {
+    forms::Image& lock = 限定钮[index];
+    lock.setEnabled(enabled);
+    lock.setMousePointer(enabled ? forms::pointer::Hand : forms::pointer::Default);
+    if (lock.Picture().isEmpty()) return;
+    const auto button = forms::the<主视窗>().functionButtons()[static_cast<std::size_t>(index)];
+    lock.setPicture(enabled ? button.normal->Picture() : button.greyed());
 }
 
 void SETUP::限制密码_KeyPress(int& keyAscii) {
@@ -56,7 +67,7 @@ void SETUP::unlockFunctions() {
     main.按钮位置排列();
     限制密码.setText("");  // runs the change again, which finds the password still stored
     限制密码.setPasswordChar("");
-    for (int i = 0; i < kLockableButtons; ++i) 限定钮[i].setEnabled(true);
+    for (int i = 0; i < kLockableButtons; ++i) enableLockButton(i, true);
     限制密码.setTag("");
     限制说明.setCaption("需 修改密码 请重新输入");
 }

@@ -60,12 +60,18 @@ void holdPicture(forms::Image& holder, const std::string& name) {
 主视窗::~主视窗() = default;
 
 std::array<主视窗::FunctionButton, 9> 主视窗::functionButtons() {
-    return {{{&库存功能, &库存图1, &库存图2}, {&出售功能, &出售图1, &出售图2},
-             {&会员功能, &会员图1, &会员图2}, {&维修功能, &维修图1, &维修图2},
-             {&月结功能, &月结图1, &月结图2}, {&进商功能, &进货图1, &进货图2},
-             {&通讯功能, &通讯图1, &通讯图2}, {&记录查询, &查询图1, &查询图2},
-             {&系统功能, &系统图1, &系统图2}}};
+    return {{{&库存功能, &库存图1, &库存图2, kButtonArt[0].stem},
+             {&出售功能, &出售图1, &出售图2, kButtonArt[1].stem},
+             {&会员功能, &会员图1, &会员图2, kButtonArt[2].stem},
+             {&维修功能, &维修图1, &维修图2, kButtonArt[3].stem},
+             {&月结功能, &月结图1, &月结图2, kButtonArt[4].stem},
+             {&进商功能, &进货图1, &进货图2, kButtonArt[5].stem},
+             {&通讯功能, &通讯图1, &通讯图2, kButtonArt[6].stem},
+             {&记录查询, &查询图1, &查询图2, kButtonArt[7].stem},
+             {&系统功能, &系统图1, &系统图2, kButtonArt[8].stem}}};
 }
+
+forms::Picture 主视窗::FunctionButton::greyed() const { return forms::图库::picture(std::string(stem) + "灰"); }
 
 void 主视窗::createFrameControls() {
     招牌.Move(0, 0, 3555, 525);

@@ -296,6 +296,8 @@ public:
         forms::Image* button;
         forms::Image* normal;
         forms::Image* pressed;
+        const char* stem;
+        forms::Picture greyed() const;  // the disabled face
     };
     std::array<FunctionButton, 9> functionButtons();
 
@@ -418,6 +420,7 @@ public:
     // The entry panel, viewport and scroll bar of the picture mode follow the
     // window size and the sale-table area.
     void layOutPictureArea();
+    void showTaxSwitch(bool shown);
 
     // ---- The counter's keypad ----
     // Confirm the typed quantity or deal price of line `row`, as the keypad's

@@ -172,6 +172,7 @@ private:
 
     // Export and print
     void 列印_Click();
+    void enablePrint(bool enabled);
     void 列印_MouseDown(int button, int shift, double x, double y);
     void 列印_MouseUp(int button, int shift, double x, double y);
     void 转至Excel_MouseMove(int button, int shift, double x, double y);

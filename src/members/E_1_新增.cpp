@@ -97,7 +97,7 @@ void E_1::话簿清单2_DblClick() {
     功能选项[1].setValue(false);
     功能选项[1].setValue(true);
     可否存档();
-    列印.setEnabled(false);
+    enablePrint(false);
 }
 
 void E_1::关闭新增窗_Click() {

@@ -22,6 +22,12 @@ void E_1::列印_Click() {
     writeListPrintCode("9");
 }
 
+// Disabled, the button shows its disabled face: it cannot print then.
+void E_1::enablePrint(bool enabled) {
+    列印.setEnabled(enabled);
+    列印.setPicture(forms::图库::picture("列印图a", enabled ? 0 : 3));
+}
+
 void E_1::列印_MouseDown(int, int, double, double) { 列印.setPicture(forms::图库::picture("列印图a", 2)); }
 
 void E_1::列印_MouseUp(int, int, double, double) { 列印.setPicture(forms::图库::picture("列印图a", 0)); }

@@ -187,10 +187,10 @@ void E_1::话簿清单2_Click() {
 // The first line is the list's header: pressing it offers nothing to print.
 void E_1::话簿清单2_MouseDown(int, int, double, double) {
     if (话簿清单2.ListIndex() == 0) {
-        列印.setEnabled(false);
+        enablePrint(false);
         return;
     }
-    列印.setEnabled(true);
+    enablePrint(true);
     writeListPrintCode("9");
 }
 

@@ -138,6 +138,7 @@ RuledTable LayoutDesigner::ruledTableAt(double size, const std::optional<std::st
     table.textDrop = rowGap / 2 + 45;
     table.firstTrail = 60 + gapOf(左右距离);
     table.trail = 120 + gapOf(左右距离);
+    table.trailGap = gapOf(左右距离);
     table.ruled = 表格状态.Value() == 1;
     table.textColumns = wordColumns_;
     return table;
@@ -145,7 +146,8 @@ RuledTable LayoutDesigner::ruledTableAt(double size, const std::optional<std::st
 
 // The table fitted to the width of its sheet, which is the paper's, as the
 // counter prints the delivery note: its remark column narrowed first, then
-// its text made smaller, then its words cut short.
+// its text made smaller, then the gaps between its columns given up, then
+// its words cut short.
 TableFit LayoutDesigner::fittedTable() {
     const double chosen = tableTextSize();
     const double width = 列印纸张.Width();
@@ -171,7 +173,7 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
     const TableFit fit = fittedTable();
     const double size = fit.size;
     RuledTable table = ruledTableAt(size, fit.remarkCaption);
-    table.textRooms = fit.textRooms;
+    applyTableFit(table, fit);
     page.setFontSize(size);
 
     TablePage where;

@@ -225,6 +225,55 @@ void cutTextColumns(RuledTable table, double width, TableFit& fit) {
 
 double ruledTableRightEdge(const RuledTable& table) { return rightEdgeOf(table, columnWidths(table)); }
 
+namespace {
+
+// The table with `given` twips of each column's trail gap given up.
+RuledTable withGapGivenUp(RuledTable table, double given) {
+    table.firstTrail -= given;
+    table.trail -= given;
+    table.trailGap -= given;
+    return table;
+}
+
+// Whether the table's columns, as wide as `widths`, and its remark column
+// (whose widest form that fits goes to `remark`) fit `width`.
+bool fitsWidth(const RuledTable& table, const std::vector<double>& widths, double width,
+               const RemarkCaptionWithin& remarkWithin, std::optional<std::string>& remark) {
+    const double fixedEdge = table.lastColumn >= 0 ? rightEdgeOf(table, widths) : table.textLeft - table.firstLead;
+    if (remarkWithin) {
+        remark = remarkWithin([&](const std::string& caption) {
+            return ruleAfter(table, table.lastColumn + 1, fixedEdge, table.measure(caption)) <= width;
+        });
+    }
+    return fixedEdge <= width && (!remarkWithin || remark);
+}
+
+// At the smallest size: the least of the gaps (whole twips) each column
+// gives up so that the table fits, or all of them when even that is not
+// enough.  True when the table fits so.
+bool giveUpGaps(RuledTable& table, double width, const RemarkCaptionWithin& remarkWithin, TableFit& fit) {
+    const std::vector<double> widths = columnWidths(table);
+    const auto fitsGivingUp = [&](double given) {
+        return fitsWidth(withGapGivenUp(table, given), widths, width, remarkWithin, fit.remarkCaption);
+    };
+    double fitting = table.trailGap, over = 0;
+    if (!fitsGivingUp(fitting)) {
+        fit.gapGivenUp = table.trailGap;
+        table = withGapGivenUp(table, fit.gapGivenUp);
+        return false;
+    }
+    while (fitting - over > 1) {
+        const double given = std::floor((fitting + over) / 2);
+        (fitsGivingUp(given) ? fitting : over) = given;
+    }
+    fitsGivingUp(fitting);  // the remark caption of the gap kept
+    fit.gapGivenUp = fitting;
+    table = withGapGivenUp(table, fitting);
+    return true;
+}
+
+}  // namespace
+
 TableFit fitRuledTableWidth(RuledTable table, double size, double width,
                             const std::function<std::function<double(const std::string&)>(double size)>& measureAt,
                             const RemarkCaptionWithin& remarkWithin) {
@@ -243,9 +292,15 @@ TableFit fitRuledTableWidth(RuledTable table, double size, double width,
     }
     fit.size = size;
     if (fits) return fit;
+    if (table.trailGap > 0 && giveUpGaps(table, width, remarkWithin, fit)) return fit;
     if (remarkWithin) addNarrowestRemark(table, remarkWithin, fit);
     cutTextColumns(table, width, fit);
     return fit;
+}
+
+void applyTableFit(RuledTable& table, const TableFit& fit) {
+    table = withGapGivenUp(std::move(table), fit.gapGivenUp);
+    table.textRooms = fit.textRooms;
 }
 
 bool mayPrintFittedTable(const TableFit& fit) { return fit.fits || askYesNo(kListTooWide, kListTooWideTitle); }

@@ -39,6 +39,10 @@ struct RuledTable {
     // the rule after it: the first column, then every further one.
     double firstLead = 90, firstTrail = 60;
     double lead = 120, trail = 120;
+    // The part of each trail (the first column's too) that a designed gap
+    // between the columns adds: on a paper too narrow for the table at its
+    // smallest size it gives way, evenly, before a word is cut.
+    double trailGap = 0;
     // How a rule is drawn: as a line, or as a box one of whose sides has no
     // length (the same stroke; some layouts are kept that way).
     forms::LineKind ruleKind = forms::LineKind::Line;
@@ -129,6 +133,8 @@ struct TableFit {
     double size = 0;
     std::optional<std::string> remarkCaption;
     std::vector<double> textRooms;
+    // How much of its trail gap each column gives up (RuledTable::trailGap).
+    double gapGivenUp = 0;
     // False when even with its words cut to "…" the table passes the
     // paper's edge at the smallest size: the figures alone are too wide.
     bool fits = true;
@@ -144,7 +150,9 @@ using RemarkCaptionWithin = std::function<std::optional<std::string>(const std::
 // - the text size steps down a point at a time, down to
 //   kSmallestTableTextSize, until the columns (and the narrowest remark
 //   caption) fit;
-// - at that size the text columns (the remark's too) give up width, their
+// - at that size the gaps between the columns (RuledTable::trailGap) give
+//   way, evenly, as far as the width needs;
+// - without them the text columns (the remark's too) give up width, their
 //   longest texts cut with "…", as little as the width needs;
 // - what still does not fit is reported (TableFit::fits) for the caller to
 //   ask about before it prints.
@@ -152,6 +160,9 @@ using RemarkCaptionWithin = std::function<std::optional<std::string>(const std::
 TableFit fitRuledTableWidth(RuledTable table, double size, double width,
                             const std::function<std::function<double(const std::string&)>(double size)>& measureAt,
                             const RemarkCaptionWithin& remarkWithin = {});
+
+// The table laid as fitted: its words' rooms and what is left of its gaps.
+void applyTableFit(RuledTable& table, const TableFit& fit);
 
 // Whether a table so fitted is to be printed: yes when it fits; otherwise
 // the user is asked, with the list print's question, whether to print it

@@ -144,10 +144,13 @@ void 进货商窗::coverLowerHalf(bool covered) {
     for (forms::Image* bar : {&宽调整A, &宽调整B, &高调整A, &高调整B}) bar->setVisible(!covered);
 }
 
+// The year table's strip and the splitters come back unless the assignment
+// panel lies over the lower half in its stead.
 void 进货商窗::hideEntryPanel() {
     新进货窗.setVisible(false);
     // Opened for the assignment panel, the box stays with that panel.
     if (!修改排列窗.Visible()) 厂商框.setVisible(false);
+    coverLowerHalf(修改排列窗.Visible());
 }
 
 // ---- Window buttons ----

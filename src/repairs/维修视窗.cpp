@@ -261,7 +261,9 @@ void 维修视窗::placeBoard() {
     表头B[1].setLeft(goods.left + (goods.width - 表头B[1].Width()) / 2);
     表头B[2].setLeft(fault.left + (fault.width - 表头B[2].Width()) / 2);
     表头B[3].setLeft(days.left + days.width - 表头B[3].Width());
-    位置框.setWidth(widthB - 280);
+    // The pointer's frame encloses the whole row, its day count's " 天"
+    // included, and ends a pixel inside the panel.
+    位置框.setWidth(widthB - forms::kTwipsPerPixel - 位置框.Left());
 }
 
 void 维修视窗::createOrderPanel() {

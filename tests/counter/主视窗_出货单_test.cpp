@@ -422,20 +422,21 @@ INSTANTIATE_TEST_SUITE_P(Papers, DeliveryNoteWidthTest,
 class WideNoteTest : public DeliveryNoteTest {
 protected:
     static constexpr const char* kName = "特级原味综合坚果礼盒装大";  // twelve characters
+    static constexpr const char* kLongName = "特级原味综合坚果礼盒装大包装家庭分享特惠";  // twenty
     // Upright A5 at 10 points, the table 600 twips from the left with 100
     // between its columns.
-    static std::string spacedLayout() {
+    static std::string spacedLayout(const std::string& gap = "100") {
         std::string layout = layoutOn("A5", "0", "10");
-        const std::string table = ",1500,300,60,60,0,", spaced = ",1500,600,60,60,100,";
+        const std::string table = ",1500,300,60,60,0,", spaced = ",1500,600,60,60," + gap + ",";
         for (std::size_t at = layout.find(table); at != std::string::npos; at = layout.find(table, at))
             layout.replace(at, table.size(), spaced);
         return layout;
     }
     // A sale of `lines` lines, each three of a product with a twelve-character
     // name at 1234567.89 (3703703.67 a line), on the spaced layout.
-    主视窗& wideSaleOf(int lines, const std::string& barcode = "4712345678901") {
+    主视窗& wideSaleOf(int lines, const std::string& barcode = "4712345678901", const std::string& name = kName) {
         folder.writeBytes("\\月结资料\\列印记录.zip", spacedLayout());
-        writeCatalogue({{.barcode = barcode, .category = "进口休闲零食", .name = kName, .spec = "500克大包装",
+        writeCatalogue({{.barcode = barcode, .category = "进口休闲零食", .name = name, .spec = "500克大包装",
                          .list = "1234567.89"}});
         主视窗& w = openNote();
         for (int k = 0; k < lines; ++k) {
@@ -447,11 +448,12 @@ protected:
     }
 };
 
-// Even at 6 points the columns are wider than upright A5: the name and spec
+// Even at 6 points and without the gaps between them the columns of
+// twenty-character names are wider than upright A5: the name and spec
 // columns give up width, their texts cut with "…", and every figure of every
 // row stands whole on the paper, the running sum and the remark included.
 TEST_F(WideNoteTest, NamesGiveUpWidthSoThatEveryFigureStaysOnThePaper) {
-    主视窗& w = wideSaleOf(12);
+    主视窗& w = wideSaleOf(12, "4712345678901", kLongName);
     w.列印出货单();
     ASSERT_EQ(printer.documents().size(), 1u);
     const forms::PrintedDocument& document = lastDocument();
@@ -474,7 +476,7 @@ TEST_F(WideNoteTest, NamesGiveUpWidthSoThatEveryFigureStaysOnThePaper) {
         ASSERT_GT(names.size(), 1u);
         for (std::size_t k = 1; k < names.size(); ++k) {
             EXPECT_EQ(names[k].substr(names[k].size() - 3), "…") << names[k];
-            EXPECT_EQ(std::string(kName).rfind(names[k].substr(0, names[k].size() - 3), 0), 0u) << names[k];
+            EXPECT_EQ(std::string(kLongName).rfind(names[k].substr(0, names[k].size() - 3), 0), 0u) << names[k];
         }
         auto expectColumn = [&](const std::string& caption, const std::string& cell) {
             const std::vector<std::string> cells = column(ops, caption);
@@ -497,10 +499,34 @@ TEST_F(WideNoteTest, NamesGiveUpWidthSoThatEveryFigureStaysOnThePaper) {
     EXPECT_EQ(sums.back(), "44444444.04");
 }
 
+// At 6 points the gaps set between the columns give way before a name is
+// cut: with 200 twips between the columns of upright A5 the twelve-character
+// names print whole, and every text stands on the paper.
+TEST_F(WideNoteTest, TheGapsBetweenColumnsGiveWayBeforeANameIsCut) {
+    folder.writeBytes("\\月结资料\\列印记录.zip", spacedLayout("200"));
+    writeCatalogue({{.barcode = "4712345678901", .category = "零食", .name = kName, .spec = "425g",
+                     .list = "1234567.89"}});
+    主视窗& w = openNote();
+    for (int k = 0; k < 3; ++k) scan(w, "4712345678901");
+    w.列印出货单();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = lastDocument();
+    ASSERT_EQ(document.pages.size(), 1u);
+    const double width = printableWidthOf(document);
+    const std::vector<DrawOp>& ops = page(document, 0);
+    for (const DrawOp& op : ops) {
+        if (op.kind == DrawOp::Kind::Text) {
+            EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width) << op.text;
+        }
+    }
+    EXPECT_EQ(column(ops, "品名"), (std::vector<std::string>{"品名", kName, kName, kName}));
+    EXPECT_EQ(column(ops, "累积金额"), (std::vector<std::string>{"累积金额", "1234567.89", "2469135.78", "3703703.67"}));
+}
+
 // When the figure columns alone do not fit at 6 points, the cashier is asked
 // before anything prints: No prints nothing, Yes prints it as it stands.
 TEST_F(WideNoteTest, FiguresTooWideEvenAloneAreAskedAboutBeforePrinting) {
-    const std::string longCode = "471234567890123456789012345678901234";
+    const std::string longCode = std::string("4712") + std::string(86, '5');  // too wide without the gaps too
     主视窗& w = wideSaleOf(3, longCode);
     messages.expect(kListTooWide, MsgAnswer::No);
     w.列印出货单();

@@ -151,6 +151,43 @@ TEST_F(PictureGridTest, TheBarsLastStepShowsTheLastRowWhole) {
     }
 }
 
+// While the tax switch shows, above the sale table's right end, the picture
+// panel and its scroll bar end above it: the whole switch shows and takes a
+// click on its left half (未税/含税 reads whole). Without it they reach down
+// to the sale table again.
+TEST_F(PictureGridTest, ThePanelLeavesTheTaxSwitchWholeWhileItShows) {
+    const auto overlaps = [](const forms::testing::WindowRect& a, const forms::testing::WindowRect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        const std::string name = std::to_string(width) + " x " + std::to_string(height);
+        forms::setScreenPixels(width, height);
+        std::vector<Product> products = picturedProducts(40);
+        products[0].tax = "2";
+        writeCatalogue(products);
+        主视窗& w = openInMode("2");
+        w.Show();
+        const double reach = w.种类清单框.Height();
+        click(w.图形框[1]);
+        ASSERT_TRUE(w.含税选择.Visible()) << name;
+        ASSERT_TRUE(w.上下卷轴.Visible()) << name;
+        const forms::testing::WindowRect tax = forms::testing::rectOnWindow(w.含税选择);
+        EXPECT_FALSE(overlaps(tax, forms::testing::rectOnWindow(w.种类清单框))) << name;
+        EXPECT_FALSE(overlaps(tax, forms::testing::rectOnWindow(w.上下卷轴))) << name;
+        EXPECT_EQ(w.种类清单框.Height(), w.含税选择.Top() - w.种类清单框.Top() - 120) << name;
+        forms::testing::clickAt(w, tax.left + tax.width / 4, tax.top + tax.height / 2);
+        EXPECT_EQ(w.含税状况.Value(), 1) << name << ": the switch's left half takes the click";
+        expectLastCellReached(w, 40, name + ", the tax switch shown");
+
+        click(w.清除表格);  // a cleared sale hides the switch
+        EXPECT_FALSE(w.含税选择.Visible()) << name;
+        EXPECT_EQ(w.种类清单框.Height(), reach) << name;
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
 // Only a bare file name inside the picture folder is loaded.
 TEST_F(PictureGridTest, APictureNameWithAFolderPartLoadsNothing) {
     folder.writeBytes("\\x.png", picturePng());

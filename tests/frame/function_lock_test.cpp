@@ -165,6 +165,37 @@ TEST_F(FunctionLockTest, AUserPasswordAloneLeavesThePanelOpen) {
     }
 }
 
+// While the panel is locked its buttons cannot be toggled, and look it: an
+// available function shows its grey face; unlocked, the normal one again.
+TEST_F(FunctionLockTest, LockedButtonsShowTheirGreyFaceUntilUnlocked) {
+    writeLock("pw", "01111110");
+    SETUP& s = open();
+    auto buttons = forms::the<主视窗>().functionButtons();
+    const char* greyFaces[kLockableButtons] = {"库存灰", "出售灰", "会员灰", "维修灰",
+                                               "月结灰", "进货灰", "通讯灰", "查询灰"};
+    for (int i = 0; i < kLockableButtons; ++i) {
+        const bool available = i != 0 && i != 7;
+        EXPECT_EQ(showsPicture(s.限定钮[i]), available) << i;
+        if (available) {
+            EXPECT_TRUE(s.限定钮[i].Picture().sameAs(forms::图库::picture(greyFaces[i]))) << i;
+        }
+        EXPECT_FALSE(s.限定钮[i].Picture().sameAs(buttons[i].normal->Picture())) << i;
+        EXPECT_EQ(s.限定钮[i].MousePointer(), forms::pointer::Default) << i;
+    }
+    messages.expect("密码正确");
+    typeInto(s.限制密码, "pw");
+    for (int i = 0; i < kLockableButtons; ++i) {
+        const bool available = i != 0 && i != 7;
+        EXPECT_EQ(showsPicture(s.限定钮[i]), available) << i;
+        if (available) {
+            EXPECT_TRUE(s.限定钮[i].Picture().sameAs(buttons[i].normal->Picture())) << i;
+        }
+        EXPECT_EQ(s.限定钮[i].MousePointer(), forms::pointer::Hand) << i;
+    }
+    click(s.限定钮[0]);  // toggled on: the function's normal face
+    EXPECT_TRUE(s.限定钮[0].Picture().sameAs(buttons[0].normal->Picture()));
+}
+
 TEST_F(FunctionLockTest, LockedButtonsCannotBeToggled) {
     writeLock("pw", "11111111");
     SETUP& s = open();

@@ -343,6 +343,27 @@ TEST_F(AddressEntryTest, TheExportPutsTheShownColumnsOnTheClipboardBeforeItTells
     EXPECT_TRUE(shows(w.转至Excel, forms::图库::picture("Excel_凸")));
 }
 
+// Modify mode disables 列印, and it looks it: its disabled face, and a click
+// on it prints nothing. A press on a listed line enables it again.
+TEST_F(AddressEntryTest, InModifyModeThePrintButtonShowsItCannotBeUsed) {
+    writeBook(kContacts);
+    E_1& w = open();
+    const forms::Picture normal = forms::图库::picture("列印图a", 0), disabled = forms::图库::picture("列印图a", 3);
+    ASSERT_TRUE(shows(w.列印, normal));
+    startChange(w, 1);
+    EXPECT_FALSE(w.列印.Enabled());
+    EXPECT_TRUE(shows(w.列印, disabled));
+    forms::testing::clickWhereShown(w.列印);
+    EXPECT_FALSE(forms::the<P_列印>().Visible());
+
+    click(w.关闭新增窗);
+    runTimers();
+    ASSERT_TRUE(w.话簿清单2.Visible());
+    clickItem(w.话簿清单2, 2);
+    EXPECT_TRUE(w.列印.Enabled());
+    EXPECT_TRUE(shows(w.列印, normal));
+}
+
 TEST_F(AddressEntryTest, ThePrintButtonAsksForTheAddressListWhateverWasAskedBefore) {
     writeBook(kContacts);
     E_1& w = open();

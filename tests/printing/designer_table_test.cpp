@@ -617,7 +617,7 @@ TEST_F(DesignerTableTest, AWideDeliveryNotePreviewShowsWhatTheCounterPrints) {
     const Case cases[] = {{"the design place", "0", 240, 1, 0},
                           {"wide gaps", "200", 240, 1, 0},
                           {"the handle far right", "0", 3000, 1, 0},
-                          {"widest gaps", "999", 240, 1, 0},
+                          {"widest gaps (given up to fit)", "999", 240, 1, 0},
                           {"A5 lying", "300", 240, 1, 1},
                           {"B5", "300", 240, 2, 0},
                           {"dot matrix, lying chosen", "300", 240, 3, 1},
@@ -659,7 +659,6 @@ TEST_F(DesignerTableTest, AWideDeliveryNotePreviewShowsWhatTheCounterPrints) {
         }
         const std::size_t before = printer.documents().size();
         messages.allowUnexpected(false);
-        if (std::string(c.columnGap) == "999") messages.expect(kListTooWide, MsgAnswer::Yes);
         counter.列印出货单();
         ASSERT_EQ(printer.documents().size(), before + 1);
         const std::vector<PlacedCell> printed = tableCells(printer.documents().back().pages.at(0).ops, "条码编号");

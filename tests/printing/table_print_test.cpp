@@ -109,6 +109,47 @@ TEST_F(TablePrintTest, AFittedTableStepsDownThenCutsItsWordsThenSaysWhatStillDoe
     }
 }
 
+// At the smallest size the gaps set between the columns give way, evenly
+// and only as far as the paper needs, before a word is cut; the word gives
+// up width only once no gap is left.
+TEST_F(TablePrintTest, AtTheSmallestSizeTheColumnGapsGiveWayBeforeAWordIsCut) {
+    RuledTable t = table(1, 1, {{"NAME", "AMOUNT"}, {"ABCDEFGHIJKLMNOPQRST", "1234567890"}});
+    t.textColumns = {0};
+    t.firstTrail += 200;
+    t.trail += 200;
+    t.trailGap = 200;
+    auto measureAt = [](double size) {
+        return std::function<double(const std::string&)>(
+            [size](const std::string& text) { return 10 * size * static_cast<double>(text.size()); });
+    };
+    struct Case {
+        double width, size, given;
+        bool cut;
+    };
+    // With its gaps the table reaches 3890 at 7 points and 3590 at 6; without
+    // them 3190 at 6 points.
+    for (const Case c : {Case{4000, 7, 0, false}, Case{3400, 6, 95, false}, Case{3000, 6, 200, true}}) {
+        SCOPED_TRACE(c.width);
+        const TableFit fit = fitRuledTableWidth(t, 10, c.width, measureAt);
+        EXPECT_EQ(fit.size, c.size);
+        EXPECT_EQ(fit.gapGivenUp, c.given);
+        EXPECT_TRUE(fit.fits);
+        RuledTable laid = t;
+        laid.measure = measureAt(fit.size);
+        applyTableFit(laid, fit);
+        printRuledTablePage(static_cast<forms::Printer&>(printer), laid, TablePage{});
+        const std::vector<DrawOp> texts = ops(DrawOp::Kind::Text);
+        const bool cut = std::any_of(texts.begin(), texts.end(),
+                                     [](const DrawOp& op) { return op.text.find("…") != std::string::npos; });
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_LE(ruledTableRightEdge(laid), c.width);
+        if (!c.cut && c.given > 0) {
+            EXPECT_GT(ruledTableRightEdge(laid) + 2, c.width) << "no more gap given than needed";
+        }
+        printer.KillDoc();
+    }
+}
+
 TEST_F(TablePrintTest, PlacesAreWholeTwips) {
     forms::Printer& out = forms::printer();
     RuledTable t = table(0, 1, {{"A", "B"}});

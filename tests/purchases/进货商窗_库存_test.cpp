@@ -121,6 +121,25 @@ TEST_F(AssignmentTest, WithEveryBatchSuppliedThereIsNothingToShow) {
     EXPECT_TRUE(w.年进货表上.Visible());
 }
 
+// The entry panel gives way to the assignment panel; with nothing to assign,
+// the year table's strip (year and supplier choice) and the splitters come
+// back as when the entry panel is closed.
+TEST_F(AssignmentTest, WithEveryBatchSuppliedTheClosedEntryPanelLeavesTheYearStripShown) {
+    setStock({{.category = "饮料", .name = "可乐", .supplier = "甲厂"}});
+    auto& w = open();
+    click(w.新增进货钮);
+    ASSERT_TRUE(w.新进货窗.Visible());
+    ASSERT_FALSE(w.年进货表上.Visible());
+    messages.expect("库存商品资料 都已经 设定好厂商，尚未发现，无设定的库存资料");
+    click(w.查询库存);
+    EXPECT_FALSE(w.新进货窗.Visible());
+    EXPECT_FALSE(w.修改排列窗.Visible());
+    EXPECT_TRUE(w.年进货表上.Visible());
+    EXPECT_TRUE(w.查询年份.Visible());
+    EXPECT_TRUE(w.圆角右.Visible());
+    for (forms::Image* bar : {&w.宽调整A, &w.宽调整B, &w.高调整A, &w.高调整B}) EXPECT_TRUE(bar->Visible());
+}
+
 TEST_F(AssignmentTest, AFailedStockWriteKeepsTheTableAsTheFileHasIt) {
     writeStock();
     auto& w = open();

@@ -321,6 +321,24 @@ TEST_F(RepairEntryTest, KeysGoOnIntoTheGoodsFieldBehindEveryPick) {
     EXPECT_EQ(w.备注.Text(), "");
 }
 
+// The goods box is one line of its face high, and the "_" between the
+// picked parts lies on its lowest pixel row: with the box's focus frame
+// shown, the "_" still shows (the frame lies under the text).
+TEST_F(RepairEntryTest, TheUnderscoresBetweenPickedPartsShowInTheFocusedGoodsBox) {
+    setStockKeys({{"罐头", "旺福低脂鱼罐头", "425g"}});
+    维修视窗& w = openPanel();
+    click(w.送修商品);
+    for (int level = 0; level < 3; ++level) clickItem(w.历史清单, 0);
+    ASSERT_EQ(w.送修商品.Text(), "罐头_旺福低脂鱼罐头_425g");
+    ASSERT_TRUE(w.送修商品.hasFocus());
+    const double height = w.送修商品.Height(), width = w.送修商品.Width();
+    const double lowestRow = forms::kTwipsPerPixel;
+    const int withUnderscores = forms::testing::shownInk(w.送修商品, 0, height - lowestRow, width, lowestRow);
+    w.送修商品.setText("罐头 旺福低脂鱼罐头 425g");
+    const int withBlanks = forms::testing::shownInk(w.送修商品, 0, height - lowestRow, width, lowestRow);
+    EXPECT_GE(withUnderscores - withBlanks, 4) << "the lowest row shows no underscore";
+}
+
 TEST_F(RepairEntryTest, WithoutStockThePickerStaysHiddenAndTheHintStays) {
     维修视窗& w = openPanel();
     click(w.电话);

@@ -256,6 +256,31 @@ TEST_F(RepairBoardTest, ARowsDateKeepsClearOfTheNextColumn) {
     }
 }
 
+// The frame that follows the pointer over the in-repair panel encloses the
+// whole row, the day count's " 天" included, and shows its right side inside
+// the panel, at both window sizes.
+TEST_F(RepairBoardTest, TheInRepairFrameEnclosesTheWholeRow) {
+    for (const int screenWidth : {800, 1280}) {
+        SCOPED_TRACE(screenWidth);
+        forms::setScreenPixels(screenWidth, screenWidth == 800 ? 600 : 1024);
+        Order o;
+        o.goods = "海尔双门风冷变频节能冰箱";
+        o.registered = "2000年1月1日";  // a count of four figures
+        writeOrders({rewrittenLine(o)});
+        维修视窗& w = open();
+        mouseMove(w.送修区, 0, 0, 600, 30);
+        ASSERT_TRUE(w.位置框.Visible());
+        const double border = w.位置框.BorderWidth() * forms::kTwipsPerPixel;
+        const double frameRight = w.位置框.Left() + w.位置框.Width();
+        const forms::Label& days = w.送修字D[0];
+        ASSERT_NE(days.Caption().find(" 天"), std::string::npos);
+        EXPECT_GE(frameRight - border, days.Left() + days.Width()) << "the frame runs through the day count";
+        EXPECT_LE(frameRight, w.维修窗B.Width()) << "the frame's right side lies outside the panel";
+        EXPECT_LE(w.位置框.Left() + border, w.送修字A[0].Left());
+        closeWindow();
+    }
+}
+
 // The in-repair panel shows a goods or fault text too long for its box cut
 // with "…", never silently; the info box beside the pointer shows it whole.
 TEST_F(RepairBoardTest, InRepairRowsCutALongTextWithAnEllipsis) {

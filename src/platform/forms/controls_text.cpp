@@ -89,13 +89,22 @@ void showSelectionWhileFocused(QWidget& editor, bool focused) {
     if (palette != editor.palette()) editor.setPalette(palette);
 }
 
+// Set while an editor lays its text over the panel it has drawn itself.
+bool panelLaidAlready = false;
+
 // The line editors' style: no caret over a selection.  A selection made
 // while the box has no focus (kept when the focus left it, or set by code)
 // would otherwise show a caret in a box that is not being typed in.  A
 // password box masks its letters with the character the box names, at once.
+// No panel while the editor's own one lies there already.
 class LineEditStyle : public QProxyStyle {
 public:
     explicit LineEditStyle(const QString& base) : QProxyStyle(base) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelLineEdit && panelLaidAlready) return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_BlinkCursorWhenTextSelected) return 0;
@@ -234,14 +243,25 @@ void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
 
 // A box that shows no caret (locked) or no outline to light up (no border)
 // draws the focus frame while it has the focus: an empty one would
-// otherwise show nothing of it.
+// otherwise show nothing of it.  The frame lies under the text: in a box
+// one line of its face high, the text's lowest pixel row (an underscore,
+// the foot of a "g") is the box's edge, where the frame runs.
 void FilteredLineEdit::paintEvent(QPaintEvent* event) {
-    paintText(event);
-    if ((isReadOnly() || !hasFrame()) && isAlive(owner) && showsFocus(*owner)) {
-        const int frame = hasFrame() ? kLineEditFrame : 0;
+    if (!(isReadOnly() || !hasFrame()) || !isAlive(owner) || !showsFocus(*owner)) {
+        paintText(event);
+        return;
+    }
+    {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
         QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        const int frame = hasFrame() ? kLineEditFrame : 0;
         paintFocusFrame(painter, rect().adjusted(frame, frame, -frame, -frame));
     }
+    panelLaidAlready = true;
+    paintText(event);
+    panelLaidAlready = false;
 }
 
 // A disabled box can be neither typed in nor scrolled: a text longer than
