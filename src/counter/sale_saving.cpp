@@ -1,5 +1,6 @@
 #include "counter/sale_saving.h"
 
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "stores/catalogue_store.h"
 #include "stores/stock_store.h"
@@ -87,7 +88,7 @@ int soldProductRow(int row, std::string_view barcode, std::string_view category,
 
 void addSoldQuantity(int row, double quantity) {
     std::string& sold = catalogueTable[static_cast<std::size_t>(row)].soldQuantity;
-    sold = numberText(numberOf(sold) + quantity);
+    sold = numberText(heldSum(numberOf(sold), quantity));
 }
 
 LineDeduction deductStock(int catalogueRow, double quantity, bool dropSoldOut, const StockLinkIndex& index) {

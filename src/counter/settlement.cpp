@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/amounts.h"
 #include "platform/currency.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
@@ -28,13 +29,13 @@ std::string banknoteCaption(BanknoteSet set, int button) {
 
 std::string receivedAfterBanknote(std::string_view received, BanknoteSet set, int button) {
     if (button == kClearButton) return {};
-    return numberText(numberOf(received) + banknoteValue(set, button));
+    return numberText(heldSum(numberOf(received), banknoteValue(set, button)));
 }
 
-std::string sumText(std::string_view a, std::string_view b) { return numberText(numberOf(a) + numberOf(b)); }
+std::string sumText(std::string_view a, std::string_view b) { return numberText(heldSum(numberOf(a), numberOf(b))); }
 
 std::string changeText(std::string_view received, std::string_view total) {
-    const std::string change = numberText(numberOf(received) - numberOf(total));
+    const std::string change = numberText(heldDifference(numberOf(received), numberOf(total)));
     const std::optional<Currency> rounded = currencyOf(numberOf(change));
     return rounded ? rounded->text() : change;
 }

@@ -5,6 +5,7 @@
 #include "frame/主视窗.h"
 
 #include "frame/window_frame.h"
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/forms/entry_edit.h"
@@ -278,7 +279,7 @@ void 主视窗::showKeptAmounts() {
     const HistoryRow& row = salesHistory.rows()[static_cast<std::size_t>(selectedHistoryRow)];
     const Currency kept = Currency::fromText(row.lineAmount) - Currency::fromText(退款金额.Text());
     退换标签[0].setCaption("剩余金额：" + kept.text());
-    退换标签[1].setCaption("保留数量：" + numberText(numberOf(row.quantity) - numberOf(退货数量.Text())));
+    退换标签[1].setCaption("保留数量：" + numberText(heldDifference(numberOf(row.quantity), numberOf(退货数量.Text()))));
 }
 
 // The entry checks again at confirmation: a return of more than was sold,

@@ -104,6 +104,16 @@ void fitTextSize(forms::TextBox& box, double designSize) {
     fitControlText(box, box.Text(), designSize, 2 * (border + kEditMargin), 2 * border);
 }
 
+void keepFiguresWhole(std::initializer_list<forms::TextBox*> boxes) {
+    for (forms::TextBox* box : boxes) {
+        const double designSize = box->FontSize();
+        box->Change = [box, designSize, then = box->Change] {
+            fitTextSize(*box, designSize);
+            if (then) then();
+        };
+    }
+}
+
 void fitButtonCaption(forms::CommandButton& button, double designSize) {
     using namespace forms::metrics;
     fitControlText(button, button.Caption(), designSize, 2 * kButtonEdge, 2 * kButtonEdge);

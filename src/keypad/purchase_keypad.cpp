@@ -72,7 +72,7 @@ void PurchaseKeypad::writeBackCell() {
         return;
     }
     cells[column] = typed;
-    cells[entryColumn::amount] = numberText(price * quantity);
+    cells[entryColumn::amount] = numberText(heldProduct(price, quantity));
     w.今天出售记录();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -144,7 +145,7 @@ SpendingUpdate addCounterSpending(long memberLine, double amount) {
         MemberRecord& m = members[i];
         if (static_cast<long>(i) == memberLine) {
             update.registrationDate = m.registrationDate;
-            m.amountSpent = numberText(numberOf(m.amountSpent) + amount);
+            m.amountSpent = numberText(heldSum(numberOf(m.amountSpent), amount));
         }
         appendMemberLine(out, i, [&] {
             return std::vector<Item>{oneLineText(m.cardNumber), oneLineText(m.registrationDate), oneLineText(m.amountSpent),

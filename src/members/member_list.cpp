@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
@@ -61,7 +62,7 @@ private:
     void fillRow(const MemberTable& table, std::size_t r) {
         const MemberRecord& m = table.rows[r];
         const std::string& earned = table.pointsEarned[r];
-        made_.push_back(numberText(numberOf(earned) - numberOf(m.pointsRedeemed)));
+        made_.push_back(numberText(heldDifference(numberOf(earned), numberOf(m.pointsRedeemed))));
         const std::string_view remaining = made_.back();
         const std::array<std::string_view, kColumns> texts = {
             m.registrationDate, m.cardNumber, m.memberName, m.amountSpent, earned, m.pointsRedeemed,

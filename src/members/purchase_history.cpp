@@ -1,6 +1,7 @@
 #include "members/purchase_history.h"
 
 #include "members/member_file.h"
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -54,7 +55,7 @@ SalesWalkEnd PurchaseHistory::read(std::string_view registrationDate, std::strin
         row.quantity = numberText(numberOf(line.quantity()));
         const double amount = numberOf(row.lineAmount);
         row.amount = numberText(amount);
-        runningTotal = asNumberText(runningTotal + amount);
+        runningTotal = heldSum(runningTotal, amount);
         row.runningTotal = numberText(runningTotal);
         row.year = line.year;
         row.month = line.month;

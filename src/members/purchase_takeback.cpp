@@ -1,5 +1,6 @@
 #include "members/purchase_takeback.h"
 
+#include "platform/amounts.h"
 #include "platform/currency.h"
 #include "platform/number.h"
 #include "stores/record_file.h"
@@ -64,7 +65,7 @@ GiveBack giveBackPurchase(const SaleLineRecord& removed) {
 }
 
 std::string spendingAfterDelete(std::string_view amountSpent, std::string_view lineAmount) {
-    return numberText(numberOf(amountSpent) - numberOf(lineAmount));
+    return numberText(heldDifference(numberOf(amountSpent), numberOf(lineAmount)));
 }
 
 std::string spendingAfterReturn(std::string_view amountSpent, std::string_view lineAmount) {

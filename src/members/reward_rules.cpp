@@ -1,6 +1,7 @@
 #include "members/reward_rules.h"
 
 #include "counter/points_discount.h"
+#include "platform/amounts.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -41,7 +42,7 @@ std::string discountHint(std::string_view figure) {
 }
 
 double availablePoints(std::string_view pointsEarned, std::string_view pointsRedeemed) {
-    return numberOf(pointsEarned) - numberOf(pointsRedeemed);
+    return heldDifference(numberOf(pointsEarned), numberOf(pointsRedeemed));
 }
 
 std::vector<ListedReward> listedRewards(std::span<const RewardRow> rows, double available) {

@@ -2,6 +2,7 @@
 
 #include "monthend/customer_register.h"
 #include "monthend/settlement_grid.h"
+#include "platform/amounts.h"
 #include "platform/currency.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -94,7 +95,7 @@ std::vector<TransactionRow> transactionRowsOf(const std::vector<MonthSaleLine>& 
             row.columns[static_cast<std::size_t>(k)] = k == kUnitPriceColumn ? unitPriceText(line) : *texts[k];
         }
         if (shown[kRunningTotalColumn]) {
-            runningTotal = numberText(numberOf(runningTotal) + numberOf(line.lineAmount));
+            runningTotal = numberText(heldSum(numberOf(runningTotal), numberOf(line.lineAmount)));
             row.columns[kRunningTotalColumn] = runningTotal;
         }
         row.lineIndex = numberText(numberOf(line.lineIndex));
@@ -152,7 +153,7 @@ std::string monthLinesExport(const std::vector<MonthSaleLine>& lines) {
     totals.reserve(lines.size());
     double total = 0;
     for (const MonthSaleLine& line : lines) {
-        total = asNumberText(total + numberOf(line.lineAmount));
+        total = heldSum(total, numberOf(line.lineAmount));
         totals.push_back(numberText(total));
     }
     std::string out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 
@@ -19,10 +20,10 @@ SalesWalkEnd customerYearSales(int year, std::string_view customer, CustomerYear
         const double amount = numberOf(line.lineAmount());
         if (line.settlementStatus() == onAccountBytes) {
             ++month.onAccountLines;
-            month.onAccountTotal = asNumberText(month.onAccountTotal + amount);
+            month.onAccountTotal = heldSum(month.onAccountTotal, amount);
         } else {
             ++month.paidLines;
-            month.paidTotal = asNumberText(month.paidTotal + amount);
+            month.paidTotal = heldSum(month.paidTotal, amount);
         }
     });
 }
@@ -34,7 +35,7 @@ int yearOfText(std::string_view yearText) {
 
 double unpaidAfterReceipt(double shownUnpaid, double onAccountTotal, double received) {
     if (received == 0) return shownUnpaid;
-    return std::max(0.0, onAccountTotal - received);
+    return std::max(0.0, heldDifference(onAccountTotal, received));
 }
 
 std::string tickCountText(int count) { return count == 0 ? "0" : std::to_string(count) + "笔"; }

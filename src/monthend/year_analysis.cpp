@@ -4,6 +4,7 @@
 
 #include "monthend/credit_receipts_file.h"
 #include "monthend/settlement_grid.h"
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
@@ -65,7 +66,7 @@ YearAnalysis analyseYear(const std::vector<CreditCustomerRecord>& customers, std
         if (found == openRows.end()) return;
         for (int r : found->second[static_cast<std::size_t>(line.month)]) {
             double& sum = sums[static_cast<std::size_t>(r)];
-            sum = asNumberText(sum + numberOf(line.lineAmount()));
+            sum = heldSum(sum, numberOf(line.lineAmount()));
             met[static_cast<std::size_t>(r)] = true;
         }
     });

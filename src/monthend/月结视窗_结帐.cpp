@@ -6,6 +6,7 @@
 
 #include "monthend/credit_receipts_file.h"
 #include "monthend/settlement_grid.h"
+#include "platform/amounts.h"
 #include "platform/dates.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -141,12 +142,12 @@ void 月结视窗::共计加工() {
         const double r = valueOf(已收表[month]);
         const double u = unpaidAfterReceipt(valueOf(未结表[month]), numberOf(未结表[month].Tag()), r);
         未结表[month].setCaption(numberText(u));
-        lines += valueOf(取量表[month]);
-        unpaid += u;
-        received += r;
-        paidLines += valueOf(购买表[month]);
-        paid += valueOf(收现表[month]);
-        月共计[month].setCaption(numberText(u + r + valueOf(收现表[month])));
+        lines = heldSum(lines, valueOf(取量表[month]));
+        unpaid = heldSum(unpaid, u);
+        received = heldSum(received, r);
+        paidLines = heldSum(paidLines, valueOf(购买表[month]));
+        paid = heldSum(paid, valueOf(收现表[month]));
+        月共计[month].setCaption(numberText(heldSum(heldSum(u, r), valueOf(收现表[month]))));
         if (未收选[month].Value() == 1) ++notReceivedTicks;
         if (已收选[month].Value() == 1) ++receivedTicks;
     }
@@ -157,7 +158,7 @@ void 月结视窗::共计加工() {
     收现表[13].setCaption(numberText(paid));
     未收次数.setCaption(tickCountText(notReceivedTicks));
     已收次数.setCaption(tickCountText(receivedTicks));
-    月共计[13].setCaption(numberText(unpaid + received + paid));
+    月共计[13].setCaption(numberText(heldSum(heldSum(unpaid, received), paid)));
 }
 
 // ---- Received cells and ticks ----

@@ -1,6 +1,9 @@
 #include "platform/amounts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/number.h"
 
@@ -122,6 +125,132 @@ std::string addedAmountText(std::string_view sum, std::string_view amount) {
     if (sum == kSumOutOfRange || amount == kSumOutOfRange) return std::string(kSumOutOfRange);
     const std::optional<Currency> a = amountOf(sum), b = amountOf(amount);
     return amountSumText(a && b ? checkedSum(*a, *b) : std::nullopt);
+}
+
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+constexpr int kQuickPlaces = 4;
+// Below this many units of its last place a result worked out in double is
+// within a quarter unit of the exact decimal, however it was reached.
+constexpr double kQuickUnits = 562949953421312.0;  // 2^49
+
+// The places of a value held as its number text, when it has at most four
+// and fewer than fourteen digits; none otherwise.
+std::optional<int> quickPlaces(double value) {
+    constexpr double kFewerDigits = 1e14;
+    if (!(std::fabs(value) < kFewerDigits)) return std::nullopt;
+    for (int places = 0; places <= kQuickPlaces; ++places) {
+        const double scale = kPowersOfTen[places];
+        const double units = std::nearbyint(value * scale);
+        if (units / scale == value) return std::fabs(units) < kFewerDigits ? std::optional(places) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The value nearest `result` on the grid of `places` decimals, when the
+// result is near enough that grid to be read off it.
+std::optional<double> onPlaces(double result, int places) {
+    const double scale = kPowersOfTen[places];
+    const double units = result * scale;
+    if (!(std::fabs(units) < kQuickUnits)) return std::nullopt;
+    const double whole = std::nearbyint(units);
+    return whole == 0 ? 0 : whole / scale;
+}
+
+// A number text's digits as a whole number and the places after its point.
+struct Decimal {
+    __int128 digits = 0;
+    int places = 0;
+};
+constexpr int kMostDigits = 36;  // well within 128 bits
+
+int digitCount(__int128 magnitude) {
+    int count = 0;
+    for (; magnitude != 0; magnitude /= 10) ++count;
+    return count;
+}
+
+__int128 powerOfTen(int exponent) {
+    __int128 power = 1;
+    while (exponent-- > 0) power *= 10;
+    return power;
+}
+
+std::optional<Decimal> decimalOf(double value) {
+    const std::string text = numberText(value);
+    Decimal decimal;
+    bool afterPoint = false;
+    int count = 0;
+    for (char c : text) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (isDigit(c)) {
+            if (++count > kMostDigits) return std::nullopt;
+            decimal.digits = decimal.digits * 10 + (c - '0');
+            if (afterPoint) ++decimal.places;
+        }
+    }
+    if (text[0] == '-') decimal.digits = -decimal.digits;
+    return decimal;
+}
+
+// The decimal's value as its text reads and is held.
+double heldValueOf(const Decimal& decimal) {
+    __int128 magnitude = decimal.digits < 0 ? -decimal.digits : decimal.digits;
+    std::string digits;
+    for (; magnitude != 0; magnitude /= 10) digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+    if (digits.empty()) return 0;
+    if (static_cast<int>(digits.size()) <= decimal.places)
+        digits.insert(0, static_cast<std::size_t>(decimal.places) - digits.size() + 1, '0');
+    digits.insert(digits.size() - static_cast<std::size_t>(decimal.places), 1, '.');
+    if (decimal.digits < 0) digits.insert(digits.begin(), '-');
+    return asNumberText(numberOf(digits));
+}
+
+std::optional<Decimal> exactSum(const Decimal& a, const Decimal& b) {
+    const int places = std::max(a.places, b.places);
+    const Decimal* operands[] = {&a, &b};
+    __int128 sum = 0;
+    for (const Decimal* d : operands) {
+        const int shift = places - d->places;
+        if (digitCount(d->digits) + shift > kMostDigits) return std::nullopt;
+        sum += d->digits * powerOfTen(shift);
+    }
+    return Decimal{sum, places};
+}
+
+std::optional<Decimal> exactProduct(const Decimal& a, const Decimal& b) {
+    if (digitCount(a.digits) + digitCount(b.digits) > kMostDigits) return std::nullopt;
+    return Decimal{a.digits * b.digits, a.places + b.places};
+}
+
+}  // namespace
+
+double heldSum(double a, double b) {
+    if (!std::isfinite(a + b)) return a + b;
+    const std::optional<int> placesA = quickPlaces(a), placesB = quickPlaces(b);
+    if (placesA && placesB) {
+        if (auto quick = onPlaces(a + b, std::max(*placesA, *placesB))) return *quick;
+    }
+    const std::optional<Decimal> decimalA = decimalOf(a), decimalB = decimalOf(b);
+    if (decimalA && decimalB)
+        if (auto sum = exactSum(*decimalA, *decimalB)) return heldValueOf(*sum);
+    return asNumberText(a + b);
+}
+
+double heldDifference(double a, double b) { return heldSum(a, -b); }
+
+double heldProduct(double a, double b) {
+    if (!std::isfinite(a * b)) return a * b;
+    const std::optional<int> placesA = quickPlaces(a), placesB = quickPlaces(b);
+    if (placesA && placesB && *placesA + *placesB <= kQuickPlaces) {
+        if (auto quick = onPlaces(a * b, *placesA + *placesB)) return *quick;
+    }
+    const std::optional<Decimal> decimalA = decimalOf(a), decimalB = decimalOf(b);
+    if (decimalA && decimalB)
+        if (auto product = exactProduct(*decimalA, *decimalB)) return heldValueOf(*product);
+    return asNumberText(a * b);
 }
 
 }  // namespace tallyro

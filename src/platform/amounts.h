@@ -47,4 +47,15 @@ std::optional<Currency> amountOf(std::string_view text);
 // when the sum leaves the currency range; otherwise the text of the value.
 std::string addedAmountText(std::string_view sum, std::string_view amount);
 
+// Sums, differences and products of amounts held in double as their number
+// texts (numberText), worked out as the texts' decimals give them: a sum or
+// a difference exact to the most places of its operands, a product to their
+// places together, then held as its own number text (asNumberText).
+// 10363.7 - 10000.3 gives 363.4, where the double alone gives
+// 363.400000000001.  A result beyond the double range is left as the double
+// gives it (infinite).
+double heldSum(double a, double b);
+double heldDifference(double a, double b);
+double heldProduct(double a, double b);
+
 }  // namespace tallyro

@@ -8,6 +8,7 @@
 
 #include "counter/delivery_note.h"
 #include "frame/list_print.h"
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "printing/sheet_print.h"
 #include "printing/table_print.h"
@@ -193,7 +194,7 @@ LaidPage LayoutDesigner::layTable(PageSurface& page) {
             for (std::size_t column = 1; column < captions.size(); ++column) {
                 if (captions[column] != kTotalCaption) continue;
                 for (int row = firstRow + 1; row <= lastRow; ++row)
-                    sum = asNumberText(sum + numberOf(printTable[static_cast<std::size_t>(row)][column]));
+                    sum = heldSum(sum, numberOf(printTable[static_cast<std::size_t>(row)][column]));
             }
             总计状态.setTag(numberText(sum));
             return "总计金额 : " + numberText(sum) + " 元";

@@ -203,7 +203,7 @@ void 进货商窗::numberBoxChanged(const forms::TextBox& box) {
     if (box.Text().empty()) return;
     可以修改.setVisible(!(numberOf(box.Text()) > 0));
     const double price = numberOf(改进价.Text()), quantity = numberOf(改数量.Text());
-    const std::string total = numberText(price * quantity);
+    const std::string total = numberText(heldProduct(price, quantity));
     改金额.setCaption(kTotalCaption + (exactAmountOf(price, quantity) ? total : std::string(kSumOutOfRange)));
     改金额.setTag(total);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -86,7 +87,7 @@ void fillRow(const SaleLineView& line, bool markOnAccount, std::string& total, D
         }
         row.endCell(c, width);
     }
-    total = numberText(numberOf(total) + numberOf(row.cell(kAmount)));
+    total = numberText(heldSum(numberOf(total), numberOf(row.cell(kAmount))));
     text += total;
     row.endCell(kTotal, total.size());
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/record_file.h"
@@ -45,9 +46,6 @@ std::vector<Item> expenseLine(std::string_view yearText, std::string_view rowNum
     items.push_back(I(kExpenseFormatMark));
     return items;
 }
-
-// The value a caption written from `value` shows when read back.
-double asShown(double value) { return std::isfinite(value) ? numberOf(numberText(value)) : value; }
 
 std::string captionOf(double value) { return std::isfinite(value) ? numberText(value) : kOverflow; }
 
@@ -167,14 +165,13 @@ ExpenseSheet computeExpenseSheet(const MonthValues<std::string>& profitCaptions,
     double expenseTotal = 0, balanceTotal = 0;
     for (std::size_t m = 0; m < 12; ++m) {
         double expense = 0;
-        for (std::size_t r = 0; r < kExpenseRows; ++r) expense += numberOf(amounts[r][m]);
-        expense = asShown(expense);
-        const double balance = asShown(numberOf(profitCaptions[m]) - expense);
+        for (std::size_t r = 0; r < kExpenseRows; ++r) expense = heldSum(expense, numberOf(amounts[r][m]));
+        const double balance = heldDifference(numberOf(profitCaptions[m]), expense);
         sheet.expense[m] = captionOf(expense);
         sheet.balance[m] = captionOf(balance);
-        for (std::size_t r = 0; r < kExpenseRows; ++r) rowTotal[r] = asShown(rowTotal[r] + numberOf(amounts[r][m]));
-        expenseTotal = asShown(expenseTotal + expense);
-        balanceTotal = asShown(balanceTotal + balance);
+        for (std::size_t r = 0; r < kExpenseRows; ++r) rowTotal[r] = heldSum(rowTotal[r], numberOf(amounts[r][m]));
+        expenseTotal = heldSum(expenseTotal, expense);
+        balanceTotal = heldSum(balanceTotal, balance);
     }
     for (std::size_t r = 0; r < kExpenseRows; ++r) sheet.rowTotal[r] = captionOf(rowTotal[r]);
     sheet.expenseTotal = captionOf(expenseTotal);

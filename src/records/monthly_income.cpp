@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -30,12 +31,12 @@ public:
     bool written(int row, int column) const { return at(row, column).written; }
     double rowSum(int row, int first, int last) const {
         double sum = 0;
-        for (int column = first; column <= last; ++column) sum = asNumberText(sum + value(row, column));
+        for (int column = first; column <= last; ++column) sum = heldSum(sum, value(row, column));
         return sum;
     }
     double columnSum(int column, int first, int last) const {
         double sum = 0;
-        for (int row = first; row <= last; ++row) sum = asNumberText(sum + value(row, column));
+        for (int row = first; row <= last; ++row) sum = heldSum(sum, value(row, column));
         return sum;
     }
 
@@ -74,7 +75,7 @@ constexpr std::string_view kUnsettled = "未结帐";
 SaleFigures figuresOf(const SaleLineView& line, bool excludeOnAccount, std::string_view unsettledMark) {
     SaleFigures figures;
     figures.quantity = numberOf(line.quantity());
-    figures.cost = numberOf(line.costPrice()) * figures.quantity;
+    figures.cost = heldProduct(numberOf(line.costPrice()), figures.quantity);
     const bool unsettled = line.settlementStatus() == unsettledMark;
     figures.income = excludeOnAccount && unsettled ? 0 : numberOf(line.lineAmount());
     return figures;
@@ -140,12 +141,12 @@ void MonthlyIncome::add(int period, std::string_view category, const SaleFigures
     if (row < 0) return;
     CategorySums& sums = sums_[static_cast<std::size_t>(row)];
     // Every sum is held as the text of its cell, rewritten after each addition.
-    sums.income[period] = asNumberText(sums.income[period] + figures.income);
+    sums.income[period] = heldSum(sums.income[period], figures.income);
     sums.sold[period] = true;
-    sums.cost = asNumberText(sums.cost + figures.cost);
-    sums.quantity = asNumberText(sums.quantity + figures.quantity);
+    sums.cost = heldSum(sums.cost, figures.cost);
+    sums.quantity = heldSum(sums.quantity, figures.quantity);
     sums.anySale = true;
-    periodCost_[period] = asNumberText(periodCost_[period] + figures.cost);
+    periodCost_[period] = heldSum(periodCost_[period], figures.cost);
     periodCostMet_[period] = true;
 }
 
@@ -171,10 +172,10 @@ void MonthlyIncome::fill(DisplayTable& table, int& lastRow, int& lastColumn) con
     // The totals in the order the table has always taken them: the two
     // grand profits and the two total costs are worked out apart.
     for (int r = 1; r <= profitTotal; ++r) grid.set(r, income, grid.rowSum(r, 1, N));
-    for (int r = 1; r <= K; ++r) grid.set(r, profit, grid.value(r, income) - grid.value(r, cost));
+    for (int r = 1; r <= K; ++r) grid.set(r, profit, heldDifference(grid.value(r, income), grid.value(r, cost)));
     for (int c = 1; c <= quantity; ++c) grid.set(incomeTotal, c, grid.columnSum(c, 1, K));
     for (int c = 1; c <= income; ++c)
-        grid.set(profitTotal, c, grid.value(incomeTotal, c) - grid.value(costTotal, c));
+        grid.set(profitTotal, c, heldDifference(grid.value(incomeTotal, c), grid.value(costTotal, c)));
 
     table.clear();
     const char* unit = period_ == IncomePeriod::Day ? "日" : "月";

@@ -1,5 +1,6 @@
 #include "records/product_sales.h"
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/currency.h"
 #include "platform/dates.h"
@@ -33,9 +34,9 @@ private:
 // Each sum is held as the text of its cell: after each addition it takes
 // the value its number text reads back as.
 void add(EntrySums& sums, const SaleFigures& figures) {
-    sums.quantity = asNumberText(sums.quantity + figures.quantity);
-    sums.cost = asNumberText(sums.cost + figures.cost);
-    sums.income = asNumberText(sums.income + figures.income);
+    sums.quantity = heldSum(sums.quantity, figures.quantity);
+    sums.cost = heldSum(sums.cost, figures.cost);
+    sums.income = heldSum(sums.income, figures.income);
     sums.reached = true;
 }
 
@@ -87,7 +88,7 @@ int fillProductSales(const ProductSalesReading& reading, bool byDay, DisplayTabl
         }
         const Currency profit = Currency::fromDouble(numberOf(table.cell(r, 3)) - numberOf(table.cell(r, 2)));
         table.set(r, 4, profit.text());
-        for (int c = 1; c <= 4; ++c) totals[c] = asNumberText(totals[c] + numberOf(table.cell(r, c)));
+        for (int c = 1; c <= 4; ++c) totals[c] = heldSum(totals[c], numberOf(table.cell(r, c)));
     }
     table.set(n + 1, 0, "共计");
     for (int c = 1; c <= 4; ++c) table.set(n + 1, c, numberText(totals[c]));

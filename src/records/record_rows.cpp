@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
@@ -25,7 +26,7 @@ constexpr std::array<int, 9> kListOrder = {cBarcode, cCategory, cProductName, cS
 
 // Adds a cell's amount to the running total held as text: a text amount
 // (such as "未结款") counts 0.
-void addToTotal(std::string& total, std::string_view amount) { total = numberText(numberOf(total) + numberOf(amount)); }
+void addToTotal(std::string& total, std::string_view amount) { total = numberText(heldSum(numberOf(total), numberOf(amount))); }
 
 std::string_view withoutTrailingBlanks(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
@@ -99,7 +100,7 @@ private:
             row.cells[cLineAmount] = kUnpaidAmount;
             row.widths[cLineAmount] = byteWidth(kUnpaidAmount);
         }
-        total_ = numberText(totalValue_ + numberOf(row.cells[cLineAmount]));
+        total_ = numberText(heldSum(totalValue_, numberOf(row.cells[cLineAmount])));
         totalValue_ = numberOf(total_);
         row.cells[cRunningTotal] = total_;
         row.widths[cRunningTotal] = total_.size();

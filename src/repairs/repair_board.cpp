@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/amounts.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -86,7 +87,7 @@ std::string daysInRepairText(std::string_view registrationDate, const Date& toda
 }
 
 std::string feeSumText(std::string_view repairFee, std::string_view handlingFee) {
-    return numberText(numberOf(handlingFee) + numberOf(repairFee));
+    return numberText(heldSum(numberOf(handlingFee), numberOf(repairFee)));
 }
 
 std::string feeTotalText(std::string_view repairFee, std::string_view handlingFee) {

@@ -43,13 +43,7 @@ void 维修视窗::wireOpening() {
     维修费.Change = [this] { 维修费_Change(); };
     手续费.Change = [this] { 维修费_Change(); };
     // A long phone number or amount steps its size down rather than being cut.
-    for (forms::TextBox* box : {&电话, &商品金额, &维修费, &手续费}) {
-        const double designSize = box->FontSize();
-        box->Change = [box, designSize, then = box->Change] {
-            fitTextSize(*box, designSize);
-            if (then) then();
-        };
-    }
+    keepFiguresWhole({&电话, &商品金额, &维修费, &手续费});
 }
 
 // ---- Opening an order ----

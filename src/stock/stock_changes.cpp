@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "counter/sale_saving.h"
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stock/stock_entry.h"
@@ -183,7 +184,7 @@ bool FileSnapshot::restore() const {
 
 std::string restockedQuantity(std::string_view quantity, double count, RestockWay way) {
     const double held = numberOf(quantity);
-    return numberText(way == RestockWay::Add ? held + count : held - count);
+    return numberText(way == RestockWay::Add ? heldSum(held, count) : heldDifference(held, count));
 }
 
 }  // namespace tallyro

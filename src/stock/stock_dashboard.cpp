@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/amounts.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -70,9 +71,9 @@ StockDashboard computeDashboard(const std::vector<StockRow>& table, int count, c
     for (int i = 0; i < count; ++i) {
         const StockRow& row = table[static_cast<std::size_t>(i)];
         const double quantity = numberOf(row.quantity);
-        dashboard.totalQuantity = numberText(totalQuantity + quantity);
+        dashboard.totalQuantity = numberText(heldSum(totalQuantity, quantity));
         totalQuantity = numberOf(dashboard.totalQuantity);
-        dashboard.totalPurchase = numberText(totalPurchase + quantity * numberOf(row.purchasePrice));
+        dashboard.totalPurchase = numberText(heldSum(totalPurchase, heldProduct(quantity, numberOf(row.purchasePrice))));
         totalPurchase = numberOf(dashboard.totalPurchase);
         quantities.push_back({row.productName, quantity, i});
         if (const auto days = daysUntilExpiry(row.productionDate, row.shelfLife, today))

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "platform/amounts.h"
 #include "platform/codepage.h"
 #include "platform/number.h"
 #include "stores/text_routines.h"
@@ -41,10 +42,10 @@ bool isSoldOut(const StockRow& row) { return numberOf(row.quantity) <= 0; }
 
 void RunningTotals::add(WorkingRow& row) {
     const double quantity = numberOf(row[workingColumn::quantity]);
-    totals_.quantity = numberText(quantity_ + quantity);
+    totals_.quantity = numberText(heldSum(quantity_, quantity));
     quantity_ = numberOf(totals_.quantity);
     row[workingColumn::runningAmount] =
-        numberText(amount_ + quantity * numberOf(row[workingColumn::purchasePrice]));
+        numberText(heldSum(amount_, heldProduct(quantity, numberOf(row[workingColumn::purchasePrice]))));
     amount_ = numberOf(row[workingColumn::runningAmount]);
     totals_.amount = row[workingColumn::runningAmount];
 }

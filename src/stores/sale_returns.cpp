@@ -1,5 +1,6 @@
 #include "stores/sale_returns.h"
 
+#include "platform/amounts.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "stores/stock_store.h"
@@ -60,7 +61,7 @@ SoldCountResult changeSoldCounts(const std::vector<SoldCountChange>& changes, Ca
             if (lines == CatalogueLines::First && result.matched[c]) continue;
             if (!holdsItem(items, changes[c].item)) continue;
             std::string& sold = fields[kSoldQuantityField];
-            sold = numberText(numberOf(sold) + changes[c].change);
+            sold = numberText(heldSum(numberOf(sold), changes[c].change));
             if (!result.matched[c]) result.firstLinks[c] = linksOf(items);
             result.lastLinks[c] = linksOf(items);
             result.matched[c] = true;

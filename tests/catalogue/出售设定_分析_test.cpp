@@ -143,5 +143,62 @@ TEST_F(SalesChartFiguresTest, ElevenDigitMonthsAndTheirTotalsShowAtTheChartsOwnS
     }
 }
 
+// The pixel rows a label's caption takes on screen, from its first dark
+// pixel to its last.
+int inkRows(forms::Label& label) {
+    int first = -1, last = -1;
+    const int rows = static_cast<int>(label.Height() / forms::kTwipsPerPixel);
+    for (int y = 0; y < rows; ++y) {
+        if (forms::testing::shownInk(label, 0, y * forms::kTwipsPerPixel, label.Width(), forms::kTwipsPerPixel) == 0)
+            continue;
+        if (first < 0) first = y;
+        last = y;
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A year of 10000001959.99 income at a cost of 8763902219.59, in one
+// month or spread over the twelve: on both screens each total shows whole
+// inside the chart, its digits at least 6 pixels high, the months giving up
+// the room it needs.
+TEST_F(SalesChartFiguresTest, LargeTotalsShowWholeAndReadable) {
+    std::array<std::string, 12> oneMonth{};
+    oneMonth[0] = saleLine("8763900000", "9999999999.99", "1");
+    oneMonth[1] = saleLine("2219.59", "1960", "1");
+    std::array<std::string, 12> spread = everyMonth(saleLine("730325000", "833333333.33", "1"));
+    spread[11] = saleLine("730327219.59", "833335293.36", "1");
+    for (int n = 0; n < 4; ++n) {
+        const Screen& screen = kScreens[n % 2];
+        std::array<std::string, 12> lines = n < 2 ? spread : oneMonth;
+        for (std::string& line : lines)
+            if (line.empty()) line = saleLine("0", "0", "0");
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) +
+                     (n < 2 ? ", every month" : ", one month"));
+        writeYear(lines);
+        出售设定& w = analyseOn(screen);
+        ASSERT_EQ(w.月收入[0].Caption(), "10000001959.99");
+        ASSERT_EQ(w.月成本[0].Caption(), "8763902219.59");
+        ASSERT_EQ(w.月利润[0].Caption(), "1236099740.4");
+        for (forms::Label* total : {&w.月收入[0], &w.月成本[0], &w.月利润[0]}) {
+            SCOPED_TRACE(total->Caption());
+            EXPECT_TRUE(forms::testing::captionShownWhole(*total));
+            EXPECT_LE(total->Left() + forms::textWidth(total->Font(), total->Caption()), w.查询视窗.Width())
+                << "inside the chart";
+            EXPECT_EQ(total->FontSize(), 9) << "at the chart's own size";
+            EXPECT_GE(inkRows(*total), 6) << "digits drawn at " << total->FontSize() << " points";
+        }
+        for (const TableRow& row : tableRows(w)) {
+            for (const std::string& fault :
+                 forms::testing::monthFigureFaults(*row.figures, w.收入剂量, row.top, row.bottom))
+                ADD_FAILURE() << fault;
+        }
+        const auto findings =
+            forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        EXPECT_LE(w.年分析窗.Left() + w.年分析窗.Width(), w.ScaleWidth()) << "the panel inside the window";
+        reopen();
+    }
+}
+
 }  // namespace
 }  // namespace tallyro

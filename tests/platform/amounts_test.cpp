@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
+
+#include "platform/number.h"
 
 namespace tallyro {
 namespace {
@@ -80,6 +84,63 @@ TEST(AmountSums, ASumKeepsEveryFigureOfItsAddendsPlaces) {
         {"-", "", "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(addedAmountText(c.sum, c.amount), c.expected) << c.sum << " + " << c.amount;
+}
+
+struct HeldCase {
+    double a, b;
+    const char* sum;
+    const char* difference;
+    const char* product;
+};
+
+// A sum or difference keeps the most places of its operands, a product the
+// places of both; where the double alone shows binary noise, the decimal
+// result stands.
+TEST(HeldArithmetic, IsExactToTheOperandsPlaces) {
+    const HeldCase cases[] = {
+        {10363.7, 10000.3, "20364", "363.4", "103640109.11"},
+        {10883, 10519.6, "21402.6", "363.4", "114484806.8"},
+        {0.3, 0.1, "0.4", "0.2", "0.03"},
+        {1.1, 0.3, "1.4", "0.8", "0.33"},
+        {10519.6, -10883, "-363.4", "21402.6", "-114484806.8"},
+        {2.33, 3, "5.33", "-0.67", "6.99"},
+        {1234.5678, 0.0001, "1234.5679", "1234.5677", "0.12345678"},
+        {9999999999.99, 0.01, "10000000000", "9999999999.98", "99999999.9999"},
+        {123456789012.345, 0.005, "123456789012.35", "123456789012.34", "617283945.061725"},
+        {0.123456789012345, 100000, "100000.123456789", "-99999.8765432110", "12345.6789012345"},
+        {1e20, 0.5, "100000000000000000000", "100000000000000000000", "50000000000000000000"},
+        {0, -0.0, "0", "0", "0"},
+        {-7, 7, "0", "-14", "-49"},
+    };
+    for (const HeldCase& c : cases) {
+        SCOPED_TRACE(numberText(c.a) + " and " + numberText(c.b));
+        EXPECT_EQ(numberText(heldSum(c.a, c.b)), c.sum);
+        EXPECT_EQ(numberText(heldDifference(c.a, c.b)), numberText(numberOf(c.difference)));
+        EXPECT_EQ(numberText(heldProduct(c.a, c.b)), c.product);
+    }
+    EXPECT_EQ(numberText(10363.7 - 10000.3), "363.400000000001") << "what the double alone gives";
+}
+
+// Every result is the value its text reads back as, so a held figure adds on
+// as the text it shows; a running sum of amounts with returns among them
+// keeps its places however long.
+TEST(HeldArithmetic, HoldsItsResultAsItsText) {
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<int64_t> cents(-99999999999, 99999999999);
+    std::uniform_int_distribution<int> places(0, 4);
+    static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+    double sum = 0;
+    int64_t exactCents = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const int64_t c = cents(random);
+        exactCents += c;
+        sum = heldSum(sum, static_cast<double>(c) / 100);
+        const double a = static_cast<double>(cents(random)) / kPowers[places(random)];
+        const double b = static_cast<double>(cents(random)) / kPowers[places(random)];
+        for (double result : {heldSum(a, b), heldDifference(a, b), heldProduct(a, b)})
+            ASSERT_EQ(result, numberOf(numberText(result))) << std::hexfloat << a << " " << b;
+    }
+    EXPECT_EQ(sum, static_cast<double>(exactCents) / 100);
 }
 
 }  // namespace

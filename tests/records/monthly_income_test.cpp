@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/number.h"
+
 namespace tallyro {
 namespace {
 
@@ -94,6 +96,36 @@ TEST(MonthlyIncomeTable, GrandProfitAndTotalCostAreWorkedOutTwiceAndAgree) {
     EXPECT_EQ(table.cell(K + 1, N + 3), table.cell(K + 3, N + 1)) << "grand profit";
     EXPECT_EQ(table.cell(K + 1, N + 2), table.cell(K + 2, N + 1)) << "total cost";
     EXPECT_FALSE(table.cell(K + 1, N + 3).empty());
+}
+
+// Each profit is its income less its cost to their decimals, a category's
+// and a period's alike, and a sale line's cost its price times its quantity
+// to theirs.
+TEST(MonthlyIncomeTable, ProfitsAndCostsKeepTheDecimalsOfTheirFigures) {
+    std::vector<std::string> items = {"69", "饮料", "茶", "", "5000.15", "10363.7", "2", "", "",
+                                      "2026年11月10日", "", "", "", "C1", "43"};
+    const SaleFigures drink = saleFigures(lineView(items), true);
+    items[4] = "1.1";
+    items[5] = "4.4";
+    items[6] = "3";
+    const SaleFigures tea = saleFigures(lineView(items), true);
+    EXPECT_EQ(numberText(tea.cost), "3.3");
+    MonthlyIncome income({"饮料", "茶叶"}, IncomePeriod::Day);
+    income.add(10, "饮料", drink);
+    income.add(12, "茶叶", tea);
+    income.add(12, "茶叶", {-4101.6, -3140.7, -1});  // a return
+    DisplayTable table;
+    int R = 0, C = 0;
+    income.fill(table, R, C);
+    const int K = 2, N = 12;
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(row(table, 1, C), (Row{"饮料", "", "", "", "", "", "", "", "", "", "10363.7", "", "", "10363.7",
+                                     "10000.3", "363.4", "2", "饮料"}));
+    EXPECT_EQ(row(table, 2, C)[N + 3], "-959.8") << "-4097.2 less -3137.4";
+    EXPECT_EQ(table.cell(K + 3, 10), "363.4");
+    EXPECT_EQ(table.cell(K + 3, 12), "-959.8");
+    EXPECT_EQ(table.cell(K + 3, N + 1), "-596.4");
+    EXPECT_EQ(table.cell(K + 1, N + 3), "-596.4");
 }
 
 TEST(MonthlyIncomeTable, ExcludedIncomeCanLeaveANegativeProfit) {

@@ -536,6 +536,44 @@ TEST_F(PrintPageTest, AMonthByDayPrintsFiguresUnderTheCaptionsOfEveryPage) {
     }
 }
 
+// November 2026 by day, on-account lines left out, at font 10: on the 10th
+// an income of 10363.7 against a cost of 10000.3 leaves a profit of 363.4,
+// on screen and on paper, never 363.400000000001 as the double alone gives.
+TEST_F(PrintPageTest, AProfitShowsAndPrintsToTheDecimalsOfItsIncomeAndCost) {
+    writeCatalogue({"饮料", "零食"});
+    writeMonth(2026, 11, saleLine("饮料", "5000.15", "10363.7", "2", "2026年11月10日") +
+                             saleLine("零食", "0", "45.5", "1", "2026年11月10日", "未结帐"));
+    click(w->不列入计算);
+    ASSERT_EQ(w->文字大小.Text(), "10");
+    chooseText(w->每天年份, "2026年");
+    clock.advance(50);
+    chooseText(w->每天月份, "11月份 出售记录");
+    clock.advance(50);
+    const int profitTotal = w->displayLastRow, day10 = 10, categoryProfit = day10 + 3;
+    ASSERT_EQ(w->displayTable.cell(profitTotal, 0), "利润共计");
+    EXPECT_EQ(w->displayTable.cell(profitTotal, day10), "363.4");
+    EXPECT_EQ(w->displayTable.cell(profitTotal, day10 + 1), "363.4") << "the month's profit";
+    EXPECT_EQ(w->displayTable.cell(2, categoryProfit), "363.4") << "饮料's profit";
+    EXPECT_EQ(w->displayTable.cell(3, categoryProfit), "363.4") << "all the categories' profit";
+
+    const auto texts = [](const std::vector<DrawOp>& all) {
+        std::multiset<std::string> found;
+        for (const DrawOp& op : all)
+            if (op.kind == DrawOp::Kind::Text) found.insert(op.text);
+        return found;
+    };
+    const std::multiset<std::string> shown = texts(w->统计表格.drawOps());
+    EXPECT_EQ(shown.count("363.4"), 4u);
+    EXPECT_EQ(shown.count("363.400000000001"), 0u);
+    openPage();
+    press(2);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    std::multiset<std::string> printed;
+    for (const forms::PrintedPage& page : lastDocument().pages) printed.merge(texts(page.ops));
+    EXPECT_EQ(printed.count("363.4"), 4u);
+    EXPECT_EQ(printed.count("363.400000000001"), 0u);
+}
+
 TEST_F(PrintPageTest, ALongTableGoesDownOnMorePagesAndCopiesAreWholeSets) {
     showTable(150, 3, [](int r, int c) { return r == 0 ? "列" + std::to_string(c) : std::to_string(r * 10 + c); });
     openSettings();

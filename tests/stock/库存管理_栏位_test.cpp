@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "stock/库存管理.h"
 #include "stock_entry_fixture.h"
+#include "support/forms/fit_check.h"
 
 namespace tallyro {
 namespace {
@@ -22,6 +23,38 @@ using test::Required;
 using test::Stock;
 
 class EntryFieldTest : public test::StockEntryTest {};
+
+// ---- Whole figures ----
+
+// A figure as long as the figures hold, handed over for modifying or typed:
+// each box shows it whole on both screens, its text as stored.
+TEST_F(EntryFieldTest, ALongFigureShowsWholeInItsBox) {
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen screen : {Screen{1280, 1024}, Screen{800, 600}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        forms::setScreenPixels(screen.width, screen.height);
+        writeStock({{.barcode = "6901", .category = "食品", .name = "饼干", .spec = "盒", .date = "2026年2月3日",
+                     .price = "9999999999.99", .quantity = "1", .low = "1234567890"}});
+        库存管理& w = openModifying(1);
+        ASSERT_TRUE(w.功能选项[2].Value());
+        EXPECT_EQ(w.进货价.Text(), "9999999999.99");
+        for (TextBox* box : {&w.进货价, &w.库存数量, &w.不足提示量}) {
+            EXPECT_TRUE(forms::testing::textShownWhole(*box)) << box->Text();
+            EXPECT_GE(box->FontSize(), forms::kSmallestFittingSize) << box->Text();
+        }
+        typeInto(w.库存数量, "999999999999");
+        EXPECT_EQ(w.库存数量.Text(), "999999999999");
+        EXPECT_TRUE(forms::testing::textShownWhole(w.库存数量));
+        const auto findings = forms::testing::fitFindingsOf(w, {&w.进货价, &w.库存数量, &w.不足提示量});
+        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        typeInto(w.进货价, "2");
+        EXPECT_EQ(w.进货价.FontSize(), 9) << "a short figure at the box's own size";
+        reopen();
+        forms::resetScreenPixels();
+    }
+}
 
 // ---- Characters ----
 
