@@ -355,6 +355,40 @@ TEST_F(TabWalkTest, TabKeepsToEachPanelOpenedAsAPersonOpensItAndReachesItsButton
     }
 }
 
+// A pick list dropped from a box closes on Tab, Shift+Tab too, and the
+// focus goes on to a box, whether it was in the box or in the list (a
+// click there picks a category and drops the names under their box); what
+// is typed next lands there.
+TEST_F(TabWalkTest, APickListDroppedFromABoxClosesOnTabAndTheFocusGoesOn) {
+    struct Case {
+        const char* name;
+        bool fromTheList;
+        bool forward;
+    };
+    for (const Case& c : {Case{"Tab from the box", false, true}, Case{"Tab from the list", true, true},
+                          Case{"Shift+Tab from the list", true, false}}) {
+        SCOPED_TRACE(c.name);
+        startMainWindow();
+        库存管理& w = openWindow<库存管理>();
+        click(w.功能选项[1]);
+        clock.advance(3000);
+        forms::testing::activateWindow(w);
+        forms::testing::systemClick(w.物品类别);
+        ASSERT_TRUE(w.历史清单框.isShowing()) << "the category pick list did not drop";
+        if (c.fromTheList) forms::testing::systemClick(w.历史清单);
+        forms::testing::pressTab(w, c.forward);
+        EXPECT_FALSE(w.历史清单框.isShowing());
+        auto* box = dynamic_cast<forms::TextBox*>(w.ActiveControl());
+        ASSERT_NE(box, nullptr) << describeControl(w.ActiveControl());
+        if (!c.fromTheList) {
+            EXPECT_EQ(box, &w.商品名称) << describeControl(box);
+        }
+        forms::testing::typeAsTheSystemDoes(w, "7");
+        EXPECT_EQ(box->Text(), "7") << describeControl(box);
+        closeAll();
+    }
+}
+
 // Keys typed after each Tab in the settlement panel, its member area open,
 // go to what the panel shows: the sale's line keeps its quantity and amount.
 TEST_F(TabWalkTest, KeysTypedAfterEachTabInTheSettlementLeaveTheSaleLinesAsTheyWere) {

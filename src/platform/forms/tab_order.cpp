@@ -315,23 +315,26 @@ bool liesWithin(const Control& control, const Control& container) {
     return false;
 }
 
-// The box a list dropped from: the stop whose lower edge lies nearest
-// above the list's top, across from it.
+// The box a list dropped from: of the stops just above the list's top and
+// across from it, the one whose left edge lies nearest the list's, as a
+// list drops under its box.
 Control* boxDroppedFrom(const Form& form, const Container& list) {
     QWidget* window = Access::widget(form);
     QWidget* listWidget = Access::widget(list);
     if (!window || !listWidget) return nullptr;
     const QRect listPlace(listWidget->mapTo(window, QPoint(0, 0)), listWidget->size());
     Control* nearest = nullptr;
-    int nearestGap = 0;
+    int nearestOffset = 0;
     for (Control* stop : tabStopsOf(form)) {
         QWidget* widget = Access::widget(*stop);
         const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
         const int gap = listPlace.top() - place.bottom();
-        if (gap < -2 || place.right() < listPlace.left() || place.left() > listPlace.right()) continue;
-        if (!nearest || gap < nearestGap) {
+        if (gap < -2 || gap > place.height() || place.right() < listPlace.left() || place.left() > listPlace.right())
+            continue;
+        const int offset = std::abs(place.left() - listPlace.left());
+        if (!nearest || offset < nearestOffset) {
             nearest = stop;
-            nearestGap = gap;
+            nearestOffset = offset;
         }
     }
     return nearest;
