@@ -122,6 +122,8 @@ void E_1::createEntryPanel() {
     新增话簿窗2.Move(kListLeft, kListTop, kPanelWidth, kPanelHeight);
     新增话簿窗2.setBackColor(kPanel);
     新增话簿窗2.setVisible(false);
+    // The list gives way to the entry while it is open; Tab keeps to it.
+    forms::opensOverItsWindow(新增话簿窗2);
     新增话簿窗2.setAutoRedraw(true);
     drawPanelFrame(新增话簿窗2, kPanelWidth, kPanelHeight);
 

@@ -110,6 +110,9 @@ void 月结视窗::createTabsAndAnalysis() {
 
 void 月结视窗::createSettlementPanels() {
     panel(结帐窗A, 3000, 240, 5520, 615, false);
+    // The settlement's heading, with its selectors, 储存 and close button,
+    // opens over the window with the grid under it.
+    forms::opensOverItsWindow(结帐窗A);
     // The customer's box holds a twelve-character name whole: 30 twips
     // wider than designed, still clear of the year's box.
     constexpr double kCustomerSelectorWidth = 2445;

@@ -227,6 +227,8 @@ void LayoutDesigner::createPopOutPanels() {
         panel->Move(75, 75, 630, 855);
         panel->setBackColor(rgb(255, 248, 204));
         panel->setVisible(false);
+        // Slid out beside its tool, over no control: a pop-up all the same.
+        forms::opensOverItsWindow(*panel);
     }
     fixedImage(纸张选图.add(0), 180, 90, 270, 360);
     fixedImage(纸张选图.add(1), 150, 510, 330, 255);

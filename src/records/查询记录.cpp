@@ -226,6 +226,8 @@ void 查询记录::createDrawingSurface() {
 
     panel(删除或退货, 2880, 600, 5940, 1635, kViewport);
     删除或退货.setVisible(false);
+    // Over the receipt it asks about, which is drawn, not made of controls.
+    forms::opensOverItsWindow(删除或退货);
     pictureImage(确定删除, forms::Picture(), 4200, 240, 1500, 555);
     pictureImage(确定退货, forms::Picture(), 4200, 840, 1500, 555);
 }

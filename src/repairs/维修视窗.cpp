@@ -270,6 +270,9 @@ void 维修视窗::createOrderPanel() {
     新增维修窗.Move(240, 1680, 6615, 3560);
     新增维修窗.setBackColor(kPanelBack);
     新增维修窗.setVisible(false);
+    // The board gives way to the panel while it is open; Tab keeps to it
+    // all the same, as to a panel over the board.
+    forms::opensOverItsWindow(新增维修窗);
     for (int i = 0; i < 4; ++i) 圆角.add(i).Move(i % 2 ? 6525 : 0, i < 2 ? 0 : 3560 - 90, 90, 90);
 
     struct Caption { const char* text; double left, top; };

@@ -76,6 +76,7 @@ std::vector<Control*> showPanel(Container& panel) {
 
 class TabWalkTest : public test::EveryWindowTest {
 public:
+    using test::EveryWindowTest::clock;
     using test::EveryWindowTest::facts;
     using test::EveryWindowTest::startMainWindow;
 
@@ -169,6 +170,38 @@ struct OpenedPanel {
     return w;
 }
 
+// The record browser by receipt, on the newest day with sales.
+查询记录& openReceipts(TabWalkTest& test) {
+    查询记录& w = test.openWindow<查询记录>();
+    for (int i = 0; i < w.查询功能.ListCount(); ++i)
+        if (w.查询功能.List(i) == "每笔交易查询") forms::testing::chooseItem(w.查询功能, i);
+    test.clock.advance(3000);
+    click(w.哪天纽[0]);
+    test.clock.advance(3000);
+    auto anyMark = [&w] {
+        for (int k : w.移除商品.indices())
+            if (w.移除商品[k].Visible()) return true;
+        return false;
+    };
+    for (int day = 0; day < 60 && !anyMark(); ++day) {
+        click(w.哪天纽[1]);
+        test.clock.advance(3000);
+    }
+    return w;
+}
+
+// The delete/return box over the receipt shown, as a press on a line's mark
+// opens it.
+查询记录& openDeleteReturnBox(TabWalkTest& test) {
+    查询记录& w = openReceipts(test);
+    for (int k : w.移除商品.indices()) {
+        if (!w.移除商品[k].Visible()) continue;
+        forms::testing::mouseUp(w.移除商品[k]);
+        break;
+    }
+    return w;
+}
+
 std::vector<OpenedPanel> panelsOpenedAsAPersonOpensThem() {
     return {
         {"counter settlement, cash", "counter", [](TabWalkTest& t) -> forms::Form& { return openSettlement(t); },
@@ -185,15 +218,6 @@ std::vector<OpenedPanel> panelsOpenedAsAPersonOpensThem() {
          }},
         {"purchase record edit", "suppliers", [](TabWalkTest& t) -> forms::Form& { return openRecordEdit(t); },
          [](forms::Form& f) { return std::vector<const Container*>{&static_cast<进货商窗&>(f).修改窗}; }},
-        {"new repair order", "repairs",
-         [](TabWalkTest& t) -> forms::Form& {
-             维修视窗& w = t.openWindow<维修视窗>();
-             forms::testing::mouseUp(w.新增维修);
-             return w;
-         },
-         // The board gives way to the entry: nothing lies under it, so Tab
-         // goes through the window, the entry's boxes and 储存 among its stops.
-         [](forms::Form& f) { return std::vector<const Container*>{&f}; }},
         {"reward table", "members",
          [](TabWalkTest& t) -> forms::Form& {
              会员视窗& w = t.openWindow<会员视窗>();
@@ -204,6 +228,102 @@ std::vector<OpenedPanel> panelsOpenedAsAPersonOpensThem() {
              auto& w = static_cast<会员视窗&>(f);
              return std::vector<const Container*>{&w.兑换窗A, &w.兑换窗B};
          }},
+        {"member entry, new", "members",
+         [](TabWalkTest& t) -> forms::Form& {
+             会员视窗& w = t.openWindow<会员视窗>();
+             click(w.新增会员);
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<会员视窗&>(f).新增客户窗}; }},
+        {"member entry, modify", "members",
+         [](TabWalkTest& t) -> forms::Form& {
+             会员视窗& w = t.openWindow<会员视窗>();
+             forms::testing::clickItem(w.现有客户清单, 1);
+             click(w.修改会员);
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<会员视窗&>(f).新增客户窗}; }},
+        {"settlement grid", "month-end",
+         [](TabWalkTest& t) -> forms::Form& {
+             月结视窗& w = t.openWindow<月结视窗>();
+             click(w.结帐设定);
+             forms::testing::chooseItem(w.查询选项[0], 0);
+             t.clock.advance(3000);
+             return w;
+         },
+         [](forms::Form& f) {
+             auto& w = static_cast<月结视窗&>(f);
+             return std::vector<const Container*>{&w.结帐窗A, &w.结帐窗B};
+         }},
+        {"month-end register", "month-end",
+         [](TabWalkTest& t) -> forms::Form& {
+             月结视窗& w = t.openWindow<月结视窗>();
+             click(w.客户功能);
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<月结视窗&>(f).新增客户窗}; }},
+        {"new repair order", "repairs",
+         [](TabWalkTest& t) -> forms::Form& {
+             维修视窗& w = t.openWindow<维修视窗>();
+             forms::testing::mouseUp(w.新增维修);
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<维修视窗&>(f).新增维修窗}; }},
+        {"repair completion", "repairs",
+         [](TabWalkTest& t) -> forms::Form& {
+             维修视窗& w = t.openWindow<维修视窗>();
+             click(w.送修字B[0]);
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<维修视窗&>(f).新增维修窗}; }},
+        // The entry pane is part of the stock window: Tab goes on to the
+        // window's buttons, past the category's pick list, which closes.
+        {"stock entry, category pick list open", "stock",
+         [](TabWalkTest& t) -> forms::Form& {
+             库存管理& w = t.openWindow<库存管理>();
+             click(w.功能选项[1]);
+             t.clock.advance(3000);
+             forms::testing::activateWindow(w);
+             forms::testing::systemClick(w.物品类别);
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&f}; }},
+        {"catalogue entry", "catalogue",
+         [](TabWalkTest& t) -> forms::Form& {
+             出售设定& w = t.openWindow<出售设定>();
+             click(w.功能选项[1]);
+             t.clock.advance(3000);
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<出售设定&>(f).增加}; }},
+        {"record browser's delete/return box", "record query",
+         [](TabWalkTest& t) -> forms::Form& { return openDeleteReturnBox(t); },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<查询记录&>(f).删除或退货}; }},
+        {"record browser by receipt, from the date row", "record query",
+         [](TabWalkTest& t) -> forms::Form& {
+             查询记录& w = openReceipts(t);
+             forms::testing::activateWindow(w);
+             w.每笔年份.SetFocus();
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&f}; }},
+        {"designer's copies pop-up", "catalogue",
+         [](TabWalkTest& t) -> forms::Form& {
+             出售设定& w = t.openWindow<出售设定>();
+             click(w.出货设定);
+             click(w.设定出货单);
+             forms::testing::mouseDown(w.designer.列印功能区[3]);
+             for (int step = 0; step < 100 && w.designer.功能滑出.Enabled(); ++step) w.designer.功能滑出.fire();
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<出售设定&>(f).designer.份数选窗}; }},
+        {"address book entry", "address book",
+         [](TabWalkTest& t) -> forms::Form& {
+             E_1& w = t.openWindow<E_1>();
+             click(w.新增话簿);
+             return w;
+         },
+         [](forms::Form& f) { return std::vector<const Container*>{&static_cast<E_1&>(f).新增话簿窗2}; }},
         {"settings", "settings", [](TabWalkTest& t) -> forms::Form& { return t.openWindow<SETUP>(); },
          [](forms::Form& f) { return std::vector<const Container*>{&f}; }},
         {"list print", "list print", [](TabWalkTest& t) -> forms::Form& { return t.openWindow<P_列印>(); },
@@ -232,6 +352,40 @@ TEST_F(TabWalkTest, TabKeepsToEachPanelOpenedAsAPersonOpensItAndReachesItsButton
             }
             closeAll();
         }
+    }
+}
+
+// A pick list dropped from a box closes on Tab, Shift+Tab too, and the
+// focus goes on to a box, whether it was in the box or in the list (a
+// click there picks a category and drops the names under their box); what
+// is typed next lands there.
+TEST_F(TabWalkTest, APickListDroppedFromABoxClosesOnTabAndTheFocusGoesOn) {
+    struct Case {
+        const char* name;
+        bool fromTheList;
+        bool forward;
+    };
+    for (const Case& c : {Case{"Tab from the box", false, true}, Case{"Tab from the list", true, true},
+                          Case{"Shift+Tab from the list", true, false}}) {
+        SCOPED_TRACE(c.name);
+        startMainWindow();
+        库存管理& w = openWindow<库存管理>();
+        click(w.功能选项[1]);
+        clock.advance(3000);
+        forms::testing::activateWindow(w);
+        forms::testing::systemClick(w.物品类别);
+        ASSERT_TRUE(w.历史清单框.isShowing()) << "the category pick list did not drop";
+        if (c.fromTheList) forms::testing::systemClick(w.历史清单);
+        forms::testing::pressTab(w, c.forward);
+        EXPECT_FALSE(w.历史清单框.isShowing());
+        auto* box = dynamic_cast<forms::TextBox*>(w.ActiveControl());
+        ASSERT_NE(box, nullptr) << describeControl(w.ActiveControl());
+        if (!c.fromTheList) {
+            EXPECT_EQ(box, &w.商品名称) << describeControl(box);
+        }
+        forms::testing::typeAsTheSystemDoes(w, "7");
+        EXPECT_EQ(box->Text(), "7") << describeControl(box);
+        closeAll();
     }
 }
 

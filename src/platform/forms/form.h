@@ -127,4 +127,9 @@ std::vector<Form*> loadedForms();
 // moves through the whole window.
 std::vector<const Container*> openPanels(const Form& form);
 
+// Marks a panel that opens over its window where what lay under it gives
+// way while it is open (a board hidden under an order panel): nothing
+// shows under it, yet it is a panel in front as long as it shows.
+void opensOverItsWindow(Container& panel);
+
 }  // namespace tallyro::forms

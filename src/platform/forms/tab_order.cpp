@@ -2,9 +2,11 @@
 // reads what is in front of them, row after row from the top and each row
 // from the left, a panel's controls in turn where the panel lies, its
 // buttons last.  While a panel lies open over the window (a dialog, a
-// pop-up such as the settlement panel), Tab keeps to that panel and wraps
-// there; a control hidden or covered, by that panel or anything else in
-// front of it, is never a stop.  The order is taken from where the controls
+// pop-up such as the settlement panel, an entry panel over a list), Tab
+// keeps to that panel and wraps there; a control hidden or covered, by that
+// panel or anything else in front of it, is never a stop, nor is a panel or
+// the picture that is its face.  A pick list dropped from a box is no panel
+// to keep to: Tab closes it and goes on from the box.  The order is taken from where the controls
 // lie when the key is pressed, so no order made when the window was built
 // (nor a widget made again later, such as a box turned multi-line) can send
 // the focus elsewhere.  Hiding the control with the focus (a cell editor
@@ -21,6 +23,8 @@
 #include "platform/forms/form.h"
 
 namespace tallyro::forms::detail {
+
+std::vector<const Container*> droppedListsOf(const Form& form);
 
 namespace {
 
@@ -53,14 +57,39 @@ bool enabledThroughout(const Control& control) {
     return true;
 }
 
-// A control Tab stops at: one that takes typed keys or a press of Space or
-// Enter (a picture button too), shown in front.  Panels and scroll bars
-// take none a person means for them.
-bool isTabStop(const Control& control) {
-    if (dynamic_cast<const Container*>(&control) || dynamic_cast<const ScrollBar*>(&control)) return false;
-    const bool takesFocus = control.canTakeFocus() || (isPictureButton(control) && enabledThroughout(control));
-    return takesFocus && shownInFront(control);
+// A picture laid under other controls of its panel, behind the middle of
+// a box, a list or a button there: the panel's face.  A press on it is a press on the
+// panel, never a button a person means to press by a key.
+bool isPanelFace(const Control& control) {
+    QWidget* face = Access::widget(control);
+    if (!dynamic_cast<const Image*>(&control) || !face || !control.Parent()) return false;
+    const QObjectList& order = face->parentWidget()->children();
+    const auto depth = order.indexOf(face);
+    for (Control* other : control.Parent()->Controls()) {
+        QWidget* widget = Access::widget(*other);
+        if (other == &control || !widget || !other->Visible() || order.indexOf(widget) < depth) continue;
+        const bool boxOrButton = other->canTakeFocus() && !dynamic_cast<const Container*>(other) &&
+                                 !dynamic_cast<const ScrollBar*>(other);
+        if (boxOrButton && face->geometry().contains(widget->geometry().center())) return true;
+    }
+    return false;
 }
+
+// A picture that takes presses, enabled, and no panel's face.
+bool isPressablePicture(const Control& control) {
+    return isPictureButton(control) && enabledThroughout(control) && !isPanelFace(control);
+}
+
+// Takes typed keys or a press of Space or Enter: a box, a list, a button,
+// an option, a picture button.
+bool takesKeys(const Control& control) {
+    if (dynamic_cast<const Container*>(&control) || dynamic_cast<const ScrollBar*>(&control)) return false;
+    return control.canTakeFocus() || isPressablePicture(control);
+}
+
+// A control Tab stops at: one that takes keys, shown in front.  Panels,
+// their faces and scroll bars take none a person means for them.
+bool isTabStop(const Control& control) { return takesKeys(control) && shownInFront(control); }
 
 // A row of one control array staggered on two lines, each element between
 // its neighbours on the other line: `control` lies on the line under an
@@ -151,8 +180,38 @@ bool coversControlIn(const Container& container, const QRect& area, QWidget* bas
     return false;
 }
 
-// In front of a control of its own container, or of a panel there, that it
-// covers: over its middle, not only over an edge it shares.
+// What a person uses that lies under a panel: a box, a list, a button or a
+// picture button, or a label that takes presses (a receipt line's mark).
+bool usedByAPerson(const Control& control) {
+    if (drawsOnly(control) || !control.isShowing()) return false;
+    if (takesKeys(control)) return true;
+    return dynamic_cast<const Label*>(&control) && control.takesPresses() && enabledThroughout(control);
+}
+
+// The two overlap by more than an edge or a seam of a pixel or two.
+bool overlapsInside(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.width() > 2 && common.height() > 2;
+}
+
+// A control a person uses, of the container or of a panel in it, lies
+// partly under `area` (pixels of `base`).
+bool coversPartOfWhatIsUsedIn(const Container& container, const QRect& area, QWidget* base) {
+    for (Control* child : container.Controls()) {
+        QWidget* widget = Access::widget(*child);
+        if (!widget || !child->Visible()) continue;
+        const QRect place(widget->mapTo(base, QPoint(0, 0)), widget->size());
+        if (!overlapsInside(place, area)) continue;
+        auto* panel = dynamic_cast<const Container*>(child);
+        if (panel ? coversPartOfWhatIsUsedIn(*panel, area, base) : usedByAPerson(*child)) return true;
+    }
+    return false;
+}
+
+// In front of a control of its own container, or of a panel there: over
+// its middle, not only over an edge it shares, or, for a box, a list or a
+// button a person uses, over any part of it.  An empty panel laid behind
+// it is its backdrop, nothing it lies over.
 bool liesOverAnother(const Container& panel) {
     QWidget* widget = Access::widget(panel);
     Container* parent = panel.Parent();
@@ -163,35 +222,58 @@ bool liesOverAnother(const Container& panel) {
     const auto depth = order.indexOf(widget);
     for (Control* sibling : parent->Controls()) {
         QWidget* other = Access::widget(*sibling);
-        if (sibling == &panel || !other || !sibling->Visible() || drawsOnly(*sibling) ||
-            order.indexOf(other) > depth || !other->geometry().intersects(area))
+        if (sibling == &panel || !other || !sibling->Visible() || order.indexOf(other) > depth ||
+            !overlapsInside(other->geometry(), area))
             continue;
         auto* covered = dynamic_cast<const Container*>(sibling);
-        if (covered && !covered->Controls().empty() ? coversControlIn(*covered, area, base)
-                                                     : area.contains(other->geometry().center()))
-            return true;
+        if (covered && covered->Controls().empty()) continue;
+        const bool overMiddle = covered ? coversControlIn(*covered, area, base)
+                                        : !drawsOnly(*sibling) && area.contains(other->geometry().center());
+        const bool overPart = covered ? coversPartOfWhatIsUsedIn(*covered, area, base) : usedByAPerson(*sibling);
+        if (overMiddle || overPart) return true;
     }
     return false;
 }
 
-// Holds a box or a button that takes the focus (a pad of picture keys laid
-// over a box it types into takes none).
+// Holds a box or a button that takes keys, a picture button among them (a
+// pad of keys laid over a box it types into takes none).
 bool holdsFocusTaker(const Container& panel) {
     for (Control* child : panel.Controls()) {
-        if (!child->Visible() || dynamic_cast<const ScrollBar*>(child)) continue;
+        if (!child->Visible()) continue;
         if (auto* inner = dynamic_cast<const Container*>(child)) {
             if (holdsFocusTaker(*inner)) return true;
-        } else if (child->canTakeFocus()) {
+        } else if (takesKeys(*child)) {
             return true;
         }
     }
     return false;
 }
 
-// A panel open over the window (a dialog): shown in front of something of
-// the window, with something of its own to fill in or press.  Areas laid
+// A panel open over the window (a dialog, an entry panel over a list): shown
+// in front of a part of what a person uses there, or marked as opening over
+// its window, with something of its own to fill in or press.  Areas laid
 // side by side are no such panels.
-bool isOpenPanel(const Container& panel) { return holdsFocusTaker(panel) && liesOverAnother(panel); }
+bool isOpenPanel(const Container& panel) {
+    return holdsFocusTaker(panel) && (Access::impl(panel).opensOverWindow || liesOverAnother(panel));
+}
+
+// The keys-taking controls of a panel, at any depth.
+void collectKeyTakers(const Container& panel, std::vector<Control*>& found) {
+    for (Control* child : panel.Controls()) {
+        if (!child->Visible()) continue;
+        if (auto* inner = dynamic_cast<const Container*>(child)) collectKeyTakers(*inner, found);
+        else if (takesKeys(*child)) found.push_back(child);
+    }
+}
+
+// A pick list dropped from a box: a panel open in front whose one control
+// to use is a list.  It is part of the box it dropped from, not a panel Tab
+// keeps to: Tab closes it and goes on.
+bool isDroppedList(const Container& panel) {
+    std::vector<Control*> takers;
+    collectKeyTakers(panel, takers);
+    return takers.size() == 1 && dynamic_cast<const ListBox*>(takers.front());
+}
 
 // Where Tab moves: the panels open in front, or else the whole window.
 std::vector<Control*> tabStopsOf(const Form& form) {
@@ -233,6 +315,44 @@ bool liesWithin(const Control& control, const Control& container) {
     return false;
 }
 
+// The box a list dropped from: of the stops just above the list's top and
+// across from it, the one whose left edge lies nearest the list's, as a
+// list drops under its box.
+Control* boxDroppedFrom(const Form& form, const Container& list) {
+    QWidget* window = Access::widget(form);
+    QWidget* listWidget = Access::widget(list);
+    if (!window || !listWidget) return nullptr;
+    const QRect listPlace(listWidget->mapTo(window, QPoint(0, 0)), listWidget->size());
+    Control* nearest = nullptr;
+    int nearestOffset = 0;
+    for (Control* stop : tabStopsOf(form)) {
+        QWidget* widget = Access::widget(*stop);
+        const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        const int gap = listPlace.top() - place.bottom();
+        if (gap < -2 || gap > place.height() || place.right() < listPlace.left() || place.left() > listPlace.right())
+            continue;
+        const int offset = std::abs(place.left() - listPlace.left());
+        if (!nearest || offset < nearestOffset) {
+            nearest = stop;
+            nearestOffset = offset;
+        }
+    }
+    return nearest;
+}
+
+// Tab over a pick list dropped from a box closes the list; the focus then
+// goes on from the box it dropped from (or from where it was, outside it).
+const Control* closeDroppedLists(Form& form, const Control* from) {
+    std::vector<Container*> dropped;
+    for (const Container* panel : droppedListsOf(form)) dropped.push_back(const_cast<Container*>(panel));
+    for (Container* list : dropped) {
+        const bool within = from && liesWithin(*from, *list);
+        list->setVisible(false);
+        if (within) from = boxDroppedFrom(form, *list);
+    }
+    return from;
+}
+
 Form* formOfWindow(QObject* receiver) {
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget) return nullptr;
@@ -269,7 +389,8 @@ protected:
             return true;
         }
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-        if (Control* next = nextTabStop(*form, from, forward)) giveTabFocus(*form, *next);
+        const Control* after = closeDroppedLists(*form, from);
+        if (Control* next = nextTabStop(*form, after, forward)) giveTabFocus(*form, *next);
         return true;
     }
 };
@@ -277,31 +398,56 @@ protected:
 }  // namespace
 
 // The panels open in front, innermost: one open inside another takes Tab
-// to itself.
-void collectOpenPanels(const Container& container, std::vector<const Container*>& open) {
+// to itself.  A pick list dropped from a box is none (droppedListsOf).
+void collectOpenPanels(const Container& container, std::vector<const Container*>& open, bool dropped) {
     for (Control* child : container.Controls()) {
         auto* panel = dynamic_cast<const Container*>(child);
         if (!panel || !panel->Visible()) continue;
         const std::size_t before = open.size();
-        collectOpenPanels(*panel, open);
-        if (open.size() == before && isOpenPanel(*panel)) open.push_back(panel);
+        collectOpenPanels(*panel, open, dropped);
+        if (open.size() == before && isOpenPanel(*panel) && isDroppedList(*panel) == dropped) open.push_back(panel);
     }
+}
+
+std::vector<const Container*> droppedListsOf(const Form& form) {
+    std::vector<const Container*> dropped;
+    collectOpenPanels(form, dropped, true);
+    return dropped;
 }
 
 // A panel shown by the same press as an open panel beside it, in the same
 // container, is part of it: one dialog built of two panels (a heading with
-// its save button over a grid).
+// its save button over a grid).  So is a panel with something to fill in or
+// press that adjoins an open panel without lying under it: the heading a
+// grid opened under, the lists beside a member area), opened since its
+// window showed: the window's own frame and bars are none.
+bool adjoinsWithoutLyingUnder(const Container& other, const Container& open) {
+    QWidget* a = Access::widget(other);
+    QWidget* b = Access::widget(open);
+    if (!a || !b || a->parentWidget() != b->parentWidget()) return false;
+    const QRect place = a->geometry(), openPlace = b->geometry();
+    if (!place.adjusted(-1, -1, 1, 1).intersects(openPlace)) return false;
+    const QObjectList& order = a->parentWidget()->children();
+    const bool under = order.indexOf(a) < order.indexOf(b);
+    return !(under && coversPartOfWhatIsUsedIn(other, openPlace, a->parentWidget()));
+}
+
 void addPanelsOpenedWith(std::vector<const Container*>& open) {
     const std::vector<const Container*> opened = open;
     for (const Container* panel : opened) {
         const unsigned event = Access::impl(*panel).shownByEvent;
-        if (event == 0 || !panel->Parent()) continue;
+        if (!panel->Parent()) continue;
         for (Control* sibling : panel->Parent()->Controls()) {
             auto* other = dynamic_cast<const Container*>(sibling);
-            if (!other || !other->Visible() || Access::impl(*other).shownByEvent != event ||
-                std::find(open.begin(), open.end(), other) != open.end() || !holdsFocusTaker(*other))
+            if (!other || other == panel || !other->Visible() ||
+                std::find(open.begin(), open.end(), other) != open.end() || !holdsFocusTaker(*other) ||
+                isDroppedList(*other))
                 continue;
-            open.push_back(other);
+            const unsigned shown = Access::impl(*other).shownByEvent;
+            const bool sameEvent = event != 0 && shown == event;
+            const Form* form = panel->ParentForm();
+            const bool openedSince = form && shown > Access::impl(*form).shownByEvent;
+            if (sameEvent || (openedSince && adjoinsWithoutLyingUnder(*other, *panel))) open.push_back(other);
         }
     }
 }
@@ -347,9 +493,13 @@ namespace tallyro::forms {
 
 std::vector<const Container*> openPanels(const Form& form) {
     std::vector<const Container*> open;
-    detail::collectOpenPanels(form, open);
+    detail::collectOpenPanels(form, open, false);
     detail::addPanelsOpenedWith(open);
     return open;
+}
+
+void opensOverItsWindow(Container& panel) {
+    detail::Access::impl(panel).opensOverWindow = true;
 }
 
 }  // namespace tallyro::forms

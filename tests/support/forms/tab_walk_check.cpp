@@ -61,6 +61,25 @@ std::string kindOf(const Control& control) {
     return "control";
 }
 
+// A picture laid under other controls of its panel, covering the middle of
+// one a person acts on: the panel's face, which a person takes for the panel
+// itself and never presses as a button.
+bool isPanelFace(const Control& control) {
+    if (!dynamic_cast<const Image*>(&control) || !control.Parent()) return false;
+    const WindowRect face = rectOnWindow(control);
+    for (const Control* other : control.Parent()->Controls()) {
+        if (other == &control || !other->isShowing() || other->zIndex() <= control.zIndex()) continue;
+        const bool acted = dynamic_cast<const TextBox*>(other) || dynamic_cast<const ListControl*>(other) ||
+                           dynamic_cast<const CommandButton*>(other) || dynamic_cast<const OptionButton*>(other) ||
+                           dynamic_cast<const CheckBox*>(other);
+        const WindowRect place = rectOnWindow(*other);
+        const double x = place.left + place.width / 2, y = place.top + place.height / 2;
+        if (acted && x > face.left && x < face.left + face.width && y > face.top && y < face.top + face.height)
+            return true;
+    }
+    return false;
+}
+
 QImage lookOf(const Control& control) {
     QWidget* widget = Access::widget(control);
     return widget ? widget->grab().toImage() : QImage();
@@ -73,7 +92,7 @@ bool actedOnByAPerson(const Control& control) {
     const bool kind = dynamic_cast<const TextBox*>(&control) || dynamic_cast<const ListControl*>(&control) ||
                       dynamic_cast<const CommandButton*>(&control) ||
                       dynamic_cast<const OptionButton*>(&control) || dynamic_cast<const CheckBox*>(&control) ||
-                      (dynamic_cast<const Image*>(&control) && control.takesPresses());
+                      (dynamic_cast<const Image*>(&control) && control.takesPresses() && !isPanelFace(control));
     return kind && control.isShowing() && enabledAll(control) && frontmostAtCentre(control);
 }
 
@@ -136,6 +155,8 @@ std::vector<std::string> tabWalkProblems(Form& form, const std::vector<const Con
         }
         if (!first) first = stop;
         const std::string name = describeControl(stop);
+        if (dynamic_cast<const Container*>(stop) || isPanelFace(*stop))
+            problems.push_back(name + " is a stop on a panel, not on what it holds");
         if (!stop->isShowing()) problems.push_back(name + " is a stop but hidden");
         else if (!frontmostAtCentre(*stop)) problems.push_back(name + " is a stop but covered");
         if (!liesIn(*stop, areas)) problems.push_back(name + " is a stop outside the panel in front");

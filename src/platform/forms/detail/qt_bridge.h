@@ -126,6 +126,8 @@ struct ControlImpl {
     // The event that last showed it (eventsBegun() then): panels shown by
     // one press open together.
     unsigned shownByEvent = 0;
+    // Of a panel: open over its window whenever it shows (opensOverItsWindow).
+    bool opensOverWindow = false;
 };
 
 // The widget class of custom-drawn controls (and of forms, picture boxes).
