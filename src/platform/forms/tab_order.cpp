@@ -246,10 +246,14 @@ bool isTabKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
-// Tab in a cell editor is Enter to it: the editor ends its edit as on Enter.
-void tabAsEnter(TextBox& editor) {
+// Tab in a cell editor ends its edit: the editor gets Tab's KeyDown and,
+// unless that takes the key (an editor that refuses Enter ends its edit
+// there), Enter, as on Enter.
+void tabAsEnter(TextBox& editor, int shift) {
+    int keyCode = key::Tab;
+    raise(editor.KeyDown, keyCode, shift);
     QWidget* widget = Access::widget(editor);
-    if (!widget) return;
+    if (keyCode == 0 || !isAlive(&editor) || !widget) return;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(widget, &enter);
 }
@@ -265,7 +269,7 @@ protected:
         EventScope scope;
         Control* from = form->ActiveControl();
         if (auto* editor = dynamic_cast<TextBox*>(from); editor && editor->tabEndsEdit() && editor->isShowing()) {
-            tabAsEnter(*editor);
+            tabAsEnter(*editor, shiftMaskOf(key->modifiers()));
             return true;
         }
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
