@@ -155,7 +155,10 @@ void 进货商窗::清除表格_MouseMove(int, int, double, double) {
 
 void 进货商窗::修改区_GotFocus() { 修改区.selectAll(); }
 
+// Without a cell chosen the focus goes on as Tab takes it.
 void 进货商窗::keepFocusInGrid() {
+    const int column = selectedCell[0], row = selectedCell[1];
+    if (column < 1 || column >= kEntryDrawnColumns || row < 1 || row >= entryRowCount) return;
     const forms::Control* focused = ActiveControl();
     for (const forms::Control* c = focused; c; c = c->Parent()) {
         if (c != &修改框 && c != &日期选项 && c != &保质期限框 && c != &结算窗 && c != &提醒窗) continue;
