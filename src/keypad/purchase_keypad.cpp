@@ -83,6 +83,7 @@ bool PurchaseKeypad::finishEntry() {
             if (forms::TextBox* field = fieldOf(target)) rewrite(*field, tidiedUnlessNumber(field->Text()));
     });
     if (window_.keypadTarget == kGridEditor) ignoringErrors([this] { writeBackCell(); });
+    window_.keepFocusInGrid();
     window_.修改框.setVisible(false);
     window_.keypadCalculator.clear();
     window_.keypadTarget = 0;

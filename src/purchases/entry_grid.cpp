@@ -50,6 +50,15 @@ int scrollSteps(double overflow, double step, double lead) {
     return std::max(rounded, static_cast<int>(std::ceil((overflow - lead) / step)));
 }
 
+int stepShowing(double start, double end, double viewport, double step, double lead, int current, int max) {
+    // At step v the viewport shows the canvas from v * step + lead on.
+    const int lowest = static_cast<int>(std::ceil((end - viewport - lead) / step));
+    const int highest = static_cast<int>(std::floor((start - lead) / step));
+    int chosen = std::max(current, lowest);
+    chosen = std::min(chosen, highest);
+    return std::clamp(chosen, 0, std::max(0, max));
+}
+
 EntryColumnPlace entryColumnPlace(int column, int previousRight, int widest) {
     if (column == 0) return {60, widest + 120};
     const int textLeft = previousRight + 120;

@@ -79,6 +79,10 @@ std::optional<forms::Color> entryBandColour(std::string_view scheme);
 // where that would stop short of the canvas's far edge: the last row or
 // column always scrolls whole into view.
 int scrollSteps(double overflow, double step, double lead);
+// The step, from 0 to `max`, nearest `current` at which the viewport of
+// `viewport` twips shows the canvas from `start` to `end` whole (its start
+// when it is longer than the viewport), by the scrolling of scrollSteps.
+int stepShowing(double start, double end, double viewport, double step, double lead, int current, int max);
 // The entry grid's canvas moves 360 twips a step.
 inline constexpr double kEntryScrollStep = 360;
 inline constexpr double kEntryScrollLeadDown = 15, kEntryScrollLeadAcross = 30;

@@ -285,6 +285,8 @@ void 进货商窗::wireEntryEvents() {
     出售表格.MouseUp = [this](int b, int s, double x, double y) { 出售表格_MouseUp(b, s, x, y); };
     修改区.GotFocus = [this] { 修改区_GotFocus(); };
     修改区.KeyPress = [this](int& keyAscii) { 修改区_KeyPress(keyAscii); };
+    修改区.KeyDown = [this](int& keyCode, int shift) { 修改区_KeyDown(keyCode, shift); };
+    出售表格.KeyDown = [this](int& keyCode, int shift) { 出售表格_KeyDown(keyCode, shift); };
     修改区.Change = [this] { widenEditorToText(); };
     卷轴上下.Change = [this] { 卷轴上下_Change(); };
     卷轴左右.Change = [this] { 卷轴左右_Change(); };

@@ -55,6 +55,10 @@ public:
     void 读取通讯簿();
     // Draws the entry grid again from entryGrid.
     void 今天出售记录();
+    // A cell edit ends with the focus in the grid, framing the edited
+    // cell, when it lay in the cell editor or a picker of the grid: never
+    // on to 进货储存, which the next Enter would press.
+    void keepFocusInGrid();
 
     // Operations the window runs at its start, on a font change and from
     // the assignment panel: the monthly and yearly tables (进货商窗_月表,
@@ -328,6 +332,9 @@ private:
     void 清除表格_MouseMove(int button, int shift, double x, double y);
     void 修改区_GotFocus();
     void 修改区_KeyPress(int& keyAscii);
+    void 修改区_KeyDown(int& keyCode, int shift);
+    void 出售表格_KeyDown(int& keyCode, int shift);
+    void frameSelectedCell();
     void hideEntryPopups();
     void drawEntryColumns(int rowHeight);
     void fitScrollBars();
@@ -337,6 +344,8 @@ private:
     void 出售表格_MouseMove(int button, int shift, double x, double y);
     void 出售表格_MouseDown(int button, int shift, double x, double y);
     void 出售表格_MouseUp(int button, int shift, double x, double y);
+    void actOnCell(int row, int column);
+    void moveSelectedCell(int columns, int rows);
     void 保期选择_Click(int index);
     void 提醒方式_Click(int index);
     void 结算方式_Click(int index);

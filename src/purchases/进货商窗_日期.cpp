@@ -57,6 +57,7 @@ void 进货商窗::月选项_Click() { 年选项_Click(); }
 void 进货商窗::日选项_Click() {
     if (日选项.Text() == kNoDay) return;
     writeChosenDate();
+    keepFocusInGrid();
     日期选项.setVisible(false);
     今天出售记录();
 }
@@ -65,6 +66,7 @@ void 进货商窗::日选项_Click() {
 void 进货商窗::今天_Click() {
     entryGrid[static_cast<std::size_t>(selectedCell[1])][static_cast<std::size_t>(selectedCell[0])] =
         dateText(today());
+    keepFocusInGrid();
     日期选项.setVisible(false);
     今天出售记录();
 }

@@ -40,8 +40,9 @@ void 进货商窗::出售表格_MouseMove(int, int, double x, double y) {
 
 void 进货商窗::出售表格_MouseDown(int, int, double, double) { hideEntryPopups(); }
 
-void 进货商窗::出售表格_MouseUp(int, int, double, double) {
-    const int column = hoverCell[0], row = hoverCell[1];
+void 进货商窗::出售表格_MouseUp(int, int, double, double) { actOnCell(hoverCell[1], hoverCell[0]); }
+
+void 进货商窗::actOnCell(int row, int column) {
     if (row < 1 || row >= entryRowCount) return;
     if (column != entryColumn::remove) placeEditor(row, column);
     selectedCell = {column, row};
@@ -64,6 +65,43 @@ void 进货商窗::出售表格_MouseUp(int, int, double, double) {
         default: break;  // the text columns: the editor alone
     }
     showEditor(row, column);
+}
+
+// ---- Keys ----
+
+// With the focus on the grid after an edit: Enter confirms, as it did the
+// cell, and saves nothing; the arrows move the framed cell, and Space acts
+// on it as a click does.
+void 进货商窗::出售表格_KeyDown(int& keyCode, int) {
+    switch (keyCode) {
+        case forms::key::Left: moveSelectedCell(-1, 0); break;
+        case forms::key::Right: moveSelectedCell(1, 0); break;
+        case forms::key::Up: moveSelectedCell(0, -1); break;
+        case forms::key::Down: moveSelectedCell(0, 1); break;
+        case forms::key::Space:
+            hideEntryPopups();
+            actOnCell(selectedCell[1], selectedCell[0]);
+            break;
+        default: return;
+    }
+    keyCode = 0;
+}
+
+// Among the cells a click edits (columns 1 to 14 of the purchase rows),
+// scrolled whole into view.
+void 进货商窗::moveSelectedCell(int columns, int rows) {
+    if (entryRowCount < 2) return;
+    selectedCell[0] = std::clamp(selectedCell[0] + columns, 1, kEntryDrawnColumns - 1);
+    selectedCell[1] = std::clamp(selectedCell[1] + rows, 1, entryRowCount - 1);
+    const auto column = static_cast<std::size_t>(selectedCell[0]);
+    const auto row = static_cast<std::size_t>(selectedCell[1]);
+    if (卷轴左右.Visible())
+        卷轴左右.setValue(stepShowing(columnRights[column - 1], columnRights[column], 限制范围.Width(),
+                                       kEntryScrollStep, kEntryScrollLeadAcross, 卷轴左右.Value(), 卷轴左右.Max()));
+    if (卷轴上下.Visible())
+        卷轴上下.setValue(stepShowing(rowBottoms[row - 1] - 45, rowBottoms[row] - 45, 限制范围.Height(),
+                                       kEntryScrollStep, kEntryScrollLeadDown, 卷轴上下.Value(), 卷轴上下.Max()));
+    frameSelectedCell();
 }
 
 // The editor lies over the cell, inside the canvas, so it scrolls with it.
@@ -112,6 +150,7 @@ void 进货商窗::openPaymentPicker(int row) {
 void 进货商窗::结算方式_Click(int index) {
     if (!结算窗.Visible()) return;
     entryGrid[static_cast<std::size_t>(selectedCell[1])][entryColumn::payment] = 结算方式[index].Caption();
+    keepFocusInGrid();
     结算窗.setVisible(false);
     今天出售记录();
 }
@@ -139,11 +178,13 @@ void 进货商窗::提醒方式_Click(int index) {
     const bool remind = 提醒方式[index].Caption() == std::string(kRemind);
     if (remind && (cells[entryColumn::shelfLife].empty() || cells[entryColumn::productionDate].empty())) {
         showCritical(kReminderNeedsDates, "提示");
+        keepFocusInGrid();
         提醒窗.setVisible(false);
         修改框.setVisible(false);
         return;
     }
     cells[entryColumn::expiryReminder] = 提醒方式[index].Caption();
+    keepFocusInGrid();
     提醒窗.setVisible(false);
     今天出售记录();
 }
@@ -171,6 +212,7 @@ void 进货商窗::保期选择_Click(int index) {
     EntryGridRow& cells = entryGrid[static_cast<std::size_t>(selectedCell[1])];
     cells[static_cast<std::size_t>(selectedCell[0])] = 保期选择[index].Caption();
     if (index == kUnlimitedShelfLife) cells[entryColumn::expiryReminder] = kNoReminder;
+    keepFocusInGrid();
     保质期限框.setVisible(false);
     今天出售记录();
 }

@@ -4,6 +4,8 @@
 // clear button, and its cell editor's keys.
 #include "purchases/进货商窗.h"
 
+#include "keypad/purchase_keypad.h"
+#include "platform/forms/focus_frame.h"
 #include "platform/number.h"
 #include "stores/settings_store.h"
 #include "stores/text_routines.h"
@@ -16,10 +18,13 @@ constexpr forms::Color kRule = forms::rgb(192, 192, 192);
 // The width the canvas has while it is drawn, before its columns are known.
 constexpr double kDrawingWidth = 30000;
 constexpr int kDoubleQuote = 34, kComma = 44, kCtrlV = 22, kEnter = 13;
+constexpr int kKeypadEquals = 10;
 
 }  // namespace
 
+// A cell edit left open ends with the focus in the grid.
 void 进货商窗::hideEntryPopups() {
+    keepFocusInGrid();
     for (forms::Control* popup : std::initializer_list<forms::Control*>{
              &修改框, &日期选项, &保质期限框, &结算窗, &提醒窗, &数字框, &厂商框})
         popup->setVisible(false);
@@ -28,6 +33,7 @@ void 进货商窗::hideEntryPopups() {
 // ---- Drawing ----
 
 void 进货商窗::今天出售记录() {
+    keepFocusInGrid();
     修改框.setVisible(false);
     if (const double size = numberOf(文字大小.Text()); size > 0) {
         出售表格.setFont({"宋体", size});
@@ -54,6 +60,7 @@ void 进货商窗::今天出售记录() {
     出售表格.setWidth(columnRights[kEntryDrawnColumns - 1]);
     出售表格.setVisible(true);
     fitScrollBars();
+    frameSelectedCell();
 }
 
 // Each column prints its texts, then ends 120 twips after the widest of
@@ -148,8 +155,46 @@ void 进货商窗::清除表格_MouseMove(int, int, double, double) {
 
 void 进货商窗::修改区_GotFocus() { 修改区.selectAll(); }
 
+// Without a cell chosen the focus goes on as Tab takes it.
+void 进货商窗::keepFocusInGrid() {
+    const int column = selectedCell[0], row = selectedCell[1];
+    if (column < 1 || column >= kEntryDrawnColumns || row < 1 || row >= entryRowCount) return;
+    const forms::Control* focused = ActiveControl();
+    for (const forms::Control* c = focused; c; c = c->Parent()) {
+        if (c != &修改框 && c != &日期选项 && c != &保质期限框 && c != &结算窗 && c != &提醒窗) continue;
+        frameSelectedCell();
+        出售表格.SetFocus();
+        return;
+    }
+}
+
+// The grid draws its focus round the cell last edited or moved to.
+void 进货商窗::frameSelectedCell() {
+    const int column = selectedCell[0], row = selectedCell[1];
+    if (column < 1 || column >= kEntryDrawnColumns || row < 1 || row >= entryRowCount) {
+        forms::setFocusFrame(出售表格, 0, 0, 0, 0);
+        return;
+    }
+    const double left = columnRights[static_cast<std::size_t>(column - 1)];
+    const double top = rowBottoms[static_cast<std::size_t>(row - 1)] - 45;
+    forms::setFocusFrame(出售表格, left, top, columnRights[static_cast<std::size_t>(column)] - left + 15,
+                         rowBottoms[static_cast<std::size_t>(row)] - 45 - top + 15);
+}
+
+// Price and quantity take their figure from the keypad alone, Enter
+// included; Tab ends their edit as the keypad's equals key does, as it
+// ends a text cell's.
+void 进货商窗::修改区_KeyDown(int& keyCode, int) {
+    const int column = selectedCell[0];
+    if (keyCode != forms::key::Tab || (column != entryColumn::purchasePrice && column != entryColumn::quantity))
+        return;
+    keyCode = 0;
+    pressKeypadKey(*purchaseKeypad, purchaseKeypad->panel, kKeypadEquals);
+}
+
 // Price and quantity take no key: they are entered on the keypad.  Enter
-// stores the cleaned text as typed, an empty one emptying the cell.
+// stores the cleaned text as typed, an empty one emptying the cell, and
+// leaves the focus in the grid.
 void 进货商窗::修改区_KeyPress(int& keyAscii) {
     const int column = selectedCell[0];
     if (keyAscii == kDoubleQuote || keyAscii == kComma || keyAscii == kCtrlV ||
@@ -161,6 +206,7 @@ void 进货商窗::修改区_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (!修改区.Text().empty()) 修改区.setText(过滤特殊字元(修改区.Text()));
     entryGrid[static_cast<std::size_t>(selectedCell[1])][static_cast<std::size_t>(column)] = 修改区.Text();
+    keepFocusInGrid();
     修改框.setVisible(false);
     今天出售记录();
 }

@@ -52,6 +52,28 @@ TEST(EntryGridRules, ScrollStepsRoundHalvesToEvenYetReachTheFarEdge) {
     }
 }
 
+// The scroll step that brings a cell whole into view moves as little as
+// it can from where the grid stands, within the bar's range.
+TEST(EntryGridRules, TheStepShowingACellMovesTheLeastItCan) {
+    struct Case {
+        double start, end;
+        int current, max, step;
+    };
+    // A viewport of 1000 twips, steps of 360 after a lead of 15.
+    const Case cases[] = {
+        {100, 355, 0, 5, 0},     // in view already
+        {900, 1155, 0, 5, 1},    // below: one step brings its bottom in
+        {2000, 2255, 0, 5, 4},   // far below
+        {400, 655, 3, 5, 1},     // above: back to where its top shows
+        {4000, 4255, 0, 5, 5},   // past the range: as far as the bar goes
+        {0, 255, 2, 5, 0},       // the first row
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stepShowing(c.start, c.end, 1000, 360, 15, c.current, c.max), c.step)
+            << c.start << " to " << c.end << " from step " << c.current;
+    }
+}
+
 TEST(EntryGridRules, AColumnPrintsAfterTheEdgeBeforeItAndEndsAfterItsWidestText) {
     EXPECT_EQ(entryColumnPlace(3, 2000, 600).textLeft, 2120);
     EXPECT_EQ(entryColumnPlace(3, 2000, 600).right, 2840);

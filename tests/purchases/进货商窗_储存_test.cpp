@@ -8,6 +8,8 @@
 #include "platform/dates.h"
 #include "purchases/purchase_saving.h"
 #include "stores/record_file.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro::test {
 namespace {
@@ -50,6 +52,81 @@ TEST_F(SavingTest, ATextEndedWithTabInTheCellEditorIsSaved) {
     const std::string bytes = folder.readBytes(monthlyPurchaseFile(2026, 12));
     EXPECT_NE(bytes.find(gbk("\"甲厂\",\"2026年12月20日\",\"饮料\",\"cola9\",\"600ml\",")), std::string::npos)
         << fromCodePage(bytes);
+}
+
+// However a cell's edit ends (Enter or Tab in a text cell, a day or 今天
+// picked, a payment chosen, the keypad's equals or Tab over a price or a
+// quantity), the focus stays in the grid, framing the cell, and Enter
+// pressed again there confirms it and saves nothing: the grid keeps its
+// row and no purchase file is written.  Only 进货储存 saves.
+TEST_F(SavingTest, ASecondEnterAfterACellEditSavesNothing) {
+    using forms::testing::pressKey;
+    struct Case {
+        const char* edit;
+        int column;
+        std::function<void(进货商窗&)> end;
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {"Enter in a text cell", entryColumn::productName,
+         [](进货商窗& w) {
+             forms::testing::typeText(w, "cola9");
+             pressKey(w, forms::key::Return);
+         },
+         "cola9"},
+        {"Tab in a text cell", entryColumn::remark,
+         [](进货商窗& w) {
+             forms::testing::typeText(w, "ab");
+             pressKey(w, forms::key::Tab);
+         },
+         "ab"},
+        {"a day picked", entryColumn::productionDate,
+         [](进货商窗& w) { forms::testing::chooseItem(w.日选项, 4); }, "2027年1月5日"},
+        {"今天 picked", entryColumn::productionDate, [](进货商窗& w) { forms::testing::click(w.今天); },
+         "2027年1月5日"},
+        {"a payment chosen", entryColumn::payment, [](进货商窗& w) { forms::testing::click(w.结算方式[1]); },
+         "现金"},
+        {"the keypad's equals", entryColumn::quantity,
+         [](进货商窗& w) { pressKeypad(w.purchaseKeypad->panel, "7 ="); }, "7"},
+        {"Tab in the price editor", entryColumn::purchasePrice,
+         [](进货商窗& w) {
+             pressKeypad(w.purchaseKeypad->panel, "3");
+             pressKey(w, forms::key::Tab);
+         },
+         "3"},
+        {"Tab in the quantity editor", entryColumn::quantity,
+         [](进货商窗& w) {
+             pressKeypad(w.purchaseKeypad->panel, "6");
+             pressKey(w, forms::key::Tab);
+         },
+         "6"},
+    };
+    setFixedClock(2027, 1, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto& w = open();
+        fillGrid(w, {gridRow("甲厂", "2026年12月20日")});
+        w.今天出售记录();
+        clickCell(w, 1, c.column);
+        c.end(w);
+        EXPECT_EQ(cell(w, 1, c.column), c.stored);
+        EXPECT_FALSE(w.修改框.Visible());
+        EXPECT_FALSE(w.数字框.Visible());
+        EXPECT_EQ(w.ActiveControl(), &w.出售表格) << forms::testing::keyReceiverKind(w);
+        EXPECT_TRUE(forms::testing::keysGoTo(w, w.出售表格)) << forms::testing::keyReceiverKind(w);
+        const forms::Picture framed = forms::testing::shownPicture(w.出售表格);
+        pressKey(w, forms::key::Return);
+        pressKey(w, forms::key::Return);
+        EXPECT_FALSE(folder.exists(monthlyPurchaseFile(2026, 12)));
+        EXPECT_EQ(folder.readBytes(monthlyPurchaseFile(2026, 12)), "");
+        EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+        EXPECT_EQ(w.entryRowCount, 2);
+        EXPECT_EQ(w.ActiveControl(), &w.出售表格);
+        w.focusItself();
+        EXPECT_GT(forms::testing::differingPixels(framed, forms::testing::shownPicture(w.出售表格)), 0)
+            << "the grid draws its focus";
+        reopen();
+    }
 }
 
 // A row added from the supply list of a supplier whose name, like the

@@ -7,6 +7,8 @@
 
 #include "purchases/进货商窗.h"
 
+#include "../keypad/keypad_keys.h"
+#include "keypad/purchase_keypad.h"
 #include "purchase_window_fixture.h"
 #include "support/forms/tab_check.h"
 #include "support/forms/tab_walk_check.h"
@@ -103,10 +105,11 @@ TEST_F(EntryPanelTabTest, WithTheSupplierBoxOpenTabGoesThroughThePanelAndTheBoxA
     }
 }
 
-// The cell editor ends its edit on Tab; the focus goes on to the panel's
-// next stop, its clear and close buttons among them, and Space presses
-// each of them.
-TEST_F(EntryPanelTabTest, AfterTheCellEditorEndsItsEditTabReachesTheClearAndCloseButtonsAndSpacePressesThem) {
+// The cell editor ends its edit on Tab and the focus stays in the grid,
+// so that the next Enter saves nothing; Tab from the grid goes round the
+// panel's stops from the first, reaching its save, clear and close buttons,
+// and Space presses each of them.
+TEST_F(EntryPanelTabTest, AfterTheCellEditorEndsItsEditTabGoesFromTheGridToThePanelsStopsAndSpacePressesThem) {
     for (const forms::PixelSize screen : {forms::PixelSize(1280, 1024), forms::PixelSize(800, 600)}) {
         forms::setScreenPixels(screen.width(), screen.height());
         SCOPED_TRACE("at " + std::to_string(screen.width()) + " pixels");
@@ -118,9 +121,19 @@ TEST_F(EntryPanelTabTest, AfterTheCellEditorEndsItsEditTabReachesTheClearAndClos
         pressTab(w);  // ends the edit
         EXPECT_EQ(cell(w, 1, entryColumn::productName), "ab");
         EXPECT_FALSE(w.修改框.isShowing());
-        EXPECT_EQ(w.ActiveControl(), &w.进货储存) << describeControl(w.ActiveControl());
-        pressTab(w);
-        EXPECT_EQ(w.ActiveControl(), &w.清除表格) << describeControl(w.ActiveControl());
+        EXPECT_EQ(w.ActiveControl(), &w.出售表格) << describeControl(w.ActiveControl());
+        EXPECT_TRUE(forms::testing::keysGoTo(w, w.出售表格)) << forms::testing::keyReceiverKind(w);
+        std::vector<Control*> stops;
+        for (int press = 0; press < 5; ++press) {
+            pressTab(w);
+            stops.push_back(w.ActiveControl());
+        }
+        const std::vector<Control*> expected = {&w.进货厂商2, &w.供货清单, &w.进货储存, &w.清除表格,
+                                                &w.关闭视窗[4]};
+        EXPECT_EQ(stops, expected) << names(stops);
+        w.focusItself();
+        for (int press = 0; press < 12 && w.ActiveControl() != &w.清除表格; ++press) pressTab(w);
+        ASSERT_EQ(w.ActiveControl(), &w.清除表格) << describeControl(w.ActiveControl());
         forms::testing::pressKey(w, forms::key::Space);
         EXPECT_EQ(w.entryRowCount, 1) << "Space on the clear button clears the grid";
         pressTab(w);
@@ -129,6 +142,54 @@ TEST_F(EntryPanelTabTest, AfterTheCellEditorEndsItsEditTabReachesTheClearAndClos
         EXPECT_FALSE(w.新进货窗.Visible()) << "Space on the close button closes the panel";
         reopen();
     }
+}
+
+// In the price and quantity editors, which take their figure from the
+// keypad alone, Tab ends the edit as the keypad's equals key does: the
+// cell takes the figure, the editor and the keypad close and the focus
+// stays in the grid.  Enter there is still refused.
+TEST_F(EntryPanelTabTest, TabEndsThePriceAndQuantityEditsAndEnterThereStaysRefused) {
+    for (const int column : {entryColumn::purchasePrice, entryColumn::quantity}) {
+        SCOPED_TRACE(column);
+        进货商窗& w = openEntryWithRows();
+        clickCell(w, 1, column);
+        ASSERT_TRUE(w.数字框.isShowing());
+        test::pressKeypad(w.purchaseKeypad->panel, "4 2");
+        forms::testing::pressKey(w, forms::key::Return);
+        EXPECT_TRUE(w.修改框.isShowing()) << "Enter is refused in the price and quantity editors";
+        EXPECT_EQ(w.ActiveControl(), &w.修改区);
+        pressTab(w);
+        EXPECT_FALSE(w.修改框.isShowing());
+        EXPECT_FALSE(w.数字框.isShowing());
+        EXPECT_EQ(cell(w, 1, column), "42");
+        EXPECT_EQ(w.ActiveControl(), &w.出售表格) << describeControl(w.ActiveControl());
+        reopen();
+    }
+}
+
+// With the focus on the grid, the arrows move the framed cell, scrolling
+// it whole into view, and Space acts on it as a click does.
+TEST_F(EntryPanelTabTest, TheArrowsMoveTheFramedCellAndSpaceEditsIt) {
+    forms::setScreenPixels(800, 600);
+    进货商窗& w = openEntryWithRows();
+    clickCell(w, 1, entryColumn::barcode);
+    forms::testing::typeAsTheSystemDoes(w, "9");
+    forms::testing::pressKey(w, forms::key::Return);
+    ASSERT_EQ(w.ActiveControl(), &w.出售表格);
+    for (int press = 0; press < 14; ++press) forms::testing::pressKey(w, forms::key::Right);
+    forms::testing::pressKey(w, forms::key::Down);
+    EXPECT_EQ(w.selectedCell, (std::array<int, 2>{entryColumn::remark, 2}));
+    const auto viewport = forms::testing::rectOnWindow(w.限制范围);
+    const auto canvas = forms::testing::rectOnWindow(w.出售表格);
+    const double cellRight = canvas.left + w.columnRights[entryColumn::remark];
+    EXPECT_LE(cellRight, viewport.left + viewport.width + 1) << "the framed cell is scrolled into view";
+    forms::testing::pressKey(w, forms::key::Space);
+    EXPECT_TRUE(w.修改框.isShowing());
+    EXPECT_EQ(w.ActiveControl(), &w.修改区);
+    forms::testing::typeAsTheSystemDoes(w, "xy");
+    forms::testing::pressKey(w, forms::key::Return);
+    EXPECT_EQ(cell(w, 2, entryColumn::remark), "xy");
+    EXPECT_EQ(w.ActiveControl(), &w.出售表格);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/forms/control_metrics.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/focus_frame.h"
 #include "platform/forms/detail/text_layout.h"
 #include "platform/forms/events.h"
 #include "platform/forms/fonts.h"
@@ -433,6 +434,21 @@ double PictureBox::ScaleHeight() const {
 
 void PictureBox::geometryChanged() { raise(Resize); }
 
+namespace {
+
+// The place of a picture box's focus frame, in pixels, kept on its widget.
+const char* const kFocusFrame = "focusFrame";
+
+}  // namespace
+
+void setFocusFrame(PictureBox& box, double left, double top, double width, double height) {
+    QWidget* widget = Access::widget(box);
+    if (!widget) return;
+    const auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
+    widget->setProperty(kFocusFrame, QRect(pixels(left), pixels(top), pixels(width), pixels(height)));
+    widget->update();
+}
+
 void PictureBox::copyFrom(const Control& source) {
     Control::copyFrom(source);
     const auto& from = static_cast<const PictureBox&>(source);
@@ -450,6 +466,8 @@ void PictureBox::paint(detail::Painter& painter) const {
     detail::paintPicture(painter.qt, picture_, QRect(0, 0, picture_.widthPixels(), picture_.heightPixels()),
                          false);
     detail::paintOps(painter.qt, drawOps(), 1.0 / kTwipsPerPixel, painter.exposed.translated(-inset, -inset));
+    if (detail::showsFocus(*this))
+        detail::paintFocusFrame(painter.qt, Access::widget(*this)->property(kFocusFrame).toRect());
     painter.qt.restore();
     if (inset) {
         painter.qt.setPen(QColor(128, 128, 128));

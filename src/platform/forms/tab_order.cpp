@@ -110,27 +110,50 @@ bool onStaggeredLine(const Control& control, const std::vector<Control*>& row) {
     return std::any_of(row.begin(), row.end(), under) && std::none_of(row.begin(), row.end(), over);
 }
 
+// Takes the focus by Tab, or holds a control that does.
+bool takesTabFocus(const Control& control) {
+    if (!control.Visible()) return false;
+    if (auto* panel = dynamic_cast<const Container*>(&control)) {
+        const auto& children = panel->Controls();
+        return std::any_of(children.begin(), children.end(), [](const Control* c) { return takesTabFocus(*c); });
+    }
+    return control.canTakeFocus() || isPictureButton(control);
+}
+
+// Where a control is read: a panel where the first control in it that
+// takes the focus lies (a box under the caption the panel shows with it),
+// any other control where it lies.
+double readingTop(const Control& control) {
+    auto* panel = dynamic_cast<const Container*>(&control);
+    if (!panel) return control.Top();
+    double first = -1;
+    for (const Control* child : panel->Controls())
+        if (takesTabFocus(*child) && (first < 0 || readingTop(*child) < first)) first = readingTop(*child);
+    return control.Top() + std::max(0.0, first);
+}
+
 // Rows from the top, each row from the left.  A control joins the row of
 // the topmost control not yet placed when its top lies less than half the
 // lower of their two heights below that control's top (and every control
 // between them has joined), or when it lies on the lower line of a row of
 // its array staggered, whatever lies between the lines.
-std::vector<Control*> inReadingOrder(std::vector<Control*> controls) {
+std::vector<Control*> inRows(std::vector<Control*> controls) {
     std::stable_sort(controls.begin(), controls.end(),
-                     [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
+                     [](const Control* a, const Control* b) { return readingTop(*a) < readingTop(*b); });
     std::vector<Control*> ordered;
     std::vector<bool> placed(controls.size(), false);
     for (std::size_t start = 0; start < controls.size(); ++start) {
         if (placed[start]) continue;
         const Control& first = *controls[start];
+        const double firstTop = readingTop(first);
         std::vector<Control*> row = {controls[start]};
         bool unbroken = true;
         for (std::size_t next = start + 1;
-             next < controls.size() && controls[next]->Top() <= first.Top() + first.Height() + 1e-6; ++next) {
+             next < controls.size() && readingTop(*controls[next]) <= firstTop + first.Height() + 1e-6; ++next) {
             if (placed[next]) continue;
             Control& control = *controls[next];
             const bool sameLine =
-                unbroken && control.Top() < first.Top() + std::min(first.Height(), control.Height()) / 2;
+                unbroken && readingTop(control) < firstTop + std::min(first.Height(), control.Height()) / 2;
             if (sameLine || onStaggeredLine(control, row)) {
                 row.push_back(&control);
                 placed[next] = true;
@@ -145,21 +168,183 @@ std::vector<Control*> inReadingOrder(std::vector<Control*> controls) {
     return ordered;
 }
 
-// A panel's buttons (picture buttons too) come after what is typed or
-// chosen in it, so that Tab ends at the button that saves what was filled
-// in.
-void collectTabStops(const Container& container, std::vector<Control*>& stops) {
-    std::vector<Control*> filledIn, buttons;
-    for (Control* child : container.Controls()) {
-        if (!child->Visible()) continue;
-        const bool button = dynamic_cast<CommandButton*>(child) || isPictureButton(*child);
-        (button ? buttons : filledIn).push_back(child);
+// Lies wholly left of `panel`, on a line below the panel's first and above
+// its bottom: in the column beside it.
+bool inColumnBeside(const Control& control, const Control& panel) {
+    return control.Left() + control.Width() <= panel.Left() + 1e-6 &&
+           readingTop(control) >= readingTop(panel) + std::min(control.Height(), panel.Height()) / 2 &&
+           control.Top() < panel.Top() + panel.Height();
+}
+
+// In reading order, and a panel that stands beside a column of others
+// reaching down past its first line (the settings window's lock panel
+// beside its password, colour, picture and web rows) read after that
+// column, as a page's left column is read before its right one.
+std::vector<Control*> inReadingOrder(const std::vector<Control*>& controls) {
+    std::vector<Control*> columns, rest;
+    for (Control* control : controls) {
+        const bool beside = dynamic_cast<const Container*>(control) &&
+                            std::any_of(controls.begin(), controls.end(), [control](const Control* other) {
+                                return other != control && inColumnBeside(*other, *control);
+                            });
+        (beside ? columns : rest).push_back(control);
     }
-    for (Control* child : inReadingOrder(filledIn)) {
-        if (auto* panel = dynamic_cast<const Container*>(child)) collectTabStops(*panel, stops);
-        else if (isTabStop(*child)) stops.push_back(child);
+    std::vector<Control*> ordered = inRows(rest);
+    for (Control* panel : inRows(columns)) {
+        auto after = ordered.begin();
+        for (auto at = ordered.begin(); at != ordered.end(); ++at)
+            if (inColumnBeside(**at, *panel)) after = at + 1;
+        ordered.insert(after, panel);
     }
-    for (Control* button : inReadingOrder(buttons))
+    return ordered;
+}
+
+// What is filled in or chosen in a panel lies within these edges (twips of
+// the panel).
+struct StopsExtent {
+    bool any = false;
+    double top = 0, bottom = 0, right = 0;
+    // The first row: the topmost of them, and the right edge of those on
+    // its line.
+    double firstHeight = 0, firstRowRight = 0;
+};
+
+// A box, list or choice, or a panel holding one: no button, no scroll bar.
+bool isFilledIn(const Control& control) {
+    return !dynamic_cast<const CommandButton*>(&control) && !isPictureButton(control) &&
+           !dynamic_cast<const ScrollBar*>(&control) && takesTabFocus(control);
+}
+
+StopsExtent extentOfStops(const std::vector<Control*>& controls) {
+    StopsExtent extent;
+    for (const Control* control : controls) {
+        if (!isFilledIn(*control)) continue;
+        const double top = readingTop(*control), bottom = control->Top() + control->Height();
+        const double right = control->Left() + control->Width();
+        if (!extent.any || top < extent.top) extent.firstHeight = control->Height();
+        extent.top = extent.any ? std::min(extent.top, top) : top;
+        extent.bottom = extent.any ? std::max(extent.bottom, bottom) : bottom;
+        extent.right = extent.any ? std::max(extent.right, right) : right;
+        extent.any = true;
+    }
+    for (const Control* control : controls)
+        if (isFilledIn(*control) && readingTop(*control) < extent.top + extent.firstHeight / 2)
+            extent.firstRowRight = std::max(extent.firstRowRight, control->Left() + control->Width());
+    return extent;
+}
+
+constexpr double kTolerance = 1e-6;
+
+bool liesAbove(const Control& button, const StopsExtent& stops) {
+    return button.Top() + button.Height() <= stops.top + kTolerance;
+}
+
+// The picture buttons above all that is filled in or chosen in the panel
+// lie on one line: a title strip (a clear and a close button), not rows of
+// buttons of their own.
+bool titleStripAbove(const std::vector<Control*>& controls, const StopsExtent& stops) {
+    std::vector<const Control*> above;
+    for (const Control* control : controls)
+        if (isPictureButton(*control) && liesAbove(*control, stops)) above.push_back(control);
+    return std::all_of(above.begin(), above.end(), [&above](const Control* a) {
+        return std::all_of(above.begin(), above.end(), [a](const Control* b) {
+            return std::abs(a->Top() - b->Top()) < std::min(a->Height(), b->Height()) / 2;
+        });
+    });
+}
+
+// At the end of the first row, right of all that is filled in there.
+bool endsFirstRow(const Control& button, const StopsExtent& stops) {
+    const double lowerHeight = std::min(button.Height(), stops.firstHeight);
+    return std::abs(button.Top() - stops.top) < lowerHeight / 2 && button.Left() >= stops.firstRowRight - kTolerance;
+}
+
+// A picture button in its panel's corner rather than one of its rows: in
+// the title strip above all that is filled in or chosen there, at the end
+// of its first row, below all of it or right of all of it (a close or clear
+// button, the window's leave button).
+bool liesInCorner(const Control& button, const StopsExtent& stops, bool titleStrip) {
+    return stops.any && ((titleStrip && liesAbove(button, stops)) || endsFirstRow(button, stops) ||
+                         button.Top() >= stops.bottom - kTolerance || button.Left() >= stops.right - kTolerance);
+}
+
+// The text box of `controls` that `button` lies on, its middle inside it:
+// a spin button's ▲ or ▼ on its copies box.
+const Control* boxUnder(const Control& button, const std::vector<Control*>& controls) {
+    const double x = button.Left() + button.Width() / 2, y = button.Top() + button.Height() / 2;
+    for (const Control* control : controls) {
+        if (!dynamic_cast<const TextBox*>(control) || !control->canTakeFocus()) continue;
+        if (x > control->Left() && x < control->Left() + control->Width() && y > control->Top() &&
+            y < control->Top() + control->Height())
+            return control;
+    }
+    return nullptr;
+}
+
+// A panel's command buttons come after what is typed or chosen in it, its
+// inner panels' boxes included, so that Tab ends at the button that saves
+// what was filled in; an inner panel's command buttons come with them, in
+// reading order (the stock entry's 储存, then its price panel's direct
+// sale).  A window's panels lying side by side keep their buttons each.
+// Picture buttons lying among the panel's rows (a style switch before a
+// font box, a "?" over its box) are read where they lie; those in its
+// corner come last of all.  A button lying on a box is read right after
+// that box, as part of it.  `outerCommands`, when given, takes the panel's
+// command buttons for the panel round it.
+void collectTabStops(const Container& container, std::vector<Control*>& stops,
+                     std::vector<Control*>* outerCommands = nullptr) {
+    std::vector<Control*> visible;
+    for (Control* child : container.Controls())
+        if (child->Visible()) visible.push_back(child);
+    const StopsExtent extent = extentOfStops(visible);
+    const bool titleStrip = titleStripAbove(visible, extent);
+    std::vector<Control*> items, commandPlaces, corner;
+    std::vector<std::pair<const Control*, Control*>> onBoxes;  // (box, button)
+    for (Control* child : visible) {
+        const bool command = dynamic_cast<CommandButton*>(child) != nullptr;
+        if (command || isPictureButton(*child)) {
+            if (const Control* box = boxUnder(*child, visible)) {
+                onBoxes.emplace_back(box, child);
+                continue;
+            }
+        }
+        if (command) commandPlaces.push_back(child);
+        else if (isPictureButton(*child) && liesInCorner(*child, extent, titleStrip)) corner.push_back(child);
+        else items.push_back(child);
+    }
+    const bool sideBySide = dynamic_cast<const Form*>(&container) != nullptr;
+    std::vector<std::pair<const Control*, std::vector<Control*>>> handedOn;
+    for (Control* child : inReadingOrder(items)) {
+        if (auto* panel = dynamic_cast<const Container*>(child)) {
+            std::vector<Control*> inner;
+            collectTabStops(*panel, stops, sideBySide ? nullptr : &inner);
+            if (!inner.empty()) {
+                handedOn.emplace_back(panel, std::move(inner));
+                commandPlaces.push_back(child);
+            }
+        } else if (isTabStop(*child)) {
+            stops.push_back(child);
+            std::vector<Control*> onIt;
+            for (const auto& [box, button] : onBoxes)
+                if (box == child) onIt.push_back(button);
+            for (Control* button : inReadingOrder(onIt))
+                if (isTabStop(*button)) stops.push_back(button);
+        }
+    }
+    std::vector<Control*> commands;
+    for (Control* place : inReadingOrder(commandPlaces)) {
+        const auto inner = std::find_if(handedOn.begin(), handedOn.end(),
+                                        [place](const auto& handed) { return handed.first == place; });
+        if (inner == handedOn.end()) commands.push_back(place);
+        else commands.insert(commands.end(), inner->second.begin(), inner->second.end());
+    }
+    if (outerCommands) {
+        outerCommands->insert(outerCommands->end(), commands.begin(), commands.end());
+    } else {
+        for (Control* command : commands)
+            if (isTabStop(*command)) stops.push_back(command);
+    }
+    for (Control* button : inReadingOrder(corner))
         if (isTabStop(*button)) stops.push_back(button);
 }
 
@@ -366,10 +551,14 @@ bool isTabKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
-// Tab in a cell editor is Enter to it: the editor ends its edit as on Enter.
-void tabAsEnter(TextBox& editor) {
+// Tab in a cell editor ends its edit: the editor gets Tab's KeyDown and,
+// unless that takes the key (an editor that refuses Enter ends its edit
+// there), Enter, as on Enter.
+void tabAsEnter(TextBox& editor, int shift) {
+    int keyCode = key::Tab;
+    raise(editor.KeyDown, keyCode, shift);
     QWidget* widget = Access::widget(editor);
-    if (!widget) return;
+    if (keyCode == 0 || !isAlive(&editor) || !widget) return;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(widget, &enter);
 }
@@ -385,7 +574,7 @@ protected:
         EventScope scope;
         Control* from = form->ActiveControl();
         if (auto* editor = dynamic_cast<TextBox*>(from); editor && editor->tabEndsEdit() && editor->isShowing()) {
-            tabAsEnter(*editor);
+            tabAsEnter(*editor, shiftMaskOf(key->modifiers()));
             return true;
         }
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
