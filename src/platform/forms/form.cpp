@@ -10,6 +10,7 @@
 #include "platform/forms/desktop.h"
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/events.h"
+#include "platform/forms/focus_watch.h"
 
 namespace tallyro::forms {
 
@@ -20,6 +21,16 @@ namespace {
 std::map<std::type_index, std::unique_ptr<Form>>& registry() {
     static std::map<std::type_index, std::unique_ptr<Form>> forms;
     return forms;
+}
+
+struct FocusWatch {
+    std::function<void()> watcher;
+    bool pending = false;
+};
+
+std::map<const Form*, FocusWatch>& focusWatches() {
+    static std::map<const Form*, FocusWatch> watches;
+    return watches;
 }
 
 // Unloaded forms wait here until the running events are done.
@@ -48,7 +59,7 @@ Form::Form() : Container(nullptr) {
     Access::attach(*this, widget);
 }
 
-Form::~Form() = default;
+Form::~Form() { focusWatches().erase(this); }
 
 void Form::setCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -128,6 +139,20 @@ void Form::Unload() {
 
 namespace {
 
+// The window's watcher runs once, when the events settle.
+void noteFocusMoved(const Form& form) {
+    const auto watch = focusWatches().find(&form);
+    if (watch == focusWatches().end() || !watch->second.watcher || watch->second.pending) return;
+    watch->second.pending = true;
+    whenEventsSettle([&form] {
+        const auto settled = focusWatches().find(&form);
+        if (settled == focusWatches().end()) return;
+        settled->second.pending = false;
+        const std::function<void()> watcher = settled->second.watcher;
+        raise(watcher);
+    });
+}
+
 // A control draws its focus by the window's active control too, which can
 // change while the system sends no focus event (the window not in front).
 void repaintFocusLook(const Control* control) {
@@ -148,6 +173,7 @@ void Form::moveFocusTo(Control* control) {
     repaintFocusLook(control);
     if (previous) raise(previous->LostFocus);
     if (control && activeControl_ == control) raise(control->GotFocus);
+    noteFocusMoved(*this);
 }
 
 void Form::focusItself() {
@@ -204,6 +230,10 @@ void unloadAllForms() {
     std::vector<Form*> loaded;
     for (auto& entry : registry()) loaded.push_back(entry.second.get());
     for (Form* form : loaded) form->Unload();
+}
+
+void watchFocusMoves(Form& window, std::function<void()> watcher) {
+    focusWatches()[&window].watcher = std::move(watcher);
 }
 
 std::vector<Form*> loadedForms() {
