@@ -124,6 +124,13 @@ void applyPendingOperator(forms::TextBox* box, KeypadCalculator& calculator) {
 }
 
 void pressKeypadKey(KeypadWindow& window, KeypadPanel& panel, int index) {
+    // Keys reach only the box that shows the focus; a keypad left open
+    // beside another closes untouched.
+    if (forms::TextBox* box = boxServed(window); box && !box->hasFocus()) {
+        panel.数字框.setVisible(false);
+        panel.resetMarks();
+        return;
+    }
     KeypadCalculator* calculator = windowStep([&] { return window.calculator(); },
                                               static_cast<KeypadCalculator*>(nullptr));
     bool endedEarly = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "keypad/keypad_place.h"
+#include "platform/forms/focus_watch.h"
 #include "platform/number.h"
 
 namespace tallyro {
@@ -48,7 +49,17 @@ KeypadPanel::KeypadPanel(forms::PictureBox& panel, int keys)
     数字按钮.MouseMove = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseMove(i, b, s, x, y); };
     数字按钮.MouseDown = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseDown(i, b, s, x, y); };
     数字按钮.MouseUp = [this](int i, int b, int s, double x, double y) { 数字按钮_MouseUp(i, b, s, x, y); };
-    if (forms::Form* window = 数字框.ParentForm()) window->ControlsRearranged = [this] { keepBesideItsBox(); };
+    // It types only into the box that shows the focus: once the events
+    // settle after the focus left the box (Tab, a click elsewhere, a move
+    // of the window's own), it closes.  A press on the keypad, its margins
+    // as its keys, leaves the focus in the box.
+    forms::keepFocusWhenPressed(数字框);
+    if (forms::Form* window = 数字框.ParentForm()) {
+        window->ControlsRearranged = [this] { keepBesideItsBox(); };
+        forms::watchFocusMoves(*window, [this] {
+            if (数字框.Visible() && box_ && !box_->hasFocus()) 数字框.setVisible(false);
+        });
+    }
 }
 
 void KeypadPanel::placeBeside(const forms::Control& box, std::function<void()> place) {
@@ -57,9 +68,11 @@ void KeypadPanel::placeBeside(const forms::Control& box, std::function<void()> p
     place_();
 }
 
+// Closed, too, when its box no longer shows (it or a panel it lies in was
+// hidden), has lost the focus, or lies behind a panel opened over it.
 void KeypadPanel::keepBesideItsBox() {
     if (!数字框.Visible() || !box_) return;
-    if (!shownOnItsWindow(*box_)) {
+    if (!shownOnItsWindow(*box_) || !box_->hasFocus() || forms::coveredAtMiddle(*box_, &数字框)) {
         数字框.setVisible(false);
         return;
     }

@@ -35,12 +35,12 @@ public:
     std::function<void(int index)> keyReleased;
 
     // Puts the panel beside `box`, the box it opens on: `place` moves it
-    // there (the window's placement, keypad_place.h).  While the panel
-    // shows, each time a control of its window appeared, went, moved or came
-    // to the front, once the events settle, it is placed again the same way
-    // and brought to the front (it keeps clear of a button that came up under
-    // it); it closes when the box no longer shows (it or
-    // a panel it lies in was hidden).
+    // there (the window's placement, keypad_place.h), and again, in front,
+    // at every change of its window once the events settle (clear of what
+    // came up under it).  It types only into the box with the focus: it
+    // closes when the box loses the focus, no longer shows (it or a panel it
+    // lies in was hidden) or lies under a panel opened over it; a press on
+    // the keypad itself leaves the focus in the box.
     void placeBeside(const forms::Control& box, std::function<void()> place);
 
     void 数字框_MouseMove(int button, int shift, double x, double y);

@@ -364,8 +364,10 @@ void 会员视窗::兑备注_Click(int) { 数字框.setVisible(false); }
 
 // ---- The hover frame ----
 
+// While the keypad is open, the box it types into keeps the focus: the
+// pointer on its way to the keypad crosses other boxes.
 void 会员视窗::frameRewardBox(forms::TextBox& box, const std::string& code, double left, double width, double above) {
-    if (位置框.Tag() == code) return;
+    if (位置框.Tag() == code || 数字框.Visible()) return;
     位置框.Move(left, box.Top() - above, width, 315);
     box.SetFocus();
     位置框.setTag(code);

@@ -68,7 +68,7 @@ TEST_F(GuidanceTest, TypingAListPriceGoesOnBehindTheTidiedNumber) {
 
 // While a category, name or price is typed the guidance asks in the hint
 // alone: every key stays in the box.  The entry ends with Enter or when the
-// focus moves on; then the keypad opens on what the product still needs,
+// focus moves on; then the hint asks for what the product still needs,
 // and the keys go where the person sent them.
 TEST_F(GuidanceTest, EveryCharacterTypedStaysInItsBoxAndTheGuidanceActsWhenTheEntryEnds) {
     const char* const askPrice = "请输入 购买 3件 优惠金额";
@@ -98,7 +98,9 @@ TEST_F(GuidanceTest, EveryCharacterTypedStaysInItsBoxAndTheGuidanceActsWhenTheEn
         EXPECT_FALSE(w.商品储存.Visible());
         typeText(w, "\r");
         EXPECT_EQ(w.ActiveControl(), &(w.*c.afterEnter));
-        EXPECT_TRUE(w.数字框.Visible());
+        // The guidance names the multi-piece price; its keypad shows only
+        // where the focus went there: no keypad types into a box without it.
+        EXPECT_EQ(w.数字框.Visible(), c.afterEnter == &出售设定::多件价);
         EXPECT_EQ(w.keypadTarget, 9);
         EXPECT_EQ(w.操纵说明1.Caption(), askPrice);
     }

@@ -72,11 +72,12 @@ protected:
     void press(const std::string& sequence, int button = forms::kLeftButton) {
         test::pressKeypad(w.keypad, sequence, button);
     }
-    // The box as a window's opener leaves it: its text, the caret, nothing
-    // selected, the calculator cleared.
+    // The box as a window's opener leaves it: the focus, its text, the
+    // caret, nothing selected, the calculator cleared.
     void open(int target, const std::string& text, int caret = -1) {
         w.keypadTarget = target;
         forms::TextBox& box = target == 2 ? w.数量 : w.单价;
+        box.SetFocus();
         box.setText(text);
         box.setSelStart(caret < 0 ? static_cast<int>(text.size()) : caret);
         w.calc.clear();
@@ -241,6 +242,23 @@ TEST_F(KeyEngineTest, AChangeHandlerThatMovesTheKeypadMovesTheRestOfThePress) {
     EXPECT_EQ(w.单价.Text(), "");
     EXPECT_EQ(w.数量.Text(), "3") << "the digit lands in the box served now";
     EXPECT_EQ(w.quantityChanges, 1);
+}
+
+// Keys reach only the box that shows the focus: with the focus gone from
+// it, a key closes the keypad and neither it nor key 10 writes anything.
+TEST_F(KeyEngineTest, AKeyForABoxWithoutTheFocusOnlyClosesTheKeypad) {
+    open(1, "12");
+    w.数字框.setVisible(true);
+    w.备注.SetFocus();
+    press("5");
+    EXPECT_FALSE(w.数字框.Visible());
+    w.数字框.setVisible(true);
+    press(". C 加 =");
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_EQ(w.单价.Text(), "12");
+    EXPECT_EQ(w.备注.Text(), "");
+    EXPECT_EQ(w.finishes, 0);
+    EXPECT_EQ(w.calc.pendingOperator, "");
 }
 
 TEST_F(KeyEngineTest, ClearEmptiesTheBoxAndTheBoxesNamedWithIt) {

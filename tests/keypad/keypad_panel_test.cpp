@@ -251,5 +251,65 @@ TEST_F(KeypadPanelTest, AKeyThatClosesOrMovesTheKeypadLeavesNoFrameBehind) {
     EXPECT_EQ(form.released, (std::vector<int>{7, 8, 10}));
 }
 
+// A window with a box the keypad opens beside, and a panel with a box of
+// its own that may open over the first box or beside it.
+class BoxForm : public forms::Form {
+public:
+    forms::TextBox box{this};
+    forms::PictureBox panel{this};
+    forms::TextBox panelBox{&panel};
+    forms::PictureBox 数字框{this};
+    KeypadPanel keypad{数字框, 14};
+
+    BoxForm() {
+        Move(0, 0, 9000, 6000);
+        box.Move(300, 300, 1200, 300);
+        panel.Move(0, 0, 3000, 2000);
+        panel.setVisible(false);
+        panelBox.Move(600, 1200, 1200, 300);
+        数字框.setVisible(false);
+    }
+    // As a box's click opens it: the box has the focus.
+    void openKeypad() {
+        box.SetFocus();
+        keypad.placeBeside(box, [this] { 数字框.Move(1800, 300); });
+        数字框.setVisible(true);
+        数字框.ZOrder(0);
+    }
+};
+
+// A panel opened over the box, though the box keeps the focus, closes the
+// keypad; one opened beside the box leaves it open.
+TEST_F(KeypadPanelTest, APanelOpenedOverItsBoxClosesIt) {
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over ? "over the box" : "beside it");
+        BoxForm form;
+        form.Show();
+        forms::testing::activateWindow(form);
+        form.openKeypad();
+        ASSERT_TRUE(form.数字框.Visible());
+        if (!over) form.panel.Move(4000, 3000);
+        {
+            forms::EventScope press;
+            form.panel.setVisible(true);
+            form.panel.ZOrder(0);
+        }
+        EXPECT_TRUE(form.box.hasFocus());
+        EXPECT_EQ(form.数字框.Visible(), !over);
+    }
+}
+
+// A press on the keypad's margin, beside its keys, is a press on the
+// keypad: the box keeps the focus and the keypad stays.
+TEST_F(KeypadPanelTest, APressOnItsMarginLeavesTheFocusInTheBox) {
+    BoxForm form;
+    form.Show();
+    forms::testing::activateWindow(form);
+    form.openKeypad();
+    forms::testing::click(form.数字框, 30, 30);
+    EXPECT_TRUE(form.box.hasFocus());
+    EXPECT_TRUE(form.数字框.Visible());
+}
+
 }  // namespace
 }  // namespace tallyro

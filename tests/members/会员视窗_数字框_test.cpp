@@ -137,10 +137,14 @@ TEST_F(MemberKeypadTest, TheAmountPerPointTakesNoPoint) {
     EXPECT_EQ(w.兑点金额.Text(), "15");
 }
 
+// The member form of a member modified, where both boxes show (a new
+// member's form has neither).
 TEST_F(MemberKeypadTest, TheEntryPanelsSpendingAndRedeemedPoints) {
+    writeMembers({{.card = "C1", .spent = "10", .name = "甲"}});
     会员视窗& w = open();
     activateWindow(w);
-    click(w.新增会员);
+    forms::testing::clickItem(w.现有客户清单, 1);
+    click(w.修改会员);
     w.消费金额.setText("1200");
     const test::KeypadClearance spendingClearance(w, w.数字框);
     click(w.消费金额);

@@ -10,6 +10,7 @@
 
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/events.h"
+#include "platform/forms/focus_watch.h"
 #include "platform/forms/form.h"
 
 namespace tallyro::forms {
@@ -297,6 +298,37 @@ void Control::SetFocus() {
     if (!form) return;
     Access::moveFocus(*form, this);
     if (QWidget* widget = impl_->widget) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void keepFocusWhenPressed(Control& control) { Access::impl(control).keepsFocusWhenPressed = true; }
+
+namespace {
+
+// The widget a press at `at` (pixels of `parent`) reaches, `besides` and
+// what lies in it set aside: the frontmost shown child there, innermost.
+QWidget* reachedAt(QWidget* parent, QPoint at, const QWidget* besides) {
+    const QObjectList& children = parent->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        auto* widget = qobject_cast<QWidget*>(*child);
+        if (!widget || widget == besides || widget->isWindow() || !widget->isVisibleTo(parent) ||
+            widget->testAttribute(Qt::WA_TransparentForMouseEvents) || !widget->geometry().contains(at))
+            continue;
+        QWidget* inner = reachedAt(widget, at - widget->pos(), besides);
+        return inner ? inner : widget;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool coveredAtMiddle(const Control& control, const Control* besides) {
+    const Form* form = control.ParentForm();
+    QWidget* widget = Access::widget(control);
+    QWidget* window = form ? Access::widget(*form) : nullptr;
+    if (!widget || !window || !control.isShowing() || !widget->isVisibleTo(window)) return false;
+    const QWidget* aside = besides ? Access::widget(*besides) : nullptr;
+    QWidget* hit = reachedAt(window, widget->mapTo(window, widget->rect().center()), aside);
+    return hit && hit != widget && !widget->isAncestorOf(hit) && !hit->isAncestorOf(widget);
 }
 
 bool Control::hasFocus() const {
@@ -631,7 +663,7 @@ void deliverMousePress(Control& control, QMouseEvent* event, QWidget* receiver) 
     startCapture(control, receiver, event);
     ControlImpl& im = Access::impl(control);
     im.inDoubleClick = false;
-    if (Access::focusable(control)) control.SetFocus();
+    if (Access::focusable(control) && !im.keepsFocusWhenPressed) control.SetFocus();
     QPointF at = twipsOf(control, event);
     raise(control.MouseDown, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
           at.y());

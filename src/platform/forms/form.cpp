@@ -12,6 +12,7 @@
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/entry_edit.h"
 #include "platform/forms/events.h"
+#include "platform/forms/focus_watch.h"
 
 namespace tallyro::forms {
 
@@ -22,6 +23,16 @@ namespace {
 std::map<std::type_index, std::unique_ptr<Form>>& registry() {
     static std::map<std::type_index, std::unique_ptr<Form>> forms;
     return forms;
+}
+
+struct FocusWatch {
+    std::function<void()> watcher;
+    bool pending = false;
+};
+
+std::map<const Form*, FocusWatch>& focusWatches() {
+    static std::map<const Form*, FocusWatch> watches;
+    return watches;
 }
 
 // Unloaded forms wait here until the running events are done.
@@ -50,7 +61,7 @@ Form::Form() : Container(nullptr) {
     Access::attach(*this, widget);
 }
 
-Form::~Form() = default;
+Form::~Form() { focusWatches().erase(this); }
 
 void Form::setCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -130,6 +141,20 @@ void Form::Unload() {
 
 namespace {
 
+// The window's watcher runs once, when the events settle.
+void noteFocusMoved(const Form& form) {
+    const auto watch = focusWatches().find(&form);
+    if (watch == focusWatches().end() || !watch->second.watcher || watch->second.pending) return;
+    watch->second.pending = true;
+    whenEventsSettle([&form] {
+        const auto settled = focusWatches().find(&form);
+        if (settled == focusWatches().end()) return;
+        settled->second.pending = false;
+        const std::function<void()> watcher = settled->second.watcher;
+        raise(watcher);
+    });
+}
+
 // A control draws its focus by the window's active control too, which can
 // change while the system sends no focus event (the window not in front).
 void repaintFocusLook(const Control* control) {
@@ -152,6 +177,7 @@ void Form::moveFocusTo(Control* control) {
     // A box taken anew: the person's next change there begins a new edit.
     if (auto* box = dynamic_cast<TextBox*>(control); box && activeControl_ == control) acceptEntry(*box);
     if (control && activeControl_ == control) raise(control->GotFocus);
+    noteFocusMoved(*this);
 }
 
 void Form::focusItself() {
@@ -208,6 +234,10 @@ void unloadAllForms() {
     std::vector<Form*> loaded;
     for (auto& entry : registry()) loaded.push_back(entry.second.get());
     for (Form* form : loaded) form->Unload();
+}
+
+void watchFocusMoves(Form& window, std::function<void()> watcher) {
+    focusWatches()[&window].watcher = std::move(watcher);
 }
 
 std::vector<Form*> loadedForms() {

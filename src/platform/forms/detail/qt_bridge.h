@@ -112,6 +112,7 @@ struct ControlImpl {
     Font font;
     Color foreColor = kWindowText, backColor = kButtonFace;
     bool inDoubleClick = false;
+    bool keepsFocusWhenPressed = false;
     int pressedButtons = 0;
     bool keptInFront = false;
     // Kept in front, it goes behind a panel that has a control under it.
