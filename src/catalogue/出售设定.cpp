@@ -299,16 +299,18 @@ void 出售设定::createEntryFields() {
 }
 
 // Fifteen material rows under their headings, and the two totals.  The
-// columns lie 360 twips left of the design's, so that a five-digit quantity
-// ends before the offer row's caption, which reaches into the ninth and
-// tenth rows.
+// figure columns lie 360 twips left of the design's, so that a five-digit
+// quantity ends before the offer row's caption, which reaches into the ninth
+// and tenth rows.  The names start under their heading, so that a
+// twelve-character name beside a ten-figure price reads whole at a size that
+// reads.
 void 出售设定::createMaterialRows() {
-    constexpr double kShift = 360;
+    constexpr double kShift = 360, kNameLeft = 840;
     // The figure headings stand right-aligned over their figures.
     const double quantityRight = kOfferRowLeft - kMaterialGap;
     const double priceRight = quantityRight - kQuantityColumn - kMaterialGap;
     const std::pair<const char*, double> headings[] = {
-        {"出 售 库 存 材 料", 840}, {"进货价", priceRight}, {"库存量", quantityRight}};
+        {"出 售 库 存 材 料", kNameLeft}, {"进货价", priceRight}, {"库存量", quantityRight}};
     for (int k = 0; k < 3; ++k) {
         forms::Label& heading = 材料标题.add(k);
         heading.setCaption(headings[k].first);
@@ -324,7 +326,7 @@ void 出售设定::createMaterialRows() {
         transparentLabel(mark, 30, top, false);
         mark.setWidth(210);
         mark.setVisible(false);
-        transparentLabel(库存材料.add(i), 1575 - kShift, top);
+        transparentLabel(库存材料.add(i), kNameLeft, top);
         transparentLabel(库存进价.add(i), 3615 - kShift, top);
         transparentLabel(库存量.add(i), 4485 - kShift, top);
     }

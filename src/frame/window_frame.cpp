@@ -158,6 +158,10 @@ public:
         std::array<double, 12> centres;
         double step, gap, rowLeft, rowRight;
         std::optional<double> firstLeft;  // none: each figure centred on its month
+        // Where the even months may end when the row staggers (none: at
+        // rowRight), so that the odd months' line alone keeps clear of what
+        // follows the row.
+        std::optional<double> evenLineRight;
     };
     explicit MonthFigures(Row row) : row_(std::move(row)) {}
     virtual ~MonthFigures() = default;
@@ -194,6 +198,7 @@ public:
     double gap() const { return row_.gap; }
     double rowLeft() const { return row_.rowLeft; }
     double rowRight() const { return row_.rowRight; }
+    double evenLineRight() const { return row_.evenLineRight.value_or(row_.rowRight); }
     double centre(int month) const { return row_.centres[static_cast<std::size_t>(month - 1)]; }
     double centredLeft(int month) const { return centre(month) - width(month) / 2; }
     double laidLeft(int month) const {
@@ -203,10 +208,11 @@ public:
 
     // The months' lefts along one line, each as near its wish as the others
     // and the row's ends allow.
-    std::vector<double> spread(const std::vector<int>& months, const std::function<double(int)>& wished) const {
+    std::vector<double> spread(const std::vector<int>& months, const std::function<double(int)>& wished,
+                               std::optional<double> right = std::nullopt) const {
         std::vector<FigureSpan> spans;
         for (int m : months) spans.push_back({wished(m), width(m)});
-        return spreadFigures(spans, row_.gap, row_.rowLeft, row_.rowRight);
+        return spreadFigures(spans, row_.gap, row_.rowLeft, right.value_or(row_.rowRight));
     }
     bool onTheirMonths(const std::vector<int>& months, const std::vector<double>& lefts) const {
         for (std::size_t k = 0; k < months.size(); ++k) {
@@ -344,9 +350,10 @@ std::optional<double> layInColumns(const MonthFigures& figures, double designSiz
     return smallestSize(figures);
 }
 
-bool withinRow(const MonthFigures& figures, const std::vector<int>& months, const std::vector<double>& lefts) {
+bool withinRow(const MonthFigures& figures, const std::vector<int>& months, const std::vector<double>& lefts,
+               std::optional<double> right = std::nullopt) {
     return lefts.front() >= figures.rowLeft() - 1e-6 &&
-           lefts.back() + figures.width(months.back()) <= figures.rowRight() + 1e-6;
+           lefts.back() + figures.width(months.back()) <= right.value_or(figures.rowRight()) + 1e-6;
 }
 
 // Each figure that fits its column at `size` or larger stays there; the
@@ -390,8 +397,9 @@ std::optional<double> staggerMonthFigures(const MonthFigures& figures, double de
     const double upperTop = std::max(pixelCeil(roomTop), pixelFloor(roomTop + lineHeight - tallest));
     const auto centred = [&](int m) { return figures.centredLeft(m); };
     for (int line = 0; line < 2; ++line) {
-        const std::vector<double> lefts = figures.spread(kStaggerLines[line], centred);
-        everyOneFits = everyOneFits && withinRow(figures, kStaggerLines[line], lefts);
+        const double right = line == 0 ? figures.rowRight() : figures.evenLineRight();
+        const std::vector<double> lefts = figures.spread(kStaggerLines[line], centred, right);
+        everyOneFits = everyOneFits && withinRow(figures, kStaggerLines[line], lefts, right);
         figures.place(kStaggerLines[line], lefts, upperTop + line * pixelCeil(tallest), pixelCeil(tallest));
     }
     if (!everyOneFits) return std::nullopt;
@@ -469,7 +477,14 @@ void fitRowTotal(const MonthFigureRow& row, Arrangement arrangement, double desi
         return std::array<double, 3>{left, arrangement == Arrangement::Staggered ? line.top : row.top, width};
     };
     const std::vector<FigureLine> lines = linesOf(row.figures, arrangement, row.roomBottom);
+    // Where no line shows the total clear of its heading: the last line that
+    // leaves it room, the odd months' line at the least.
     const FigureLine* chosen = &lines.back();
+    for (const FigureLine& line : lines) {
+        font.size = designSize;
+        font.size = forms::fittingFontSize(font, total.Caption(), 0);
+        if (line.figuresRight + gap + forms::textWidth(font, total.Caption()) <= row.totalRight + 1e-6) chosen = &line;
+    }
     double chosenSize = 0;
     for (const FigureLine& line : lines) {
         font.size = designSize;
@@ -477,6 +492,7 @@ void fitRowTotal(const MonthFigureRow& row, Arrangement arrangement, double desi
             forms::fittingFontSize(font, total.Caption(), row.totalRight - line.figuresRight - gap, line.height);
         const auto [left, top, width] = placeOn(line, size);
         font.size = size;
+        if (left + width > row.totalRight + 1e-6) continue;
         if (meet(left, top, width, forms::textHeight(font, total.Caption()), row.totalHeading)) continue;
         if (size > chosenSize + 1e-9) {
             chosen = &line;
@@ -496,23 +512,26 @@ void fitRowTotal(const MonthFigureRow& row, Arrangement arrangement, double desi
 }  // namespace
 
 void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap) {
-    // The months end where the total starts at the smallest size, at the
-    // latest; the total then takes what room its line leaves it.
+    // The months end where the total starts at the smallest size it still
+    // reads at, at the latest; the total then takes what room its line
+    // leaves it.  Staggered, only the odd months' line need leave it room:
+    // the even months may run on to the row's end.
     forms::Label& total = row.figures[0];
     forms::Font smallest = total.Font();
-    smallest.size = forms::kSmallestFittingSize;
+    smallest.size = designSize;
+    smallest.size = forms::fittingFontSize(smallest, total.Caption(), 0);
     const double totalStart =
         std::min(row.totalLeft, row.totalRight - forms::textWidth(smallest, total.Caption()));
 
     const LabelFigures figures(row.figures, {barCentres(row.bars), row.step, gap,
                                              row.title.Left() + row.title.Width() + gap, totalStart - gap,
-                                             row.firstLeft});
+                                             row.firstLeft, row.totalRight});
     const Arrangement laid = fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom).arrangement;
     fitRowTotal(row, laid, designSize, gap);
 }
 
 double fitCentredFigures(const CentredFigureRow& row, double designSize, double gap) {
-    const LabelFigures figures(row.figures, {row.centres, row.step, gap, row.rowLeft, row.rowRight, std::nullopt});
+    const LabelFigures figures(row.figures, {row.centres, row.step, gap, row.rowLeft, row.rowRight, std::nullopt, std::nullopt});
     return fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom).size;
 }
 
@@ -520,7 +539,7 @@ double fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap) {
     std::array<double, 12> centres{};
     for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = row.lefts[i] + row.width / 2;
     const double step = (row.lefts[11] - row.lefts[0]) / 11;
-    const BoxFigures figures(row, {centres, step, gap, row.rowLeft, row.rowRight, std::nullopt});
+    const BoxFigures figures(row, {centres, step, gap, row.rowLeft, row.rowRight, std::nullopt, std::nullopt});
     const RowPlan laid = fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
     if (laid.arrangement != Arrangement::Columns) figures.widenMovedBoxes();
     return laid.size;

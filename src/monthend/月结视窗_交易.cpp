@@ -72,6 +72,8 @@ void 月结视窗::createTransactionPanel() {
     按钮说明.Move(1395, 120, 1950, 1080);
     按钮说明.setBackStyle(0);
     按钮说明.setWordWrap(true);
+    // A full cross: a "×" of the same size stands too small to read.
+    关闭窗.setCaption("╳");
     关闭窗.Move(3600 - 300, 15, 240, 240);
     关闭窗.setBackStyle(0);
     关闭窗.setAlignment(forms::Alignment::Center);

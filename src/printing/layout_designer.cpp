@@ -207,7 +207,7 @@ void LayoutDesigner::createTextPanel() {
     选色.setBackColor(rgb(0, 0, 0));
     // The font box takes the whole row right of the colour button, the
     // size box the end of the text's row: a long font name shows whole.
-    字型.Move(1575, 120, 2175, 300);
+    字型.Move(1575, 120, 2220, 300);
     字型.setText("字型选择");
     大小.Move(3135, 510, 615, 300);
     for (const char* size : kLabelSizes) 大小.AddItem(size);

@@ -341,6 +341,11 @@ void fitTotalInColumn(forms::Label& total, const ValueColumns& columns) {
     total.setLeft(columns.totalLeft + designWidth - total.Width());
 }
 
+// Where a row's months end: before its total, and before its column
+// however wide a total that reads only wider than the column is (the
+// total then takes the room the months leave on its line).
+double monthsEnd(const forms::Label& total) { return std::max(total.Left(), kTotalsColumnLeft) - kValueGap; }
+
 // A total shown smaller in its column than the panel's size takes the
 // room its row's figures leave it on its line, its right edge kept: on a
 // staggered row, the upper line up to November's figure (December's room);
@@ -373,7 +378,7 @@ double fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& c
     forms::Label& total = row[0];
     fitTotalInColumn(total, columns);
     const double size = fitCentredFigures({row, centres, kMonthStep, total.Top(), kRowCaptionsRight + kValueGap,
-                                           total.Left() - kValueGap, roomTop, roomBottom},
+                                           monthsEnd(total), roomTop, roomBottom},
                                           kPanelFont.size, kValueGap);
     const bool staggered = row[1].Top() != row[2].Top();
     const double end = monthsRight(row, staggered, [](const forms::Label& l) { return l.Left() + l.Width(); });
@@ -387,7 +392,7 @@ double fitGridRow(forms::ControlArray<forms::TextBox>& row, forms::Label& total,
     fitTotalInColumn(total, kExpenseColumns);
     const double size =
         fitMonthBoxes({row, kGridLefts, total.Top(), kGridBoxWidth, kGridBoxHeight, kRowCaptionsRight + kValueGap,
-                       total.Left() - kValueGap, roomTop, roomBottom},
+                       monthsEnd(total), roomTop, roomBottom},
                       kPanelFont.size, kValueGap);
     // On a staggered row the total keeps clear of November's figure; on one
     // line, of December's box, which takes the clicks on it.
@@ -438,15 +443,24 @@ BarChartScale risenBars(const BarChartScale& design, double rise) {
 }
 
 void showRowLabel(forms::Label& label, std::string name) {
+    // The row's rule lies under its one-line label's room, where a label of
+    // two lines ends.
+    const double rule = label.WordWrap() ? label.Top() + label.Height() : label.Top() + kTwoLineLabelHeight;
     label.setCaption(std::move(name));
     label.setWordWrap(false);
-    label.setHeight(labelHeight());
+    label.Move(0, rule - kTwoLineLabelHeight, kRowLabelWidth, labelHeight());
     fitCaptionSize(label, kPanelFont.size, kRowLabelWidth);
     if (forms::textWidth(label.Font(), label.Caption()) <= kRowLabelWidth) return;
-    // Two lines of the smallest size end on the rule: six Chinese characters each.
+    // Two lines, six Chinese characters each, of the smallest size they
+    // read at, ending on the rule.
+    constexpr double kTwoLineSize = 6.75;
+    forms::Font font = label.Font();
+    font.size = kTwoLineSize;
+    const double width = std::max(kRowLabelWidth, forms::textWidth(font, "国国国国国国"));
+    const double height = 2 * forms::textHeight(font, "");
     label.setWordWrap(true);
-    label.setHeight(kTwoLineLabelHeight);
-    label.setFontSize(forms::kSmallestFittingSize);
+    label.setFontSize(kTwoLineSize);
+    label.Move(0, rule - height, width, height);
 }
 
 void showValue(forms::ControlArray<forms::Label>& row, int index, std::string caption, const ValueColumns& columns) {

@@ -72,6 +72,8 @@ void 查询记录::createBrowserList() {
     按钮说明.setBackStyle(0);
     按钮说明.setWordWrap(true);
     按钮说明.setForeColor(rgb(0, 0, 128));
+    // A full cross: a "×" of the same size stands too small to read.
+    关闭窗.setCaption("╳");
     关闭窗.Move(5940 - 300, 45, 240, 240);
     关闭窗.setBackStyle(0);
     关闭窗.setForeColor(rgb(0, 0, 128));

@@ -46,6 +46,10 @@ protected:
                  "show is scrolled to",
                  "cut by the edge of its container"},
                 {&d.列印纸张,
+                 "the sheet is the paper at the size it prints: its table is drawn in the size the layout "
+                 "prints it in, which the screen's floor does not set",
+                 "too small to read"},
+                {&d.列印纸张,
                  "the table handle's mark is an L three pixels thick in its corner; the table's first "
                  "text starts 90 twips right of and 45 below the corner, clear of it",
                  "partly covered by a control"},

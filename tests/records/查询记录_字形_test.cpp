@@ -142,18 +142,17 @@ TEST_P(RecordQueryFitTest, TheDailyListOfABusyMonthAndDay) {
     expectWhole("the last day");
 }
 
-// The export button, a face of 21 pixels, shows "Excel" whole at no less
-// than the smallest size, in each of its faces.
-TEST_P(RecordQueryFitTest, TheExcelButtonShowsItsCaptionWhole) {
+// The export button, a face of 21 pixels, is too small for "Excel" to be
+// read whole: in each of its faces it shows a sheet, the picture of its
+// meaning, never the word broken in two or too small to read.
+TEST_P(RecordQueryFitTest, TheExcelButtonShowsItsMeaningReadably) {
     openMode("每日交易记录");
     for (const char* face : {"rest", "hover", "pressed"}) {
         if (face == std::string("hover")) forms::testing::mouseMove(w->转至Excel);
         if (face == std::string("pressed")) forms::testing::mouseDown(w->转至Excel);
         expectWhole(face, forms::testing::fitFindingsOf(*w, {&w->转至Excel}));
         const auto caption = forms::图库::captionShown(w->转至Excel.Picture(), forms::PixelSize(21, 21));
-        ASSERT_TRUE(caption.has_value());
-        EXPECT_GE(caption->font.size, forms::kSmallestFittingSize) << face;
-        EXPECT_EQ(caption->text.find("…"), std::string::npos) << face << ": " << caption->text;
+        EXPECT_FALSE(caption.has_value()) << face << ": " << (caption ? caption->text : "");
     }
 }
 

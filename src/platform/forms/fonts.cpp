@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QStringList>
 
 #include <algorithm>
@@ -135,6 +136,69 @@ double textHeight(const Font& font, std::string_view text) {
 
 double textBaseline(const Font& font) { return measuring(font).baseline; }
 
+namespace {
+
+enum class Kind { Other, Figure, Chinese, Cross };
+
+Kind kindOf(char32_t c) {
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return Kind::Figure;
+    if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF)) return Kind::Chinese;
+    if (c == 0x2573) return Kind::Cross;  // ╳
+    return Kind::Other;
+}
+
+// The height of a text's outline on the screen, in pixels: the text laid
+// in the regular weight (a bold drawn by overstriking is no higher), one
+// twip of the measuring font a pixel of it.
+double outlineHeight(const Font& font, const QString& text) {
+    static std::map<std::string, double>& known = *new std::map<std::string, double>;
+    const std::string key = font.name + "|" + std::to_string(font.size) + "|" + (font.italic ? "i" : "") + detail::ss(text);
+    auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    Font regular = font;
+    regular.bold = false;
+    regular.underline = regular.strikethrough = false;
+    QPainterPath path;
+    path.addText(0, 0, detail::qtFont(regular, font.size * 20.0), text);
+    const double height = path.boundingRect().height() / kTwipsPerPixel;
+    known.emplace(key, height);
+    return height;
+}
+
+}  // namespace
+
+ShownHeights shownHeights(const Font& font, std::string_view text) {
+    bool figures = false, chinese = false;
+    double crosses = 0;
+    // A "×" alone is a cross standing for "close"; in a text it multiplies.
+    if (text == "×") crosses = outlineHeight(font, QString::fromUtf8("×"));
+    for (const char32_t c : detail::qs(text).toUcs4()) {
+        switch (kindOf(c)) {
+            case Kind::Figure: figures = true; break;
+            case Kind::Chinese: chinese = true; break;
+            case Kind::Cross: {
+                const double height = outlineHeight(font, QString::fromUcs4(&c, 1));
+                crosses = crosses == 0 ? height : std::min(crosses, height);
+                break;
+            }
+            case Kind::Other: break;
+        }
+    }
+    ShownHeights heights;
+    if (figures) heights.figures = outlineHeight(font, QStringLiteral("H"));
+    if (chinese) heights.chinese = outlineHeight(font, QString::fromUtf8("国"));
+    if (crosses > 0) heights.chinese = heights.chinese == 0 ? crosses : std::min(heights.chinese, crosses);
+    return heights;
+}
+
+bool readableOnScreen(const Font& font, std::string_view text) {
+    const ShownHeights heights = shownHeights(font, text);
+    // A hair's breadth below is the same pixel: outlines are measured in fractions.
+    constexpr double kHair = 1e-6;
+    return (heights.figures == 0 || heights.figures >= kSmallestFigurePixels - kHair) &&
+           (heights.chinese == 0 || heights.chinese >= kSmallestChinesePixels - kHair);
+}
+
 double fittingFontSize(const Font& font, std::string_view text, double width, double height) {
     // One screen pixel in points: the screen draws whole pixel sizes, so
     // each step is a size the screen draws as measured.
@@ -142,8 +206,13 @@ double fittingFontSize(const Font& font, std::string_view text, double width, do
     auto fits = [&](const Font& trial) {
         return textWidth(trial, text) <= width && (height <= 0 || textHeight(trial, text) <= height);
     };
+    auto readable = [&](double size) {
+        Font trial = font;
+        trial.size = size;
+        return size >= kSmallestFittingSize - 1e-9 && readableOnScreen(trial, text);
+    };
     Font trial = font;
-    while (!fits(trial) && trial.size - kStep >= kSmallestFittingSize - 1e-9) trial.size -= kStep;
+    while (!fits(trial) && readable(trial.size - kStep)) trial.size -= kStep;
     return trial.size;
 }
 

@@ -32,10 +32,27 @@ double textBaseline(const Font& font);
 // The smallest size a figure is stepped down to: 8 pixels on the screen.
 inline constexpr double kSmallestFittingSize = 6;
 
+// What a person reads on the screen: digits and capitals at least 6 pixels
+// high, Chinese characters (and a cross standing for "close") at least 8.
+inline constexpr double kSmallestFigurePixels = 6, kSmallestChinesePixels = 8;
+
+// How high a text's characters stand on the screen in a font, in pixels,
+// by the outlines the screen fills: its digits and capitals (as high as an
+// "H"), its Chinese characters (as high as a "国", a cross as its own
+// outline).  0 for a kind the text has none of.
+struct ShownHeights {
+    double figures = 0, chinese = 0;
+};
+ShownHeights shownHeights(const Font& font, std::string_view text);
+// Every digit, capital and Chinese character of the text stands at least
+// at its floor above.
+bool readableOnScreen(const Font& font, std::string_view text);
+
 // The largest size, from the font's own down in steps of one screen pixel,
 // at which the text is at most `width` twips wide and, when `height` is
 // given, at most that high; the last step at or above kSmallestFittingSize
-// when none is.
+// at which the text is still readable on the screen when none is (the
+// font's own size when even that is not).
 double fittingFontSize(const Font& font, std::string_view text, double width, double height = 0);
 
 // The text cut to at most `width` twips wide (by `widthOf`, or in the

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/forms/detail/qt_bridge.h"
@@ -184,29 +185,140 @@ std::string brokenCaption(const Font& font, const std::string& text, double acro
     return joined;
 }
 
+// A caption the store shows as a picture of its meaning where its face is
+// too small to show the word readable.
+enum class Meaning { None, Sheet, Cross, Printer, Pencil };
+
+Meaning meaningOf(const std::string& glyph) {
+    if (glyph == "Excel") return Meaning::Sheet;
+    if (glyph == "╳" || glyph == "×") return Meaning::Cross;
+    if (glyph == "列印") return Meaning::Printer;
+    if (glyph == "修改") return Meaning::Pencil;
+    return Meaning::None;
+}
+
+// The caption's words on as few lines as `across` holds them, broken at
+// blanks only; none when a word alone is wider.
+std::optional<std::string> linesAtBlanks(const Font& font, const std::string& text, double across) {
+    if (text.find(' ') == std::string::npos) return std::nullopt;
+    std::string lines, line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (textWidth(font, word) > across) return std::nullopt;
+        if (!line.empty() && textWidth(font, line + " " + word) <= across) {
+            line += " " + word;
+            continue;
+        }
+        if (!line.empty()) lines += (lines.empty() ? "" : "\n") + line;
+        line = word;
+    }
+    if (!line.empty()) lines += (lines.empty() ? "" : "\n") + line;
+    return lines;
+}
+
 // The caption laid in a face of w x h pixels: the largest 宋体 size up to 12
 // points that fits it on one line, clear of its edge by three pixels on
 // either side, also where the pressed face draws it a pixel to the right;
-// at the smallest size, on as many lines as it needs.
-FaceCaption layCaption(const std::string& caption, int w, int h, double captionHeight) {
+// else the largest that fits it on lines broken at its blanks.  A size is
+// taken only while the caption reads on the screen (readableOnScreen): a
+// word is never broken inside itself nor drawn too small to read.  None
+// where no size does and the store has a picture of the caption's meaning,
+// which the face then shows.  A caption without such a picture is laid at
+// the smallest size that reads, broken where it must and cut with "…".
+std::optional<FaceCaption> layCaption(const std::string& caption, int w, int h, double captionHeight) {
     const double width = w * kTwipsPerPixel, height = h * kTwipsPerPixel;
     FaceCaption laid;
     laid.roomHeight = (captionHeight > 0 ? std::min(captionHeight, height) : height) - 2 * kTwipsPerPixel;
     laid.roomWidth = width - 2 * (kFaceEdge + kCaptionClearance) - kPressedShift;
-    laid.font = Font{"宋体", 12, true};
-    laid.text = glyphOf(caption);
-    const auto fits = [&](const std::string& text) {
-        return textWidth(laid.font, text) <= laid.roomWidth && textHeight(laid.font, text) <= laid.roomHeight;
+    laid.whole = glyphOf(caption);
+    const auto fits = [&](const Font& font, const std::string& text) {
+        return textWidth(font, text) <= laid.roomWidth && textHeight(font, text) <= laid.roomHeight;
     };
-    while (laid.font.size > kSmallestFittingSize && !fits(laid.text)) laid.font.size -= 1;
-    if (!fits(laid.text)) {
-        const double lineHeight = textHeight(laid.font, "");
-        const int lines = std::max(1, static_cast<int>(laid.roomHeight / lineHeight));
-        laid.text = brokenCaption(laid.font, laid.text, laid.roomWidth, lines);
+    const auto done = [&](const Font& font, std::string text) {
+        laid.font = font;
+        laid.text = std::move(text);
+        laid.width = textWidth(laid.font, laid.text);
+        laid.height = textHeight(laid.font, laid.text);
+        return laid;
+    };
+    std::vector<Font> sizes;  // the sizes that read, largest first
+    for (Font font{"宋体", 12, true}; font.size >= kSmallestFittingSize; font.size -= 1)
+        if (readableOnScreen(font, laid.whole)) sizes.push_back(font);
+    for (const Font& font : sizes)
+        if (fits(font, laid.whole)) return done(font, laid.whole);
+    for (const Font& font : sizes)
+        if (auto lines = linesAtBlanks(font, laid.whole, laid.roomWidth); lines && fits(font, *lines))
+            return done(font, *lines);
+    if (meaningOf(laid.whole) != Meaning::None) return std::nullopt;
+    const Font smallest = sizes.empty() ? Font{"宋体", kSmallestFittingSize, true} : sizes.back();
+    const int lines = std::max(1, static_cast<int>(laid.roomHeight / textHeight(smallest, "")));
+    return done(smallest, brokenCaption(smallest, laid.whole, laid.roomWidth, lines));
+}
+
+// A picture of the caption's meaning in `area`, in the caption's colour.
+void drawMeaning(QPainter& painter, Meaning meaning, QRectF area, QColor ink) {
+    const double side = std::max(4.0, std::min(area.width(), area.height()) - 4);
+    const QRectF box(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    const double pen = std::max(1.0, side / 10);
+    painter.save();
+    switch (meaning) {
+        case Meaning::Cross: {
+            const QRectF arms = box.adjusted(side / 6, side / 6, -side / 6, -side / 6);
+            painter.setPen(QPen(ink, std::max(1.5, side / 7), Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(arms.topLeft(), arms.bottomRight());
+            painter.drawLine(arms.topRight(), arms.bottomLeft());
+            break;
+        }
+        case Meaning::Sheet: {
+            // A spreadsheet page: a green title row over ruled cells.
+            const QRectF page = box.adjusted(side / 10, 0, -side / 10, 0);
+            painter.setPen(QPen(ink, 1));
+            painter.setBrush(QColor(255, 255, 255));
+            painter.drawRect(page);
+            const double row = page.height() / 4;
+            painter.fillRect(QRectF(page.left() + 0.5, page.top() + 0.5, page.width() - 1, row), QColor(30, 130, 70));
+            painter.setPen(QPen(QColor(30, 130, 70), 1));
+            for (int r = 2; r < 4; ++r) painter.drawLine(QPointF(page.left(), page.top() + r * row), QPointF(page.right(), page.top() + r * row));
+            for (int c = 1; c < 3; ++c) {
+                const double x = page.left() + c * page.width() / 3;
+                painter.drawLine(QPointF(x, page.top() + row), QPointF(x, page.bottom()));
+            }
+            break;
+        }
+        case Meaning::Printer: {
+            // A sheet standing in a printer, a printed sheet before it.
+            painter.setPen(QPen(ink, 1));
+            painter.setBrush(QColor(255, 255, 255));
+            painter.drawRect(QRectF(box.left() + side * 0.25, box.top(), side * 0.5, side * 0.35));
+            painter.setBrush(ink);
+            painter.drawRoundedRect(QRectF(box.left(), box.top() + side * 0.3, side, side * 0.4), pen, pen);
+            painter.setBrush(QColor(255, 255, 255));
+            painter.drawRect(QRectF(box.left() + side * 0.2, box.top() + side * 0.6, side * 0.6, side * 0.4));
+            break;
+        }
+        case Meaning::Pencil: {
+            // A pencil writing down to the left.
+            painter.translate(box.center());
+            painter.rotate(-45);
+            const double length = side * 1.1, thick = std::max(3.0, side / 4);
+            painter.setPen(QPen(ink, 1));
+            painter.setBrush(QColor(255, 200, 60));
+            painter.drawRect(QRectF(-length / 2 + thick, -thick / 2, length - thick * 1.6, thick));
+            painter.setBrush(ink);
+            painter.drawRect(QRectF(length / 2 - thick * 0.6, -thick / 2, thick * 0.6, thick));
+            painter.setBrush(QColor(240, 220, 180));
+            painter.drawPolygon(QPolygonF({QPointF(-length / 2, 0), QPointF(-length / 2 + thick, -thick / 2),
+                                           QPointF(-length / 2 + thick, thick / 2)}));
+            break;
+        }
+        case Meaning::None: break;
     }
-    laid.width = textWidth(laid.font, laid.text);
-    laid.height = textHeight(laid.font, laid.text);
-    return laid;
+    painter.restore();
 }
 
 // The face at a pixel size; a caption height (in twips, 0 for the whole
@@ -226,13 +338,18 @@ QImage buttonImage(const std::string& caption, ButtonFace face, int w, int h, do
     painter.setPen(QPen(colors.border, 1));
     painter.drawRoundedRect(body, radius, radius);
     if (!glyphOf(caption).empty()) {
-        const FaceCaption laid = layCaption(caption, w, h, captionHeight);
-        painter.setPen(colors.text);
+        const std::optional<FaceCaption> laid = layCaption(caption, w, h, captionHeight);
         QRectF area = body.adjusted(1, 1, -1, -1);
-        if (captionHeight > 0) area.setHeight(std::min(area.height(), detail::px(laid.roomHeight + 2 * kTwipsPerPixel) - 1.0));
+        if (captionHeight > 0 && laid)
+            area.setHeight(std::min(area.height(), detail::px(laid->roomHeight + 2 * kTwipsPerPixel) - 1.0));
         if (face == ButtonFace::Pressed) area.translate(1, 1);
-        detail::drawText(painter, detail::qtFont(laid.font, laid.font.size * 20.0 / kTwipsPerPixel), area,
-                         Qt::AlignCenter, qs(laid.text));
+        if (!laid) {
+            drawMeaning(painter, meaningOf(glyphOf(caption)), area, colors.text);
+        } else {
+            painter.setPen(colors.text);
+            detail::drawText(painter, detail::qtFont(laid->font, laid->font.size * 20.0 / kTwipsPerPixel), area,
+                             Qt::AlignCenter, qs(laid->text));
+        }
     }
     painter.end();
     return image;

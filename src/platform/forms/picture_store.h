@@ -24,7 +24,8 @@ struct KeypadKey {
 // A face's caption as the store draws it at a size: its lines, its font, its
 // measure and the room the face keeps for it, in twips.
 struct FaceCaption {
-    std::string text;  // the lines drawn, "\n" between them
+    std::string whole;  // the caption the face stands for, on one line
+    std::string text;   // the lines drawn, "\n" between them
     Font font;
     double width = 0, height = 0;
     double roomWidth = 0, roomHeight = 0;
@@ -62,9 +63,13 @@ public:
     static forms::Picture drawButton(std::string_view caption, ButtonFace face, double width,
                                      double height, double captionHeight = 0);
     // The caption of a face drawn by the store, as it is laid when the face
-    // is drawn at that size; none for another picture.  A caption too wide
-    // for its face at the smallest size is broken into lines there, and cut
-    // with "…" when even they do not fit: never drawn smaller.
+    // is drawn at that size; none for another picture, and none where the
+    // face shows a picture of the caption's meaning instead (a sheet for
+    // "Excel", a cross for "╳", a printer for "列印", a pencil for "修改"),
+    // which it does where no size that reads on the screen fits the word
+    // whole.  A caption without such a picture is then broken into lines at
+    // the smallest size that reads, and cut with "…" when even they do not
+    // fit: never drawn smaller.
     static std::optional<FaceCaption> captionShown(const forms::Picture& picture, PixelSize size);
     // The caption and face a name is drawn with.
     static std::string captionOf(std::string_view name);

@@ -128,15 +128,36 @@ TEST_F(DrawingTest, AFittingSizeStepsDownByScreenPixelsUntilTheTextFits) {
     const Font song{"宋体", 9};
     const std::string figure = "1413783.72";  // ten half-width characters
     EXPECT_EQ(fittingFontSize(song, figure, textWidth(song, figure)), 9) << "what fits keeps its size";
-    const double fitted = fittingFontSize(song, figure, 700);
+    const double fitted = fittingFontSize(song, figure, 800);
     EXPECT_LT(fitted, 9);
-    EXPECT_LE(textWidth(Font{"宋体", fitted}, figure), 700);
-    EXPECT_GT(textWidth(Font{"宋体", fitted + 0.75}, figure), 700) << "the largest size that fits";
+    EXPECT_LE(textWidth(Font{"宋体", fitted}, figure), 800);
+    EXPECT_GT(textWidth(Font{"宋体", fitted + 0.75}, figure), 800) << "the largest size that fits";
     EXPECT_DOUBLE_EQ(fitted * 20 / kTwipsPerPixel, std::round(fitted * 20 / kTwipsPerPixel))
         << "a whole number of screen pixels";
-    EXPECT_EQ(fittingFontSize(song, figure, 100), kSmallestFittingSize) << "never below the smallest size";
     const double low = fittingFontSize(Font{"宋体", 12}, "╳", 1000, 200);
     EXPECT_LE(textHeight(Font{"宋体", low}, "╳"), 200);
+}
+
+// A text is stepped down no further than it reads on the screen: its
+// digits and capitals 6 pixels high (宋体 from 7.5 points, 10 pixels an
+// em), its Chinese characters 8 (from 6.75 points); a text of neither
+// kind to the smallest size.  An 11-digit figure in no room at all stays
+// readable, too wide: its room is its window's to give.
+TEST_F(DrawingTest, AFittingSizeStopsWhereTheTextStillReads) {
+    struct Case {
+        const char* text;
+        double smallest;
+    };
+    for (const Case c : {Case{"12345678901", 7.5}, Case{"共计", 6.75}, Case{"总金额 : 100.5", 7.5},
+                         Case{"A4", 7.5}, Case{"excel", kSmallestFittingSize}}) {
+        SCOPED_TRACE(c.text);
+        for (const bool bold : {false, true}) {
+            const double size = fittingFontSize(Font{"宋体", 12, bold}, c.text, 10);
+            EXPECT_DOUBLE_EQ(size, c.smallest);
+            EXPECT_TRUE(readableOnScreen(Font{"宋体", size, bold}, c.text));
+            if (size > kSmallestFittingSize) EXPECT_FALSE(readableOnScreen(Font{"宋体", size - 0.75, bold}, c.text));
+        }
+    }
 }
 
 TEST_F(DrawingTest, AShortenedTextKeepsWhatFitsAndEndsWithAnEllipsis) {

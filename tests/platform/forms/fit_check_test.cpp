@@ -1,6 +1,9 @@
 // The window tests' fit check, on small windows of its own.
 #include "support/forms/fit_check.h"
 
+#include <algorithm>
+
+#include "platform/forms/picture_store.h"
 #include "support/forms/forms_testing.h"
 
 namespace tallyro::forms {
@@ -174,22 +177,81 @@ TEST_F(FitCheckTest, FindsDrawnFiguresRunningIntoEachOtherOrPastTheEdge) {
     EXPECT_EQ(findings[1].problem, "is drawn past the edge of its surface");
 }
 
-// Six points is 8 pixels on screen: the least a figure is drawn at.
-TEST_F(FitCheckTest, FindsATextSmallerThanTheSmallestSizeThoughItFits) {
-    Label& figure = label("1460", 100, 100, 2000, 300);
-    figure.setFontSize(kSmallestFittingSize);
-    PictureBox chart(&window);
-    chart.Move(0, 600, 3000, 2000);
-    chart.setFontSize(kSmallestFittingSize);
-    chart.Print("共计");
-    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
-    figure.setFontSize(5);
-    chart.setFontSize(5.25);
-    chart.Print("122183");
-    auto findings = fitFindings(window);
-    ASSERT_EQ(findings.size(), 2u) << testing::describe(findings);
-    EXPECT_EQ(findings[0].text, "1460");
-    EXPECT_EQ(findings[1].text, "122183");
+// What the screen draws is read: digits and capitals at least 6 pixels
+// high (宋体 from 7.5 points, 10 pixels an em), Chinese characters at least
+// 8 (from 6.75 points), whatever room the text has.  Six points, the
+// smallest size a text may be stepped down to, is too small for either.
+TEST_F(FitCheckTest, FindsATextTooSmallToReadThoughItFits) {
+    struct Case {
+        const char* text;
+        double points;
+        bool readable;
+    };
+    for (const Case c : {Case{"1460", 7.5, true}, Case{"1460", 6.75, false}, Case{"A4", 6, false},
+                         Case{"共计", 6.75, true}, Case{"共计", 6, false}, Case{"总金额 : 100.5", 6.75, false},
+                         Case{"总金额 : 100.5", 7.5, true}, Case{"礼盒装A250ml×6", 9, true}}) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.points));
+        labels.clear();
+        Label& caption = label(c.text, 100, 100, 3000, 300);
+        caption.setFontSize(c.points);
+        PictureBox chart(&window);
+        chart.Move(0, 600, 3000, 2000);
+        chart.setFontSize(c.points);
+        chart.Print(c.text);
+        const auto findings = fitFindings(window);
+        const auto tooSmall = std::count_if(findings.begin(), findings.end(), [](const testing::FitFinding& f) {
+            return f.problem.find("too small to read") != std::string::npos;
+        });
+        EXPECT_EQ(tooSmall, c.readable ? 0 : 2) << testing::describe(findings);
+    }
+}
+
+// A picture button's caption is measured as its face draws it, at the size
+// the button shows the face: the word whole on one line (or on lines broken
+// at its blanks) and readable, or a picture of its meaning instead.
+TEST_F(FitCheckTest, FindsAPictureButtonsCaptionBrokenCutOrTooSmallOnItsFace) {
+    struct Case {
+        const char* name;
+        const char* caption;
+        double width, height;
+    };
+    // The faces of the daily window's and the purchase window's Excel
+    // buttons, the repair order panel's 修改, ╳ and 列印, the designers' ╳.
+    for (const Case c : {Case{"试Excel21", "Excel", 315, 315}, Case{"试Excel29", "Excel", 435, 435},
+                         Case{"试修改", "修改", 315, 315}, Case{"试关闭", "关闭", 315, 315},
+                         Case{"试列印", "列印", 315, 315}, Case{"试关窗", "╳", 210, 210},
+                         Case{"试储存", "储存 排列", 1065, 420}, Case{"试新增", "新增维修", 1155, 435}}) {
+        SCOPED_TRACE(c.name);
+        图库::define(c.name, c.caption, ButtonFace::Normal, c.width, c.height);
+        Image button(&window);
+        button.Move(100, 100, c.width, c.height);
+        button.setStretch(true);
+        button.setPicture(图库::picture(c.name));
+        const auto findings = fitFindings(window);
+        EXPECT_TRUE(findings.empty()) << testing::describe(findings);
+        const auto laid = 图库::captionShown(button.Picture(), PixelSize(static_cast<int>(c.width / kTwipsPerPixel),
+                                                                        static_cast<int>(c.height / kTwipsPerPixel)));
+        if (laid) {
+            EXPECT_TRUE(readableOnScreen(laid->font, laid->text)) << laid->text;
+            EXPECT_EQ(laid->text.find("…"), std::string::npos) << laid->text;
+        }
+    }
+}
+
+TEST_F(FitCheckTest, ReportsACaptionBrokenInsideAWordOrCutOnItsFace) {
+    // A face the store lays at the smallest size that reads, broken where
+    // it must: a caption it has no picture for.
+    图库::define("试长字", "条码编号", ButtonFace::Normal, 315, 315);
+    Image button(&window);
+    button.Move(100, 100, 315, 315);
+    button.setStretch(true);
+    button.setPicture(图库::picture("试长字"));
+    const auto findings = fitFindings(window);
+    ASSERT_FALSE(findings.empty());
+    const bool brokenOrCut = std::any_of(findings.begin(), findings.end(), [](const testing::FitFinding& f) {
+        return f.problem.find("broken inside a word") != std::string::npos || f.problem.find("is cut to") != std::string::npos;
+    });
+    EXPECT_TRUE(brokenOrCut) << testing::describe(findings);
 }
 
 TEST_F(FitCheckTest, ComboBoxesAndTextBoxesLeaveTheirTextTheRoomOfTheClassicControls) {

@@ -62,6 +62,8 @@ struct ShownText {
     bool drawn = false;     // drawn on a window or picture box, its room its own place
     bool listItem = false;  // a line of a list, read to choose it
     double points = 0;      // the size it is drawn at
+    Font font;              // the font it is drawn in, at that size
+    std::string whole;      // a face's caption on one line, where the face lays it on several
     std::string notLaid;    // where a text not laid on the window shows ("": laid on it)
 
     // Where the text lies, as far as its room shows it.
@@ -92,6 +94,7 @@ ShownText oneLine(const Font& font, std::string text, Box room) {
     shown.width = textWidth(font, text);
     shown.height = textHeight(font, text);
     shown.points = font.size;
+    shown.font = font;
     shown.text = std::move(text);
     shown.room = room;
     return shown;
@@ -103,6 +106,7 @@ ShownText wrapped(const Font& font, std::string text, Box room) {
     shown.width = size.width;
     shown.height = size.height;
     shown.points = font.size;
+    shown.font = font;
     shown.text = std::move(text);
     shown.room = room;
     return shown;
@@ -276,6 +280,8 @@ void faceTexts(const Image& image, Box outer, std::vector<ShownText>& texts) {
     shown.width = caption->width;
     shown.height = caption->height;
     shown.points = caption->font.size;
+    shown.font = caption->font;
+    shown.whole = caption->whole;
     // Inside the face's edge line, also where the pressed face moves it a
     // pixel to the right and down.
     shown.room = boxAt(outer.left + px(1), outer.top + px(1), px(size.width() - 3), caption->roomHeight);
@@ -295,6 +301,7 @@ void drawnTexts(const Surface& surface, Box area, std::vector<ShownText>& texts)
         shown.width = shown.room.width();
         shown.height = shown.room.height();
         shown.points = op.font.size;
+        shown.font = op.font;
         shown.drawn = true;
         texts.push_back(std::move(shown));
     }
@@ -390,6 +397,7 @@ private:
             if (shown.points < kSmallestFittingSize - 1e-9 && !blank(shown.text))
                 report(control, shown.text,
                        "is drawn at " + measure(shown.points) + " points, below the smallest size");
+            checkReadable(control, shown);
             if (shown.checkWidth && shown.width > shown.room.width() + kSlack)
                 report(control, shown.text,
                        "is " + measure(shown.width) + " wide in a room of " + measure(shown.room.width()) +
@@ -409,6 +417,42 @@ private:
             if (!seen.empty()) checkCover(control, shown, seen);
         }
         checkDrawnTexts(control, texts);
+    }
+
+    // What a person reads on the screen: each digit, capital and Chinese
+    // character as high as its floor, and a face's caption whole, laid on
+    // lines only where it has blanks.
+    void checkReadable(const Control& control, const ShownText& shown) {
+        if (!readableOnScreen(shown.font, shown.text)) {
+            const ShownHeights heights = shownHeights(shown.font, shown.text);
+            std::string measures;
+            if (heights.figures > 0) measures += "its digits and capitals " + pixels(heights.figures) + " px high";
+            if (heights.chinese > 0)
+                measures += (measures.empty() ? "" : ", ") + std::string("its Chinese characters ") +
+                            pixels(heights.chinese) + " px high";
+            report(control, shown.text,
+                   "stands too small to read on the screen: " + measures + " (digits and capitals at least " +
+                       pixels(kSmallestFigurePixels) + ", Chinese characters " + pixels(kSmallestChinesePixels) +
+                       ")");
+        }
+        if (shown.whole.empty() || shown.text == shown.whole) return;
+        if (shown.text.find("…") != std::string::npos && shown.whole.find("…") == std::string::npos) {
+            report(control, shown.whole, "is cut to \"" + shown.text + "\" on its face");
+            return;
+        }
+        std::string joined = shown.text;
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
+        if (joined != shown.whole) report(control, shown.whole, "is broken inside a word on its face");
+    }
+
+    static std::string pixels(double value) {
+        std::ostringstream out;
+        out.precision(2);
+        out << std::fixed << value;
+        std::string text = out.str();
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        return text;
     }
 
     // Siblings of the control, and of each of its containers, drawn over it.
@@ -575,7 +619,9 @@ bool isFigure(const std::string& text) {
 // a surface drawn larger than its container shows, a scrolled paper, holds
 // its drawn figures whole.
 bool losesADigit(const FitFinding& finding) {
-    if (!isFigure(finding.text) || finding.problem.find("partly covered") != std::string::npos) return false;
+    if (!isFigure(finding.text) || finding.problem.find("partly covered") != std::string::npos ||
+        finding.problem.find("too small to read") != std::string::npos)
+        return false;
     const bool drawn = dynamic_cast<const Surface*>(finding.control) != nullptr;
     return !(drawn && finding.problem.find("cut by the edge of its container") != std::string::npos);
 }

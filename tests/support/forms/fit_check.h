@@ -5,6 +5,12 @@
 // - a caption, text, list line or drawn text that does not fit its room,
 //   or is drawn smaller than the smallest fitting size (6 points, 8 pixels
 //   on screen), however much room it has;
+// - a text too small to read as the screen draws it, whatever its room:
+//   its digits and capitals lower than 6 pixels, its Chinese characters
+//   lower than 8 (readableOnScreen), figures sized at run time and the
+//   captions picture buttons draw on their faces alike;
+// - a picture button's caption broken inside a word, or cut with "…", on
+//   its face;
 // - a text cut by the edge of a container it lies in;
 // - two texts that run into each other (neighbouring controls, or drawn
 //   texts of one surface);
