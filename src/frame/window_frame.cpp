@@ -126,7 +126,11 @@ void fitComboText(forms::ComboBox& combo, double designSize) {
 
 void fitOptionCaption(forms::OptionButton& option, double designSize) {
     using namespace forms::metrics;
-    fitControlText(option, option.Caption(), designSize, kTickBox + kTickGap, 0);
+    const int edgesAcross = kTickBox + kTickGap;
+    fitControlText(option, option.Caption(), designSize, edgesAcross, 0);
+    // No readable size holds it on one line: it wraps at the option's own size.
+    if (forms::textWidth(option.Font(), option.Caption()) > option.Width() - edgesAcross * forms::kTwipsPerPixel)
+        option.setFontSize(designSize);
 }
 
 void keepChosenLineInView(forms::ListBox& list) {

@@ -92,7 +92,8 @@ void keepFiguresWhole(std::initializer_list<forms::TextBox*> boxes);
 void fitButtonCaption(forms::CommandButton& button, double designSize);
 void fitComboText(forms::ComboBox& combo, double designSize);
 // The same for an option button's caption, in the room its tick box
-// leaves: a price beside its caption stays on the caption's one line.
+// leaves: a price beside its caption stays on the caption's one line while
+// a readable size holds it there, else the caption wraps at `designSize`.
 void fitOptionCaption(forms::OptionButton& option, double designSize);
 
 // Scrolls the list, as little as it must, so that its chosen line shows

@@ -130,9 +130,10 @@ protected:
 
 // ---- Opening and the recent sales ----
 
-// A price with decimals, or of ten figures, stands on its option's one line
-// beside the caption, in both areas: never wrapped to a second line.
-TEST_F(ReturnsTest, APriceOptionShowsItsPriceOnOneLine) {
+// A short price stands on its option's one line beside the caption; one of
+// ten figures, which no readable size holds there, goes whole onto the
+// option's second line at the option's own size.  Never smaller than reads.
+TEST_F(ReturnsTest, APriceOptionShowsItsPriceWholeAndReadable) {
     folder.writeBytes(kCatalogueFile, test::gbk(catalogueLine("1", "可乐", "5", "20.5", "1234567.89", "33.5", "5") +
                                                 catalogueLine("2", "绿茶", "7", "20.5", "45.5", "33.5", "2")));
     主视窗& w = openExchange();
@@ -141,13 +142,22 @@ TEST_F(ReturnsTest, APriceOptionShowsItsPriceOnOneLine) {
         for (int i : options->indices()) {
             const forms::OptionButton& option = (*options)[i];
             SCOPED_TRACE(option.Caption());
+            const forms::Font font = option.Font();
             const double room = option.Width() - forms::CheckBox::captionIndent();
-            EXPECT_LE(forms::wrappedTextSize(option.Font(), option.Caption(), room).height,
-                      forms::textHeight(option.Font(), option.Caption()));
-            EXPECT_GE(option.FontSize(), forms::kSmallestFittingSize);
+            const double line = forms::textHeight(font, option.Caption());
+            EXPECT_TRUE(forms::readableOnScreen(font, option.Caption()));
+            EXPECT_LE(forms::textWidth(font, option.Tag()), room);
+            if (option.Tag().size() <= 5) {
+                EXPECT_LE(forms::wrappedTextSize(font, option.Caption(), room).height, line);
+            } else {
+                EXPECT_EQ(option.FontSize(), 9);
+                EXPECT_LE(forms::wrappedTextSize(font, option.Caption(), room).height, 2 * line);
+                EXPECT_LE(2 * line, option.Height());
+            }
         }
     }
     EXPECT_EQ(w.退选价格[2].Caption(), "优惠售价：33.5");
+    EXPECT_EQ(w.退选价格[1].Caption(), "会员定价：1234567.89");
     EXPECT_EQ(w.换选价格[0].Caption(), "单件售价：20.5");
 }
 

@@ -155,7 +155,9 @@ TEST_F(DrawingTest, AFittingSizeStopsWhereTheTextStillReads) {
             const double size = fittingFontSize(Font{"宋体", 12, bold}, c.text, 10);
             EXPECT_DOUBLE_EQ(size, c.smallest);
             EXPECT_TRUE(readableOnScreen(Font{"宋体", size, bold}, c.text));
-            if (size > kSmallestFittingSize) EXPECT_FALSE(readableOnScreen(Font{"宋体", size - 0.75, bold}, c.text));
+            if (size > kSmallestFittingSize) {
+                EXPECT_FALSE(readableOnScreen(Font{"宋体", size - 0.75, bold}, c.text));
+            }
         }
     }
 }
