@@ -406,7 +406,7 @@ template <typename Stop>
     // The high bit of each byte that ends the copy; below the first such
     // byte the marks are exact (a stop's borrow only runs upwards).
     const std::uint64_t stops = kOnes * static_cast<unsigned char>(stop.byte);
-    auto marks = [stops](std::uint64_t word) { return stopBytes<Stop::kActive>(word, stops); };
+    auto marks = [=](std::uint64_t word) { return stopBytes<Stop::kActive>(word, stops); };
     auto plainBytes = [](std::uint64_t marked) { return static_cast<std::size_t>(std::countr_zero(marked) >> 3); };
     for (; pos + 8 <= limit; pos += 8, p += 8) {
         std::uint64_t word;
