@@ -19,9 +19,12 @@ using detail::Access;
 
 namespace {
 
+// This and the key takers are never destroyed: controls of a window still
+// loaded when the program ends go with the other program-wide objects, and
+// their going looks here.
 std::unordered_set<const Control*>& liveControls() {
-    static std::unordered_set<const Control*> set;
-    return set;
+    static auto* set = new std::unordered_set<const Control*>;
+    return *set;
 }
 
 Qt::CursorShape cursorOf(int pointer) {
@@ -60,8 +63,8 @@ struct KeyTaker {
 };
 
 std::map<qint64, KeyTaker>& keyTakers() {
-    static std::map<qint64, KeyTaker> takers;
-    return takers;
+    static auto* takers = new std::map<qint64, KeyTaker>;
+    return *takers;
 }
 
 // Which key a press or release is: the physical key where the system names

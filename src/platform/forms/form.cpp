@@ -30,9 +30,11 @@ struct FocusWatch {
     bool pending = false;
 };
 
+// Never destroyed: a window still loaded when the program ends goes with the
+// other program-wide objects, and its going looks here.
 std::map<const Form*, FocusWatch>& focusWatches() {
-    static std::map<const Form*, FocusWatch> watches;
-    return watches;
+    static auto* watches = new std::map<const Form*, FocusWatch>;
+    return *watches;
 }
 
 // Unloaded forms wait here until the running events are done.

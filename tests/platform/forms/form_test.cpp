@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/focus_watch.h"
 #include "support/forms/forms_testing.h"
 
 namespace tallyro::forms {
@@ -411,6 +412,25 @@ TEST_F(LifecycleTest, TimerFiredDirectlyAndStoppedWithItsWindow) {
     form.Unload();
     testing::settle();
     EXPECT_EQ(clock.runningCount(), 0);
+}
+
+// A window still loaded when the program ends is destroyed with the other
+// program-wide objects, after what watches its focus was first used: its
+// going must find the watch still there.
+class WatchedForm : public Form {
+public:
+    TextBox field{this};
+};
+
+TEST_F(LifecycleTest, AWindowWithAFocusWatchStillLoadedAtExitEndsTheProgramCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            WatchedForm& window = the<WatchedForm>();
+            watchFocusMoves(window, [] {});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
