@@ -267,20 +267,23 @@ void 维修视窗::placeBoard() {
 }
 
 void 维修视窗::createOrderPanel() {
-    新增维修窗.Move(240, 1680, 6615, 3560);
+    // Wide enough for the fee row: two dates, then two fees of the largest
+    // amount (ten figures, two decimals) at their own size.
+    constexpr double kPanelWidth = 7935;
+    新增维修窗.Move(240, 1680, kPanelWidth, 3560);
     新增维修窗.setBackColor(kPanelBack);
     新增维修窗.setVisible(false);
     // The board gives way to the panel while it is open; Tab keeps to it
     // all the same, as to a panel over the board.
     forms::opensOverItsWindow(新增维修窗);
-    for (int i = 0; i < 4; ++i) 圆角.add(i).Move(i % 2 ? 6525 : 0, i < 2 ? 0 : 3560 - 90, 90, 90);
+    for (int i = 0; i < 4; ++i) 圆角.add(i).Move(i % 2 ? kPanelWidth - 90 : 0, i < 2 ? 0 : 3560 - 90, 90, 90);
 
     struct Caption { const char* text; double left, top; };
     const Caption captions[] = {
         {"送修人", 240, 240},      {"联络电话", 1800, 240},  {"购买日期", 3840, 255},
-        {"送修商品", 240, 960},    {"商品金额", 5160, 960},  {"故障现象", 240, 1695},
+        {"送修商品", 240, 960},    {"商品金额", 6015, 960},  {"故障现象", 240, 1695},
         {"备注", 360, 2460},       {"记录日期", 240, 3690},  {"修好日期", 2190, 3690},
-        {"维修费用", 4080, 3675},  {"手续费用", 5310, 3675}, {"修理位置", 240, 4365},
+        {"维修费用", 4080, 3675},  {"手续费用", 5925, 3675}, {"修理位置", 240, 4365},
     };
     int i = 0;
     for (const auto& c : captions) plainLabel(Label1.add(i++), c.left, c.top, c.text, rgb(255, 255, 255));
@@ -288,17 +291,17 @@ void 维修视窗::createOrderPanel() {
     entryField(送修人, 240, 480, 1335, 240, 10, true, 12);
     entryField(电话, 1800, 480, 1845, 240, 25, false, 12);
     entryField(购买日期, 3840, 495, 1725, 225, 50, false, 11.25);
-    entryField(送修商品, 240, 1200, 4695, 240, 50, true, 11.25);
-    entryField(商品金额, 5160, 1200, 1095, 240, 0, true, 11.25);
-    entryField(故障现象, 240, 1935, 6015, 225, 50, true, 9.75);
-    entryField(备注, 360, 2700, 4935, 465, 200, true, 9.75);
+    entryField(送修商品, 240, 1200, 5655, 240, 50, true, 11.25);
+    entryField(商品金额, 6015, 1200, 1590, 240, 0, true, 11.25);
+    entryField(故障现象, 240, 1935, 7365, 225, 50, true, 9.75);
+    entryField(备注, 360, 2700, 6255, 465, 200, true, 9.75);
     备注.setMultiLine(true);
     备注.setAlignment(forms::Alignment::Left);
     entryField(登记日期, 240, 3930, 1725, 225, 50, false, 11.25);
     entryField(修好日期, 2190, 3930, 1725, 225, 50, false, 11.25);
-    entryField(维修费, 4080, 3915, 1050, 240, 25, false, 12);
-    entryField(手续费, 5310, 3915, 930, 240, 25, false, 12);
-    entryField(修理位置, 240, 4605, 6045, 240, 50, true, 12);
+    entryField(维修费, 4080, 3915, 1680, 240, 25, false, 12);
+    entryField(手续费, 5925, 3915, 1680, 240, 25, false, 12);
+    entryField(修理位置, 240, 4605, 7365, 240, 50, true, 12);
     for (forms::TextBox* dateField : {&购买日期, &登记日期, &修好日期}) dateField->setLocked(true);
     plainLabel(维修总额, 240, 4980, "总金额 : ", rgb(192, 0, 0));
     维修总额.setFontName("宋体");
@@ -306,19 +309,19 @@ void 维修视窗::createOrderPanel() {
     维修总额.setFontBold(true);
 
     for (forms::CommandButton* save : {&修好储存, &储存修改, &新增储存}) {
-        save->Move(5520, 2400, 735, 855);
+        save->Move(6840, 2400, 735, 855);
         save->setEnabled(false);
     }
     储存修改.setVisible(false);
     新增储存.setToolTipText("储存新建立的客户资料");
     储存修改.setToolTipText("储存修改后的客户资料");
 
-    placePictureButton(列印钮, "列印_凸", 6120, 480, 315, 315);
+    placePictureButton(列印钮, "列印_凸", 7440, 480, 315, 315);
     列印钮.setToolTipText("列印维修单");
-    placePictureButton(修改, "修改", 5760, 120, 315, 315);
+    placePictureButton(修改, "修改", 7080, 120, 315, 315);
     修改.setPicture(修改图[0].Picture());
     修改.setVisible(false);
-    placePictureButton(关闭新增, "关闭暗", 6120, 120, 315, 315);
+    placePictureButton(关闭新增, "关闭暗", 7440, 120, 315, 315);
 }
 
 void 维修视窗::createPicker() {

@@ -48,11 +48,13 @@ void 库存管理::createEntryFields() {
         forms::TextBox* box;
         double left, top, width;
     };
+    // The price box takes the largest amount (ten figures, two decimals) at
+    // the form's own text size, the quantity boxes ten figures.
     const Field fields[] = {
         {2, "分类", &物品类别, 240, 720, 1800},      {4, "名称", &商品名称, 2160, 720, 2760},
         {6, "规格", &规格名称, 5040, 720, 2520},     {1, "条码编号", &条码编号, 240, 1440, 1800},
-        {7, "进货日期", &进货日期, 2160, 1440, 1560}, {8, "单件进货价", &进货价, 3840, 1440, 1140},
-        {3, "库存数量", &库存数量, 5100, 1440, 1140}, {9, "不足提示", &不足提示量, 6360, 1440, 1200},
+        {7, "进货日期", &进货日期, 2160, 1440, 1440}, {8, "单件进货价", &进货价, 3720, 1440, 1320},
+        {3, "库存数量", &库存数量, 5160, 1440, 1140}, {9, "不足提示", &不足提示量, 6420, 1440, 1140},
         {10, "生产日期", &生产日期, 240, 2160, 1800}, {11, "保质期", &保质期, 2280, 2160, 1080},
         {13, "进货厂商", &进货厂商, 3480, 2160, 2640}, {14, "备注", &备注, 240, 2880, 7320},
     };
@@ -63,7 +65,7 @@ void 库存管理::createEntryFields() {
     forms::Label& note = 标签.add(15);
     note.setBackStyle(0);
     note.setFontSize(8);
-    note.Move(不足提示量.Left(), 不足提示量.Top() + kFieldHeight + 45, 1935, 0);
+    note.Move(不足提示量.Left(), 不足提示量.Top() + kFieldHeight + 45, 1875, 0);
     note.setWordWrap(true);
     note.setAutoSize(true);
     note.setCaption("当库存量少于以下数量则出现提示");
@@ -182,9 +184,10 @@ void 库存管理::createSalePricePanel() {
         prices[k].box->Move(left, 840, 1080, kFieldHeight);
         prices[k].box->setMaxLength(prices[k].maxLength);
     }
-    多件数.Move(2280, 1200, 900, kFieldHeight);
+    // As wide as a count of ten figures and the largest amount.
+    多件数.Move(2160, 1200, 1080, kFieldHeight);
     多件数.setMaxLength(15);
-    多件价.Move(3600, 1200, 1080, kFieldHeight);
+    多件价.Move(3600, 1200, 1380, kFieldHeight);
     多件价.setMaxLength(25);
     forms::Label& multiBuy = plainLabel(标签.add(30, &出售资料窗), "多件优待价 :", 0, 1230);
     multiBuy.setLeft(多件数.Left() - multiBuy.Width() - 60);

@@ -37,8 +37,9 @@ void 库存管理::createRestockPanel() {
         way.Move(120, 60 + 255.0 * i, 1875, 255);
         way.setBackColor(stock_design::kPanel);
     }
-    plainLabel(Label6, "数量", 2220, 135);
-    补货数量.Move(2700, 90, 855, 300);
+    // Past the narrow part's edge; the box as wide as a count of ten figures.
+    plainLabel(Label6, "数量", 2130, 135);
+    补货数量.Move(2535, 90, 1035, 300);
     补货数量.setInputMethodEnabled(false);
     确定补数.Move(2220, 510, 1695, 540);
     确定补数.setEnabled(false);

@@ -161,6 +161,30 @@ TEST_F(RepairFitTest, TheOrderPanelShowsALongPhoneAndGoodsValueWhole) {
     EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
+// The largest amount the figures hold (ten figures and two decimals) as the
+// goods value and both fees: on both screens each box of the order panel
+// shows its figure whole at its own text size.
+TEST_F(RepairFitTest, TheOrderPanelShowsTheLargestAmountsAtTheirOwnSizeOnBothScreens) {
+    Order o = longestOrder("1");
+    o.value = o.repairFee = o.handlingFee = "9999999999.99";
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        writeOrders({rewrittenLine(o)});
+        auto& w = open();
+        // The size each box is laid out at, before a figure is shown in it.
+        const std::pair<forms::TextBox*, double> boxes[] = {
+            {&w.商品金额, w.商品金额.FontSize()}, {&w.维修费, w.维修费.FontSize()}, {&w.手续费, w.手续费.FontSize()}};
+        click(w.兑换字A[0]);
+        ASSERT_TRUE(w.新增维修窗.Visible());
+        for (const auto& [box, ownSize] : boxes) EXPECT_EQ(box->FontSize(), ownSize) << box->Text() << " at its own size";
+        EXPECT_EQ(w.维修费.Text(), "9999999999.99");
+        auto findings = fitFindingsOf(w, {&w.电话, &w.商品金额, &w.维修费, &w.手续费, &w.维修总额});
+        EXPECT_TRUE(findings.empty()) << describe(findings);
+        closeWindow();
+    }
+}
+
 TEST_F(RepairFitTest, TheTicketOfTheLongestOrderShowsEveryTextWhole) {
     writeOrders({rewrittenLine(longestOrder("1"))});
     auto& w = open();

@@ -2,7 +2,7 @@
 // window tests' fit check on its main states, and the cuts it found.
 #include "stock/库存管理.h"
 
-#include "stock_window_fixture.h"
+#include "stock_entry_fixture.h"
 #include "support/forms/fit_check.h"
 
 namespace tallyro {
@@ -14,6 +14,7 @@ using forms::testing::describe;
 using forms::testing::FitFinding;
 using forms::testing::fitFindings;
 using forms::testing::fitFindingsOf;
+using forms::testing::typeInto;
 using test::Stock;
 
 // Twelve-character names, ten-character amounts, every month.
@@ -30,7 +31,7 @@ std::vector<Stock> longestStock() {
     return records;
 }
 
-class StockFitTest : public test::StockWindowTest {
+class StockFitTest : public test::StockEntryTest {
 protected:
     // The panel and the controls shown inside it, for the check of a panel
     // laid over the window.
@@ -179,6 +180,81 @@ TEST_F(StockFitTest, TheAddFormWithTheLongestValuesAndItsPickersShowEveryTextWho
     click(w.进货价);
     ASSERT_TRUE(w.数字框.Visible());
     EXPECT_TRUE(fitFindings(w).empty()) << "the keypad\n" << describe(fitFindings(w));
+}
+
+// The largest amount the figures hold (ten figures and two decimals), and
+// quantities of as many figures, in 修改 on both screens: each box shows
+// its figure whole at the window's own text size, and nothing of the panel
+// is covered or cut.
+TEST_F(StockFitTest, TheModifyFormShowsTheLargestFiguresWholeAtItsOwnSizeOnBothScreens) {
+    std::vector<Stock> records = longestStock();
+    records[0].price = "9999999999.99";
+    records[0].quantity = "9999999999";
+    records[0].low = "9999999999";
+    writeStock(records);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        forms::setScreenPixels(width, height);
+        库存管理& w = openList();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        int line = 1;
+        while (line < w.查询清单.ListCount() && w.查询清单.List(line).find("9999999999.99") == std::string::npos)
+            ++line;
+        ASSERT_LT(line, w.查询清单.ListCount()) << size;
+        forms::testing::clickItem(w.查询清单, line);
+        click(w.功能选项[2]);
+        w.恢复预设.fire();
+        ASSERT_TRUE(w.增加.Visible()) << size;
+        ASSERT_EQ(w.进货价.Text(), "9999999999.99") << size;
+        ASSERT_TRUE(w.商品修改.Visible()) << size;
+        for (forms::TextBox* box : {&w.进货价, &w.库存数量, &w.不足提示量})
+            EXPECT_EQ(box->FontSize(), w.备注.FontSize()) << size << ": " << box->Text() << " at the form's own size";
+        EXPECT_TRUE(fitFindings(w).empty()) << size << "\n" << describe(fitFindings(w));
+        reopen();
+    }
+    forms::resetScreenPixels();
+}
+
+// The sale-price panel's boxes and the restock quantity with the longest
+// figure each takes: an amount of ten figures and two decimals where the
+// box takes that many characters, a count of ten figures.  Each shows it
+// whole at the window's own text size.
+TEST_F(StockFitTest, TheSalePriceAndRestockBoxesShowTheirLongestFiguresAtTheirOwnSize) {
+    struct Case {
+        forms::TextBox 库存管理::*box;
+        const char* figure;
+    };
+    const Case salePrices[] = {{&库存管理::定价, "9999999999"}, {&库存管理::会员价, "9999999999"},
+                               {&库存管理::优惠价, "9999999999"}, {&库存管理::税金, "9999999999"},
+                               {&库存管理::多件数, "9999999999"}, {&库存管理::多件价, "9999999999.99"}};
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        forms::setScreenPixels(width, height);
+        writeStock(longestStock());
+        库存管理& w = openAdding();
+        fill(w, {.category = "新类"});
+        ASSERT_TRUE(w.出售资料窗.Visible()) << size;
+        const double ownSize = w.备注.FontSize();
+        for (const Case& c : salePrices) {
+            typeInto(w.*c.box, c.figure);
+            EXPECT_EQ((w.*c.box).Text(), c.figure) << size;
+            EXPECT_EQ((w.*c.box).FontSize(), ownSize) << size << ": " << c.figure << " at the form's own size";
+        }
+        EXPECT_TRUE(fitFindingsOf(w, panelControls(w.出售资料窗)).empty())
+            << size << "\n" << describe(fitFindingsOf(w, panelControls(w.出售资料窗)));
+        reopen();
+
+        库存管理& d = openLoaded();
+        click(d.补货按钮[d.补货按钮.indices().front()]);
+        click(d.捕货方式[0]);
+        typeInto(d.补货数量, "9999999999");
+        EXPECT_EQ(d.补货数量.Text(), "9999999999") << size;
+        EXPECT_EQ(d.补货数量.FontSize(), ownSize) << size << ": the restock quantity at the panel's own size";
+        EXPECT_TRUE(fitFindingsOf(d, panelControls(d.补货窗)).empty())
+            << size << "\n" << describe(fitFindingsOf(d, panelControls(d.补货窗)));
+        reopen();
+    }
+    forms::resetScreenPixels();
 }
 
 TEST_F(StockFitTest, TheStocktakingSheetAndItsPaperSettingsShowEveryTextWhole) {
