@@ -179,6 +179,25 @@ TEST_F(RepairOpeningTest, AfterAViewTheCompletionFieldsOfAnOrderInRepairAreEmpty
     EXPECT_EQ(w.维修总额.Caption(), "总金额 : 0");
 }
 
+// An order opened from the board takes the keys: typing after the click
+// fills the panel, and Space reaches nothing behind it (新增维修 there would
+// empty the panel without a word).
+TEST_F(RepairOpeningTest, KeysAfterOpeningAnOrderFromTheBoardStayInItsPanel) {
+    writeThreeOrders();
+    维修视窗& w = open();
+    click(w.送修字B[0]);
+    ASSERT_TRUE(w.新增维修窗.Visible());
+    const forms::Control* focused = w.ActiveControl();
+    ASSERT_NE(focused, nullptr);
+    bool inPanel = false;
+    for (const forms::Control* c = focused; c; c = c->Parent()) inPanel = inPanel || c == &w.新增维修窗;
+    EXPECT_TRUE(inPanel) << "the focus stayed behind the panel";
+    pressKey(w, forms::key::Space);
+    EXPECT_TRUE(w.新增维修窗.Visible());
+    EXPECT_EQ(w.送修商品.Text(), "收音机");
+    EXPECT_EQ(w.selectedRepair, 0);
+}
+
 // The panel's picture buttons pressed where they show, as a person presses
 // them: modify, the ticket's print button, delete and the panel's close.
 TEST_F(RepairOpeningTest, RealPressesModifyPrintDeleteAndClose) {

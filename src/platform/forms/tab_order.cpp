@@ -666,6 +666,23 @@ void FocusHandOver::complete() {
     form_->focusItself();
 }
 
+void takeFocusIntoOpenPanelLater(const Control& shown) {
+    Form* form = shown.ParentForm();
+    if (!form || form == &shown || !form->isShowing()) return;
+    whenEventsSettle([form] {
+        if (!isAlive(form) || !form->isShowing()) return;
+        const std::vector<const Container*> open = openPanels(*form);
+        const Control* focused = form->ActiveControl();
+        if (open.empty() || (focused && isAlive(focused) &&
+                             std::any_of(open.begin(), open.end(), [focused](const Container* panel) {
+                                 return liesWithin(*focused, *panel);
+                             })))
+            return;
+        const std::vector<Control*> stops = tabStopsOf(*form);
+        if (!stops.empty()) giveTabFocus(*form, *stops.front());
+    });
+}
+
 void installTabKeeper() {
     static TabKeeper* keeper = [] {
         auto* filter = new TabKeeper;

@@ -222,6 +222,11 @@ private:
     std::vector<Control*> next_;
 };
 
+// A panel shown over its window takes the focus, once the running events
+// are done, when the focus then lies outside every panel open in front:
+// keys typed next go into the panel, never to what lies behind it.
+void takeFocusIntoOpenPanelLater(const Control& shown);
+
 // An image that takes presses: Tab stops at it and Space or Enter presses
 // it as a click at its middle would.  A click gives it no focus.
 inline bool isPictureButton(const Control& control) {
