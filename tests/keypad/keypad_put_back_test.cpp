@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../catalogue/catalogue_window_fixture.h"
@@ -257,6 +258,54 @@ INSTANTIATE_TEST_SUITE_P(Lines, CounterKeypadPutBackTest,
                                  static_cast<unsigned char>(ch)); }, '_');
                              return name;
                          });
+
+// Keys on the keypad and on the keyboard mixed in one box, then Tab: what
+// the keyboard typed, the line took at once, and what the keypad typed
+// after it goes; typed on the keyboard after the keypad's keys, the box's
+// text is the person's and stays.  Enter in the box confirms the keypad's
+// keys as OK does.
+struct MixedCase {
+    const char* name;
+    std::vector<std::pair<char, std::string>> steps;  // 'p': keypad keys, 'k': typed on the keyboard
+    const char* left;                                  // the quantity box afterwards
+    const char* savedLine;
+};
+
+class CounterMixedKeysTest : public test::CounterTest, public ::testing::WithParamInterface<MixedCase> {};
+
+TEST_P(CounterMixedKeysTest, TheBoxTheLineAndTheSavedSaleAgree) {
+    const MixedCase& c = GetParam();
+    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = "10"}});
+    主视窗& w = open({{2, "0"}});
+    scan(w, "6901");
+    forms::testing::activateWindow(w);
+    click(w.购买量[0]);
+    ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+    for (const auto& [how, keys] : c.steps) {
+        if (how == 'p') test::pressKeypad(w.counterKeypad->panel, keys);
+        else forms::testing::typeText(w, keys);
+    }
+    if (w.购买量[0].hasFocus()) forms::testing::pressKey(w, forms::key::Tab);
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_EQ(w.购买量[0].Text(), c.left);
+    EXPECT_EQ(std::to_string(w.saleLineQuantities[0]), c.left) << "the line agrees with the box";
+    forms::testing::typeInto(w.条码编号, "\r");
+    ASSERT_TRUE(w.实收金额.hasFocus());
+    messages.expect("完成交易资料记录");
+    forms::testing::typeText(w, "1000\r");
+    const std::string saved = folder.readBytes(monthlySalesFile(2026, 12));
+    EXPECT_EQ(saved.find(test::gbk("\"6901\",\"饮料\",\"可乐\",\"\"," + std::string(c.savedLine) + ",")), 0u)
+        << saved;
+}
+
+const MixedCase kMixedCases[] = {
+    {"KeypadThenKeyboard", {{'p', "2"}, {'k', "0"}}, "20", "5,200,20"},
+    {"KeyboardThenKeypad", {{'k', "3"}, {'p', "4"}}, "3", "5,30,3"},
+    {"KeypadThenEnter", {{'p', "5"}, {'k', "\r"}}, "5", "5,50,5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, CounterMixedKeysTest, ::testing::ValuesIn(kMixedCases),
+                         [](const ::testing::TestParamInfo<MixedCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tallyro
