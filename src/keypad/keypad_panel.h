@@ -70,7 +70,7 @@ private:
     int keys_;
     const forms::Control* box_ = nullptr;
     std::function<void()> place_;
-    const forms::TextBox* edited_ = nullptr;  // the box its unconfirmed keys went into
+    forms::TextBox* edited_ = nullptr;  // the box its unconfirmed keys went into
 };
 
 }  // namespace tallyro

@@ -86,6 +86,19 @@ void expectPutBackOnEveryWayOut(forms::Form& window, KeypadPanel& keypad, const 
         for (const Leaving& way : everyWayOut(elsewhere)) expectPutBackUnlessConfirmed(window, keypad, *box, keys, way);
 }
 
+// Keys on the keypad, then Enter in the box and Tab: Enter confirmed them.
+void expectEnterConfirms(forms::Form& window, KeypadPanel& keypad, forms::TextBox& box, const std::string& keys) {
+    SCOPED_TRACE(box.Name());
+    forms::testing::activateWindow(window);
+    click(box);
+    ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
+    test::pressKeypad(keypad, "C " + keys);
+    forms::testing::typeText(window, "\r");
+    if (box.hasFocus()) forms::testing::pressKey(window, forms::key::Tab);
+    ASSERT_FALSE(box.hasFocus());
+    EXPECT_EQ(box.Text(), keys);
+}
+
 // ---- The windows besides the counter ----
 
 class StockKeypadPutBackTest : public test::AtEachScreen<test::StockEntryTest> {};
@@ -112,7 +125,17 @@ TEST_P(StockKeypadPutBackTest, ThePriceBounds) {
     expectPutBackOnEveryWayOut(w, w.stockKeypad->panel, {&w.上下金额[0]}, "12", w.查询清单);
 }
 
+TEST_P(StockKeypadPutBackTest, EnterConfirmsTheKeys) {
+    库存管理& w = openAdding();
+    expectEnterConfirms(w, w.stockKeypad->panel, w.库存数量, "34");
+}
+
 class CatalogueKeypadPutBackTest : public test::AtEachScreen<test::CatalogueWindowFixture> {};
+
+TEST_P(CatalogueKeypadPutBackTest, EnterConfirmsTheKeys) {
+    出售设定& w = openAddTab();
+    expectEnterConfirms(w, w.catalogueKeypad->panel, w.会员价, "12");
+}
 
 TEST_P(CatalogueKeypadPutBackTest, TheEntryForm) {
     出售设定& w = openAddTab();
@@ -127,6 +150,14 @@ TEST_P(MemberKeypadPutBackTest, TheMemberForm) {
     forms::testing::clickItem(w.现有客户清单, 1);
     click(w.修改会员);
     expectPutBackOnEveryWayOut(w, w.memberKeypad->panel, {&w.消费金额, &w.已兑点数}, "12", w.会员姓名);
+}
+
+TEST_P(MemberKeypadPutBackTest, EnterConfirmsTheKeys) {
+    writeMembers({{.card = "C1", .spent = "10", .name = "甲", .address = "台北市"}});
+    会员视窗& w = open();
+    forms::testing::clickItem(w.现有客户清单, 1);
+    click(w.修改会员);
+    expectEnterConfirms(w, w.memberKeypad->panel, w.消费金额, "12");
 }
 
 TEST_P(MemberKeypadPutBackTest, ThePointsPanelAndTheRewardTable) {

@@ -578,11 +578,6 @@ void acceptEntry(TextBox& box) {
 
 void setFedBoxes(TextBox& box, std::vector<TextBox*> fed) { entryEdits()[&box].fed = std::move(fed); }
 
-bool entryOpen(const TextBox& box) {
-    auto found = entryEdits().find(&box);
-    return found != entryEdits().end() && found->second.open;
-}
-
 void putBackEntry(TextBox& box) {
     auto found = entryEdits().find(&box);
     if (found == entryEdits().end() || !found->second.open) return;
@@ -620,13 +615,13 @@ void acceptTypedEntry(TextBox& box) {
     if (found != entryEdits().end() && found->second.typedForPerson) acceptEntry(box);
 }
 
-void putBackTypedEntry(const TextBox* box) {
+void putBackTypedEntry(TextBox* box) {
     if (!box || !detail::isAlive(box)) return;
     auto found = entryEdits().find(box);
     if (found == entryEdits().end() || !found->second.open || !found->second.typedForPerson ||
         box->Text() != found->second.textTyped)
         return;
-    putBackEntry(const_cast<TextBox&>(*box));
+    putBackEntry(*box);
 }
 
 TextBox::TextBox(Container* parent, std::string text) : Control(parent), text_(std::move(text)) {

@@ -23,11 +23,6 @@ void acceptEntry(TextBox& box);
 // with the box's own and come back with it.
 void setFedBoxes(TextBox& box, std::vector<TextBox*> fed);
 
-// Whether an edit is open: the person changed the box since it took the
-// focus, since the program last wrote into it and since its entry was
-// accepted.
-bool entryOpen(const TextBox& box);
-
 // The fed boxes, then the box itself, get back their texts from before the
 // edit (each raising Change), and the edit ends.  Nothing happens while no
 // edit is open.
@@ -61,6 +56,6 @@ void acceptTypedEntry(TextBox& box);
 // Puts back the edit of `box` (which may be gone) typed for the person,
 // while the box shows what that typing left: changed since, typed on the
 // keyboard or written by the program, it keeps its text.
-void putBackTypedEntry(const TextBox* box);
+void putBackTypedEntry(TextBox* box);
 
 }  // namespace tallyro::forms
