@@ -6,6 +6,7 @@
 
 #include "keypad/keypad_panel.h"
 #include "platform/codepage.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/forms/forms.h"
 #include "platform/number.h"
 
@@ -125,14 +126,20 @@ void applyPendingOperator(forms::TextBox* box, KeypadCalculator& calculator) {
 
 void pressKeypadKey(KeypadWindow& window, KeypadPanel& panel, int index) {
     // Keys reach only the box that shows the focus; a keypad left open
-    // beside another closes untouched.
-    if (forms::TextBox* box = boxServed(window); box && !box->hasFocus()) {
-        panel.数字框.setVisible(false);
+    // beside another closes, and what it typed there goes.
+    forms::TextBox* box = boxServed(window);
+    if (box && !box->hasFocus()) {
+        panel.closeUnconfirmed();
         panel.resetMarks();
         return;
     }
     KeypadCalculator* calculator = windowStep([&] { return window.calculator(); },
                                               static_cast<KeypadCalculator*>(nullptr));
+    std::optional<forms::TypingForPerson> typing;
+    if (box) {
+        panel.beginKey(*box, index == kEquals);
+        typing.emplace(*box, windowStep([&] { return window.clearedWithBox(); }, std::vector<forms::TextBox*>{}));
+    }
     bool endedEarly = false;
     if (index >= 0 && index <= 9) {
         pressDigit(window, calculator, index);
@@ -147,6 +154,8 @@ void pressKeypadKey(KeypadWindow& window, KeypadPanel& panel, int index) {
     } else if (index >= 14 && index <= 17 && calculator) {
         pressOperator(window, *calculator, index);
     }
+    typing.reset();
+    if (box) panel.endKey(*box, index == kEquals);
     if (!endedEarly) panel.resetMarks();
 }
 

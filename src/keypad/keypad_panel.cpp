@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "keypad/keypad_place.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/forms/focus_watch.h"
 #include "platform/number.h"
 
@@ -56,13 +58,18 @@ KeypadPanel::KeypadPanel(forms::PictureBox& panel, int keys)
     forms::keepFocusWhenPressed(数字框);
     if (forms::Form* window = 数字框.ParentForm()) {
         window->ControlsRearranged = [this] { keepBesideItsBox(); };
+        // Hidden by the window as the focus left (a click on another box),
+        // it puts back what it typed all the same.
         forms::watchFocusMoves(*window, [this] {
-            if (数字框.Visible() && box_ && !box_->hasFocus()) 数字框.setVisible(false);
+            if (!box_ || box_->hasFocus()) return;
+            if (数字框.Visible()) 数字框.setVisible(false);
+            putBackUnconfirmed();
         });
     }
 }
 
 void KeypadPanel::placeBeside(const forms::Control& box, std::function<void()> place) {
+    if (edited_ && edited_ != &box) putBackUnconfirmed();
     box_ = &box;
     place_ = std::move(place);
     place_();
@@ -73,7 +80,7 @@ void KeypadPanel::placeBeside(const forms::Control& box, std::function<void()> p
 void KeypadPanel::keepBesideItsBox() {
     if (!数字框.Visible() || !box_) return;
     if (!shownOnItsWindow(*box_) || !box_->hasFocus() || forms::coveredAtMiddle(*box_, &数字框)) {
-        数字框.setVisible(false);
+        closeUnconfirmed();
         return;
     }
     const double left = 数字框.Left(), top = 数字框.Top();
@@ -81,6 +88,24 @@ void KeypadPanel::keepBesideItsBox() {
     if (数字框.Left() != left || 数字框.Top() != top) 数字框.Cls();
     数字框.ZOrder(0);
 }
+
+void KeypadPanel::beginKey(forms::TextBox& box, bool confirming) {
+    if (edited_ && edited_ != &box) putBackUnconfirmed();
+    // OK's own steps may open the keypad beside another box: this one is
+    // confirmed by then.
+    edited_ = confirming ? nullptr : &box;
+}
+
+void KeypadPanel::endKey(forms::TextBox& box, bool confirmed) {
+    if (confirmed) forms::acceptEntry(box);
+}
+
+void KeypadPanel::closeUnconfirmed() {
+    数字框.setVisible(false);
+    putBackUnconfirmed();
+}
+
+void KeypadPanel::putBackUnconfirmed() { forms::putBackTypedEntry(std::exchange(edited_, nullptr)); }
 
 void KeypadPanel::resetMarks() {
     for (int index = 0; index < keys_; ++index) 数字按钮(index).setTag("0");

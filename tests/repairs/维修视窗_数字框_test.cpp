@@ -63,6 +63,7 @@ TEST_F(RepairKeypadTest, TheFeesFollowTheKeysIntoTheTotal) {
     clearance.expectFree(w.维修费, {&w.手续费, &w.说明框});
     press(w, "8 . 5");
     EXPECT_EQ(w.维修费.Text(), "85") << "no point in the repair fee";
+    press(w, "=");  // closed by its key: what it typed stays
     click(w.手续费);
     EXPECT_EQ(w.keypadTarget, "4");
     EXPECT_EQ(w.操纵说明1.Caption(), "请输入维修手续费用");
@@ -70,6 +71,7 @@ TEST_F(RepairKeypadTest, TheFeesFollowTheKeysIntoTheTotal) {
     EXPECT_EQ(w.维修总额.Caption(), "总金额 : 115");
     press(w, "<");
     EXPECT_EQ(w.维修总额.Caption(), "总金额 : 88");
+    press(w, "=");
     click(w.维修费);
     press(w, "C");
     EXPECT_EQ(w.维修费.Text(), "");

@@ -310,6 +310,8 @@ namespace {
 
 // The widget a press at `at` (pixels of `parent`) reaches, `besides` and
 // what lies in it set aside: the frontmost shown child there, innermost.
+// Hidden children, windows of their own and those a press goes through
+// are passed over, as QWidget::childAt does.
 QWidget* reachedAt(QWidget* parent, QPoint at, const QWidget* besides) {
     const QObjectList& children = parent->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -325,14 +327,24 @@ QWidget* reachedAt(QWidget* parent, QPoint at, const QWidget* besides) {
 
 }  // namespace
 
-bool coveredAtMiddle(const Control& control, const Control* besides) {
+InFront inFrontAtMiddle(const Control& control, const Control* besides) {
     const Form* form = control.ParentForm();
     QWidget* widget = Access::widget(control);
     QWidget* window = form ? Access::widget(*form) : nullptr;
-    if (!widget || !window || !control.isShowing() || !widget->isVisibleTo(window)) return false;
+    if (!widget || !window || !control.isShowing() || !widget->isVisibleTo(window)) return InFront::Neither;
+    const QPoint middle = widget->mapTo(window, widget->rect().center());
+    if (!window->rect().contains(middle)) return InFront::Neither;
     const QWidget* aside = besides ? Access::widget(*besides) : nullptr;
-    QWidget* hit = reachedAt(window, widget->mapTo(window, widget->rect().center()), aside);
-    return hit && hit != widget && !widget->isAncestorOf(hit) && !hit->isAncestorOf(widget);
+    QWidget* hit = reachedAt(window, middle, aside);
+    if (!hit) return InFront::Neither;
+    if (hit == widget || widget->isAncestorOf(hit)) return InFront::Itself;
+    // A container of its own that clips it (a list scrolled past it).
+    if (hit->isAncestorOf(widget)) return InFront::Neither;
+    return InFront::Covered;
+}
+
+bool coveredAtMiddle(const Control& control, const Control* besides) {
+    return inFrontAtMiddle(control, besides) == InFront::Covered;
 }
 
 bool Control::hasFocus() const {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/forms/control_metrics.h"
@@ -52,6 +53,9 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
     if (!isAlive(editor.owner)) return;
     if (!editor.testAttribute(Qt::WA_InputMethodEnabled) && composedByKey(*event)) return;
     EventScope scope;
+    // Enter confirms what a control typing for the person left in the box.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        if (auto* box = dynamic_cast<TextBox*>(editor.owner)) acceptTypedEntry(*box);
     bool dropped = false;
     int ascii = deliverKeyPress(*editor.owner, event, dropped);
     if (dropped || !isAlive(editor.owner)) return;
@@ -523,13 +527,31 @@ struct EntryEdit {
     bool open = false;
     std::string textBefore;
     std::vector<TextBox*> fed;
-    std::vector<std::string> fedTextsBefore;
+    // The fed boxes and those written along with the box, with their texts
+    // as the edit began.
+    std::vector<std::pair<TextBox*, std::string>> fedTextsBefore;
+    bool typedForPerson = false;  // by a control typing for the person
+    std::string textTyped;        // what its last typing left
 };
 
 // Kept beside the boxes, for the boxes whose edits a window follows.
 std::unordered_map<const TextBox*, EntryEdit>& entryEdits() {
     static auto* edits = new std::unordered_map<const TextBox*, EntryEdit>;  // outlives every box
     return *edits;
+}
+
+// The box a control types into for the person now, or nullptr.
+const TextBox* typedForPerson = nullptr;
+
+void openEdit(const TextBox& box, const std::vector<TextBox*>& alsoWritten = {}) {
+    EntryEdit& edit = entryEdits()[&box];
+    edit.open = true;
+    edit.typedForPerson = false;
+    edit.textBefore = box.Text();
+    edit.fedTextsBefore.clear();
+    for (const std::vector<TextBox*>* boxes : {static_cast<const std::vector<TextBox*>*>(&edit.fed), &alsoWritten})
+        for (TextBox* fed : *boxes)
+            edit.fedTextsBefore.emplace_back(fed, detail::isAlive(fed) ? fed->Text() : std::string());
 }
 
 // A change by the person opens an edit unless one is open; one by the
@@ -540,13 +562,7 @@ void noteTextChange(const TextBox& box, bool byUser) {
         if (found != entryEdits().end()) found->second.open = false;
         return;
     }
-    EntryEdit& edit = found != entryEdits().end() ? found->second : entryEdits()[&box];
-    if (edit.open) return;
-    edit.open = true;
-    edit.textBefore = box.Text();
-    edit.fedTextsBefore.clear();
-    for (const TextBox* fed : edit.fed)
-        edit.fedTextsBefore.push_back(detail::isAlive(fed) ? fed->Text() : std::string());
+    if (found == entryEdits().end() || !found->second.open) openEdit(box);
 }
 
 }  // namespace
@@ -562,17 +578,50 @@ void acceptEntry(TextBox& box) {
 
 void setFedBoxes(TextBox& box, std::vector<TextBox*> fed) { entryEdits()[&box].fed = std::move(fed); }
 
-void refuseEntry(TextBox& box) {
+void putBackEntry(TextBox& box) {
     auto found = entryEdits().find(&box);
-    if (found != entryEdits().end() && found->second.open) {
-        const EntryEdit edit = found->second;
-        for (std::size_t i = 0; i < edit.fed.size() && i < edit.fedTextsBefore.size(); ++i)
-            if (detail::isAlive(edit.fed[i])) edit.fed[i]->setText(edit.fedTextsBefore[i]);
-        if (!detail::isAlive(&box)) return;
-        box.setText(edit.textBefore);
-        acceptEntry(box);
-    }
-    box.selectAll();
+    if (found == entryEdits().end() || !found->second.open) return;
+    const EntryEdit edit = found->second;
+    found->second.open = false;
+    for (const auto& [fed, text] : edit.fedTextsBefore)
+        if (detail::isAlive(fed)) fed->setText(text);
+    if (!detail::isAlive(&box)) return;
+    box.setText(edit.textBefore);
+    acceptEntry(box);
+}
+
+void refuseEntry(TextBox& box) {
+    putBackEntry(box);
+    if (detail::isAlive(&box)) box.selectAll();
+}
+
+TypingForPerson::TypingForPerson(TextBox& box, const std::vector<TextBox*>& alsoWritten)
+    : box_(box), outer_(typedForPerson) {
+    EntryEdit& edit = entryEdits()[&box];
+    if (edit.open && !(edit.typedForPerson && box.Text() == edit.textTyped)) acceptEntry(box);
+    if (!edit.open) openEdit(box, alsoWritten);
+    edit.typedForPerson = true;
+    typedForPerson = &box;
+}
+
+TypingForPerson::~TypingForPerson() {
+    typedForPerson = outer_;
+    if (!detail::isAlive(&box_)) return;
+    if (auto found = entryEdits().find(&box_); found != entryEdits().end()) found->second.textTyped = box_.Text();
+}
+
+void acceptTypedEntry(TextBox& box) {
+    auto found = entryEdits().find(&box);
+    if (found != entryEdits().end() && found->second.typedForPerson) acceptEntry(box);
+}
+
+void putBackTypedEntry(TextBox* box) {
+    if (!box || !detail::isAlive(box)) return;
+    auto found = entryEdits().find(box);
+    if (found == entryEdits().end() || !found->second.open || !found->second.typedForPerson ||
+        box->Text() != found->second.textTyped)
+        return;
+    putBackEntry(*box);
 }
 
 TextBox::TextBox(Container* parent, std::string text) : Control(parent), text_(std::move(text)) {
@@ -677,7 +726,7 @@ void TextBox::setText(std::string text) { Access::setText(*this, std::move(text)
 
 void detail::Access::setText(TextBox& box, std::string text, bool byUser) {
     if (text == box.text_) return;
-    noteTextChange(box, byUser);
+    noteTextChange(box, byUser || &box == typedForPerson);
     box.text_ = std::move(text);
     if (!byUser) {
         QWidget* widget = Access::widget(box);

@@ -23,9 +23,39 @@ void acceptEntry(TextBox& box);
 // with the box's own and come back with it.
 void setFedBoxes(TextBox& box, std::vector<TextBox*> fed);
 
-// A refused entry: the fed boxes, then the box itself, get back their texts
-// from before the edit (each raising Change); the box's is selected whole,
-// so that the next key replaces it.
+// The fed boxes, then the box itself, get back their texts from before the
+// edit (each raising Change), and the edit ends.  Nothing happens while no
+// edit is open.
+void putBackEntry(TextBox& box);
+
+// A refused entry: put back, and the box's text selected whole, so that the
+// next key replaces it.
 void refuseEntry(TextBox& box);
+
+// While it lasts, writes into `box` are the person's edit, as typed keys
+// are: a control typing for the person (an on-screen keypad) writes so.
+// Unless one it typed is open and the box shows what it left, the edit
+// begins with it (what was typed on the keyboard meanwhile is the box's
+// value then), and `alsoWritten` (boxes it may empty with the box) come
+// back with the box as its fed boxes do.
+class TypingForPerson {
+public:
+    explicit TypingForPerson(TextBox& box, const std::vector<TextBox*>& alsoWritten = {});
+    ~TypingForPerson();
+    TypingForPerson(const TypingForPerson&) = delete;
+    TypingForPerson& operator=(const TypingForPerson&) = delete;
+
+private:
+    TextBox& box_;
+    const TextBox* outer_;
+};
+
+// Enter in the box: an open edit typed for the person is its value.
+void acceptTypedEntry(TextBox& box);
+
+// Puts back the edit of `box` (which may be gone) typed for the person,
+// while the box shows what that typing left: changed since, typed on the
+// keyboard or written by the program, it keeps its text.
+void putBackTypedEntry(TextBox* box);
 
 }  // namespace tallyro::forms

@@ -20,6 +20,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/events.h"
+#include "platform/forms/focus_watch.h"
 #include "platform/forms/form.h"
 
 namespace tallyro::forms::detail {
@@ -35,15 +36,7 @@ bool drawsOnly(const Control& control) {
 
 // Shown, inside its window, and nothing of the window in front of it at
 // its middle: a press there would reach it.
-bool shownInFront(const Control& control) {
-    QWidget* widget = Access::widget(control);
-    const Form* form = control.ParentForm();
-    if (!widget || !form || !control.isShowing()) return false;
-    QWidget* window = Access::widget(*form);
-    if (!window || !widget->isVisibleTo(window)) return false;
-    QWidget* hit = window->childAt(widget->mapTo(window, widget->rect().center()));
-    return hit && (hit == widget || widget->isAncestorOf(hit));
-}
+bool shownInFront(const Control& control) { return inFrontAtMiddle(control) == InFront::Itself; }
 
 QPoint placeOnWindow(const Control& control) {
     QWidget* widget = Access::widget(control);

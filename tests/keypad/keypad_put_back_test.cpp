@@ -1,0 +1,342 @@
+// A keypad that closes without its OK key puts back what it typed: the box
+// shows its text from before the keypad's edit began, as the window's
+// record of it does.  A keypad whose OK key was pressed leaves the
+// confirmed value.  At the counter the sale paid afterwards is saved with
+// the line as it stood; in every other window with a keypad the box
+// returns, by Tab, Shift+Tab or a click elsewhere.
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "../catalogue/catalogue_window_fixture.h"
+#include "../counter/counter_fixture.h"
+#include "../members/reward_window_fixture.h"
+#include "../purchases/purchase_records_fixture.h"
+#include "../repairs/repair_window_fixture.h"
+#include "../stock/stock_entry_fixture.h"
+#include "keypad/catalogue_keypad.h"
+#include "keypad/counter_keypad.h"
+#include "keypad/member_keypad.h"
+#include "keypad/purchase_keypad.h"
+#include "keypad/repair_keypad.h"
+#include "keypad/stock_keypad.h"
+#include "keypad_fit.h"
+#include "keypad_keys.h"
+#include "stores/sales_file.h"
+
+namespace tallyro {
+namespace {
+
+using forms::testing::click;
+
+// How the focus leaves the box: a key with its shift mask, or a click on
+// `elsewhere`.
+struct Leaving {
+    const char* name;
+    int key = 0;
+    int shift = 0;
+    forms::Control* elsewhere = nullptr;
+};
+
+std::vector<Leaving> everyWayOut(forms::Control& elsewhere) {
+    return {{"Tab", forms::key::Tab},
+            {"Shift+Tab", forms::key::Tab, forms::kShiftMask},
+            {"a click elsewhere", 0, 0, &elsewhere}};
+}
+
+void leave(forms::Form& window, const Leaving& way) {
+    if (way.elsewhere) click(*way.elsewhere);
+    else forms::testing::pressKey(window, way.key, way.shift);
+}
+
+// Opens the keypad on the box with a click and types `keys` on it, then
+// leaves the box: the keypad closes and the box shows its text from before.
+// Opened again, 9, `keys` and OK, then left: the box keeps what OK
+// confirmed.
+void expectPutBackUnlessConfirmed(forms::Form& window, KeypadPanel& keypad, forms::TextBox& box,
+                                  const std::string& keys, const Leaving& way) {
+    SCOPED_TRACE(box.Name() + "(" + std::to_string(box.Index()) + "), " + way.name);
+    forms::testing::activateWindow(window);
+    click(box);
+    ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
+    const std::string before = box.Text();
+    test::pressKeypad(keypad, keys);
+    ASSERT_NE(box.Text(), before) << "the keys typed";
+    leave(window, way);
+    ASSERT_FALSE(box.hasFocus()) << "the focus left the box";
+    EXPECT_FALSE(keypad.数字框.Visible()) << "the keypad closes";
+    EXPECT_EQ(box.Text(), before) << "what was typed and not confirmed goes";
+
+    forms::testing::activateWindow(window);
+    click(box);
+    ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens again";
+    test::pressKeypad(keypad, "9 " + keys + " =");
+    const std::string confirmed = box.Text();
+    if (box.hasFocus()) leave(window, way);
+    EXPECT_EQ(box.Text(), confirmed) << "what OK confirmed stays";
+}
+
+void expectPutBackOnEveryWayOut(forms::Form& window, KeypadPanel& keypad, const std::vector<forms::TextBox*>& boxes,
+                                const std::string& keys, forms::Control& elsewhere) {
+    for (forms::TextBox* box : boxes)
+        for (const Leaving& way : everyWayOut(elsewhere)) expectPutBackUnlessConfirmed(window, keypad, *box, keys, way);
+}
+
+// Keys on the keypad, then Enter in the box and Tab: Enter confirmed them.
+void expectEnterConfirms(forms::Form& window, KeypadPanel& keypad, forms::TextBox& box, const std::string& keys) {
+    SCOPED_TRACE(box.Name());
+    forms::testing::activateWindow(window);
+    click(box);
+    ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
+    test::pressKeypad(keypad, "C " + keys);
+    forms::testing::typeText(window, "\r");
+    if (box.hasFocus()) forms::testing::pressKey(window, forms::key::Tab);
+    ASSERT_FALSE(box.hasFocus());
+    EXPECT_EQ(box.Text(), keys);
+}
+
+// ---- The windows besides the counter ----
+
+class StockKeypadPutBackTest : public test::AtEachScreen<test::StockEntryTest> {};
+
+TEST_P(StockKeypadPutBackTest, TheEntryForm) {
+    库存管理& w = openAdding();
+    expectPutBackOnEveryWayOut(w, w.stockKeypad->panel, {&w.进货价, &w.库存数量, &w.不足提示量}, "34", w.商品名称);
+}
+
+TEST_P(StockKeypadPutBackTest, TheSalePricePanel) {
+    库存管理& w = openAdding();
+    for (forms::TextBox* box : {&w.定价, &w.税金})
+        for (const Leaving& way : everyWayOut(w.商品名称)) {
+            w.出售资料窗.setVisible(true);  // the entry check after OK hides it, the item being no new one
+            expectPutBackUnlessConfirmed(w, w.stockKeypad->panel, *box, "12", way);
+        }
+}
+
+TEST_P(StockKeypadPutBackTest, ThePriceBounds) {
+    writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .date = "2024年3月5日", .price = "2",
+                 .quantity = "10"}});
+    库存管理& w = openList();
+    click(w.详细查询);
+    expectPutBackOnEveryWayOut(w, w.stockKeypad->panel, {&w.上下金额[0]}, "12", w.查询清单);
+}
+
+TEST_P(StockKeypadPutBackTest, EnterConfirmsTheKeys) {
+    库存管理& w = openAdding();
+    expectEnterConfirms(w, w.stockKeypad->panel, w.库存数量, "34");
+}
+
+class CatalogueKeypadPutBackTest : public test::AtEachScreen<test::CatalogueWindowFixture> {};
+
+TEST_P(CatalogueKeypadPutBackTest, EnterConfirmsTheKeys) {
+    出售设定& w = openAddTab();
+    expectEnterConfirms(w, w.catalogueKeypad->panel, w.会员价, "12");
+}
+
+TEST_P(CatalogueKeypadPutBackTest, TheEntryForm) {
+    出售设定& w = openAddTab();
+    expectPutBackOnEveryWayOut(w, w.catalogueKeypad->panel, {&w.定价, &w.会员价, &w.税金}, "12", w.库存清单);
+}
+
+class MemberKeypadPutBackTest : public test::AtEachScreen<test::RewardWindowTest> {};
+
+TEST_P(MemberKeypadPutBackTest, TheMemberForm) {
+    writeMembers({{.card = "C1", .spent = "10", .name = "甲", .address = "台北市"}});
+    会员视窗& w = open();
+    forms::testing::clickItem(w.现有客户清单, 1);
+    click(w.修改会员);
+    expectPutBackOnEveryWayOut(w, w.memberKeypad->panel, {&w.消费金额, &w.已兑点数}, "12", w.会员姓名);
+}
+
+TEST_P(MemberKeypadPutBackTest, EnterConfirmsTheKeys) {
+    writeMembers({{.card = "C1", .spent = "10", .name = "甲", .address = "台北市"}});
+    会员视窗& w = open();
+    forms::testing::clickItem(w.现有客户清单, 1);
+    click(w.修改会员);
+    expectEnterConfirms(w, w.memberKeypad->panel, w.消费金额, "12");
+}
+
+TEST_P(MemberKeypadPutBackTest, ThePointsPanelAndTheRewardTable) {
+    writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
+    会员视窗& w = open();
+    click(w.积分);
+    expectPutBackOnEveryWayOut(w, w.memberKeypad->panel, {&w.兑点金额, &w.兑点数[0], &w.兑存量[0], &w.兑商品[1]}, "12",
+                               w.兑备注[0]);
+}
+
+using RepairKeypadPutBackTest = test::AtEachScreen<test::RepairWindowTest>;
+
+TEST_P(RepairKeypadPutBackTest, TheNewOrderAndTheOrderOpened) {
+    维修视窗& w = openWithAnOrder();
+    forms::testing::mouseUp(w.新增维修);
+    expectPutBackOnEveryWayOut(w, w.repairKeypad->panel, {&w.商品金额}, "12", w.送修人);
+    维修视窗& again = openWithAnOrder();
+    click(again.送修字B[0]);
+    expectPutBackOnEveryWayOut(again, again.repairKeypad->panel, {&again.维修费, &again.手续费}, "12", again.修理位置);
+}
+
+class PurchaseKeypadPutBackTest : public test::AtEachScreen<test::PurchaseRecordsWindowTest> {};
+
+TEST_P(PurchaseKeypadPutBackTest, TheEditDialog) {
+    writeMonth(2026, 3, test::recordLine("甲厂", "2026年3月1日", "10", "3", "30"));
+    进货商窗& w = open();
+    pickYear(w);
+    forms::testing::clickItem(w.进货清单, w.进货清单.ListCount() - 1);
+    press(w.修改钮);
+    expectPutBackOnEveryWayOut(w, w.purchaseKeypad->panel, {&w.改进价, &w.改数量}, "12", w.改日期);
+}
+
+// The grid's price cell: a click elsewhere ends the editor's edit, and the
+// cell keeps its price; OK writes the price typed into the cell.
+TEST_P(PurchaseKeypadPutBackTest, TheEntryGridsPriceCell) {
+    进货商窗& w = openEntry();
+    test::PurchaseWindowTest::fillGrid(w, 3);
+    const auto cell = [&w] { return w.entryGrid[2][entryColumn::purchasePrice]; };
+    const std::string before = cell();
+    forms::testing::activateWindow(w);
+    clickCell(w, 2, entryColumn::purchasePrice);
+    ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+    const std::string editorBefore = w.修改区.Text();
+    test::pressKeypad(w.purchaseKeypad->panel, "C 77");
+    click(w.进货厂商2);
+    EXPECT_FALSE(w.数字框.Visible()) << "the keypad closes";
+    EXPECT_EQ(w.修改区.Text(), editorBefore);
+    EXPECT_EQ(cell(), before);
+
+    clickCell(w, 2, entryColumn::purchasePrice);
+    ASSERT_TRUE(w.数字框.Visible());
+    test::pressKeypad(w.purchaseKeypad->panel, "C 77 =");
+    click(w.进货厂商2);
+    EXPECT_EQ(cell(), "77");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StockKeypadPutBackTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, CatalogueKeypadPutBackTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, MemberKeypadPutBackTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, RepairKeypadPutBackTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, PurchaseKeypadPutBackTest, test::bothScreens(), test::screenName);
+
+// ---- The counter: the sale saved ----
+
+struct CounterCase {
+    const char* name;
+    bool quantity;          // the quantity box, else the deal-price box
+    const char* keys;       // typed on the keypad, "=" for OK
+    const char* left;       // the box afterwards
+    const char* savedLine;  // the numbers of the saved line: cost, amount, quantity
+    const char* sold;       // 交易数量 on the settlement panel
+    friend void PrintTo(const CounterCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const CounterCase kCounterCases[] = {
+    {"QuantityTypedNotConfirmed", true, "5", "1", "5,10,1", "1"},
+    {"QuantityConfirmed", true, "5 =", "5", "5,50,5", "5"},
+    {"DealPriceTypedNotConfirmed", false, "8", "10", "5,10,1", "1"},
+    {"DealPriceConfirmed", false, "8 =", "8", "5,8,1", "1"},
+};
+
+// Each way out, then the settlement by Enter in the barcode box; Esc
+// leaves the keypad open, and the click in the barcode box closes it.
+const char* const kCounterWaysOut[] = {"Tab", "Shift+Tab", "a click in the barcode box", "Esc"};
+
+class CounterKeypadPutBackTest
+    : public test::CounterTest,
+      public ::testing::WithParamInterface<std::tuple<CounterCase, const char*>> {};
+
+TEST_P(CounterKeypadPutBackTest, TheSaleIsSavedAsTheLineStood) {
+    const auto& [c, way] = GetParam();
+    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = "10"}});
+    主视窗& w = open({{2, "0"}});
+    scan(w, "6901");
+    forms::TextBox& box = c.quantity ? w.购买量[0] : w.成交价[0];
+    forms::testing::activateWindow(w);
+    click(box);
+    ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+    test::pressKeypad(w.counterKeypad->panel, c.keys);
+    const std::string how = way;
+    if (how == "Tab") forms::testing::pressKey(w, forms::key::Tab);
+    if (how == "Shift+Tab") forms::testing::pressKey(w, forms::key::Tab, forms::kShiftMask);
+    if (how == "Esc") {
+        const bool open = w.数字框.Visible();
+        forms::testing::pressKey(w, forms::key::Escape);
+        EXPECT_EQ(w.数字框.Visible(), open) << "Esc leaves the keypad as it was";
+    }
+    if (how == "a click in the barcode box" || how == "Esc") click(w.条码编号);
+    forms::testing::typeInto(w.条码编号, "\r");  // the settlement
+    ASSERT_TRUE(w.结算框.Visible()) << "the settlement panel opens";
+    EXPECT_FALSE(w.数字框.Visible()) << "the keypad is closed";
+    EXPECT_EQ(box.Text(), c.left);
+    EXPECT_EQ(w.交易数量.Caption(), c.sold);
+    ASSERT_TRUE(w.实收金额.hasFocus());
+    messages.expect("完成交易资料记录");
+    forms::testing::typeText(w, "100\r");
+    const std::string saved = folder.readBytes(monthlySalesFile(2026, 12));
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 1);
+    EXPECT_EQ(saved.find(test::gbk("\"6901\",\"饮料\",\"可乐\",\"\"," + std::string(c.savedLine) + ",")), 0u)
+        << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CounterKeypadPutBackTest,
+                         ::testing::Combine(::testing::ValuesIn(kCounterCases), ::testing::ValuesIn(kCounterWaysOut)),
+                         [](const ::testing::TestParamInfo<std::tuple<CounterCase, const char*>>& info) {
+                             std::string name = std::string(std::get<0>(info.param).name) + "_" +
+                                                std::get<1>(info.param);
+                             std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(
+                                 static_cast<unsigned char>(ch)); }, '_');
+                             return name;
+                         });
+
+// Keys on the keypad and on the keyboard mixed in one box, then Tab: what
+// the keyboard typed, the line took at once, and what the keypad typed
+// after it goes; typed on the keyboard after the keypad's keys, the box's
+// text is the person's and stays.  Enter in the box confirms the keypad's
+// keys as OK does.
+struct MixedCase {
+    const char* name;
+    std::vector<std::pair<char, std::string>> steps;  // 'p': keypad keys, 'k': typed on the keyboard
+    const char* left;                                  // the quantity box afterwards
+    const char* savedLine;
+};
+
+class CounterMixedKeysTest : public test::CounterTest, public ::testing::WithParamInterface<MixedCase> {};
+
+TEST_P(CounterMixedKeysTest, TheBoxTheLineAndTheSavedSaleAgree) {
+    const MixedCase& c = GetParam();
+    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = "10"}});
+    主视窗& w = open({{2, "0"}});
+    scan(w, "6901");
+    forms::testing::activateWindow(w);
+    click(w.购买量[0]);
+    ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+    for (const auto& [how, keys] : c.steps) {
+        if (how == 'p') test::pressKeypad(w.counterKeypad->panel, keys);
+        else forms::testing::typeText(w, keys);
+    }
+    if (w.购买量[0].hasFocus()) forms::testing::pressKey(w, forms::key::Tab);
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_EQ(w.购买量[0].Text(), c.left);
+    EXPECT_EQ(std::to_string(w.saleLineQuantities[0]), c.left) << "the line agrees with the box";
+    forms::testing::typeInto(w.条码编号, "\r");
+    ASSERT_TRUE(w.实收金额.hasFocus());
+    messages.expect("完成交易资料记录");
+    forms::testing::typeText(w, "1000\r");
+    const std::string saved = folder.readBytes(monthlySalesFile(2026, 12));
+    EXPECT_EQ(saved.find(test::gbk("\"6901\",\"饮料\",\"可乐\",\"\"," + std::string(c.savedLine) + ",")), 0u)
+        << saved;
+}
+
+const MixedCase kMixedCases[] = {
+    {"KeypadThenKeyboard", {{'p', "2"}, {'k', "0"}}, "20", "5,200,20"},
+    {"KeyboardThenKeypad", {{'k', "3"}, {'p', "4"}}, "3", "5,30,3"},
+    {"KeypadThenEnter", {{'p', "5"}, {'k', "\r"}}, "5", "5,50,5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, CounterMixedKeysTest, ::testing::ValuesIn(kMixedCases),
+                         [](const ::testing::TestParamInfo<MixedCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tallyro
