@@ -659,18 +659,29 @@ void FocusHandOver::complete() {
     form_->focusItself();
 }
 
+// The focus is left behind a panel just shown that hides what it lies on
+// (marked so by its window).  A panel a box opens beside itself (a
+// calendar, a choice of periods) leaves the focus in the box.
+bool focusLeftBehind(const Container& shown, const Control* focused) {
+    if (!Access::impl(shown).opensOverWindow) return false;
+    return !focused || !isAlive(focused) || !liesWithin(*focused, shown);
+}
+
 void takeFocusIntoOpenPanelLater(const Control& shown) {
     Form* form = shown.ParentForm();
     if (!form || form == &shown || !form->isShowing()) return;
-    whenEventsSettle([form] {
-        if (!isAlive(form) || !form->isShowing()) return;
+    const Control* panel = &shown;
+    whenEventsSettle([form, panel] {
+        if (!isAlive(form) || !isAlive(panel) || !form->isShowing()) return;
         const std::vector<const Container*> open = openPanels(*form);
+        const auto* container = static_cast<const Container*>(panel);
+        if (std::find(open.begin(), open.end(), container) == open.end()) return;
         const Control* focused = form->ActiveControl();
-        if (open.empty() || (focused && isAlive(focused) &&
-                             std::any_of(open.begin(), open.end(), [focused](const Container* panel) {
-                                 return liesWithin(*focused, *panel);
-                             })))
-            return;
+        const bool inAnOpenPanel = focused && isAlive(focused) &&
+                                   std::any_of(open.begin(), open.end(), [focused](const Container* p) {
+                                       return liesWithin(*focused, *p);
+                                   });
+        if (inAnOpenPanel || !focusLeftBehind(*container, focused)) return;
         const std::vector<Control*> stops = tabStopsOf(*form);
         if (!stops.empty()) giveTabFocus(*form, *stops.front());
     });

@@ -222,9 +222,10 @@ private:
     std::vector<Control*> next_;
 };
 
-// A panel shown over its window takes the focus, once the running events
-// are done, when the focus then lies outside every panel open in front:
-// keys typed next go into the panel, never to what lies behind it.
+// A panel marked as opening over its window (opensOverItsWindow) takes the
+// focus when it shows, once the running events are done, if the focus then
+// lies outside every panel open in front: keys typed next go into the
+// panel, never to what lies behind it.
 void takeFocusIntoOpenPanelLater(const Control& shown);
 
 // An image that takes presses: Tab stops at it and Space or Enter presses
