@@ -12,6 +12,7 @@ constexpr int kQuantity = 1, kDealPrice = 2;
 
 CounterKeypad::CounterKeypad(主视窗& window) : panel(window.数字框, 14), window_(window) {
     connectKeypad(panel, *this);
+    panel.confirmOnlyByOk();
 }
 
 forms::TextBox* CounterKeypad::keypadBox() {

@@ -63,13 +63,13 @@ KeypadPanel::KeypadPanel(forms::PictureBox& panel, int keys)
         forms::watchFocusMoves(*window, [this] {
             if (!box_ || box_->hasFocus()) return;
             if (数字框.Visible()) 数字框.setVisible(false);
-            putBackUnconfirmed();
+            leaveUnconfirmed();
         });
     }
 }
 
 void KeypadPanel::placeBeside(const forms::Control& box, std::function<void()> place) {
-    if (edited_ && edited_ != &box) putBackUnconfirmed();
+    if (edited_ && edited_ != &box) leaveUnconfirmed();
     box_ = &box;
     place_ = std::move(place);
     place_();
@@ -90,7 +90,7 @@ void KeypadPanel::keepBesideItsBox() {
 }
 
 void KeypadPanel::beginKey(forms::TextBox& box, bool confirming) {
-    if (edited_ && edited_ != &box) putBackUnconfirmed();
+    if (edited_ && edited_ != &box) leaveUnconfirmed();
     // OK's own steps may open the keypad beside another box: this one is
     // confirmed by then.
     edited_ = confirming ? nullptr : &box;
@@ -102,10 +102,17 @@ void KeypadPanel::endKey(forms::TextBox& box, bool confirmed) {
 
 void KeypadPanel::closeUnconfirmed() {
     数字框.setVisible(false);
-    putBackUnconfirmed();
+    leaveUnconfirmed();
 }
 
-void KeypadPanel::putBackUnconfirmed() { forms::putBackTypedEntry(std::exchange(edited_, nullptr)); }
+// Where the box is the value the window saves, what the keypad typed stays
+// as typed keys do; where only OK carries the figure beyond the box, the
+// box goes back to what it was, so that the two never disagree.
+void KeypadPanel::leaveUnconfirmed() {
+    forms::TextBox* box = std::exchange(edited_, nullptr);
+    if (onlyOkConfirmsAll_ || (box && box == onlyOkConfirmsBox_)) forms::putBackTypedEntry(box);
+    else if (box) forms::acceptTypedEntry(*box);
+}
 
 void KeypadPanel::resetMarks() {
     for (int index = 0; index < keys_; ++index) 数字按钮(index).setTag("0");

@@ -41,19 +41,25 @@ public:
     // closes when the box loses the focus, no longer shows (it or a panel it
     // lies in was hidden) or lies under a panel opened over it; a press on
     // the keypad itself leaves the focus in the box.
-    // Opened beside another box, it puts back what it typed into the last.
+    // Opened beside another box, it leaves the last as closing does.
     void placeBeside(const forms::Control& box, std::function<void()> place);
 
     // What its keys type is the person's edit of the box they reach (forms
     // entry_edit.h), which begins with the first key since the keypad
     // opened there or since OK.  Closed without OK, or opened beside
-    // another box, the keypad puts that box back as it was before the
-    // edit, with the boxes its keys emptied along.  A key the window's own
-    // steps end (OK) confirms it.
+    // another box, the keypad leaves that box as confirmOnlyByOk says (put
+    // back as it was before the edit, with the boxes its keys emptied
+    // along, or kept).  A key the window's own steps end (OK) confirms it.
     void beginKey(forms::TextBox& box, bool confirming);
     void endKey(forms::TextBox& box, bool confirmed);
-    // Hidden, and what it typed and nobody confirmed put back.
+    // Hidden, and what it typed and nobody confirmed left as confirmOnlyByOk says.
     void closeUnconfirmed();
+    // Where only OK carries the figure beyond the box (a sale line), the
+    // keypad closed without it puts the box back; elsewhere the box is the
+    // value the window saves, and what the keypad typed stays there, as
+    // typed keys do.
+    void confirmOnlyByOk() { onlyOkConfirmsAll_ = true; }
+    void confirmOnlyByOk(const forms::TextBox& box) { onlyOkConfirmsBox_ = &box; }
 
     void 数字框_MouseMove(int button, int shift, double x, double y);
     void 数字按钮_MouseMove(int index, int button, int shift, double x, double y);
@@ -62,7 +68,7 @@ public:
 
 private:
     void keepBesideItsBox();
-    void putBackUnconfirmed();
+    void leaveUnconfirmed();
     bool marked(int index, int mark) const;
     // The key's outline: top, right, bottom, left; raised is light above and
     // to the left, sunken the reverse.
@@ -71,6 +77,8 @@ private:
     const forms::Control* box_ = nullptr;
     std::function<void()> place_;
     forms::TextBox* edited_ = nullptr;  // the box its unconfirmed keys went into
+    bool onlyOkConfirmsAll_ = false;
+    const forms::TextBox* onlyOkConfirmsBox_ = nullptr;
 };
 
 }  // namespace tallyro

@@ -24,6 +24,7 @@ void rewrite(forms::TextBox& field, const std::string& text) {
 
 PurchaseKeypad::PurchaseKeypad(进货商窗& window) : panel(window.数字框, 18), window_(window) {
     connectKeypad(panel, *this);
+    panel.confirmOnlyByOk(window.修改区);  // the grid's cell takes the editor's figure by OK alone
 }
 
 forms::TextBox* PurchaseKeypad::fieldOf(int target) {

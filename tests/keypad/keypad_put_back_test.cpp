@@ -1,9 +1,10 @@
-// A keypad that closes without its OK key puts back what it typed: the box
-// shows its text from before the keypad's edit began, as the window's
-// record of it does.  A keypad whose OK key was pressed leaves the
-// confirmed value.  At the counter the sale paid afterwards is saved with
-// the line as it stood; in every other window with a keypad the box
-// returns, by Tab, Shift+Tab or a click elsewhere.
+// A keypad that closes without its OK key: where only OK carries the figure
+// beyond the box (a sale line at the counter, the purchase grid's cell), the
+// box goes back to its text from before the keypad's edit, so box and line
+// agree and the sale paid afterwards is saved with the line as it stood.
+// In every other window the box is the value the window saves, and what the
+// keypad typed stays there by Tab, Shift+Tab or a click elsewhere, as typed
+// keys do.  A keypad whose OK key was pressed leaves the confirmed value.
 #include <algorithm>
 #include <cctype>
 #include <ostream>
@@ -54,22 +55,23 @@ void leave(forms::Form& window, const Leaving& way) {
 }
 
 // Opens the keypad on the box with a click and types `keys` on it, then
-// leaves the box: the keypad closes and the box shows its text from before.
-// Opened again, 9, `keys` and OK, then left: the box keeps what OK
-// confirmed.
-void expectPutBackUnlessConfirmed(forms::Form& window, KeypadPanel& keypad, forms::TextBox& box,
-                                  const std::string& keys, const Leaving& way) {
+// leaves the box: the keypad closes and the box keeps what was typed, and
+// the keypad's keys reach it no more.  Opened again, 9, `keys` and OK, then
+// left: the box keeps what OK confirmed.
+void expectKeptUnconfirmedOrConfirmed(forms::Form& window, KeypadPanel& keypad, forms::TextBox& box,
+                                      const std::string& keys, const Leaving& way) {
     SCOPED_TRACE(box.Name() + "(" + std::to_string(box.Index()) + "), " + way.name);
     forms::testing::activateWindow(window);
     click(box);
     ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
     const std::string before = box.Text();
     test::pressKeypad(keypad, keys);
-    ASSERT_NE(box.Text(), before) << "the keys typed";
+    const std::string typed = box.Text();
+    ASSERT_NE(typed, before) << "the keys typed";
     leave(window, way);
     ASSERT_FALSE(box.hasFocus()) << "the focus left the box";
     EXPECT_FALSE(keypad.数字框.Visible()) << "the keypad closes";
-    EXPECT_EQ(box.Text(), before) << "what was typed and not confirmed goes";
+    EXPECT_EQ(box.Text(), typed) << "what was typed stays, as typed keys do";
 
     forms::testing::activateWindow(window);
     click(box);
@@ -80,10 +82,11 @@ void expectPutBackUnlessConfirmed(forms::Form& window, KeypadPanel& keypad, form
     EXPECT_EQ(box.Text(), confirmed) << "what OK confirmed stays";
 }
 
-void expectPutBackOnEveryWayOut(forms::Form& window, KeypadPanel& keypad, const std::vector<forms::TextBox*>& boxes,
-                                const std::string& keys, forms::Control& elsewhere) {
+void expectKeptOnEveryWayOut(forms::Form& window, KeypadPanel& keypad, const std::vector<forms::TextBox*>& boxes,
+                             const std::string& keys, forms::Control& elsewhere) {
     for (forms::TextBox* box : boxes)
-        for (const Leaving& way : everyWayOut(elsewhere)) expectPutBackUnlessConfirmed(window, keypad, *box, keys, way);
+        for (const Leaving& way : everyWayOut(elsewhere))
+            expectKeptUnconfirmedOrConfirmed(window, keypad, *box, keys, way);
 }
 
 // Keys on the keypad, then Enter in the box and Tab: Enter confirmed them.
@@ -101,58 +104,58 @@ void expectEnterConfirms(forms::Form& window, KeypadPanel& keypad, forms::TextBo
 
 // ---- The windows besides the counter ----
 
-class StockKeypadPutBackTest : public test::AtEachScreen<test::StockEntryTest> {};
+class StockKeypadLeavingTest : public test::AtEachScreen<test::StockEntryTest> {};
 
-TEST_P(StockKeypadPutBackTest, TheEntryForm) {
+TEST_P(StockKeypadLeavingTest, TheEntryForm) {
     库存管理& w = openAdding();
-    expectPutBackOnEveryWayOut(w, w.stockKeypad->panel, {&w.进货价, &w.库存数量, &w.不足提示量}, "34", w.商品名称);
+    expectKeptOnEveryWayOut(w, w.stockKeypad->panel, {&w.进货价, &w.库存数量, &w.不足提示量}, "34", w.商品名称);
 }
 
-TEST_P(StockKeypadPutBackTest, TheSalePricePanel) {
+TEST_P(StockKeypadLeavingTest, TheSalePricePanel) {
     库存管理& w = openAdding();
     for (forms::TextBox* box : {&w.定价, &w.税金})
         for (const Leaving& way : everyWayOut(w.商品名称)) {
             w.出售资料窗.setVisible(true);  // the entry check after OK hides it, the item being no new one
-            expectPutBackUnlessConfirmed(w, w.stockKeypad->panel, *box, "12", way);
+            expectKeptUnconfirmedOrConfirmed(w, w.stockKeypad->panel, *box, "12", way);
         }
 }
 
-TEST_P(StockKeypadPutBackTest, ThePriceBounds) {
+TEST_P(StockKeypadLeavingTest, ThePriceBounds) {
     writeStock({{.barcode = "1", .category = "饮料", .name = "可乐", .date = "2024年3月5日", .price = "2",
                  .quantity = "10"}});
     库存管理& w = openList();
     click(w.详细查询);
-    expectPutBackOnEveryWayOut(w, w.stockKeypad->panel, {&w.上下金额[0]}, "12", w.查询清单);
+    expectKeptOnEveryWayOut(w, w.stockKeypad->panel, {&w.上下金额[0]}, "12", w.查询清单);
 }
 
-TEST_P(StockKeypadPutBackTest, EnterConfirmsTheKeys) {
+TEST_P(StockKeypadLeavingTest, EnterConfirmsTheKeys) {
     库存管理& w = openAdding();
     expectEnterConfirms(w, w.stockKeypad->panel, w.库存数量, "34");
 }
 
-class CatalogueKeypadPutBackTest : public test::AtEachScreen<test::CatalogueWindowFixture> {};
+class CatalogueKeypadLeavingTest : public test::AtEachScreen<test::CatalogueWindowFixture> {};
 
-TEST_P(CatalogueKeypadPutBackTest, EnterConfirmsTheKeys) {
+TEST_P(CatalogueKeypadLeavingTest, EnterConfirmsTheKeys) {
     出售设定& w = openAddTab();
     expectEnterConfirms(w, w.catalogueKeypad->panel, w.会员价, "12");
 }
 
-TEST_P(CatalogueKeypadPutBackTest, TheEntryForm) {
+TEST_P(CatalogueKeypadLeavingTest, TheEntryForm) {
     出售设定& w = openAddTab();
-    expectPutBackOnEveryWayOut(w, w.catalogueKeypad->panel, {&w.定价, &w.会员价, &w.税金}, "12", w.库存清单);
+    expectKeptOnEveryWayOut(w, w.catalogueKeypad->panel, {&w.定价, &w.会员价, &w.税金}, "12", w.库存清单);
 }
 
-class MemberKeypadPutBackTest : public test::AtEachScreen<test::RewardWindowTest> {};
+class MemberKeypadLeavingTest : public test::AtEachScreen<test::RewardWindowTest> {};
 
-TEST_P(MemberKeypadPutBackTest, TheMemberForm) {
+TEST_P(MemberKeypadLeavingTest, TheMemberForm) {
     writeMembers({{.card = "C1", .spent = "10", .name = "甲", .address = "台北市"}});
     会员视窗& w = open();
     forms::testing::clickItem(w.现有客户清单, 1);
     click(w.修改会员);
-    expectPutBackOnEveryWayOut(w, w.memberKeypad->panel, {&w.消费金额, &w.已兑点数}, "12", w.会员姓名);
+    expectKeptOnEveryWayOut(w, w.memberKeypad->panel, {&w.消费金额, &w.已兑点数}, "12", w.会员姓名);
 }
 
-TEST_P(MemberKeypadPutBackTest, EnterConfirmsTheKeys) {
+TEST_P(MemberKeypadLeavingTest, EnterConfirmsTheKeys) {
     writeMembers({{.card = "C1", .spent = "10", .name = "甲", .address = "台北市"}});
     会员视窗& w = open();
     forms::testing::clickItem(w.现有客户清单, 1);
@@ -160,39 +163,39 @@ TEST_P(MemberKeypadPutBackTest, EnterConfirmsTheKeys) {
     expectEnterConfirms(w, w.memberKeypad->panel, w.消费金额, "12");
 }
 
-TEST_P(MemberKeypadPutBackTest, ThePointsPanelAndTheRewardTable) {
+TEST_P(MemberKeypadLeavingTest, ThePointsPanelAndTheRewardTable) {
     writeRewards("100", {{"10", "兑换商品", "水杯", "2", "蓝色"}, {"50", "打折优惠", "9", "0", ""}});
     会员视窗& w = open();
     click(w.积分);
-    expectPutBackOnEveryWayOut(w, w.memberKeypad->panel, {&w.兑点金额, &w.兑点数[0], &w.兑存量[0], &w.兑商品[1]}, "12",
+    expectKeptOnEveryWayOut(w, w.memberKeypad->panel, {&w.兑点金额, &w.兑点数[0], &w.兑存量[0], &w.兑商品[1]}, "12",
                                w.兑备注[0]);
 }
 
-using RepairKeypadPutBackTest = test::AtEachScreen<test::RepairWindowTest>;
+using RepairKeypadLeavingTest = test::AtEachScreen<test::RepairWindowTest>;
 
-TEST_P(RepairKeypadPutBackTest, TheNewOrderAndTheOrderOpened) {
+TEST_P(RepairKeypadLeavingTest, TheNewOrderAndTheOrderOpened) {
     维修视窗& w = openWithAnOrder();
     forms::testing::mouseUp(w.新增维修);
-    expectPutBackOnEveryWayOut(w, w.repairKeypad->panel, {&w.商品金额}, "12", w.送修人);
+    expectKeptOnEveryWayOut(w, w.repairKeypad->panel, {&w.商品金额}, "12", w.送修人);
     维修视窗& again = openWithAnOrder();
     click(again.送修字B[0]);
-    expectPutBackOnEveryWayOut(again, again.repairKeypad->panel, {&again.维修费, &again.手续费}, "12", again.修理位置);
+    expectKeptOnEveryWayOut(again, again.repairKeypad->panel, {&again.维修费, &again.手续费}, "12", again.修理位置);
 }
 
-class PurchaseKeypadPutBackTest : public test::AtEachScreen<test::PurchaseRecordsWindowTest> {};
+class PurchaseKeypadLeavingTest : public test::AtEachScreen<test::PurchaseRecordsWindowTest> {};
 
-TEST_P(PurchaseKeypadPutBackTest, TheEditDialog) {
+TEST_P(PurchaseKeypadLeavingTest, TheEditDialog) {
     writeMonth(2026, 3, test::recordLine("甲厂", "2026年3月1日", "10", "3", "30"));
     进货商窗& w = open();
     pickYear(w);
     forms::testing::clickItem(w.进货清单, w.进货清单.ListCount() - 1);
     press(w.修改钮);
-    expectPutBackOnEveryWayOut(w, w.purchaseKeypad->panel, {&w.改进价, &w.改数量}, "12", w.改日期);
+    expectKeptOnEveryWayOut(w, w.purchaseKeypad->panel, {&w.改进价, &w.改数量}, "12", w.改日期);
 }
 
 // The grid's price cell: a click elsewhere ends the editor's edit, and the
 // cell keeps its price; OK writes the price typed into the cell.
-TEST_P(PurchaseKeypadPutBackTest, TheEntryGridsPriceCell) {
+TEST_P(PurchaseKeypadLeavingTest, TheEntryGridsPriceCell) {
     进货商窗& w = openEntry();
     test::PurchaseWindowTest::fillGrid(w, 3);
     const auto cell = [&w] { return w.entryGrid[2][entryColumn::purchasePrice]; };
@@ -214,11 +217,11 @@ TEST_P(PurchaseKeypadPutBackTest, TheEntryGridsPriceCell) {
     EXPECT_EQ(cell(), "77");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StockKeypadPutBackTest, test::bothScreens(), test::screenName);
-INSTANTIATE_TEST_SUITE_P(Screens, CatalogueKeypadPutBackTest, test::bothScreens(), test::screenName);
-INSTANTIATE_TEST_SUITE_P(Screens, MemberKeypadPutBackTest, test::bothScreens(), test::screenName);
-INSTANTIATE_TEST_SUITE_P(Screens, RepairKeypadPutBackTest, test::bothScreens(), test::screenName);
-INSTANTIATE_TEST_SUITE_P(Screens, PurchaseKeypadPutBackTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, StockKeypadLeavingTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, CatalogueKeypadLeavingTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, MemberKeypadLeavingTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, RepairKeypadLeavingTest, test::bothScreens(), test::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, PurchaseKeypadLeavingTest, test::bothScreens(), test::screenName);
 
 // ---- The counter: the sale saved ----
 

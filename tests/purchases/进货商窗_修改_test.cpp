@@ -311,8 +311,8 @@ TEST_F(RecordEditTest, AnEmptyPriceIsRefusedWithItsBoxAtZeroAndTheButtonCovered)
 // A refusal hands the refused box the focus with its 0 selected whole: what
 // the person types next replaces the 0 and joins no other box.  A refusal
 // again after the other box was typed anew does the same, and a keypad
-// left open on the other box closes, putting back what it typed there
-// without its OK key.
+// left open on the other box closes, its figure kept: the dialog's button
+// acts on the boxes as they show.
 TEST_F(RecordEditTest, ARefusedBoxTakesTheFocusWithItsZeroSelectedForTheNextKeys) {
     struct Case {
         const char* name;
@@ -330,7 +330,7 @@ TEST_F(RecordEditTest, ARefusedBoxTakesTheFocusWithItsZeroSelectedForTheNextKeys
         {"price twice", &进货商窗::改进价, &进货商窗::改数量, "12", "进价金额 不能等于 0", false, 2, "3.5",
          recordLine("甲厂", "2026年3月1日", "3.5", "12", "42")},
         {"price, the quantity on the keypad", &进货商窗::改进价, &进货商窗::改数量, "12", "进价金额 不能等于 0", true,
-         2, "3.5", recordLine("甲厂", "2026年3月1日", "3.5", "3", "10.5")},
+         2, "3.5", recordLine("甲厂", "2026年3月1日", "3.5", "12", "42")},
         {"quantity", &进货商窗::改数量, &进货商窗::改进价, "8", "进货数量 不能等于 0", false, 1, "7",
          recordLine("甲厂", "2026年3月1日", "8", "7", "56")},
     };
@@ -361,7 +361,7 @@ TEST_F(RecordEditTest, ARefusedBoxTakesTheFocusWithItsZeroSelectedForTheNextKeys
         }
         forms::testing::typeText(w, c.typedAfter);
         EXPECT_EQ((w.*c.refused).Text(), c.typedAfter);
-        EXPECT_EQ((w.*c.other).Text(), c.otherByKeypad ? "3" : c.otherTyped);
+        EXPECT_EQ((w.*c.other).Text(), c.otherTyped);
         messages.expect("是否一并修改", MsgAnswer::No);
         press(w.修改确定);
         EXPECT_EQ(march(), c.line + recordLine("乙厂", "2026年3月2日", "10", "3", "30") +
