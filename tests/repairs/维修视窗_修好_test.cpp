@@ -192,6 +192,7 @@ TEST_F(RepairOpeningTest, KeysAfterOpeningAnOrderFromTheBoardStayInItsPanel) {
     bool inPanel = false;
     for (const forms::Control* c = focused; c; c = c->Parent()) inPanel = inPanel || c == &w.新增维修窗;
     EXPECT_TRUE(inPanel) << "the focus stayed behind the panel";
+    EXPECT_TRUE(w.修好日期.hasFocus()) << "the first box to fill in, no button a Space would press";
     pressKey(w, forms::key::Space);
     EXPECT_TRUE(w.新增维修窗.Visible());
     EXPECT_EQ(w.送修商品.Text(), "收音机");

@@ -682,8 +682,14 @@ void takeFocusIntoOpenPanelLater(const Control& shown) {
                                        return liesWithin(*focused, *p);
                                    });
         if (inAnOpenPanel || !focusLeftBehind(*container, focused)) return;
+        // The first thing to fill in, where the panel has one: not a button
+        // of its title strip, which a Space would press.
         const std::vector<Control*> stops = tabStopsOf(*form);
-        if (!stops.empty()) giveTabFocus(*form, *stops.front());
+        const auto firstToFill = std::find_if(stops.begin(), stops.end(), [](const Control* stop) {
+            return isFilledIn(*stop) && enabledThroughout(*stop);
+        });
+        if (firstToFill != stops.end()) giveTabFocus(*form, **firstToFill);
+        else if (!stops.empty()) giveTabFocus(*form, *stops.front());
     });
 }
 
