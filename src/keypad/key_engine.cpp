@@ -126,7 +126,7 @@ void applyPendingOperator(forms::TextBox* box, KeypadCalculator& calculator) {
 
 void pressKeypadKey(KeypadWindow& window, KeypadPanel& panel, int index) {
     // Keys reach only the box that shows the focus; a keypad left open
-    // beside another closes, and what it typed there goes.
+    // beside another closes, leaving what it typed there as closing does.
     forms::TextBox* box = boxServed(window);
     if (box && !box->hasFocus()) {
         panel.closeUnconfirmed();

@@ -59,7 +59,7 @@ KeypadPanel::KeypadPanel(forms::PictureBox& panel, int keys)
     if (forms::Form* window = 数字框.ParentForm()) {
         window->ControlsRearranged = [this] { keepBesideItsBox(); };
         // Hidden by the window as the focus left (a click on another box),
-        // it puts back what it typed all the same.
+        // it leaves what it typed as closing does all the same.
         forms::watchFocusMoves(*window, [this] {
             if (!box_ || box_->hasFocus()) return;
             if (数字框.Visible()) 数字框.setVisible(false);
