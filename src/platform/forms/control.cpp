@@ -163,7 +163,8 @@ void Control::setVisible(bool visible) {
     Access::checkKeptInFrontLater(*this);
     Access::noteRearranged(*this);
     if (handOver) handOver->complete();
-    if (visible && dynamic_cast<const Container*>(this)) detail::takeFocusIntoOpenPanelLater(*this);
+    if (auto* panel = dynamic_cast<const Container*>(this); panel && visible)
+        detail::takeFocusIntoOpenPanelLater(*panel);
     if (!visible) {
         Form* form = ParentForm();
         if (form && form != this && form->ActiveControl() && !form->ActiveControl()->isShowing())

@@ -413,18 +413,21 @@ bool liesOverAnother(const Container& panel) {
     return false;
 }
 
+// The keys-taking controls of a panel, at any depth.
+void collectKeyTakers(const Container& panel, std::vector<Control*>& found) {
+    for (Control* child : panel.Controls()) {
+        if (!child->Visible()) continue;
+        if (auto* inner = dynamic_cast<const Container*>(child)) collectKeyTakers(*inner, found);
+        else if (takesKeys(*child)) found.push_back(child);
+    }
+}
+
 // Holds a box or a button that takes keys, a picture button among them (a
 // pad of keys laid over a box it types into takes none).
 bool holdsFocusTaker(const Container& panel) {
-    for (Control* child : panel.Controls()) {
-        if (!child->Visible()) continue;
-        if (auto* inner = dynamic_cast<const Container*>(child)) {
-            if (holdsFocusTaker(*inner)) return true;
-        } else if (takesKeys(*child)) {
-            return true;
-        }
-    }
-    return false;
+    std::vector<Control*> takers;
+    collectKeyTakers(panel, takers);
+    return !takers.empty();
 }
 
 // A panel open over the window (a dialog, an entry panel over a list): shown
@@ -433,15 +436,6 @@ bool holdsFocusTaker(const Container& panel) {
 // side by side are no such panels.
 bool isOpenPanel(const Container& panel) {
     return holdsFocusTaker(panel) && (Access::impl(panel).opensOverWindow || liesOverAnother(panel));
-}
-
-// The keys-taking controls of a panel, at any depth.
-void collectKeyTakers(const Container& panel, std::vector<Control*>& found) {
-    for (Control* child : panel.Controls()) {
-        if (!child->Visible()) continue;
-        if (auto* inner = dynamic_cast<const Container*>(child)) collectKeyTakers(*inner, found);
-        else if (takesKeys(*child)) found.push_back(child);
-    }
 }
 
 // A pick list dropped from a box: a panel open in front whose one control
@@ -659,29 +653,20 @@ void FocusHandOver::complete() {
     form_->focusItself();
 }
 
-// The focus is left behind a panel just shown that hides what it lies on
-// (marked so by its window).  A panel a box opens beside itself (a
-// calendar, a choice of periods) leaves the focus in the box.
-bool focusLeftBehind(const Container& shown, const Control* focused) {
-    if (!Access::impl(shown).opensOverWindow) return false;
-    return !focused || !isAlive(focused) || !liesWithin(*focused, shown);
-}
-
-void takeFocusIntoOpenPanelLater(const Control& shown) {
+void takeFocusIntoOpenPanelLater(const Container& shown) {
     Form* form = shown.ParentForm();
-    if (!form || form == &shown || !form->isShowing()) return;
-    const Control* panel = &shown;
+    if (!Access::impl(shown).opensOverWindow || !form || !form->isShowing()) return;
+    const Container* panel = &shown;
     whenEventsSettle([form, panel] {
         if (!isAlive(form) || !isAlive(panel) || !form->isShowing()) return;
         const std::vector<const Container*> open = openPanels(*form);
-        const auto* container = static_cast<const Container*>(panel);
-        if (std::find(open.begin(), open.end(), container) == open.end()) return;
+        if (std::find(open.begin(), open.end(), panel) == open.end()) return;
         const Control* focused = form->ActiveControl();
         const bool inAnOpenPanel = focused && isAlive(focused) &&
                                    std::any_of(open.begin(), open.end(), [focused](const Container* p) {
                                        return liesWithin(*focused, *p);
                                    });
-        if (inAnOpenPanel || !focusLeftBehind(*container, focused)) return;
+        if (inAnOpenPanel) return;
         // The first thing to fill in, where the panel has one: not a button
         // of its title strip, which a Space would press.
         const std::vector<Control*> stops = tabStopsOf(*form);

@@ -226,7 +226,7 @@ private:
 // focus when it shows, once the running events are done, if the focus then
 // lies outside every panel open in front: keys typed next go into the
 // panel, never to what lies behind it.
-void takeFocusIntoOpenPanelLater(const Control& shown);
+void takeFocusIntoOpenPanelLater(const Container& shown);
 
 // An image that takes presses: Tab stops at it and Space or Enter presses
 // it as a click at its middle would.  A click gives it no focus.
