@@ -62,6 +62,19 @@ std::array<TableRow, 3> tableRows(const 出售设定& w) {
              {&w.月利润, w.Line5.Y1() + 15, w.Line4.Y1()}}};
 }
 
+// Each row's month figures clear of each other and of their rules, and every
+// figure of the three rows whole.
+void expectMonthFiguresWhole(出售设定& w) {
+    for (const TableRow& row : tableRows(w)) {
+        for (const std::string& fault :
+             forms::testing::monthFigureFaults(*row.figures, w.收入剂量, row.top, row.bottom))
+            ADD_FAILURE() << fault;
+    }
+    const auto findings =
+        forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
+    EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+}
+
 std::array<std::string, 12> everyMonth(const std::string& line) {
     std::array<std::string, 12> lines;
     lines.fill(line);
@@ -99,14 +112,7 @@ TEST_F(SalesChartFiguresTest, EveryMonthsFiguresReadWholeUnderTheirOwnMonth) {
                 EXPECT_EQ(w.月收入[c.wideMonth].Caption(), "123455554432.11");
                 EXPECT_EQ(w.月利润[c.wideMonth].Caption(), "-123455554432.11");
             }
-            for (const TableRow& row : tableRows(w)) {
-                for (const std::string& fault :
-                     forms::testing::monthFigureFaults(*row.figures, w.收入剂量, row.top, row.bottom))
-                    ADD_FAILURE() << fault;
-            }
-            const auto findings =
-                forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
-            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+            expectMonthFiguresWhole(w);
             reopen();
         }
     }
@@ -187,14 +193,7 @@ TEST_F(SalesChartFiguresTest, LargeTotalsShowWholeAndReadable) {
             EXPECT_EQ(total->FontSize(), 9) << "at the chart's own size";
             EXPECT_GE(inkRows(*total), 6) << "digits drawn at " << total->FontSize() << " points";
         }
-        for (const TableRow& row : tableRows(w)) {
-            for (const std::string& fault :
-                 forms::testing::monthFigureFaults(*row.figures, w.收入剂量, row.top, row.bottom))
-                ADD_FAILURE() << fault;
-        }
-        const auto findings =
-            forms::testing::fitFindingsOf(w, forms::testing::elementsOf({&w.月收入, &w.月成本, &w.月利润}));
-        EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+        expectMonthFiguresWhole(w);
         EXPECT_LE(w.年分析窗.Left() + w.年分析窗.Width(), w.ScaleWidth()) << "the panel inside the window";
         reopen();
     }
