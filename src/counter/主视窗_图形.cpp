@@ -24,10 +24,15 @@ void 主视窗::layOutPictureArea() {
     fitPictureScrollBar();
 }
 
+// Only the viewport's foot moves: the cells stay where they are, under the
+// pointer that has just added a product, wherever the grid is scrolled.
 void 主视窗::showTaxSwitch(bool shown) {
     if (含税选择.Visible() == shown) return;
     含税选择.setVisible(shown);
-    if (商品输入方式[2].Value()) layOutPictureArea();
+    if (!商品输入方式[2].Value()) return;
+    const double gridTop = 显示区.Top();
+    layOutPictureArea();
+    if (上下卷轴.Visible()) 显示区.setTop(gridTop);
 }
 
 // The viewport follows the window and the sale-table area: its scroll bar

@@ -113,6 +113,11 @@ void 主视窗::createFrameControls() {
     关闭视窗.add(0, &关闭区域).Move(0, 0, 315, 315);
     放大视窗.Move(0, 360, 315, 315);
     缩小视窗.Move(0, 720, 315, 315);
+    // The window's own buttons take the mouse only, as a title bar's do: a
+    // Space meant for the counter never ends the program.
+    for (forms::Control* button : {static_cast<forms::Control*>(&关闭视窗[0]), static_cast<forms::Control*>(&放大视窗),
+                                   static_cast<forms::Control*>(&缩小视窗)})
+        button->setTabStop(false);
     放大视窗.setPicture(forms::图库::picture("放大_凸"));
     缩小视窗.setPicture(forms::图库::picture("缩小_凸"));
 
@@ -200,6 +205,7 @@ void 主视窗::createCounterControls() {
         s.Move(0, 0, shadowSizes[i][0], shadowSizes[i][1]);
         s.setStretch(true);
         s.setPicture(forms::Picture::filled(forms::PixelSize(4, 4), rgb(90, 110, 190)));
+        s.setMousePointer(forms::pointer::SizeNS);  // each element drags the splitter
     }
 
     结算框.Move(2880, 1080, 6000, 2400);

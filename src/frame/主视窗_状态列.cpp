@@ -90,6 +90,7 @@ void 主视窗::关闭视窗_MouseUp(int index, int, int, double, double) {
     case 1:
         结算框.setVisible(false);
         查询窗.setVisible(false);
+        if (商品输入方式[0].Value()) 条码编号.SetFocus();  // the next scan is sold
         break;
     case 2:
         出货测试单.setVisible(false);
@@ -99,6 +100,7 @@ void 主视窗::关闭视窗_MouseUp(int index, int, int, double, double) {
         break;
     case 4:
         退换货窗.setVisible(false);
+        if (商品输入方式[0].Value()) 条码编号.SetFocus();  // the next scan is sold
         break;
     default:
         break;

@@ -194,6 +194,10 @@ void LayoutDesigner::createSettingsBar() {
     粗体.Move(720, kHiddenTop, 200, 180);
     斜体.Move(1020, kHiddenTop, 200, 180);
     底线.Move(1320, kHiddenTop, 200, 180);
+    // Out of sight below the bar, they only hold what the tools set: no stops.
+    for (forms::Control* held : {static_cast<forms::Control*>(&点选), static_cast<forms::Control*>(&粗体),
+                                 static_cast<forms::Control*>(&斜体), static_cast<forms::Control*>(&底线)})
+        held->setTabStop(false);
     fixedImage(关列印窗.add(1), 11595, 105, 210, 210);
     fixedImage(无效区, 3000, 0, 1815, 1095);
     无效区.setVisible(false);
@@ -286,6 +290,7 @@ void LayoutDesigner::wireEvents() {
     储存选项.Click = [this](int i) { 储存选项_Click(i); };
     读取选项.Click = [this](int i) { 读取选项_Click(i); };
     份数按钮.Click = [this](int i) { 份数按钮_Click(i); };
+    份数按钮.KeyDown = [this](int i, int& k, int s) { 份数按钮_KeyDown(i, k, s); };
     wireMargins();
     列印份数.KeyPress = [this](int& k) { 列印份数_KeyPress(k); };
     列印份数.Change = [this] { 列印份数_Change(); };

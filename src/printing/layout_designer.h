@@ -327,6 +327,8 @@ private:
     void 读取选项_Click(int slot);
     void 份数按钮_Click(int index);
     void 列印份数_KeyPress(int& keyAscii);
+    void 份数按钮_KeyDown(int index, int& keyCode, int shift);
+    void closeCopies();
     void 列印份数_Change();
     void createCopies();
     std::string storedLabelText(const forms::Label& label) const;

@@ -222,9 +222,31 @@ void LayoutDesigner::列印份数_Change() {
     if (policy_.keepsCopies) keepDeliveryNoteCopies(列印份数.Text());
 }
 
+// Enter or Esc in the box closes the pop-up with the copies as they stand
+// (each change is taken at once), and the focus goes back where it was.
 void LayoutDesigner::列印份数_KeyPress(int& keyAscii) {
-    if (keyAscii == 13 || keyAscii == 8 || keyAscii == 9 || keyAscii == 27) return;
+    if (keyAscii == 13 || keyAscii == 27) {
+        keyAscii = 0;
+        closeCopies();
+        return;
+    }
+    if (keyAscii == 8 || keyAscii == 9) return;
     if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
+}
+
+// Esc on a step button closes the pop-up too; Enter and Space press it.
+void LayoutDesigner::份数按钮_KeyDown(int, int& keyCode, int) {
+    if (keyCode != forms::key::Escape) return;
+    keyCode = 0;
+    closeCopies();
+}
+
+void LayoutDesigner::closeCopies() {
+    if (功能滑出.Tag() == "3") {
+        功能滑出.setEnabled(false);
+        功能滑出.setTag("0");
+    }
+    份数选窗.setVisible(false);
 }
 
 }  // namespace tallyro

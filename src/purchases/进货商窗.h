@@ -356,6 +356,7 @@ private:
     bool openReminderPicker(int row);
     void openShelfLifePicker(int row);
     void openDatePicker(int row, int column);
+    void placeDatePicker();
     void colourPreselection(forms::ControlArray<forms::OptionButton>& options, int chosen);
 
     // 进货商窗_厂商

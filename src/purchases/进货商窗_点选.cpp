@@ -238,13 +238,22 @@ void 进货商窗::openDatePicker(int row, int column) {
     if (purchase) 年选项.setText(thisYear);
     年选项.setEnabled(!purchase);
 
-    日期选项.Move(修改框.Left() + 出售表格.Left(), 修改框.Top() + 出售表格.Top());
-    if (日期选项.Top() + 日期选项.Height() > 限制范围.Height())
-        日期选项.setTop(限制范围.Height() - 日期选项.Height() - 60);
+    placeDatePicker();
+    天数查询();
+}
+
+// Just below the cell's editor, or above it near the viewport's bottom: the
+// editor stays in sight and keeps the keys, for a date typed whole.
+void 进货商窗::placeDatePicker() {
+    const double editorTop = 修改框.Top() + 出售表格.Top();
+    const double below = editorTop + 修改框.Height(), above = editorTop - 日期选项.Height();
+    double top = below;
+    if (below + 日期选项.Height() > 限制范围.Height())
+        top = above >= 0 ? above : 限制范围.Height() - 日期选项.Height() - 60;
+    日期选项.Move(修改框.Left() + 出售表格.Left(), top);
     // A date cell near the viewport's right edge keeps the picker inside it.
     if (日期选项.Left() + 日期选项.Width() > 限制范围.Width())
         日期选项.setLeft(std::max(0.0, 限制范围.Width() - 日期选项.Width() - 60));
-    天数查询();
 }
 
 }  // namespace tallyro

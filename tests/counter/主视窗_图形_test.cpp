@@ -188,6 +188,49 @@ TEST_F(PictureGridTest, ThePanelLeavesTheTaxSwitchWholeWhileItShows) {
     }
 }
 
+// The first taxed line shows the tax switch above the sale table; the grid
+// keeps every cell where it was, scrolled to the top or to its last step,
+// so a second click on the same place adds the same product again.
+TEST_F(PictureGridTest, TheTaxSwitchShowingMovesNoCellFromUnderThePointer) {
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        for (const bool scrolled : {false, true}) {
+            const std::string name = std::to_string(width) + " x " + std::to_string(height) +
+                                     (scrolled ? ", at the last step" : ", at the top");
+            forms::setScreenPixels(width, height);
+            std::vector<Product> products = picturedProducts(40);
+            for (Product& p : products) p.tax = "2";
+            writeCatalogue(products);
+            主视窗& w = openInMode("2");
+            w.Show();
+            ASSERT_TRUE(w.上下卷轴.Visible()) << name;
+            if (scrolled) forms::testing::dragThumb(w.上下卷轴, w.上下卷轴.Max());
+            // A cell of the lowest row the viewport shows whole.
+            const forms::testing::WindowRect viewport = forms::testing::rectOnWindow(w.图形范围);
+            int lowest = 1;
+            for (int n = 1; n <= 40; ++n) {
+                const forms::testing::WindowRect cell = forms::testing::rectOnWindow(w.图形框[n]);
+                if (cell.top >= viewport.top && cell.top + cell.height <= viewport.top + viewport.height) lowest = n;
+            }
+            std::vector<forms::testing::WindowRect> before;
+            for (int n = 1; n <= 40; ++n) before.push_back(forms::testing::rectOnWindow(w.图形框[n]));
+            const forms::testing::WindowRect target = before[static_cast<std::size_t>(lowest - 1)];
+            const double x = target.left + target.width / 2, y = target.top + target.height / 2;
+            forms::testing::clickAt(w, x, y);
+            ASSERT_TRUE(w.含税选择.Visible()) << name;
+            for (int n = 1; n <= 40; ++n) {
+                const forms::testing::WindowRect now = forms::testing::rectOnWindow(w.图形框[n]);
+                EXPECT_EQ(now.top, before[static_cast<std::size_t>(n - 1)].top) << name << ", cell " << n;
+            }
+            forms::testing::clickAt(w, x, y);
+            ASSERT_EQ(w.saleLineCount, 2) << name;
+            EXPECT_EQ(w.saleLineNames[1], w.saleLineNames[0]) << name;
+            forms::testing::settle();
+            forms::unloadAllForms();
+            test::resetSharedTables();
+        }
+    }
+}
+
 // Only a bare file name inside the picture folder is loaded.
 TEST_F(PictureGridTest, APictureNameWithAFolderPartLoadsNothing) {
     folder.writeBytes("\\x.png", picturePng());

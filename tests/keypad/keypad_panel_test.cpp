@@ -278,8 +278,8 @@ public:
     }
 };
 
-// A panel opened over the box, though the box keeps the focus, closes the
-// keypad; one opened beside the box leaves it open.
+// A panel opened over the box takes the focus into its own box and closes
+// the keypad; one opened beside the box leaves both as they were.
 TEST_F(KeypadPanelTest, APanelOpenedOverItsBoxClosesIt) {
     for (const bool over : {true, false}) {
         SCOPED_TRACE(over ? "over the box" : "beside it");
@@ -294,7 +294,7 @@ TEST_F(KeypadPanelTest, APanelOpenedOverItsBoxClosesIt) {
             form.panel.setVisible(true);
             form.panel.ZOrder(0);
         }
-        EXPECT_TRUE(form.box.hasFocus());
+        EXPECT_TRUE(over ? form.panelBox.hasFocus() : form.box.hasFocus());
         EXPECT_EQ(form.数字框.Visible(), !over);
     }
 }

@@ -12,6 +12,9 @@
 #include "stores/layout_store.h"
 #include "stores/settings_store.h"
 #include "support/forms/fit_check.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
+#include "support/forms/tab_walk_check.h"
 
 namespace tallyro {
 namespace {
@@ -855,6 +858,78 @@ TEST_F(DesignerTest, UntickingAColumnStoresTheDeliveryNotesColumns) {
 
     月结视窗& m = openStatement();
     EXPECT_EQ(m.designer.列印显项.Count(), 0) << "the statement's columns are the window's own";
+}
+
+// ---- Where the keys go ----
+
+// The copies pop-up slid out beside its tool takes the focus from the gap
+// box typed in before, so the copies typed land in it; Enter or Esc in it,
+// or Esc on its ▲, closes it and gives the focus back to the gap box.
+TEST_P(BothHosts, TheCopiesPopUpTakesTheKeysAndEnterOrEscClosesIt) {
+    struct Closing {
+        const char* name;
+        bool fromTheButton;
+        const char* key;
+    };
+    for (const Closing& c : {Closing{"Enter", false, "\r"}, Closing{"Esc", false, "\x1b"},
+                             Closing{"Esc on the arrow", true, "\x1b"}}) {
+        SCOPED_TRACE(c.name);
+        LayoutDesigner& d = open();
+        forms::Form& w = *d.列印份数.ParentForm();
+        forms::testing::activateWindow(w);
+        forms::testing::systemClick(d.上下距离);
+        ASSERT_EQ(w.ActiveControl(), &d.上下距离);
+        const std::string gap = d.上下距离.Text();
+        mouseDown(d.列印功能区[3]);
+        for (int step = 0; step < 100 && d.功能滑出.Enabled(); ++step) d.功能滑出.fire();
+        ASSERT_TRUE(d.份数选窗.isShowing());
+        EXPECT_TRUE(forms::testing::focusShownInFront(w)) << "the pop-up opened";
+        EXPECT_EQ(w.ActiveControl(), &d.列印份数) << forms::testing::describeControl(w.ActiveControl());
+        forms::testing::typeAsTheSystemDoes(w, "3");
+        EXPECT_EQ(d.列印份数.Text(), "3");
+        EXPECT_EQ(d.上下距离.Text(), gap);
+        if (c.fromTheButton) {
+            forms::testing::pressTab(w);
+            ASSERT_EQ(w.ActiveControl(), &d.份数按钮[0]);
+        }
+        forms::testing::typeAsTheSystemDoes(w, c.key);
+        EXPECT_FALSE(d.份数选窗.isShowing());
+        EXPECT_EQ(d.列印份数.Text(), "3");
+        EXPECT_TRUE(forms::testing::focusShownInFront(w)) << "the pop-up closed";
+        EXPECT_EQ(w.ActiveControl(), &d.上下距离) << forms::testing::describeControl(w.ActiveControl());
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+}
+
+// With a label chosen, Tab goes on from the label panel's size box to what
+// shows, never to the boxes that only hold the chosen label and its style
+// out of sight below the bar; each stop shows its focus in front.
+TEST_P(BothHosts, TabFromTheLabelsSizeBoxStopsOnlyWhereTheFocusShows) {
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        LayoutDesigner& d = open();
+        forms::Form& w = *d.大小.ParentForm();
+        forms::testing::activateWindow(w);
+        addLabel(d);
+        ASSERT_TRUE(d.大小.isShowing());
+        d.大小.SetFocus();
+        for (int press = 0; press < 30; ++press) {
+            forms::testing::pressTab(w);
+            SCOPED_TRACE("Tab " + std::to_string(press + 1) + " to " +
+                         forms::testing::describeControl(w.ActiveControl()));
+            for (const forms::Control* held : {static_cast<const forms::Control*>(&d.点选),
+                                               static_cast<const forms::Control*>(&d.粗体),
+                                               static_cast<const forms::Control*>(&d.斜体),
+                                               static_cast<const forms::Control*>(&d.底线)})
+                ASSERT_NE(w.ActiveControl(), held);
+            ASSERT_TRUE(forms::testing::focusShownInFront(w));
+        }
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
 }
 
 }  // namespace

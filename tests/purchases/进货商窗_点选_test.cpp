@@ -4,6 +4,8 @@
 #include "purchases/进货商窗.h"
 
 #include "purchase_window_fixture.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro {
 namespace {
@@ -237,8 +239,9 @@ TEST_F(GridClickTest, PickersNearTheViewportsBottomMoveUpIntoIt) {
     clickCell(w, 30, entryColumn::shelfLife);
     ASSERT_GT(w.修改框.Top() + w.保质期限框.Height(), w.限制范围.Height());
     EXPECT_EQ(w.保质期限框.Top(), w.限制范围.Height() - w.保质期限框.Height() - 60);
+    // The date picker goes above the editor instead, clear of it.
     clickCell(w, 30, entryColumn::productionDate);
-    EXPECT_EQ(w.日期选项.Top(), w.限制范围.Height() - w.日期选项.Height() - 60);
+    EXPECT_EQ(w.日期选项.Top() + w.日期选项.Height(), w.修改框.Top() + w.出售表格.Top());
 }
 
 // ---- Opening the date picker ----
@@ -254,7 +257,8 @@ TEST_F(GridClickTest, ThePurchaseDateOpensOnThisYearWithTheYearBoxDisabled) {
     EXPECT_EQ(w.日选项.Text(), "3日");
     EXPECT_FALSE(w.年选项.Enabled());
     EXPECT_TRUE(w.修改框.Visible());
-    EXPECT_EQ(w.日期选项.Top(), w.修改框.Top() + w.出售表格.Top());
+    // Just below the cell's editor, which stays in sight with its keys.
+    EXPECT_EQ(w.日期选项.Top(), w.修改框.Top() + w.出售表格.Top() + w.修改框.Height());
     EXPECT_EQ(w.日期选项.Left(), w.修改框.Left() + w.出售表格.Left());
 }
 
@@ -271,6 +275,39 @@ TEST_F(GridClickTest, AProductionDateThatIsNoDateOpensOnThisMonthWithoutADay) {
     clickCell(w, 1, entryColumn::productionDate);
     EXPECT_EQ(w.年选项.Text(), "2019年");
     EXPECT_EQ(w.日选项.Text(), "3日");
+}
+
+// ---- Where the keys go ----
+
+// After a click on a cell one control shows the focus in front and takes
+// the keys: a picker laid over the cell's editor takes them itself (an
+// option chosen by its key), the date picker opens beside the editor, which
+// keeps them for a date typed whole.  Near the viewport's bottom too.
+TEST_F(GridClickTest, AfterAClickOnACellTheFocusShowsInFrontAndTakesTheKeys) {
+    const struct { const char* name; int column; bool editorKeepsTheKeys; } cases[] = {
+        {"payment", entryColumn::payment, false},
+        {"purchase date", entryColumn::purchaseDate, true},
+        {"production date", entryColumn::productionDate, true},
+        {"shelf life", entryColumn::shelfLife, false},
+        {"reminder", entryColumn::expiryReminder, false},
+    };
+    for (const int row : {1, 30}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", row " + std::to_string(row));
+            进货商窗& w = openWithRows(40);
+            w.entryGrid[static_cast<std::size_t>(row)][entryColumn::shelfLife] = "30天";
+            w.entryGrid[static_cast<std::size_t>(row)][entryColumn::productionDate] = "2026年12月1日";
+            clickCell(w, row, c.column);
+            EXPECT_TRUE(w.修改框.Visible());
+            EXPECT_TRUE(forms::testing::focusShownInFront(w));
+            if (c.editorKeepsTheKeys) {
+                EXPECT_EQ(w.ActiveControl(), &w.修改区);
+                forms::testing::typeAsTheSystemDoes(w, "9");
+                EXPECT_EQ(w.修改区.Text(), "9");
+            }
+            reopen();
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // meets them: on the sample shop, at both screen sizes, each window is
 // opened, walked by Tab as it stands, then each of its panels is shown in
 // turn (found from the window's containers, not from a list) and walked
-// again.  A stop must be shown, in front, inside the panel in front (the
+// again.  Each time a panel opens or closes, exactly one control shows the
+// focus in front and takes the keys (focus_check.h).  A stop must be shown, in front, inside the panel in front (the
 // window where none is open) and draw its focus; every box and button a
 // person can fill in or press there must be reached, and Tab must come
 // round (tab_walk_check.h).  The panels the counter, the purchase records,
@@ -16,6 +17,7 @@
 #include "every_window_fixture.h"
 #include "frame/P_列印.h"
 #include "frame/同意视窗.h"
+#include "support/forms/focus_check.h"
 #include "support/forms/tab_check.h"
 #include "support/forms/tab_walk_check.h"
 
@@ -62,16 +64,32 @@ void collectContainers(const Container& container, std::vector<Container*>& foun
 // Shows a hidden panel, with the containers around it, as its window shows
 // it when it opens: in an event of its own, as a press opens it, so what the
 // window showed before is not taken for part of it; gives back what it had
-// to show, to hide again.
+// to show, to hide again.  Exactly one control shows the focus in front
+// once it opened.
 std::vector<Control*> showPanel(Container& panel) {
-    forms::EventScope press;
     std::vector<Control*> shown;
-    for (Control* c = &panel; c && !dynamic_cast<forms::Form*>(c); c = c->Parent()) {
-        if (c->Visible()) continue;
-        c->setVisible(true);
-        shown.push_back(c);
+    {
+        forms::EventScope press;
+        for (Control* c = &panel; c && !dynamic_cast<forms::Form*>(c); c = c->Parent()) {
+            if (c->Visible()) continue;
+            c->setVisible(true);
+            shown.push_back(c);
+        }
     }
+    EXPECT_TRUE(forms::testing::focusShownInFront(*panel.ParentForm())) << "the panel opened";
     return shown;
+}
+
+// Hides again what showPanel showed, as a press closes it; exactly one
+// control shows the focus in front once it closed.
+void hide(const std::vector<Control*>& shown) {
+    if (shown.empty()) return;
+    forms::Form& form = *shown.front()->ParentForm();
+    {
+        forms::EventScope press;
+        for (Control* c : shown) c->setVisible(false);
+    }
+    EXPECT_TRUE(forms::testing::focusShownInFront(form)) << "the panel closed";
 }
 
 class TabWalkTest : public test::EveryWindowTest {
@@ -89,6 +107,7 @@ public:
         EXPECT_TRUE(form.isShowing()) << window;
         {
             SCOPED_TRACE(window + " as it opens" + size);
+            EXPECT_TRUE(forms::testing::focusShownInFront(form));
             const auto problems = walk(form);
             EXPECT_TRUE(problems.empty()) << joined(problems);
         }
@@ -96,8 +115,15 @@ public:
         collectContainers(form, containers);
         for (Container* panel : containers) {
             if (panel->isShowing()) continue;
-            const std::vector<Control*> shown = showPanel(*panel);
             SCOPED_TRACE(window + ", panel " + describeControl(panel) + size);
+            // Opened over the window as it stands, the focus on its first
+            // stop, and closed again.
+            form.focusItself();
+            forms::testing::pressTab(form);
+            hide(showPanel(*panel));
+            // Walked from the window itself.
+            const std::vector<Control*> shown = showPanel(*panel);
+            form.focusItself();
             const auto problems = walk(form);
             EXPECT_TRUE(problems.empty()) << joined(problems);
             for (Control* c : shown) c->setVisible(false);
@@ -346,6 +372,7 @@ TEST_F(TabWalkTest, TabKeepsToEachPanelOpenedAsAPersonOpensItAndReachesItsButton
             std::sort(expected.begin(), expected.end());
             std::sort(open.begin(), open.end());
             EXPECT_EQ(open, expected) << "the panels in front: " << describeAll(open);
+            EXPECT_TRUE(forms::testing::focusShownInFront(w)) << "the panel opened";
             if (opened) {
                 const auto problems = tabWalkProblems(w, panel.panels(w));
                 EXPECT_TRUE(problems.empty()) << joined(problems);

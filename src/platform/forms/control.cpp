@@ -211,6 +211,8 @@ void Control::ZOrder(int position) {
         widget->lower();
     Access::raiseKeptInFront(impl_->parent);
     Access::noteRearranged(*this);
+    if (auto* panel = dynamic_cast<const Container*>(this); panel && position == 0 && isShowing())
+        detail::takeFocusIntoOpenPanelLater(*panel);
 }
 
 void Control::keepInFront() {
@@ -297,6 +299,9 @@ bool Control::takesPresses() const {
     return Click || MouseDown || MouseUp;
 }
 
+bool Control::TabStop() const { return impl_->tabStop; }
+void Control::setTabStop(bool on) { impl_->tabStop = on; }
+
 void Control::SetFocus() {
     if (!canTakeFocus()) return;
     Form* form = ParentForm();
@@ -367,6 +372,7 @@ void Control::copyFrom(const Control& source) {
     impl_->tag = from.tag;
     impl_->toolTip = from.toolTip;
     impl_->pointer = from.pointer;
+    impl_->tabStop = from.tabStop;
     impl_->font = from.font;
     impl_->foreColor = from.foreColor;
     impl_->backColor = from.backColor;

@@ -103,8 +103,13 @@ public:
     bool canTakeFocus() const;
     // A press of the mouse does something: the control (or its array) has
     // a Click, MouseDown or MouseUp handler.  An image that takes presses is
-    // a picture button: Tab stops at it and Space or Enter presses it.
+    // a picture button: Tab stops at it and Space or Enter presses it,
+    // unless its pointer is a sizing arrow (a handle that is dragged).
     bool takesPresses() const;
+    // Whether Tab stops at the control (yes unless set otherwise).  One that
+    // is no stop still takes the focus by a click where its kind does.
+    bool TabStop() const;
+    void setTabStop(bool on);
     // Repaints at once (drawing is otherwise repainted when the events settle).
     void Refresh();
 

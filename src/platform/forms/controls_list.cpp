@@ -307,13 +307,12 @@ public:
     void layOutNowIfDue() { executeDelayedItemsLayout(); }
 
 protected:
-    // An empty list, or one whose cursor line is scrolled away, shows no
-    // cursor: the focus frame over its border shows where the focus is,
-    // clear of the lines.
+    // The focus frame over its border shows where the focus is, clear of
+    // the lines: the style's own cursor line is faint on a white list, and
+    // an empty list, or one whose cursor line is scrolled away, shows none.
     bool event(QEvent* event) override {
         const bool handled = QListWidget::event(event);
-        if (event->type() == QEvent::Paint && detail::isAlive(owner_) && detail::showsFocus(*owner_) &&
-            !showsCursorLine()) {
+        if (event->type() == QEvent::Paint && detail::isAlive(owner_) && detail::showsFocus(*owner_)) {
             QPainter painter(this);
             detail::paintFocusFrame(painter, rect());
         }
@@ -321,11 +320,6 @@ protected:
     }
 
 private:
-    bool showsCursorLine() const {
-        const QListWidgetItem* cursor = currentItem();
-        return cursor && visualItemRect(cursor).intersects(viewport()->rect());
-    }
-
     Control* owner_;
 };
 

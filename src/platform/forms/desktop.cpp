@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
@@ -24,7 +25,32 @@ using detail::ss;
 
 // ---- Message boxes ----------------------------------------------------------------
 
+namespace {
+
+// While a message box is open its window is the active one; closed, it
+// hands the activation back to the window that had it, whose control with
+// the focus takes the next key again (no window manager does it for us
+// everywhere).
+class ActivationGivenBack {
+public:
+    ActivationGivenBack() : window_(QApplication::activeWindow()) {}
+    ~ActivationGivenBack() {
+        if (!window_ || !window_->isVisible()) return;
+        window_->activateWindow();
+        if (QWidget* focused = window_->focusWidget(); focused && focused->isVisible())
+            focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    ActivationGivenBack(const ActivationGivenBack&) = delete;
+    ActivationGivenBack& operator=(const ActivationGivenBack&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
+
 MsgAnswer QtMessageService::show(const MessageRequest& request) {
+    const ActivationGivenBack givenBack;
     QMessageBox box;
     box.setWindowTitle(qs(request.title.empty() ? std::string("Tallyro") : request.title));
     QString text = qs(request.text);

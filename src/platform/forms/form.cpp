@@ -167,11 +167,30 @@ void repaintFocusLook(const Control* control) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->update();
 }
 
+bool liesWithin(const Control& control, const Container& container) {
+    for (const Control* c = &control; c; c = c->Parent())
+        if (c == &container) return true;
+    return false;
+}
+
+// Each panel the focus comes into from outside remembers where it was, so
+// that closing the panel can give it back there.
+void noteWhereTheFocusCameFrom(const Control* to, Control* from) {
+    for (Container* panel = to ? to->Parent() : nullptr; panel && !dynamic_cast<Form*>(panel);
+         panel = panel->Parent()) {
+        if (from && liesWithin(*from, *panel)) break;
+        detail::ControlImpl& im = Access::impl(*panel);
+        im.focusCameFrom = from;
+        im.focusEntered = true;
+    }
+}
+
 }  // namespace
 
 void Form::moveFocusTo(Control* control) {
     if (activeControl_ == control) return;
     Control* previous = activeControl_;
+    noteWhereTheFocusCameFrom(control, previous);
     activeControl_ = control;
     repaintFocusLook(previous);
     repaintFocusLook(control);

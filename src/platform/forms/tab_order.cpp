@@ -82,7 +82,9 @@ bool takesKeys(const Control& control) {
 
 // A control Tab stops at: one that takes keys, shown in front.  Panels,
 // their faces and scroll bars take none a person means for them.
-bool isTabStop(const Control& control) { return takesKeys(control) && shownInFront(control); }
+bool isTabStop(const Control& control) {
+    return control.TabStop() && takesKeys(control) && shownInFront(control);
+}
 
 // A row of one control array staggered on two lines, each element between
 // its neighbours on the other line: `control` lies on the line under an
@@ -553,6 +555,13 @@ void tabAsEnter(TextBox& editor, int shift) {
 class TabKeeper : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            if (Form* form = formOfWindow(watched); form && Access::widget(*form) == watched) {
+                EventScope scope;
+                focusOnActivation(*form);
+            }
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         Form* form = isTabKey(*key) ? formOfWindow(watched) : nullptr;
@@ -608,6 +617,20 @@ bool adjoinsWithoutLyingUnder(const Container& other, const Container& open) {
     return !(under && coversPartOfWhatIsUsedIn(other, openPlace, a->parentWidget()));
 }
 
+// A panel marked as opening over its window, shown after the others open
+// in front (a designer's pop-out over its settings bar), lies over them all:
+// Tab keeps to it, with what opened by the same press.
+void keepToTheLatestPopUp(std::vector<const Container*>& open) {
+    unsigned latest = 0;
+    for (const Container* panel : open)
+        if (Access::impl(*panel).opensOverWindow) latest = std::max(latest, Access::impl(*panel).shownByEvent);
+    if (latest == 0) return;
+    std::vector<const Container*> front;
+    for (const Container* panel : open)
+        if (Access::impl(*panel).shownByEvent >= latest) front.push_back(panel);
+    open = std::move(front);
+}
+
 void addPanelsOpenedWith(std::vector<const Container*>& open) {
     const std::vector<const Container*> opened = open;
     for (const Container* panel : opened) {
@@ -628,6 +651,29 @@ void addPanelsOpenedWith(std::vector<const Container*>& open) {
     }
 }
 
+namespace {
+
+// Where the focus was when it came into the outermost panel, `hiding` or
+// one inside it, that holds the focused control (nullptr: nowhere known, or
+// the window itself).
+struct CameFrom {
+    bool known = false;
+    Control* control = nullptr;  // nullptr: the window itself
+};
+
+CameFrom whereTheFocusCameFrom(const Control& focused, const Control& hiding) {
+    CameFrom cameFrom;
+    for (const Control* c = focused.Parent(); c; c = c->Parent()) {
+        const ControlImpl& im = Access::impl(*c);
+        if (im.focusEntered && (!im.focusCameFrom || !liesWithin(*im.focusCameFrom, hiding)))
+            cameFrom = {true, im.focusCameFrom};
+        if (c == &hiding) break;
+    }
+    return cameFrom;
+}
+
+}  // namespace
+
 FocusHandOver::FocusHandOver(const Control& hiding) {
     Form* form = hiding.ParentForm();
     const Control* focused = form && form != &hiding ? form->ActiveControl() : nullptr;
@@ -638,6 +684,9 @@ FocusHandOver::FocusHandOver(const Control& hiding) {
     form_ = form;
     from_ = focused;
     next_ = std::move(stops);
+    const CameFrom cameFrom = whereTheFocusCameFrom(*focused, hiding);
+    cameFromKnown_ = cameFrom.known;
+    cameFrom_ = cameFrom.control;
     // The window holds the system's focus meanwhile, so that hiding hands
     // it to no widget of the system's choosing.
     if (QWidget* window = Access::widget(*form)) window->setFocus(Qt::OtherFocusReason);
@@ -650,32 +699,86 @@ void FocusHandOver::complete() {
         giveTabFocus(*form_, *stop);
         return;
     }
-    form_->focusItself();
+    // Back where it was: a control still in front, or the window itself,
+    // where the window keeps the keys for itself (the counter's Enter).
+    if (cameFromKnown_ && !cameFrom_) return form_->focusItself();
+    if (cameFrom_ && isAlive(cameFrom_) && isTabStop(*cameFrom_)) return giveTabFocus(*form_, *cameFrom_);
+    const std::vector<Control*> inFront = tabStopsOf(*form_);
+    if (!inFront.empty()) giveTabFocus(*form_, *inFront.front());
+    else form_->focusItself();
 }
 
-void takeFocusIntoOpenPanelLater(const Container& shown) {
-    Form* form = shown.ParentForm();
-    if (!Access::impl(shown).opensOverWindow || !form || !form->isShowing()) return;
-    const Container* panel = &shown;
-    whenEventsSettle([form, panel] {
-        if (!isAlive(form) || !isAlive(panel) || !form->isShowing()) return;
-        const std::vector<const Container*> open = openPanels(*form);
-        if (std::find(open.begin(), open.end(), panel) == open.end()) return;
-        const Control* focused = form->ActiveControl();
-        const bool inAnOpenPanel = focused && isAlive(focused) &&
-                                   std::any_of(open.begin(), open.end(), [focused](const Container* p) {
-                                       return liesWithin(*focused, *p);
-                                   });
-        if (inAnOpenPanel) return;
+namespace {
+
+// The panel lies in front of the focused control at its middle: a press
+// there would reach the panel, not the control.
+bool liesOverTheFocus(const Control& focused, const Container& panel) {
+    return !liesWithin(focused, panel) && inFrontAtMiddle(focused) == InFront::Covered &&
+           inFrontAtMiddle(focused, &panel) == InFront::Itself;
+}
+
+// The open panels shown by the same press as `panel`, and the panel itself.
+std::vector<const Container*> openedWith(const Container& panel, const std::vector<const Container*>& open) {
+    std::vector<const Container*> together;
+    const unsigned event = Access::impl(panel).shownByEvent;
+    for (const Container* other : open)
+        if (other == &panel || (event != 0 && Access::impl(*other).shownByEvent == event)) together.push_back(other);
+    return together;
+}
+
+void takeFocusIntoOpenPanel(Form& form, const Container& panel) {
+    Control* focused = form.ActiveControl();
+    if (focused && !isAlive(focused)) focused = nullptr;
+    const bool marked = Access::impl(panel).opensOverWindow;
+    const bool under = focused && focused->isShowing() && liesOverTheFocus(*focused, panel);
+    if (!marked && !under && focused) return;
+    const std::vector<const Container*> open = openPanels(form);
+    if (std::find(open.begin(), open.end(), &panel) != open.end()) {
+        const std::vector<const Container*> together = openedWith(panel, open);
+        const auto holdsTheFocus = [focused](const Container* p) { return focused && liesWithin(*focused, *p); };
+        if (std::any_of(together.begin(), together.end(), holdsTheFocus)) return;
         // The first thing to fill in, where the panel has one: not a button
         // of its title strip, which a Space would press.
-        const std::vector<Control*> stops = tabStopsOf(*form);
+        std::vector<Control*> stops;
+        for (Control* stop : tabStopsOf(form)) {
+            const auto holdsStop = [stop](const Container* p) { return liesWithin(*stop, *p); };
+            if (std::any_of(together.begin(), together.end(), holdsStop)) stops.push_back(stop);
+        }
         const auto firstToFill = std::find_if(stops.begin(), stops.end(), [](const Control* stop) {
             return isFilledIn(*stop) && enabledThroughout(*stop);
         });
-        if (firstToFill != stops.end()) giveTabFocus(*form, **firstToFill);
-        else if (!stops.empty()) giveTabFocus(*form, *stops.front());
+        if (firstToFill != stops.end()) return giveTabFocus(form, **firstToFill);
+        if (!stops.empty()) return giveTabFocus(form, *stops.front());
+    }
+    // A panel with nothing of its own to take the keys lies over the focused
+    // control: the focus goes on as Tab would take it, to a stop in front.
+    if (under)
+        if (Control* next = nextTabStop(form, focused, true); next && next != focused) giveTabFocus(form, *next);
+}
+
+}  // namespace
+
+void takeFocusIntoOpenPanelLater(const Container& shown) {
+    Form* form = shown.ParentForm();
+    if (!form || form == &shown || !form->isShowing()) return;
+    const Container* panel = &shown;
+    whenEventsSettle([form, panel] {
+        if (!isAlive(form) || !isAlive(panel) || !form->isShowing() || !panel->isShowing()) return;
+        takeFocusIntoOpenPanel(*form, *panel);
     });
+}
+
+void focusOnActivation(Form& form) {
+    QWidget* window = Access::widget(form);
+    if (!window || !form.isShowing()) return;
+    if (QWidget* kept = window->focusWidget(); kept && kept->isVisible()) return;
+    Control* active = form.ActiveControl();
+    if (active && isAlive(active) && isTabStop(*active)) {
+        giveTabFocus(form, *active);
+        return;
+    }
+    const std::vector<Control*> stops = tabStopsOf(form);
+    if (!stops.empty()) giveTabFocus(form, *stops.front());
 }
 
 void installTabKeeper() {
@@ -695,6 +798,7 @@ namespace tallyro::forms {
 std::vector<const Container*> openPanels(const Form& form) {
     std::vector<const Container*> open;
     detail::collectOpenPanels(form, open, false);
+    detail::keepToTheLatestPopUp(open);
     detail::addPanelsOpenedWith(open);
     return open;
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/detail/qt_bridge.h"
 #include "support/forms/forms_testing.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro::forms {
 namespace {
@@ -71,6 +73,35 @@ TEST_F(DesktopTest, QtMessageBoxesHaveChineseButtons) {
     answerNextBox("确定", captions, text);
     EXPECT_EQ(qt.show(MessageRequest{"完成", "完成提示", MsgButtons::Ok, MsgIcon::Information}), MsgAnswer::Ok);
     EXPECT_EQ(captions, std::vector<std::string>{"确定"});
+}
+
+class QuantityForm : public Form {
+public:
+    TextBox quantity{this};
+    QuantityForm() {
+        Move(0, 0, 6000, 3000);
+        quantity.Move(120, 120, 1500, 300);
+    }
+};
+
+// A message box answered, the window that was in front before comes to the
+// front again and its box with the focus takes the next key: no click is
+// needed to type on.
+TEST_F(DesktopTest, AfterAMessageBoxTheWindowInFrontBeforeTakesTheKeysAgain) {
+    QuantityForm& form = the<QuantityForm>();
+    form.Show();
+    testing::activateWindow(form);
+    form.quantity.SetFocus();
+    QtMessageService qt;
+    std::vector<std::string> captions;
+    std::string text;
+    answerNextBox("确定", captions, text);
+    qt.show(MessageRequest{"完成图形大小设定", "完成提示", MsgButtons::Ok, MsgIcon::None});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), detail::Access::widget(form));
+    EXPECT_TRUE(testing::keysGoTo(form, form.quantity));
+    testing::typeAsTheSystemDoes(form, "7");
+    EXPECT_EQ(form.quantity.Text(), "7");
 }
 
 TEST_F(DesktopTest, ClipboardClearAndSetText) {

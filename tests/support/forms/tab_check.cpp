@@ -94,12 +94,16 @@ void press(Form& form, Qt::Key key) {
     strike(form, key, key == Qt::Key_Tab ? QStringLiteral("\t") : key == Qt::Key_Return ? QStringLiteral("\r") : QString());
 }
 
-// Digits and small letters by their keys; any other character as a key the
-// keyboard map does not name, with the character as its text.
+// Digits and small letters by their keys, "\r" as Enter, "\x1b" as Esc and
+// " " as Space; any other character as a key the keyboard map does not name,
+// with the character as its text.
 void typeCharacters(Form& form, const std::string& text) {
     for (const uint c : QString::fromStdString(text).toUcs4()) {
         const int qtKey = c >= 'a' && c <= 'z' ? Qt::Key_A + static_cast<int>(c - 'a')
                           : c >= '0' && c <= '9' ? static_cast<int>(c)
+                          : c == '\r'            ? Qt::Key_Return
+                          : c == 0x1b            ? Qt::Key_Escape
+                          : c == ' '             ? Qt::Key_Space
                                                  : Qt::Key_unknown;
         const char32_t character = c;
         strike(form, qtKey, QString::fromUcs4(&character, 1));

@@ -49,7 +49,7 @@ struct TypedTexts {
 
 // Keys as the system delivers them, to the widget that has the window's
 // focus: Tab (Shift+Tab when not `forward`), and characters typed (digits
-// and small letters by their keys).
+// and small letters by their keys, "\r" Enter, "\x1b" Esc, " " Space).
 void pressTab(Form& form, bool forward = true);
 void typeAsTheSystemDoes(Form& form, const std::string& text);
 // Whether the system sends the window's keys to the control's widget.

@@ -92,8 +92,8 @@ bool actedOnByAPerson(const Control& control) {
     const bool kind = dynamic_cast<const TextBox*>(&control) || dynamic_cast<const ListControl*>(&control) ||
                       dynamic_cast<const CommandButton*>(&control) ||
                       dynamic_cast<const OptionButton*>(&control) || dynamic_cast<const CheckBox*>(&control) ||
-                      (dynamic_cast<const Image*>(&control) && control.takesPresses() && !isPanelFace(control));
-    return kind && control.isShowing() && enabledAll(control) && frontmostAtCentre(control);
+                      (detail::isPictureButton(control) && !isPanelFace(control));
+    return kind && control.TabStop() && control.isShowing() && enabledAll(control) && frontmostAtCentre(control);
 }
 
 std::vector<Control*> actedOnIn(const Container& area) {

@@ -12,9 +12,10 @@
 
 namespace tallyro::forms::testing {
 
-// What a person can fill in or press: a box, a list, a button, an option,
-// a check box or a picture button (an image that takes presses), enabled,
-// shown and with nothing in front of it at its middle.
+// What a person can fill in or press and Tab is to reach: a box, a list, a
+// button, an option, a check box or a picture button (an image that takes
+// presses, no handle to drag), a Tab stop, enabled, shown and with nothing
+// in front of it at its middle.
 bool actedOnByAPerson(const Control& control);
 
 // The controls of `area` (at any depth) a person can fill in or press now.

@@ -129,6 +129,11 @@ struct ControlImpl {
     unsigned shownByEvent = 0;
     // Of a panel: open over its window whenever it shows (opensOverItsWindow).
     bool opensOverWindow = false;
+    bool tabStop = true;
+    // Of a container: where the focus was when it came into it from outside
+    // (nullptr: the window itself), while `focusEntered` says it did.
+    Control* focusCameFrom = nullptr;
+    bool focusEntered = false;
 };
 
 // The widget class of custom-drawn controls (and of forms, picture boxes).
@@ -209,6 +214,10 @@ void installTabKeeper();
 // first, that is still a stop once `hiding` is out of sight; to the window
 // itself when none is.  Never to the widget the system would make next in
 // its own order, which may lie under the panel in front or outside it.
+// When none of those stops is left in front (the panel that went held them
+// all), the focus goes back where it was when it came into that panel: to
+// the window itself, or to that control if it is still a stop; else to the
+// first stop in front.
 class FocusHandOver {
 public:
     // Before `hiding` goes: notes the stops after the focused control.
@@ -220,18 +229,42 @@ private:
     Form* form_ = nullptr;
     const Control* from_ = nullptr;
     std::vector<Control*> next_;
+    bool cameFromKnown_ = false;
+    Control* cameFrom_ = nullptr;
 };
 
-// A panel marked as opening over its window (opensOverItsWindow) takes the
-// focus when it shows, once the running events are done, if the focus then
-// lies outside every panel open in front: keys typed next go into the
-// panel, never to what lies behind it.
+// A panel that shows, or is brought to the front, takes the focus once the
+// running events are done when it lies open in front and the focus lies
+// under it, or nowhere (the window itself), or, for a panel marked as
+// opening over its window (opensOverItsWindow), anywhere outside it and the
+// panels opened with it: keys typed next go into the panel, never to what
+// lies behind it.
 void takeFocusIntoOpenPanelLater(const Container& shown);
 
-// An image that takes presses: Tab stops at it and Space or Enter presses
-// it as a click at its middle would.  A click gives it no focus.
+// The window comes to the front without a control of its own holding the
+// system's focus: the control the window says has the focus takes it, else
+// the first stop in front (nothing when none is), so that the system picks
+// none of its own choosing (a panel, a control under a panel).
+void focusOnActivation(Form& form);
+
+// A picture whose pointer is a sizing arrow is a handle dragged to size what
+// lies beside it (a splitter), no button.
+inline bool isDragHandle(const Control& control) {
+    switch (control.MousePointer()) {
+        case pointer::SizeAll:
+        case pointer::SizeNESW:
+        case pointer::SizeNS:
+        case pointer::SizeNWSE:
+        case pointer::SizeWE: return true;
+        default: return false;
+    }
+}
+
+// An image that takes presses, no handle: Tab stops at it and Space or
+// Enter presses it as a click at its middle would.  A click gives it no
+// focus.
 inline bool isPictureButton(const Control& control) {
-    return dynamic_cast<const Image*>(&control) && control.takesPresses();
+    return dynamic_cast<const Image*>(&control) && control.takesPresses() && !isDragHandle(control);
 }
 // The press of a picture button by Space or Enter: MouseDown, MouseUp and
 // Click, with the left button at its middle.
