@@ -127,6 +127,7 @@ P_列印::P_列印() {
 
     份数说明.Move(240, 2160, 1320, 300);
     列印份数.Move(1620, 2100, 900, 360);
+    列印份数.setFigureBound(FigureBound::upTo(kMostCopies), "列印份数");
     列印份数.setAlignment(forms::Alignment::Right);
     列印份数.setInputMethodEnabled(false);
     按钮上.Move(2580, 2040, 420, 240);

@@ -1,5 +1,6 @@
 #include "frame/list_print.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/number.h"
@@ -75,7 +76,10 @@ bool copiesKeyAccepted(int keyAscii) {
            keyAscii == 27;
 }
 
-std::string oneCopyMore(std::string_view copies) { return numberText(std::floor(numberOf(copies)) + 1); }
+// Never past the most copies printed: the box keeps that figure.
+std::string oneCopyMore(std::string_view copies) {
+    return numberText(std::min(std::floor(numberOf(copies)) + 1, static_cast<double>(kMostCopies)));
+}
 
 std::string oneCopyFewer(std::string_view copies) {
     const double count = std::floor(numberOf(copies));

@@ -54,14 +54,16 @@ void leave(forms::Form& window, const Leaving& way) {
     else forms::testing::pressKey(window, way.key, way.shift);
 }
 
-// Opens the keypad on the box with a click and types `keys` on it, then
-// leaves the box: the keypad closes and the box keeps what was typed, and
-// the keypad's keys reach it no more.  Opened again, 9, `keys` and OK, then
-// left: the box keeps what OK confirmed.
+// Opens the keypad on the emptied box with a click and types `keys` on it,
+// then leaves the box: the keypad closes and the box keeps what was typed,
+// and the keypad's keys reach it no more.  Opened again, C, `keys` and OK,
+// then left: the box keeps what OK confirmed.  (Each round starts empty, so
+// the box's length and bound never refuse the keys.)
 void expectKeptUnconfirmedOrConfirmed(forms::Form& window, KeypadPanel& keypad, forms::TextBox& box,
                                       const std::string& keys, const Leaving& way) {
     SCOPED_TRACE(box.Name() + "(" + std::to_string(box.Index()) + "), " + way.name);
     forms::testing::activateWindow(window);
+    box.setText("");
     click(box);
     ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
     const std::string before = box.Text();
@@ -76,7 +78,7 @@ void expectKeptUnconfirmedOrConfirmed(forms::Form& window, KeypadPanel& keypad, 
     forms::testing::activateWindow(window);
     click(box);
     ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens again";
-    test::pressKeypad(keypad, "9 " + keys + " =");
+    test::pressKeypad(keypad, "C " + keys + " =");
     const std::string confirmed = box.Text();
     if (box.hasFocus()) leave(window, way);
     EXPECT_EQ(box.Text(), confirmed) << "what OK confirmed stays";
