@@ -343,5 +343,65 @@ const MixedCase kMixedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Steps, CounterMixedKeysTest, ::testing::ValuesIn(kMixedCases),
                          [](const ::testing::TestParamInfo<MixedCase>& info) { return info.param.name; });
 
+// A figure the line refuses at OK or Enter: beyond 32767 pieces, a quantity
+// that prices the line beyond the figures, a deal price beyond them.  The
+// box shows the line's value again, and the sale paid afterwards is saved
+// with the line as it stood.
+struct RefusedCase {
+    const char* name;
+    bool quantity;          // the quantity box, else the deal-price box
+    const char* list;       // the product's list price
+    const char* typed;      // the refused figure
+    const char* message;    // the refusal's first words
+    const char* left;       // the box afterwards: the line's value
+    const char* savedLine;  // cost, amount, quantity of the saved line
+};
+
+const RefusedCase kRefusedCases[] = {
+    {"QuantityOver32767", true, "10", "40000", "购买数量不能大于 32767", "1", "5,10,1"},
+    {"QuantityBeyondTheFigures", true, "100000000000000", "37", "购买数量超出范围", "1", "5,100000000000000,1"},
+    {"DealPriceBeyondTheFigures", false, "10", "1000000000000000", "成交金额超出范围", "10", "5,10,1"},
+};
+
+class CounterRefusedFigureTest : public test::CounterTest,
+                                 public ::testing::WithParamInterface<std::tuple<RefusedCase, bool>> {};
+
+TEST_P(CounterRefusedFigureTest, TheBoxShowsTheLinesValueAndTheSaleSellsIt) {
+    const auto& [c, byKeypad] = GetParam();
+    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = c.list}});
+    主视窗& w = open({{2, "0"}});
+    scan(w, "6901");
+    forms::TextBox& box = c.quantity ? w.购买量[0] : w.成交价[0];
+    forms::testing::activateWindow(w);
+    click(box);
+    ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+    messages.expect(c.message);
+    if (byKeypad) test::pressKeypad(w.counterKeypad->panel, std::string("C ") + c.typed + " =");
+    else forms::testing::typeText(w, std::string(c.typed) + "\r");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(box.Text(), c.left) << "the line's value";
+    EXPECT_TRUE(box.hasFocus());
+    click(w.条码编号);
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_EQ(box.Text(), c.left);
+    forms::testing::typeInto(w.条码编号, "\r");  // the settlement
+    ASSERT_TRUE(w.结算框.Visible()) << "the settlement panel opens";
+    EXPECT_EQ(w.交易数量.Caption(), "1");
+    ASSERT_TRUE(w.实收金额.hasFocus());
+    messages.expect("完成交易资料记录");
+    forms::testing::typeText(w, std::string(c.list) + "\r");
+    const std::string saved = folder.readBytes(monthlySalesFile(2026, 12));
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 1);
+    EXPECT_EQ(saved.find(test::gbk("\"6901\",\"饮料\",\"可乐\",\"\"," + std::string(c.savedLine) + ",")), 0u)
+        << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CounterRefusedFigureTest,
+                         ::testing::Combine(::testing::ValuesIn(kRefusedCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<RefusedCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_ByKeypad" : "_ByKeys");
+                         });
+
 }  // namespace
 }  // namespace tallyro
