@@ -130,12 +130,13 @@ std::vector<std::vector<Control*>> printSettingsRuns(查询记录& w) {
     return w;
 }
 
-// After the bar's last box, the panel's first row reads B, I, U, A and the
-// font box; then the text and its size.
+// Tab keeps to the label panel: from its font box, the text and its size,
+// the panel's close button, then round to its first row, B, I, U, A and
+// the font box.
 std::vector<std::vector<Control*>> labelPanelRuns(出售设定& w) {
     LayoutDesigner& d = w.designer;
-    return {{&d.左右距离, &d.列印功能区[12], &d.列印功能区[13], &d.列印功能区[14], &d.列印功能区[15], &d.字型,
-             &d.文字输入区, &d.大小}};
+    return {{&d.字型, &d.文字输入区, &d.大小, &d.关列印窗[0], &d.列印功能区[12], &d.列印功能区[13], &d.列印功能区[14],
+             &d.列印功能区[15], &d.字型}};
 }
 
 // A new stock item filled in up to its sale price: the price panel shows
