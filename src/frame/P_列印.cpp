@@ -269,6 +269,9 @@ void P_列印::离开列印_Click() {
 }
 
 void P_列印::resetFields() {
+    // The focus goes back where the first opening puts it: a Space or Enter
+    // meant for the next request's title prints nothing.
+    标题.SetFocus();
     标题.setText("");
     标题大小.setText(kDefaultTitleSize);
     文字大小.setText(kDefaultLineSize);

@@ -50,7 +50,8 @@ private:
     void 离开列印_MouseMove(int button, int shift, double x, double y);
     void Form_MouseMove(int button, int shift, double x, double y);
 
-    // The fields as at first load (the code is left alone).
+    // The fields as at first load, the focus in the title box (the code is
+    // left alone).
     void resetFields();
     // Prints the lines; false when the printer did not take it (reported)
     // or the user chose not to print a list too wide for the paper.

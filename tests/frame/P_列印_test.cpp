@@ -15,6 +15,7 @@
 #include "repairs/维修视窗.h"
 #include "stock/库存管理.h"
 #include "support/forms/forms_testing.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro {
 namespace {
@@ -230,6 +231,40 @@ TEST_F(ListPrintTest, CopiesGoUpAndDownButNeverBelowOneAndTakeNoLetters) {
     click(dialog.确定列印);
     ASSERT_EQ(printer.documents().size(), 1u);
     EXPECT_EQ(printer.documents()[0].copies, 3);
+}
+
+// After a print the dialog opens again as it first opened, its fields
+// reset and the focus in its title box: keys typed go into the title, and
+// a Space or Enter meant for it prints nothing, however 列印 was pressed.
+TEST_F(ListPrintTest, AfterAPrintTheDialogOpensAgainWithTheFocusInItsTitleBox) {
+    for (const bool byKeys : {true, false}) {
+        SCOPED_TRACE(byKeys ? "printed by Tab and Space" : "printed by a click");
+        P_列印& dialog = requestStockPrint({"一行"});
+        forms::testing::activateWindow(dialog);
+        ASSERT_EQ(dialog.ActiveControl(), &dialog.标题) << "as it first opens";
+        const std::size_t printed = printer.documents().size();
+        if (byKeys) {
+            for (int press = 0; press < 12 && dialog.ActiveControl() != &dialog.确定列印; ++press)
+                forms::testing::pressTab(dialog);
+            ASSERT_EQ(dialog.ActiveControl(), &dialog.确定列印);
+            forms::testing::pressKey(dialog, forms::key::Space);
+        } else {
+            click(dialog.确定列印);
+        }
+        ASSERT_EQ(printer.documents().size(), printed + 1);
+        ASSERT_FALSE(dialog.Visible());
+
+        click(forms::the<库存管理>().列印);
+        ASSERT_TRUE(dialog.Visible());
+        forms::testing::activateWindow(dialog);
+        EXPECT_EQ(dialog.ActiveControl(), &dialog.标题);
+        EXPECT_TRUE(forms::testing::keysGoTo(dialog, dialog.标题)) << forms::testing::keyReceiverKind(dialog);
+        forms::testing::typeAsTheSystemDoes(dialog, "ab");
+        EXPECT_EQ(dialog.标题.Text(), "ab");
+        forms::testing::pressKey(dialog, forms::key::Space);
+        EXPECT_EQ(printer.documents().size(), printed + 1) << "a Space prints nothing more";
+        forms::unloadAllForms();
+    }
 }
 
 TEST_F(ListPrintTest, ARefusedValueIsReportedAndKeepsTheDialogAndItsFields) {

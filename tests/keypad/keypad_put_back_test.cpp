@@ -343,8 +343,9 @@ const MixedCase kMixedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Steps, CounterMixedKeysTest, ::testing::ValuesIn(kMixedCases),
                          [](const ::testing::TestParamInfo<MixedCase>& info) { return info.param.name; });
 
-// A figure the line refuses at OK or Enter: beyond 32767 pieces, a quantity
-// that prices the line beyond the figures, a deal price beyond them.  The
+// A figure refused at the key that passes its box's bound (beyond 32767
+// pieces, a deal price beyond the figures), or at OK or Enter (a quantity
+// that prices the line beyond the figures).  The
 // box shows the line's value again, and the sale paid afterwards is saved
 // with the line as it stood.
 struct RefusedCase {
@@ -358,7 +359,7 @@ struct RefusedCase {
 };
 
 const RefusedCase kRefusedCases[] = {
-    {"QuantityOver32767", true, "10", "40000", "购买数量不能大于 32767", "1", "5,10,1"},
+    {"QuantityOver32767", true, "10", "40000", "购买数量超出范围：最大 32767", "1", "5,10,1"},
     {"QuantityBeyondTheFigures", true, "100000000000000", "37", "购买数量超出范围", "1", "5,100000000000000,1"},
     {"DealPriceBeyondTheFigures", false, "10", "1000000000000000", "成交金额超出范围", "10", "5,10,1"},
 };
