@@ -353,15 +353,17 @@ struct RefusedCase {
     bool quantity;          // the quantity box, else the deal-price box
     const char* list;       // the product's list price
     const char* typed;      // the refused figure
+    bool refusedAtKey;      // at the key past the box's bound, else at OK or Enter
     const char* message;    // the refusal's first words
     const char* left;       // the box afterwards: the line's value
     const char* savedLine;  // cost, amount, quantity of the saved line
 };
 
 const RefusedCase kRefusedCases[] = {
-    {"QuantityOver32767", true, "10", "40000", "购买数量超出范围：最大 32767", "1", "5,10,1"},
-    {"QuantityBeyondTheFigures", true, "100000000000000", "37", "购买数量超出范围", "1", "5,100000000000000,1"},
-    {"DealPriceBeyondTheFigures", false, "10", "1000000000000000", "成交金额超出范围", "10", "5,10,1"},
+    {"QuantityOver32767", true, "10", "40000", true, "购买数量超出范围：最大 32767", "1", "5,10,1"},
+    {"QuantityBeyondTheFigures", true, "100000000000000", "37", false, "购买数量超出范围", "1",
+     "5,100000000000000,1"},
+    {"DealPriceBeyondTheFigures", false, "10", "1000000000000000", true, "成交金额超出范围", "10", "5,10,1"},
 };
 
 class CounterRefusedFigureTest : public test::CounterTest,
@@ -378,7 +380,7 @@ TEST_P(CounterRefusedFigureTest, TheBoxShowsTheLinesValueAndTheSaleSellsIt) {
     ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
     messages.expect(c.message);
     if (byKeypad) test::pressKeypad(w.counterKeypad->panel, std::string("C ") + c.typed + " =");
-    else forms::testing::typeText(w, std::string(c.typed) + "\r");
+    else forms::testing::typeText(w, std::string(c.typed) + (c.refusedAtKey ? "" : "\r"));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(box.Text(), c.left) << "the line's value";
     EXPECT_TRUE(box.hasFocus());
