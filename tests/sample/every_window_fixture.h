@@ -86,4 +86,43 @@ inline std::vector<FunctionWindow> everyFunctionWindow() {
     };
 }
 
+// One line each, indented under the failure's first line.
+inline std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+// The panels open in front, or the window itself where none is.
+inline std::vector<const forms::Container*> panelsInFront(forms::Form& form) {
+    std::vector<const forms::Container*> open = forms::openPanels(form);
+    if (open.empty()) open.push_back(&form);
+    return open;
+}
+
+// Every container of the window, at any depth, in the order they were made.
+inline void collectContainers(const forms::Container& container, std::vector<forms::Container*>& found) {
+    for (forms::Control* child : container.Controls()) {
+        if (auto* inner = dynamic_cast<forms::Container*>(child)) {
+            found.push_back(inner);
+            collectContainers(*inner, found);
+        }
+    }
+}
+
+// Shows a hidden panel, with the containers around it, as its window shows
+// it when it opens: in an event of its own, as a press opens it, so what the
+// window showed before is not taken for part of it; gives back what it had
+// to show, to hide again.
+inline std::vector<forms::Control*> showPanelAsOpened(forms::Container& panel) {
+    forms::EventScope press;
+    std::vector<forms::Control*> shown;
+    for (forms::Control* c = &panel; c && !dynamic_cast<forms::Form*>(c); c = c->Parent()) {
+        if (c->Visible()) continue;
+        c->setVisible(true);
+        shown.push_back(c);
+    }
+    return shown;
+}
+
 }  // namespace tallyro::test

@@ -21,37 +21,9 @@ using forms::testing::click;
 using forms::testing::describeControl;
 using forms::testing::figureBoxProblems;
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += "\n  " + line;
-    return text;
-}
-
-std::vector<const Container*> inFront(forms::Form& form) {
-    std::vector<const Container*> open = forms::openPanels(form);
-    if (open.empty()) open.push_back(&form);
-    return open;
-}
-
-void collectContainers(const Container& container, std::vector<Container*>& found) {
-    for (Control* child : container.Controls()) {
-        if (auto* inner = dynamic_cast<Container*>(child)) {
-            found.push_back(inner);
-            collectContainers(*inner, found);
-        }
-    }
-}
-
-std::vector<Control*> showPanel(Container& panel) {
-    forms::EventScope press;
-    std::vector<Control*> shown;
-    for (Control* c = &panel; c && !dynamic_cast<forms::Form*>(c); c = c->Parent()) {
-        if (c->Visible()) continue;
-        c->setVisible(true);
-        shown.push_back(c);
-    }
-    return shown;
-}
+using test::collectContainers;
+using test::panelsInFront;
+using test::showPanelAsOpened;
 
 class FigureBoxesTest : public test::EveryWindowTest {
 public:
@@ -62,17 +34,17 @@ public:
     void tryWindowAndPanels(const std::string& window, forms::Form& form) {
         {
             SCOPED_TRACE(window + " as it opens");
-            const auto problems = figureBoxProblems(form, inFront(form));
-            EXPECT_TRUE(problems.empty()) << joined(problems);
+            const auto problems = figureBoxProblems(form, panelsInFront(form));
+            EXPECT_TRUE(problems.empty()) << test::joinedLines(problems);
         }
         std::vector<Container*> containers;
         collectContainers(form, containers);
         for (Container* panel : containers) {
             if (panel->isShowing() || !panel->Parent() || !form.isShowing()) continue;
-            const std::vector<Control*> shown = showPanel(*panel);
+            const std::vector<Control*> shown = showPanelAsOpened(*panel);
             SCOPED_TRACE(window + ", panel " + describeControl(panel));
-            const auto problems = figureBoxProblems(form, inFront(form));
-            EXPECT_TRUE(problems.empty()) << joined(problems);
+            const auto problems = figureBoxProblems(form, panelsInFront(form));
+            EXPECT_TRUE(problems.empty()) << test::joinedLines(problems);
             for (Control* c : shown) c->setVisible(false);
             form.focusItself();
         }
@@ -171,8 +143,8 @@ TEST_F(FigureBoxesTest, EveryFigureBoxOpenedAsAPersonOpensItKnowsItsBound) {
         SCOPED_TRACE(opened.name);
         startMainWindow();
         forms::Form& w = opened.open(*this);
-        const auto problems = figureBoxProblems(w, inFront(w));
-        EXPECT_TRUE(problems.empty()) << joined(problems);
+        const auto problems = figureBoxProblems(w, panelsInFront(w));
+        EXPECT_TRUE(problems.empty()) << test::joinedLines(problems);
         closeAll();
     }
 }

@@ -31,51 +31,16 @@ using forms::testing::click;
 using forms::testing::describeControl;
 using forms::testing::tabWalkProblems;
 
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += "\n  " + line;
-    return text;
-}
-
 std::string describeAll(const std::vector<const Container*>& controls) {
     std::string text;
     for (const Container* c : controls) text += describeControl(c) + " ";
     return text;
 }
 
-// The panels open in front, or the window itself where none is.
-std::vector<const Container*> inFront(forms::Form& form) {
-    std::vector<const Container*> open = forms::openPanels(form);
-    if (open.empty()) open.push_back(&form);
-    return open;
-}
-
-// Every container of the window, at any depth, in the order they were made.
-void collectContainers(const Container& container, std::vector<Container*>& found) {
-    for (Control* child : container.Controls()) {
-        if (auto* inner = dynamic_cast<Container*>(child)) {
-            found.push_back(inner);
-            collectContainers(*inner, found);
-        }
-    }
-}
-
-// Shows a hidden panel, with the containers around it, as its window shows
-// it when it opens: in an event of its own, as a press opens it, so what the
-// window showed before is not taken for part of it; gives back what it had
-// to show, to hide again.  Exactly one control shows the focus in front
-// once it opened.
+// Shows a hidden panel as its window opens it (showPanelAsOpened); exactly
+// one control shows the focus in front once it opened.
 std::vector<Control*> showPanel(Container& panel) {
-    std::vector<Control*> shown;
-    {
-        forms::EventScope press;
-        for (Control* c = &panel; c && !dynamic_cast<forms::Form*>(c); c = c->Parent()) {
-            if (c->Visible()) continue;
-            c->setVisible(true);
-            shown.push_back(c);
-        }
-    }
+    const std::vector<Control*> shown = test::showPanelAsOpened(panel);
     EXPECT_TRUE(forms::testing::focusShownInFront(*panel.ParentForm())) << "the panel opened";
     return shown;
 }
@@ -100,7 +65,7 @@ public:
 
     // What is wrong with Tab over what the window shows in front now.
     std::vector<std::string> walk(forms::Form& form) {
-        return tabWalkProblems(form, inFront(form));
+        return tabWalkProblems(form, test::panelsInFront(form));
     }
     // The window as it opens, then each of its hidden panels shown in turn.
     void walkWindowAndPanels(const std::string& window, forms::Form& form) {
@@ -109,10 +74,10 @@ public:
             SCOPED_TRACE(window + " as it opens" + size);
             EXPECT_TRUE(forms::testing::focusShownInFront(form));
             const auto problems = walk(form);
-            EXPECT_TRUE(problems.empty()) << joined(problems);
+            EXPECT_TRUE(problems.empty()) << test::joinedLines(problems);
         }
         std::vector<Container*> containers;
-        collectContainers(form, containers);
+        test::collectContainers(form, containers);
         for (Container* panel : containers) {
             if (panel->isShowing()) continue;
             SCOPED_TRACE(window + ", panel " + describeControl(panel) + size);
@@ -125,7 +90,7 @@ public:
             const std::vector<Control*> shown = showPanel(*panel);
             form.focusItself();
             const auto problems = walk(form);
-            EXPECT_TRUE(problems.empty()) << joined(problems);
+            EXPECT_TRUE(problems.empty()) << test::joinedLines(problems);
             for (Control* c : shown) c->setVisible(false);
             form.focusItself();
         }
@@ -368,14 +333,14 @@ TEST_F(TabWalkTest, TabKeepsToEachPanelOpenedAsAPersonOpensItAndReachesItsButton
             std::vector<const Container*> expected = panel.panels(w);
             const bool opened = std::all_of(expected.begin(), expected.end(), [](auto* c) { return c->isShowing(); });
             EXPECT_TRUE(opened) << "the panel did not open";
-            std::vector<const Container*> open = inFront(w);
+            std::vector<const Container*> open = test::panelsInFront(w);
             std::sort(expected.begin(), expected.end());
             std::sort(open.begin(), open.end());
             EXPECT_EQ(open, expected) << "the panels in front: " << describeAll(open);
             EXPECT_TRUE(forms::testing::focusShownInFront(w)) << "the panel opened";
             if (opened) {
                 const auto problems = tabWalkProblems(w, panel.panels(w));
-                EXPECT_TRUE(problems.empty()) << joined(problems);
+                EXPECT_TRUE(problems.empty()) << test::joinedLines(problems);
             }
             closeAll();
         }
