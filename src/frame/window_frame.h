@@ -82,9 +82,10 @@ void cutBoxText(forms::TextBox& box, std::string_view text);
 // long value is made smaller, never cut.  Back to the design size when the
 // text fits it.
 void fitTextSize(forms::TextBox& box, double designSize);
-// Figure boxes whose text steps its size down as fitTextSize does, from
-// each box's size now, on every change of the text before the box's own
-// change handling: a long figure, typed or set, shows whole, smaller.
+// Boxes whose text steps its size down as fitTextSize does, from each
+// box's size now, on every change of the text before the box's own change
+// handling: a long phone number, typed or set, shows whole, smaller.  (A
+// box that knows a figure bound does so by itself.)
 void keepFiguresWhole(std::initializer_list<forms::TextBox*> boxes);
 // The same for a button's caption and a combo box's text, in the room the
 // classic control leaves inside its own size: a value too long for it is

@@ -42,8 +42,9 @@ void 维修视窗::wireOpening() {
     修理位置.KeyPress = [this](int& k) { 修理位置_KeyPress(k); };
     维修费.Change = [this] { 维修费_Change(); };
     手续费.Change = [this] { 维修费_Change(); };
-    // A long phone number or amount steps its size down rather than being cut.
-    keepFiguresWhole({&电话, &商品金额, &维修费, &手续费});
+    // A long phone number steps its size down rather than being cut, as the
+    // figure boxes do.
+    keepFiguresWhole({&电话});
 }
 
 // ---- Opening an order ----

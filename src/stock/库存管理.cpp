@@ -91,7 +91,6 @@ void handle(forms::Image& bar, const PaneBox& place, int pointer) {
     createStockAnalysis();
     wireStoringEvents();
     createStockKeypad();
-    keepFiguresWhole({&进货价, &库存数量, &不足提示量, &定价, &会员价, &优惠价, &税金, &多件数, &多件价, &补货数量});
 }
 
 库存管理::~库存管理() = default;

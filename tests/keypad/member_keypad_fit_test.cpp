@@ -51,6 +51,21 @@ TEST_P(MemberKeypadFitTest, TheEntryPanelHoldsTheLargestSpendingAndRedeemedPoint
     EXPECT_TRUE(fitFindings(w, listUnderPanel).empty()) << "closed\n" << describe(fitFindings(w, listUnderPanel));
 }
 
+// The largest spending the figures hold, with the most points, stored by
+// an earlier save: opened to modify, each box shows its figure whole.
+TEST_P(MemberKeypadFitTest, TheEntryPanelShowsTheLargestStoredSpendingWhole) {
+    writeMembers({{.card = "C1", .spent = "9999999999.99", .name = "甲", .address = "台北市", .redeemed = "2147483647"}});
+    会员视窗& w = open();
+    forms::testing::activateWindow(w);
+    forms::testing::clickItem(w.现有客户清单, 1);
+    click(w.修改会员);
+    ASSERT_EQ(w.消费金额.Text(), "9999999999.99");
+    ASSERT_EQ(w.已兑点数.Text(), "2147483647");
+    const std::vector<forms::testing::FitAllowance> listUnderPanel = {
+        {&w.现有客户清单, "the entry panel lies over the list until it closes", "partly covered by a picture box"}};
+    EXPECT_TRUE(fitFindings(w, listUnderPanel).empty()) << describe(fitFindings(w, listUnderPanel));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MemberKeypadFitTest, test::bothScreens(), test::screenName);
 
 }  // namespace

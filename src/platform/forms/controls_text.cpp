@@ -764,6 +764,25 @@ bool detail::Access::refusedAsTyped(TextBox& box, const std::string& text) {
 
 void TextBox::setText(std::string text) { Access::setText(*this, std::move(text), false); }
 
+namespace {
+
+// A figure box shows its whole figure, typed or set: a figure too wide for
+// it steps its text down (no further than still reads), and the text comes
+// back to the box's own size as the figure shortens.
+void keepFigureWhole(TextBox& box) {
+    detail::ControlImpl& im = Access::impl(box);
+    if (im.figureFittedSize == 0 || box.FontSize() != im.figureFittedSize) im.figureOwnSize = box.FontSize();
+    Font own = box.Font();
+    own.size = im.figureOwnSize;
+    const int border = box.BorderStyle() == BorderStyle::None ? 0 : metrics::kSunkenBorder;
+    const double size = fittingFontSize(own, box.Text(), box.Width() - 2 * (border + metrics::kEditMargin) * kTwipsPerPixel,
+                                        box.Height() - 2 * border * kTwipsPerPixel);
+    if (size != box.FontSize()) box.setFontSize(size);
+    im.figureFittedSize = box.FontSize();
+}
+
+}  // namespace
+
 // The person's change (typed, or written by a control typing for the
 // person) past the box's figure bound is refused: the editor, which holds
 // it already when the person typed it, goes back to the box's text first.
@@ -785,6 +804,7 @@ bool detail::Access::setText(TextBox& box, std::string text, bool byUser) {
         } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget))
             plain->setPlainText(widgetTextOf(box.text_, true));
     }
+    if (box.figureBound_ && !box.multiLine_) keepFigureWhole(box);
     EventScope scope;
     raise(box.Change);
     return true;

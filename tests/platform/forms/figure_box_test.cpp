@@ -3,6 +3,7 @@
 // the box and what it fed hold what they held before the edit.
 #include <string>
 
+#include "platform/forms/control_metrics.h"
 #include "platform/forms/entry_edit.h"
 #include "support/forms/forms_testing.h"
 
@@ -124,6 +125,33 @@ TEST_F(FigureBoxTest, AnElementLoadedAtRunTimeKeepsTheBoundOfItsDesign) {
     ASSERT_TRUE(arrayForm.cells[1].figureBound().has_value());
     EXPECT_EQ(*arrayForm.cells[1].figureBound(), FigureBound::amount());
     EXPECT_EQ(arrayForm.cells[1].figureName(), "进货价");
+}
+
+// A figure box shows its whole figure: a figure too wide for it, typed or
+// set, steps its text down, and the text comes back to the box's own size
+// as the figure shortens; a size the window sets itself is the box's own
+// from then on.
+TEST_F(FigureBoxTest, AFigureTooWideForItsBoxStepsItsTextDownAndBackUp) {
+    TextBox amount{&form};
+    amount.Move(120, 1560, 1260, 300);
+    amount.setFontSize(10);
+    amount.setFigureBound(FigureBound::amount(), "消费金额");
+    const double inner = amount.Width() - 2 * (metrics::kSunkenBorder + metrics::kEditMargin) * kTwipsPerPixel;
+    const auto drawnWidth = [&] { return textWidth(amount.Font(), amount.Text()); };
+    amount.setText("9999999999.99");
+    EXPECT_LT(amount.FontSize(), 10);
+    EXPECT_LE(drawnWidth(), inner) << "set by code at " << amount.FontSize();
+    amount.setText("10");
+    EXPECT_EQ(amount.FontSize(), 10) << "back at its own size";
+    amount.SetFocus();
+    amount.setSelStart(2);
+    testing::typeText(form, "34567890.99");
+    EXPECT_EQ(amount.Text(), "1034567890.99");
+    EXPECT_LE(drawnWidth(), inner) << "typed, at " << amount.FontSize();
+    amount.setText("");
+    amount.setFontSize(12);
+    amount.setText("1");
+    EXPECT_EQ(amount.FontSize(), 12) << "the size the window set";
 }
 
 }  // namespace

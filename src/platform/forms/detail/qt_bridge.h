@@ -129,6 +129,9 @@ struct ControlImpl {
     unsigned shownByEvent = 0;
     // Of a panel: open over its window whenever it shows (opensOverItsWindow).
     bool opensOverWindow = false;
+    // Of a figure box: its own text size, and the size it was last fitted to
+    // (0: not yet), so that a size the window sets itself is taken as its own.
+    double figureOwnSize = 0, figureFittedSize = 0;
     bool tabStop = true;
     // Of a container: where the focus was when it came into it from outside
     // (nullptr: the window itself), while `focusEntered` says it did.
