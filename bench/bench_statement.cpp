@@ -1,7 +1,9 @@
 // The month-end statement of 6,000 transactions, ten columns, size 9, A4
 // upright: printed whole to the recording printer and one preview page,
 // each beside printing the same cells at the same places with one
-// TextWidth per cell (within 2x).
+// TextWidth per cell (within 2x).  The same statement of twelve-character
+// names on upright A5, where the names go on over a second line: printed
+// whole and one preview page.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,25 +18,31 @@ using namespace tallyro;
 
 constexpr int kTransactions = 6000;
 
-月结视窗& statementWindow() {
+// The statement on upright A4 (paper 0) with short names, or on upright A5
+// (paper 1) with names of twelve characters.
+月结视窗& statementWindow(int paper = 0) {
     bench::ensureApplication();
     bench::useTemporaryProgramFolder("statement");
     static 月结视窗* window = [] {
         月结视窗& w = forms::the<月结视窗>();
         w.transactionRows.assign(kTransactions + 1, TransactionRow{});
-        for (int k = 0; k < kTransactions; ++k) {
-            const std::string n = std::to_string(k + 1);
-            w.transactionRows[static_cast<std::size_t>(k)].columns = {
-                "690" + n, "饮料类", "矿泉水" + n, "600ml", "2.5", "4", "10", std::to_string(k % 28 + 1) + "日",
-                "月结", std::to_string(10 * (k + 1))};
-        }
         w.transactionRowCount = kTransactions;
         w.designer.文字大小.setText("9");
-        w.下一页.setEnabled(false);
-        w.纸张调整();
         return &w;
     }();
-    return *window;
+    月结视窗& w = *window;
+    for (int k = 0; k < kTransactions; ++k) {
+        const std::string n = std::to_string(k + 1);
+        const std::string name = paper == 0 ? "矿泉水" + n : "特级原味综合坚果礼盒装" + std::to_string(k % 10);
+        w.transactionRows[static_cast<std::size_t>(k)].columns = {
+            "690" + n, "饮料类", name, "600ml", "2.5", "4", "10", std::to_string(k % 28 + 1) + "日", "月结",
+            std::to_string(10 * (k + 1))};
+    }
+    w.designer.纸张大小[paper].setValue(true);
+    w.designer.列印方向[0].setValue(true);
+    w.下一页.setEnabled(false);
+    w.纸张调整();
+    return w;
 }
 
 forms::PrintedDocument printWhole(月结视窗& w) {
@@ -110,5 +118,23 @@ void BM_StatementPreviewSameCellsMeasuredOnce(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StatementPreviewSameCellsMeasuredOnce)->Unit(benchmark::kMillisecond);
+
+void BM_StatementOnA5PrintWhole(benchmark::State& state) {
+    月结视窗& w = statementWindow(1);
+    for (auto _ : state) benchmark::DoNotOptimize(printWhole(w).pages.size());
+    state.counters["pages"] = static_cast<double>(printWhole(w).pages.size());
+}
+BENCHMARK(BM_StatementOnA5PrintWhole)->Unit(benchmark::kMillisecond);
+
+void BM_StatementOnA5PreviewPage(benchmark::State& state) {
+    月结视窗& w = statementWindow(1);
+    w.下一页.setEnabled(false);
+    w.列印预览();
+    for (auto _ : state) {
+        w.列印预览();
+        benchmark::DoNotOptimize(w.designer.列印纸张.drawOps().size());
+    }
+}
+BENCHMARK(BM_StatementOnA5PreviewPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

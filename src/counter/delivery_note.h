@@ -32,7 +32,8 @@ struct DeliveryNoteLine {
 };
 
 // Whether a column of the note (0 序号 to 7 累积金额) holds words, 品名 or
-// 规格: on a paper too narrow they give up width, cut with "…".
+// 规格: on a paper too narrow they give up width, their words going on over
+// further lines in their cells.
 bool isNoteWordColumn(int kind);
 
 // The note's table: row 0 the captions of the printed columns, row j + 1

@@ -17,6 +17,7 @@ constexpr forms::Color kBarColour = rgb(234, 242, 251);
 constexpr forms::Color kGreyText = rgb(128, 128, 128);
 constexpr forms::Color kGuideColour = rgb(128, 128, 255);
 constexpr forms::Color kHandleRed = rgb(255, 0, 0);
+constexpr forms::Color kNoticeText = rgb(192, 0, 0);
 
 constexpr double kBarWidth = 11895, kBarHeight = 1005;
 // Below the bar's visible height: the selection marker and the switches.
@@ -183,6 +184,11 @@ void LayoutDesigner::createSettingsBar() {
     文字大小.Move(4725, 480, 600, 300);
     for (const char* size : kTableTextSizes) 文字大小.AddItem(size);
     文字大小.setText("10");
+    实印大小.Move(4695, 105, 660, 375);
+    实印大小.setFont(forms::Font{"宋体", 7.5});
+    实印大小.setForeColor(kNoticeText);
+    实印大小.setAlignment(forms::Alignment::Center);
+    实印大小.setVisible(false);
     forms::TextBox* gaps[3] = {&标题距离, &上下距离, &左右距离};
     for (int k = 0; k < 3; ++k) {
         gaps[k]->Move(6315, switchTops[k] - 10, 315, 180);
@@ -339,6 +345,8 @@ void LayoutDesigner::wireEvents() {
     备注状态.Click = [this] { 备注状态_Click(); };
     总计状态.Click = [this] { 总计状态_Click(); };
     文字大小.Click = [this] { 文字大小_Click(); };
+    // The notice lies on the text-size tool: the pointer over it is over the tool.
+    实印大小.MouseMove = [this](int b, int s, double x, double y) { 列印功能区_MouseMove(9, b, s, x, y); };
     文字大小.KeyDown = [](int& keyCode, int) { keyCode = 0; };
     文字大小.KeyPress = [](int& keyAscii) { keyAscii = 0; };
     列印显项.Click = [this](int i) { 列印显项_Click(i); };

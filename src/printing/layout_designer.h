@@ -169,6 +169,9 @@ public:
     forms::CheckBox 总计状态{&纸张设定窗};
     forms::ControlArray<forms::Label> 设定显字{&纸张设定窗};
     forms::ComboBox 文字大小{&纸张设定窗};
+    // Over the caption of the text-size tool while the table is drawn, as
+    // the paper gets it, smaller than 文字大小: the size it is drawn at.
+    forms::Label 实印大小{&纸张设定窗};
     forms::TextBox 标题距离{&纸张设定窗, "0"};
     forms::TextBox 上下距离{&纸张设定窗, "0"};
     forms::TextBox 左右距离{&纸张设定窗, "0"};
@@ -350,10 +353,13 @@ private:
     RuledTable ruledTableAt(double size, const std::optional<std::string>& remarkCaption);
     TableFit fittedTable();
     template <class PageSurface>
-    LaidPage layTable(PageSurface& page);
+    LaidPage layTable(PageSurface& page, const TableFit& fit);
+    void showSizeUsed();
     void printLabels(forms::Printer& out);
 
     DesignerPolicy policy_;
+    // The text size the table was last laid at.
+    double sizeUsed_ = 0;
     // The columns of printTable that hold words (names, categories, specs).
     std::vector<int> wordColumns_;
     forms::PictureBox* hintBox_ = nullptr;

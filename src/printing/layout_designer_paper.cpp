@@ -199,6 +199,7 @@ void LayoutDesigner::纸张设定窗_MouseMove(int, int, double, double) {
     功能滑出.setTag("0");
     for (int tool : 列印功能区.indices())
         if (tool <= 11 || tool == 15) 列印功能区[tool].setPicture(forms::Picture());
+    showSizeUsed();
     for (forms::PictureBox* panel : {&纸张选窗, &大小选窗, &份数选窗, &储存选窗, &读取选窗})
         panel->setVisible(false);
     for (forms::TextBox* gap : {&标题距离, &上下距离, &左右距离}) gap->setBackColor(rgb(234, 242, 251));

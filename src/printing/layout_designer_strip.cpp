@@ -148,6 +148,7 @@ void LayoutDesigner::列印功能区_MouseMove(int index, int, int, double, doub
         列印功能区[tool].setPicture(图库::picture(kTools[tool].picture));
         if (tool >= 4 && tool <= 11) setHint(kTools[tool].hint);
     }
+    showSizeUsed();
 }
 
 // ---- Pressing a tool ----

@@ -148,7 +148,7 @@ RuledTable LayoutDesigner::ruledTableAt(double size, const std::optional<std::st
 // The table fitted to what the printer prints of its sheet, which is the
 // paper, as the counter prints the delivery note: its remark column
 // narrowed first, then its text made smaller, then the gaps between its
-// columns given up, then its words cut short.
+// columns given up, then its words put on further lines in their cells.
 TableFit LayoutDesigner::fittedTable() {
     const double chosen = tableTextSize();
     const double width = sheetPrintableRight(列印纸张.Width());
@@ -170,9 +170,9 @@ TableFit LayoutDesigner::fittedTable() {
 }
 
 template <class PageSurface>
-LaidPage LayoutDesigner::layTable(PageSurface& page) {
-    const TableFit fit = fittedTable();
+LaidPage LayoutDesigner::layTable(PageSurface& page, const TableFit& fit) {
     const double size = fit.size;
+    sizeUsed_ = size;
     RuledTable table = ruledTableAt(size, fit.remarkCaption);
     applyTableFit(table, fit);
     page.setFontSize(size);
@@ -217,10 +217,24 @@ void LayoutDesigner::列印预览() {
     if (printColCount < 0) {
         pageLastRow = printRowCount;
         if (policy_.offerNextPage) policy_.offerNextPage(false);
+        showSizeUsed();
         return;
     }
-    const LaidPage laid = layTable(列印纸张);
+    const LaidPage laid = layTable(列印纸张, fittedTable());
     if (policy_.offerNextPage) policy_.offerNextPage(laid.reachedLimit);
+    showSizeUsed();
+}
+
+// The sheet shows the table at the size the paper gets; while that is
+// smaller than 文字大小 (which keeps the shop's choice), the text-size tool
+// says which size it is, on the tool's face, lit or not.
+void LayoutDesigner::showSizeUsed() {
+    constexpr forms::Color kToolFace = forms::rgb(255, 255, 255), kLitToolFace = forms::rgb(255, 232, 172);
+    const bool smaller = printColCount >= 0 && sizeUsed_ < tableTextSize();
+    const bool lit = 列印功能区.exists(9) && !列印功能区[9].Picture().isEmpty();
+    if (smaller) 实印大小.setCaption("文字大小\r\n实印 " + numberText(sizeUsed_));
+    实印大小.setBackColor(lit ? kLitToolFace : kToolFace);
+    实印大小.setVisible(smaller);
 }
 
 // ---- The statement's pages ----
@@ -263,7 +277,9 @@ void LayoutDesigner::printStatement(bool shownPageOnly) {
         写入对帐资料();
         pageFirstRow = 0;
     }
-    if (printColCount >= 0 && !mayPrintFittedTable(fittedTable())) return;
+    // Every page of the statement at one size, fitted to its widest rows.
+    const TableFit fit = printColCount >= 0 ? fittedTable() : TableFit{};
+    if (printColCount >= 0 && !mayPrintFittedTable(fit)) return;
     forms::Printer& out = forms::printer();
     for (;;) {
         setUpSheetPrint(out, {printerPaper(), printerOrientation(), PaperTwips{列印纸张.Width(), 列印纸张.Height()},
@@ -274,7 +290,7 @@ void LayoutDesigner::printStatement(bool shownPageOnly) {
         out.setForeColor(forms::rgb(0, 0, 0));
         总计状态.setTag("0");
         if (printColCount < 0) break;
-        layTable(out);
+        layTable(out, fit);
         if (shownPageOnly || pageLastRow >= printRowCount) break;
         pageFirstRow = pageLastRow;
         out.NewPage();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string_view>
 
 #include "frame/list_print.h"
 #include "platform/forms/forms.h"
@@ -22,67 +24,154 @@ constexpr double kFooterRise = 120;
 
 double whole(double twips) { return static_cast<double>(roundHalfEven(twips)); }
 
-// Where the text of `row` stands on a page that starts at `firstRow`.
+// Where the text of `row` stands on a page that starts at `firstRow`, every
+// row one line high.
 double rowTextTop(const RuledTable& table, int firstRow, int row) {
     const int line = row - firstRow;
     return table.textTop + (line > 0 ? table.captionGap : 0) + line * table.rowHeight;
 }
 
-// A cell as it is laid: cut with "…" past its column's text room.
-std::string shownCell(const RuledTable& table, int row, int column) {
-    std::string text = table.cell(row, column);
+double roomOf(const RuledTable& table, int column) {
     const auto at = static_cast<std::size_t>(column);
-    const double room = at < table.textRooms.size() ? table.textRooms[at] : 0;
-    if (room > 0 && table.measure(text) > room) return forms::shortenedText(text, room, table.measure);
-    return text;
+    return at < table.textRooms.size() ? table.textRooms[at] : 0;
 }
 
-// The text of a row on a page that starts at `firstRow`: the captions take
-// the first line.
-std::string pageText(const RuledTable& table, int firstRow, int row, int column) {
-    return shownCell(table, row == firstRow ? 0 : row, column);
+// The characters of a UTF-8 text.
+std::vector<std::string_view> charactersOf(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (std::size_t start = 0, i = 0; i < text.size(); ++i) {
+        if (i + 1 == text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) {
+            characters.push_back(text.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    return characters;
+}
+
+bool isBlank(std::string_view character) { return character == " " || character == "\u3000"; }
+
+// A Latin letter, digit or sign: the characters of a word a line should not split.
+bool isLatin(std::string_view character) { return character.size() == 1 && !isBlank(character); }
+
+bool breaksWell(std::string_view before, std::string_view after) {
+    return isBlank(before) || isBlank(after) || !isLatin(before) || !isLatin(after);
+}
+
+}  // namespace
+
+std::vector<std::string> wrappedLines(const std::string& text, double room,
+                                      const std::function<double(const std::string&)>& measure) {
+    if (measure(text) <= room) return {text};
+    const std::vector<std::string_view> characters = charactersOf(text);
+    const std::size_t count = characters.size();
+    auto lineOf = [&](std::size_t from, std::size_t to) {
+        while (to > from && isBlank(characters[to - 1])) --to;
+        std::string line;
+        for (std::size_t k = from; k < to; ++k) line += characters[k];
+        return line;
+    };
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        while (start < count && isBlank(characters[start])) ++start;
+        if (start == count) break;
+        std::size_t end = start + 1;
+        while (end < count && measure(lineOf(start, end + 1)) <= room) ++end;
+        if (end < count) {
+            for (std::size_t k = end; k > start; --k) {
+                if (breaksWell(characters[k - 1], characters[k])) {
+                    end = k;
+                    break;
+                }
+            }
+        }
+        lines.push_back(lineOf(start, end));
+        start = end;
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+namespace {
+
+// A cell as it is laid: on over further lines past its column's room.
+std::vector<std::string> cellLines(const RuledTable& table, int row, int column) {
+    const double room = roomOf(table, column);
+    if (room > 0) return wrappedLines(table.cell(row, column), room, table.measure);
+    return {table.cell(row, column)};
+}
+
+// A cell of a page that starts at `firstRow`: the captions take the first line.
+std::vector<std::string> pageLines(const RuledTable& table, int firstRow, int row, int column) {
+    return cellLines(table, row == firstRow ? 0 : row, column);
+}
+
+// How much lower than one line a row reaches: its tallest cell's further lines.
+double furtherLines(const RuledTable& table, int firstRow, int row) {
+    if (row > table.lastRow) return 0;
+    std::size_t lines = 1;
+    for (int column = 0; column <= table.lastColumn; ++column)
+        if (roomOf(table, column) > 0) lines = std::max(lines, pageLines(table, firstRow, row, column).size());
+    return static_cast<double>(lines - 1) * table.lineStep;
+}
+
+// Where the page's line after `row` starts, `row` starting at `top`.
+double nextRowTop(const RuledTable& table, int firstRow, int row, double top) {
+    return top + (row == firstRow ? table.captionGap : 0) + table.rowHeight + furtherLines(table, firstRow, row);
+}
+
+// The text tops of the page's lines, firstRow to lastRow, and after them
+// where the next line would start.
+std::vector<double> pageRowTops(const RuledTable& table, int firstRow, int lastRow) {
+    std::vector<double> tops{table.textTop};
+    for (int row = firstRow; row <= lastRow; ++row) tops.push_back(nextRowTop(table, firstRow, row, tops.back()));
+    return tops;
 }
 
 template <class PageSurface>
-double printCell(PageSurface& page, const RuledTable& table, const std::string& text, bool caption,
+double printCell(PageSurface& page, const RuledTable& table, const std::vector<std::string>& lines, bool caption,
                  double x, double y) {
     page.setFontBold(caption);
-    page.setCurrentX(x);
-    page.setCurrentY(y);
-    if (!text.empty()) page.Print(text, false);
-    return table.measure(text);
+    double widest = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        page.setCurrentX(x);
+        page.setCurrentY(y + static_cast<double>(k) * table.lineStep);
+        if (!lines[k].empty()) page.Print(lines[k], false);
+        widest = std::max(widest, table.measure(lines[k]));
+    }
+    return widest;
 }
 
-// Prints column `column` of rows firstRow to lastRow at x and returns the
-// widest text.
+// Prints column `column` of rows firstRow to lastRow at x, each row at its
+// top, and returns the widest line.
 template <class PageSurface>
-double printColumn(PageSurface& page, const RuledTable& table, int column, double x, int firstRow,
-                   int lastRow) {
+double printColumn(PageSurface& page, const RuledTable& table, int column, double x, int firstRow, int lastRow,
+                   const std::vector<double>& tops) {
     double widest = 0;
     for (int row = firstRow; row <= lastRow; ++row) {
-        const double width = printCell(page, table, pageText(table, firstRow, row, column), row == firstRow, x,
-                                       rowTextTop(table, firstRow, row));
+        const double width = printCell(page, table, pageLines(table, firstRow, row, column), row == firstRow, x,
+                                       tops[static_cast<std::size_t>(row - firstRow)]);
         if (widest < width) widest = width;
     }
     page.setFontBold(false);
     return widest;
 }
 
-// Prints column 0 from firstRow on until the next line would start below
-// the limit, a row under the captions at least.  Returns the widest text
-// and sets the page's last row.
+// Prints column 0 from firstRow on until the next row's last line would
+// start below the limit, a row under the captions at least.  Returns the
+// widest line, sets the page's last row and the tops of its lines.
 template <class PageSurface>
-double printFirstColumn(PageSurface& page, const RuledTable& table, const TablePage& where,
-                        int& lastRow, bool& reachedLimit) {
+double printFirstColumn(PageSurface& page, const RuledTable& table, const TablePage& where, int& lastRow,
+                        bool& reachedLimit, std::vector<double>& tops) {
     double widest = 0;
     lastRow = where.firstRow;
+    tops.assign(1, table.textTop);
     for (int row = where.firstRow; row <= table.lastRow; ++row) {
-        const double width = printCell(page, table, pageText(table, where.firstRow, row, 0),
-                                       row == where.firstRow, table.textLeft,
-                                       rowTextTop(table, where.firstRow, row));
+        const double width = printCell(page, table, pageLines(table, where.firstRow, row, 0), row == where.firstRow,
+                                       table.textLeft, tops.back());
         if (widest < width) widest = width;
         lastRow = row;
-        if (row > where.firstRow && rowTextTop(table, where.firstRow, row + 1) > where.limit) {
+        tops.push_back(nextRowTop(table, where.firstRow, row, tops.back()));
+        if (row > where.firstRow && tops.back() + furtherLines(table, where.firstRow, row + 1) > where.limit) {
             reachedLimit = true;
             break;
         }
@@ -98,13 +187,16 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
     page.setDrawWidth(1);
     page.setDrawStyle(forms::DrawStyle::Solid);
     LaidPage laid;
-    const double firstWidest = printFirstColumn(page, table, where, laid.lastRow, laid.reachedLimit);
+    std::vector<double> tops;
+    const double firstWidest = printFirstColumn(page, table, where, laid.lastRow, laid.reachedLimit, tops);
     laid.endsTable = laid.lastRow >= table.lastRow;
 
     const int lines = laid.lastRow - where.firstRow + 1;
     const int ruledLines = where.footerLine ? lines + 1 : lines;
+    // The footer's own line, one line high.
+    tops.push_back(tops.back() + table.rowHeight);
     // The level rule above the page's line k (k = lines: under the last row).
-    auto levelRule = [&](int k) { return rowTextTop(table, 0, k) - table.textDrop; };
+    auto levelRule = [&](int k) { return tops[static_cast<std::size_t>(k)] - table.textDrop; };
     const double top = levelRule(0);
     const double bottom = levelRule(lines);
     const double footBottom = levelRule(ruledLines);
@@ -117,7 +209,7 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
     rule(border, footBottom);
     rule(x, table.lastColumn == 0 ? footBottom : bottom);
     for (int column = 1; column <= table.lastColumn; ++column) {
-        const double widest = printColumn(page, table, column, x + table.lead, where.firstRow, laid.lastRow);
+        const double widest = printColumn(page, table, column, x + table.lead, where.firstRow, laid.lastRow, tops);
         x = ruleAfter(table, column, x, widest);
         rule(x, column == table.lastColumn ? footBottom : bottom);
     }
@@ -130,8 +222,8 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
     if (!footer.empty() && (where.footerOnEveryPage || laid.endsTable)) {
         page.setCurrentX(table.textLeft);
         page.setFontBold(where.footerLine);
-        page.setCurrentY(where.footerLine ? rowTextTop(table, 0, lines)
-                                          : rowTextTop(table, 0, lines + 1) - kFooterRise);
+        const auto belowLastRow = static_cast<std::size_t>(lines);
+        page.setCurrentY(where.footerLine ? tops[belowLastRow] : tops[belowLastRow + 1] - kFooterRise);
         page.Print(footer, false);
         page.setFontBold(false);
     }
@@ -158,13 +250,14 @@ double ruleAfter(const RuledTable& table, int column, double x, double widest) {
 
 namespace {
 
-// The widest laid text of each column, every row of the table on one page.
+// The widest laid line of each column, every row of the table on one page.
 std::vector<double> columnWidths(const RuledTable& table) {
     std::vector<double> widths;
     for (int column = 0; column <= table.lastColumn; ++column) {
         double widest = 0;
         for (int row = 0; row <= table.lastRow; ++row)
-            widest = std::max(widest, table.measure(shownCell(table, row, column)));
+            for (const std::string& line : cellLines(table, row, column))
+                widest = std::max(widest, table.measure(line));
         widths.push_back(widest);
     }
     return widths;
@@ -194,33 +287,60 @@ void addNarrowestRemark(RuledTable& table, const RemarkCaptionWithin& remarkWith
     table.textColumns.push_back(remark);
 }
 
-// At the smallest size: the text columns laid no wider than one room, the
-// widest room (never less than "…") with which the table fits `width`.
-void cutTextColumns(RuledTable table, double width, TableFit& fit) {
+// A column of words as it gives up width: its texts, each once, and its
+// widest character, the narrowest its lines can be.
+struct WordColumn {
+    std::size_t at = 0;
+    std::vector<std::string> texts;
+    double narrowest = 0;
+};
+
+WordColumn wordColumnOf(const RuledTable& table, int column) {
+    WordColumn words;
+    words.at = static_cast<std::size_t>(column);
+    std::set<std::string> seen;
+    for (int row = 0; row <= table.lastRow; ++row) {
+        std::string text = table.cell(row, column);
+        if (!seen.insert(text).second) continue;
+        for (const std::string& character : wrappedLines(text, 0, table.measure))
+            words.narrowest = std::max(words.narrowest, table.measure(character));
+        words.texts.push_back(std::move(text));
+    }
+    return words;
+}
+
+// At the smallest size: the text columns' lines laid no wider than one
+// room, the widest room with which the table fits `width` (a column's lines
+// hold a character each at least).
+void wrapTextColumns(const RuledTable& table, double width, TableFit& fit) {
     const std::vector<double> widths = columnWidths(table);
-    const double least = table.measure("…");
+    std::vector<WordColumn> wordColumns;
+    for (int column : table.textColumns) wordColumns.push_back(wordColumnOf(table, column));
+    auto laidWidth = [&](const WordColumn& words, double room) {
+        if (widths[words.at] <= room) return widths[words.at];
+        double widest = 0;
+        for (const std::string& text : words.texts)
+            for (const std::string& line : wrappedLines(text, std::max(room, words.narrowest), table.measure))
+                widest = std::max(widest, table.measure(line));
+        return widest;
+    };
     auto edgeWithRoom = [&](double room) {
         std::vector<double> laid = widths;
-        for (int column : table.textColumns) {
-            double& w = laid[static_cast<std::size_t>(column)];
-            w = std::min(w, std::max(room, least));
-        }
+        for (const WordColumn& words : wordColumns) laid[words.at] = laidWidth(words, room);
         return rightEdgeOf(table, laid);
     };
-    double fitting = least, over = least;
-    for (int column : table.textColumns) over = std::max(over, widths[static_cast<std::size_t>(column)]);
-    fit.fits = edgeWithRoom(least) <= width;
-    if (!fit.fits) over = least;  // the words as short as they go, the figures past the edge all the same
+    double fitting = 0, over = 0;
+    for (const WordColumn& words : wordColumns) over = std::max(over, widths[words.at]);
+    fit.fits = edgeWithRoom(0) <= width;
+    if (!fit.fits) over = 0;  // the words a character a line, the figures past the edge all the same
     else if (edgeWithRoom(over) <= width) fitting = over;
     while (over - fitting > 1) {
         const double room = std::floor((fitting + over) / 2);
         (edgeWithRoom(room) <= width ? fitting : over) = room;
     }
     fit.textRooms.assign(widths.size(), 0);
-    for (int column : table.textColumns) {
-        const auto at = static_cast<std::size_t>(column);
-        if (widths[at] > fitting) fit.textRooms[at] = fitting;
-    }
+    for (const WordColumn& words : wordColumns)
+        if (widths[words.at] > fitting) fit.textRooms[words.at] = std::max(fitting, words.narrowest);
 }
 
 }  // namespace
@@ -296,13 +416,14 @@ TableFit fitRuledTableWidth(RuledTable table, double size, double width,
     if (fits) return fit;
     if (table.trailGap > 0 && giveUpGaps(table, width, remarkWithin, fit)) return fit;
     if (remarkWithin) addNarrowestRemark(table, remarkWithin, fit);
-    cutTextColumns(table, width, fit);
+    wrapTextColumns(table, width, fit);
     return fit;
 }
 
 void applyTableFit(RuledTable& table, const TableFit& fit) {
     table = withGapGivenUp(std::move(table), fit.gapGivenUp);
     table.textRooms = fit.textRooms;
+    table.lineStep = std::round(forms::textHeight(forms::Font{"宋体", fit.size}, "序号"));
 }
 
 bool mayPrintFittedTable(const TableFit& fit) { return fit.fits || askYesNo(kListTooWide, kListTooWideTitle); }
@@ -341,7 +462,8 @@ int layPagePart(forms::Printer& out, const RuledTable& table, int firstRow, int 
     out.setDrawWidth(1);
     out.setDrawStyle(forms::DrawStyle::Solid);
     const int lines = lastRow - firstRow + 1;
-    auto levelRule = [&](int k) { return rowTextTop(table, 0, k) - table.textDrop; };
+    const std::vector<double> tops = pageRowTops(table, firstRow, lastRow);
+    auto levelRule = [&](int k) { return tops[static_cast<std::size_t>(k)] - table.textDrop; };
     const double top = levelRule(0);
     const double bottom = levelRule(lines);
     const double border = table.textLeft - table.firstLead;
@@ -349,7 +471,7 @@ int layPagePart(forms::Printer& out, const RuledTable& table, int firstRow, int 
         if (table.ruled) out.Line(x, top, x, bottom, kRule, table.ruleKind);
     };
 
-    double x = whole(printColumn(out, table, 0, table.textLeft, firstRow, lastRow) + table.firstTrail +
+    double x = whole(printColumn(out, table, 0, table.textLeft, firstRow, lastRow, tops) + table.firstTrail +
                      table.textLeft);
     rule(border);
     rule(x);
@@ -357,7 +479,8 @@ int layPagePart(forms::Printer& out, const RuledTable& table, int firstRow, int 
     for (; column <= table.lastColumn; ++column) {
         const std::size_t before = out.drawOps().size();
         const double textX = x + table.lead;
-        const double right = whole(printColumn(out, table, column, textX, firstRow, lastRow) + table.trail + textX);
+        const double right =
+            whole(printColumn(out, table, column, textX, firstRow, lastRow, tops) + table.trail + textX);
         if (right > width && column > first) {
             out.eraseDrawingAfter(before);
             break;
@@ -401,7 +524,8 @@ RuledTable withoutRepeatedHeads(RuledTable table, double width, double height, d
 
 }  // namespace
 
-int printRuledTablePages(forms::Printer& out, const RuledTable& full, double width, double height) {
+int printRuledTablePages(forms::Printer& out, RuledTable full, double width, double height) {
+    full.textRooms.clear();  // every text on its one line: the pages are counted by whole rows
     const RuledTable table = withoutRepeatedHeads(full, width, height, out.TextHeight());
     const int rows = rowsPerPage(table, height, out.TextHeight());
     int pages = 0;

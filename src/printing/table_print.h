@@ -53,12 +53,25 @@ struct RuledTable {
     bool ruled = true;
     // The columns of words (names, categories, specs): on a paper too
     // narrow for the table even at its smallest size they give up width;
-    // the other columns hold figures, codes and dates and are never cut.
+    // the other columns hold figures, codes and dates and are never broken.
     std::vector<int> textColumns;
-    // By column, the widest its texts are laid (a longer one is cut with
-    // "…"); 0, or no entry, for a column laid whole.
+    // By column, the widest a line of its texts is laid: a longer text goes
+    // on over further lines inside its cell (wrappedLines), and its row
+    // grows by lineStep for each; 0, or no entry, for a column whose texts
+    // stand whole on one line.
     std::vector<double> textRooms;
+    // From one line of a text so broken to the next.
+    double lineStep = 0;
 };
+
+// A text broken into lines no wider than `room`, each as long as fits, one
+// character at least.  A line breaks at a blank, or between two characters
+// one of which is not a Latin letter, digit or sign (Chinese breaks between
+// any two), where the line has such a place; otherwise between the last two
+// characters that fit.  The blanks at a break are dropped.  A text that fits
+// is its one line.
+std::vector<std::string> wrappedLines(const std::string& text, double room,
+                                      const std::function<double(const std::string&)>& measure);
 
 // Where a page of a table starts and ends, and what goes under it.
 struct TablePage {
@@ -66,9 +79,9 @@ struct TablePage {
     // page; on a later page the last row of the page before, whose own line
     // stands at the bottom of that page.
     int firstRow = 0;
-    // The page ends with the first row after which the next line would
-    // start below this y; it holds at least one row under the captions,
-    // however high the limit.
+    // The page ends with the first row after which the next row's last
+    // line would start below this y; it holds at least one row under the
+    // captions, however high the limit.
     double limit = std::numeric_limits<double>::infinity();
     // Written in the regular face under the table, at the first column's
     // text and rowHeight - 75 below the bottom rule; "" for none.
@@ -101,8 +114,9 @@ template <class PageSurface>
 LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const TablePage& where);
 
 // The limit for a page that must keep its next row, and the footer line
-// under it when the page has one, above `bottom`: a line reaches down to
-// its lower rule, or by `textHeight` below its text when that is lower.
+// under it when the page has one, above `bottom`: a row's last line reaches
+// down to its lower rule, or by `textHeight` below its text when that is
+// lower.
 double lastRowStart(const RuledTable& table, const TablePage& where, double bottom, double textHeight);
 
 // The limit of a page of a table laid out on a designed sheet, the same on
@@ -133,16 +147,17 @@ inline constexpr double kSmallestTableTextSize = 6;
 
 // A table fitted to its paper's width: its text size; for a table with a
 // remark column, that column's caption narrowed to the room left; the room
-// of the text columns cut short (RuledTable::textRooms, the remark
-// column's included); and whether the figures fit at all.
+// of the text columns whose words go on over further lines
+// (RuledTable::textRooms, the remark column's included); and whether the
+// figures fit at all.
 struct TableFit {
     double size = 0;
     std::optional<std::string> remarkCaption;
     std::vector<double> textRooms;
     // How much of its trail gap each column gives up (RuledTable::trailGap).
     double gapGivenUp = 0;
-    // False when even with its words cut to "…" the table passes the
-    // paper's edge at the smallest size: the figures alone are too wide.
+    // False when even with its words a character a line the table passes
+    // the paper's edge at the smallest size: the figures alone are too wide.
     bool fits = true;
 };
 // The widest of a remark caption's forms, widest first, that `fits` takes;
@@ -158,8 +173,9 @@ using RemarkCaptionWithin = std::function<std::optional<std::string>(const std::
 //   caption) fit;
 // - at that size the gaps between the columns (RuledTable::trailGap) give
 //   way, evenly, as far as the width needs;
-// - without them the text columns (the remark's too) give up width, their
-//   longest texts cut with "…", as little as the width needs;
+// - without them the text columns (the remark's too) give up width, the
+//   widest first, as little as the width needs: their longer texts go on
+//   over further lines in their cells, whole, never cut;
 // - what still does not fit is reported (TableFit::fits) for the caller to
 //   ask about before it prints.
 // `measureAt` gives the table's measure at a text size.
@@ -167,7 +183,9 @@ TableFit fitRuledTableWidth(RuledTable table, double size, double width,
                             const std::function<std::function<double(const std::string&)>(double size)>& measureAt,
                             const RemarkCaptionWithin& remarkWithin = {});
 
-// The table laid as fitted: its words' rooms and what is left of its gaps.
+// The table laid as fitted: its words' rooms, the step between the lines of
+// a broken text (one line of the table's face at the fitted size) and what
+// is left of its gaps.
 void applyTableFit(RuledTable& table, const TableFit& fit);
 
 // Whether a table so fitted is to be printed: yes when it fits; otherwise
@@ -188,10 +206,11 @@ double printRuledTable(PageSurface& page, const RuledTable& table);
 // then down.  Every page holds the caption row and column 0, then the rows
 // and the columns after them that fit whole inside `width` x `height` from
 // the page's corner (one of each at least, cut by the paper if even that is
-// too big); no cell is split.  A last column that repeats column 0, or a
+// too big); no cell is split, and every text stands on one line (textRooms
+// are not looked at).  A last column that repeats column 0, or a
 // last row that repeats row 0, is left off when the table goes over more
 // than one page that way (every page starts with them).  A table that fits
 // is laid exactly as printRuledTable lays it.  Returns the number of pages.
-int printRuledTablePages(forms::Printer& out, const RuledTable& table, double width, double height);
+int printRuledTablePages(forms::Printer& out, RuledTable table, double width, double height);
 
 }  // namespace tallyro

@@ -450,8 +450,9 @@ protected:
 
 // Even at 6 points and without the gaps between them the columns of
 // twenty-character names are wider than upright A5: the name and spec
-// columns give up width, their texts cut with "…", and every figure of every
-// row stands whole on the paper, the running sum and the remark included.
+// columns give up width, their texts going on over further lines in their
+// cells, whole, and every figure of every row stands whole on the paper,
+// the running sum and the remark included.
 TEST_F(WideNoteTest, NamesGiveUpWidthSoThatEveryFigureStaysOnThePaper) {
     主视窗& w = wideSaleOf(12, "4712345678901", kLongName);
     w.列印出货单();
@@ -472,16 +473,18 @@ TEST_F(WideNoteTest, NamesGiveUpWidthSoThatEveryFigureStaysOnThePaper) {
         const DrawOp* header = findText(ops, "序号");
         ASSERT_NE(header, nullptr);
         EXPECT_EQ(header->font.size, 6) << "the smallest size first";
+        const std::size_t rows = column(ops, "条码编号").size() - 1;
+        ASSERT_GT(rows, 0u);
         const std::vector<std::string> names = column(ops, "品名");
-        ASSERT_GT(names.size(), 1u);
-        for (std::size_t k = 1; k < names.size(); ++k) {
-            EXPECT_EQ(names[k].substr(names[k].size() - 3), "…") << names[k];
-            EXPECT_EQ(std::string(kLongName).rfind(names[k].substr(0, names[k].size() - 3), 0), 0u) << names[k];
-        }
+        ASSERT_GT(names.size(), 2 * rows) << "each name on two lines at least";
+        std::string shown, whole;
+        for (std::size_t k = 1; k < names.size(); ++k) shown += names[k];
+        for (std::size_t k = 0; k < rows; ++k) whole += kLongName;
+        EXPECT_EQ(shown, whole) << "every name whole, line after line";
         auto expectColumn = [&](const std::string& caption, const std::string& cell) {
             const std::vector<std::string> cells = column(ops, caption);
-            EXPECT_EQ(cells.size(), names.size()) << caption;
-            EXPECT_EQ(std::count(cells.begin(), cells.end(), cell), static_cast<long>(cells.size()) - 1) << caption;
+            EXPECT_EQ(cells.size(), rows + 1) << caption;
+            EXPECT_EQ(std::count(cells.begin(), cells.end(), cell), static_cast<long>(rows)) << caption;
         };
         expectColumn("条码编号", "4712345678901");
         expectColumn("数量", "3");

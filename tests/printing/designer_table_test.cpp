@@ -795,8 +795,9 @@ TEST_F(DesignerTableTest, AStatementTooWideForItsPaperStepsItsTextDownToStayOnIt
 }
 
 // Upright A5 with every column of transactions with twelve-character names
-// and ten-figure amounts: at 6 points the name columns give up width, cut
-// with "…", and every figure of every row prints whole on the paper.
+// and ten-figure amounts: at 6 points the name columns give up width, the
+// names going on over a further line in their cells, whole, and every
+// figure of every row prints whole on the paper.
 TEST_F(DesignerTableTest, OnUprightA5TheNamesGiveUpWidthSoThatEveryFigurePrintsWhole) {
     月结视窗& w = openStatementOf(30);
     for (std::size_t k = 0; k < w.transactionRows.size(); ++k)
@@ -828,12 +829,17 @@ TEST_F(DesignerTableTest, OnUprightA5TheNamesGiveUpWidthSoThatEveryFigurePrintsW
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "1234567.89"), 30);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "4712345678901"), 30);
     const std::string name = "特级原味综合坚果礼盒装大";
-    int cutNames = 0;
+    std::string names, wholeNames;
+    int brokenLines = 0;
     for (const std::string& text : texts) {
-        const bool cut = text.size() > 3 && text.substr(text.size() - 3) == "…";
-        if (cut && name.rfind(text.substr(0, text.size() - 3), 0) == 0) ++cutNames;
+        EXPECT_EQ(text.find("…"), std::string::npos) << text;
+        if (text.empty() || name.find(text) == std::string::npos) continue;
+        names += text;
+        brokenLines += text == name ? 0 : 1;
     }
-    EXPECT_EQ(cutNames, 30);
+    for (int k = 0; k < 30; ++k) wholeNames += name;
+    EXPECT_EQ(names, wholeNames) << "every name whole, line after line";
+    EXPECT_GE(brokenLines, 60) << "each name on two lines at least";
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("备") == 0; }))
         << "the remark column kept";
 }

@@ -70,11 +70,28 @@ TEST_F(TablePrintTest, ColumnsAreTheirWidestTextWithTheirMarginsAndRowZeroIsBold
     out.KillDoc();
 }
 
+// The texts laid in the column whose text starts at `x`, under its caption,
+// top to bottom.
+std::vector<std::string> linesAt(const std::vector<DrawOp>& texts, double x) {
+    std::vector<std::string> lines;
+    for (const DrawOp& op : texts)
+        if (op.x1 == x && !op.font.bold) lines.push_back(op.text);
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+
 // Fitting a table to its paper: the text size steps down first; at the
-// smallest size the column of words gives up width, cut with "…"; what does
-// not fit even then is reported, never cut off silently.
-TEST_F(TablePrintTest, AFittedTableStepsDownThenCutsItsWordsThenSaysWhatStillDoesNotFit) {
-    RuledTable t = table(1, 1, {{"NAME", "AMOUNT"}, {"ABCDEFGHIJKLMNOPQRST", "1234567890"}});
+// smallest size the column of words gives up width, its word going on over
+// further lines inside its cell, whole, and the row growing with it; what
+// does not fit even then is reported, never cut off silently.
+TEST_F(TablePrintTest, AFittedTableStepsDownThenBreaksItsWordsOverLinesThenSaysWhatStillDoesNotFit) {
+    const std::string word = "ABCDEFGHIJKLMNOPQRST";
+    RuledTable t = table(1, 1, {{"NAME", "AMOUNT"}, {word, "1234567890"}});
     t.textColumns = {0};
     auto measureAt = [](double size) {
         return std::function<double(const std::string&)>(
@@ -82,26 +99,32 @@ TEST_F(TablePrintTest, AFittedTableStepsDownThenCutsItsWordsThenSaysWhatStillDoe
     };
     struct Case {
         double width, size;
-        bool cut, fits;
+        std::size_t lines;
+        bool fits;
     };
     // At 10 points the table reaches 4390, at 8 points 3790, at 6 points 3190;
-    // with the word cut to "…" at 6 points, 2170.
-    for (const Case c : {Case{5000, 10, false, true}, Case{3800, 8, false, true}, Case{2800, 6, true, true},
-                         Case{2000, 6, true, false}}) {
+    // a character a line at 6 points, 2050.  At 2800 the word gives up 390:
+    // lines of 14 characters.
+    for (const Case c : {Case{5000, 10, 1, true}, Case{3800, 8, 1, true}, Case{2800, 6, 2, true},
+                         Case{2000, 6, 20, false}}) {
         SCOPED_TRACE(c.width);
         const TableFit fit = fitRuledTableWidth(t, 10, c.width, measureAt);
         EXPECT_EQ(fit.size, c.size);
         EXPECT_EQ(fit.fits, c.fits);
         RuledTable laid = t;
         laid.measure = measureAt(fit.size);
-        laid.textRooms = fit.textRooms;
+        applyTableFit(laid, fit);
         printRuledTablePage(static_cast<forms::Printer&>(printer), laid, TablePage{});
         const std::vector<DrawOp> texts = ops(DrawOp::Kind::Text);
-        const bool cut = std::any_of(texts.begin(), texts.end(),
-                                     [](const DrawOp& op) { return op.text.find("…") != std::string::npos; });
-        EXPECT_EQ(cut, c.cut);
+        const std::vector<std::string> lines = linesAt(texts, laid.textLeft);
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(joined(lines), word) << "the word whole";
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawOp& op) { return op.text == "1234567890"; }))
             << "the figure whole";
+        double lowestText = 0, lowestRule = 0;
+        for (const DrawOp& op : texts) lowestText = std::max(lowestText, op.y2);
+        for (const DrawOp& op : ops(DrawOp::Kind::Line)) lowestRule = std::max(lowestRule, op.y1);
+        EXPECT_LE(lowestText, lowestRule) << "the row grows with its lines";
         if (c.fits) {
             EXPECT_LE(ruledTableRightEdge(laid), c.width);
         }
@@ -109,10 +132,35 @@ TEST_F(TablePrintTest, AFittedTableStepsDownThenCutsItsWordsThenSaysWhatStillDoe
     }
 }
 
+// A word goes on over lines at a blank or beside a Chinese character where
+// it can, whole words of Latin letters and figures kept together; a word
+// longer than a line breaks where the line is full.
+TEST_F(TablePrintTest, WordsBreakAtBlanksAndBesideChineseBeforeInsideALatinWord) {
+    // Latin characters 100 twips wide, any other 200.
+    const auto measure = [](const std::string& text) {
+        double width = 0;
+        for (unsigned char c : text)
+            if (c < 0x80) width += 100;
+            else if ((c & 0xC0) != 0x80) width += 200;
+        return width;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wrappedLines("250ml×24", 900, measure), (Lines{"250ml×24"}));
+    EXPECT_EQ(wrappedLines("250ml×24", 800, measure), (Lines{"250ml×", "24"}));
+    EXPECT_EQ(wrappedLines("250ml×24", 650, measure), (Lines{"250ml", "×24"}));
+    EXPECT_EQ(wrappedLines("Φ12×100", 600, measure), (Lines{"Φ12×", "100"}));
+    EXPECT_EQ(wrappedLines("五金工具", 500, measure), (Lines{"五金", "工具"}));
+    EXPECT_EQ(wrappedLines("ABC DEF", 500, measure), (Lines{"ABC", "DEF"})) << "the blank at the break dropped";
+    EXPECT_EQ(wrappedLines("ABCDEFGH", 300, measure), (Lines{"ABC", "DEF", "GH"}));
+    EXPECT_EQ(wrappedLines("膨胀螺丝", 0, measure), (Lines{"膨", "胀", "螺", "丝"})) << "a character a line at least";
+    EXPECT_EQ(wrappedLines("  备  注  ", 300, measure), (Lines{"备", "注"}));
+    EXPECT_EQ(wrappedLines("", 0, measure), (Lines{""}));
+}
+
 // At the smallest size the gaps set between the columns give way, evenly
-// and only as far as the paper needs, before a word is cut; the word gives
-// up width only once no gap is left.
-TEST_F(TablePrintTest, AtTheSmallestSizeTheColumnGapsGiveWayBeforeAWordIsCut) {
+// and only as far as the paper needs, before a word is broken; the word
+// gives up width only once no gap is left.
+TEST_F(TablePrintTest, AtTheSmallestSizeTheColumnGapsGiveWayBeforeAWordIsBroken) {
     RuledTable t = table(1, 1, {{"NAME", "AMOUNT"}, {"ABCDEFGHIJKLMNOPQRST", "1234567890"}});
     t.textColumns = {0};
     t.firstTrail += 200;
@@ -124,7 +172,7 @@ TEST_F(TablePrintTest, AtTheSmallestSizeTheColumnGapsGiveWayBeforeAWordIsCut) {
     };
     struct Case {
         double width, size, given;
-        bool cut;
+        bool broken;
     };
     // With its gaps the table reaches 3890 at 7 points and 3590 at 6; without
     // them 3190 at 6 points.
@@ -138,12 +186,11 @@ TEST_F(TablePrintTest, AtTheSmallestSizeTheColumnGapsGiveWayBeforeAWordIsCut) {
         laid.measure = measureAt(fit.size);
         applyTableFit(laid, fit);
         printRuledTablePage(static_cast<forms::Printer&>(printer), laid, TablePage{});
-        const std::vector<DrawOp> texts = ops(DrawOp::Kind::Text);
-        const bool cut = std::any_of(texts.begin(), texts.end(),
-                                     [](const DrawOp& op) { return op.text.find("…") != std::string::npos; });
-        EXPECT_EQ(cut, c.cut);
+        const std::vector<std::string> lines = linesAt(ops(DrawOp::Kind::Text), laid.textLeft);
+        EXPECT_EQ(lines.size() > 1, c.broken);
+        EXPECT_EQ(joined(lines), "ABCDEFGHIJKLMNOPQRST");
         EXPECT_LE(ruledTableRightEdge(laid), c.width);
-        if (!c.cut && c.given > 0) {
+        if (!c.broken && c.given > 0) {
             EXPECT_GT(ruledTableRightEdge(laid) + 2, c.width) << "no more gap given than needed";
         }
         printer.KillDoc();
