@@ -335,6 +335,7 @@ private:
     void 修改区_KeyDown(int& keyCode, int shift);
     void 出售表格_KeyDown(int& keyCode, int shift);
     void frameSelectedCell();
+    void endCellEdit();
     void hideEntryPopups();
     void drawEntryColumns(int rowHeight);
     void fitScrollBars();
