@@ -335,6 +335,7 @@ private:
     void 修改区_KeyDown(int& keyCode, int shift);
     void 出售表格_KeyDown(int& keyCode, int shift);
     void frameSelectedCell();
+    void endCellEdit();
     void hideEntryPopups();
     void drawEntryColumns(int rowHeight);
     void fitScrollBars();
@@ -346,6 +347,7 @@ private:
     void 出售表格_MouseUp(int button, int shift, double x, double y);
     void actOnCell(int row, int column);
     void moveSelectedCell(int columns, int rows);
+    void scrollCellIntoView(int row, int column);
     void 保期选择_Click(int index);
     void 提醒方式_Click(int index);
     void 结算方式_Click(int index);

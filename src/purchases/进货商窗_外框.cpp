@@ -204,7 +204,7 @@ void 进货商窗::关闭视窗_MouseUp(int index, int, int, double, double) {
 }
 
 void 进货商窗::关闭视窗_Click(int index) {
-    修改框.setVisible(false);
+    endCellEdit();
     数字框.setVisible(false);
     switch (index) {
         case 0:
@@ -245,9 +245,14 @@ void 进货商窗::查档案区_MouseMove(int, int, double, double) {
     if (列印钮.Enabled()) showFace(列印钮, std::string(kPrintFace) + "_凸");
 }
 
+// The grid drawn anew in the new size ends a cell's edit.
 void 进货商窗::文字大小_Click() {
-    if (新进货窗.Visible()) 今天出售记录();
-    else if (monthlySupplierCount > 0) 本月出售记录();
+    if (新进货窗.Visible()) {
+        endCellEdit();
+        今天出售记录();
+    } else if (monthlySupplierCount > 0) {
+        本月出售记录();
+    }
     const double size = numberOf(文字大小.Text());
     if (size > 0) 进货清单.setFont({"宋体", size});
     进货清单.setHeight(查档案区.Height() - 600);

@@ -42,9 +42,15 @@ void 进货商窗::出售表格_MouseDown(int, int, double, double) { hideEntryP
 
 void 进货商窗::出售表格_MouseUp(int, int, double, double) { actOnCell(hoverCell[1], hoverCell[0]); }
 
+// A cell the viewport shows only in part is scrolled whole into view
+// first, as the arrow keys bring it, so that its editor and picker open in
+// sight.
 void 进货商窗::actOnCell(int row, int column) {
     if (row < 1 || row >= entryRowCount) return;
-    if (column != entryColumn::remove) placeEditor(row, column);
+    if (column != entryColumn::remove) {
+        scrollCellIntoView(row, column);
+        placeEditor(row, column);
+    }
     selectedCell = {column, row};
     switch (column) {
         case entryColumn::remove:
@@ -93,15 +99,20 @@ void 进货商窗::moveSelectedCell(int columns, int rows) {
     if (entryRowCount < 2) return;
     selectedCell[0] = std::clamp(selectedCell[0] + columns, 1, kEntryDrawnColumns - 1);
     selectedCell[1] = std::clamp(selectedCell[1] + rows, 1, entryRowCount - 1);
-    const auto column = static_cast<std::size_t>(selectedCell[0]);
-    const auto row = static_cast<std::size_t>(selectedCell[1]);
-    if (卷轴左右.Visible())
-        卷轴左右.setValue(stepShowing(columnRights[column - 1], columnRights[column], 限制范围.Width(),
-                                       kEntryScrollStep, kEntryScrollLeadAcross, 卷轴左右.Value(), 卷轴左右.Max()));
-    if (卷轴上下.Visible())
-        卷轴上下.setValue(stepShowing(rowBottoms[row - 1] - 45, rowBottoms[row] - 45, 限制范围.Height(),
-                                       kEntryScrollStep, kEntryScrollLeadDown, 卷轴上下.Value(), 卷轴上下.Max()));
+    scrollCellIntoView(selectedCell[1], selectedCell[0]);
     frameSelectedCell();
+}
+
+// Scrolling closes the entry panel's pop-ups, as a scroll bar moved by hand
+// does.
+void 进货商窗::scrollCellIntoView(int row, int column) {
+    const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
+    if (卷轴左右.Visible())
+        卷轴左右.setValue(stepShowing(columnRights[c - 1], columnRights[c], 限制范围.Width(), kEntryScrollStep,
+                                       kEntryScrollLeadAcross, 卷轴左右.Value(), 卷轴左右.Max()));
+    if (卷轴上下.Visible())
+        卷轴上下.setValue(stepShowing(rowBottoms[r - 1] - 45, rowBottoms[r] - 45, 限制范围.Height(),
+                                       kEntryScrollStep, kEntryScrollLeadDown, 卷轴上下.Value(), 卷轴上下.Max()));
 }
 
 // The editor lies over the cell, inside the canvas, so it scrolls with it.

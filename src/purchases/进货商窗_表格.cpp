@@ -22,12 +22,18 @@ constexpr int kKeypadEquals = 10;
 
 }  // namespace
 
-// A cell edit left open ends with the focus in the grid.
-void 进货商窗::hideEntryPopups() {
+// However a cell's edit ends, the picker opened beside its editor closes
+// with it, and the focus stays in the grid round the cell.
+void 进货商窗::endCellEdit() {
     keepFocusInGrid();
-    for (forms::Control* popup : std::initializer_list<forms::Control*>{
-             &修改框, &日期选项, &保质期限框, &结算窗, &提醒窗, &数字框, &厂商框})
+    for (forms::Control* popup : std::initializer_list<forms::Control*>{&修改框, &日期选项, &保质期限框, &结算窗, &提醒窗})
         popup->setVisible(false);
+}
+
+void 进货商窗::hideEntryPopups() {
+    endCellEdit();
+    数字框.setVisible(false);
+    厂商框.setVisible(false);
 }
 
 // ---- Drawing ----
@@ -206,8 +212,7 @@ void 进货商窗::修改区_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (!修改区.Text().empty()) 修改区.setText(过滤特殊字元(修改区.Text()));
     entryGrid[static_cast<std::size_t>(selectedCell[1])][static_cast<std::size_t>(column)] = 修改区.Text();
-    keepFocusInGrid();
-    修改框.setVisible(false);
+    endCellEdit();
     今天出售记录();
 }
 

@@ -215,7 +215,7 @@ TEST_F(PurchaseFrameTest, TheWindowsCloseButtonReturnsToTheCounter) {
     EXPECT_FALSE(forms::isLoaded<进货商窗>());
 }
 
-TEST_F(PurchaseFrameTest, EachPopUpsCloseButtonHidesItAndTheEditorAndKeypad) {
+TEST_F(PurchaseFrameTest, EachPopUpsCloseButtonHidesItAndTheCellsEditAndKeypad) {
     struct Case { int index; forms::PictureBox 进货商窗::*closed; bool stripShown; };
     const Case cases[] = {{1, &进货商窗::保质期限框, false}, {2, &进货商窗::修改排列窗, true},
                           {3, &进货商窗::厂商框, false},     {4, &进货商窗::新进货窗, true},
@@ -235,13 +235,16 @@ TEST_F(PurchaseFrameTest, EachPopUpsCloseButtonHidesItAndTheEditorAndKeypad) {
         EXPECT_FALSE((w.*c.closed).Visible());
         EXPECT_FALSE(w.修改框.Visible());
         EXPECT_FALSE(w.数字框.Visible());
+        // The cell's edit ends, and the pickers beside its editor close with it.
+        EXPECT_FALSE(w.日期选项.Visible());
+        EXPECT_FALSE(w.保质期限框.Visible());
         EXPECT_EQ(w.年进货表上.Visible(), c.stripShown);
-        // Nothing else closes.
-        int stillShown = 0;
-        for (forms::Control* other : std::initializer_list<forms::Control*>{
-                 &w.新进货窗, &w.修改排列窗, &w.修改窗, &w.厂商框, &w.日期选项, &w.保质期限框})
-            stillShown += other->Visible() ? 1 : 0;
-        EXPECT_EQ(stillShown, 5);
+        // No other panel closes.
+        for (forms::PictureBox 进货商窗::*other :
+             {&进货商窗::新进货窗, &进货商窗::修改排列窗, &进货商窗::修改窗, &进货商窗::厂商框})
+            if (other != c.closed) {
+                EXPECT_TRUE((w.*other).Visible()) << (w.*other).Name();
+            }
     }
 }
 

@@ -4,7 +4,11 @@
 // entry panel's pop-ups around the grid.
 #include "purchases/进货商窗.h"
 
+#include <functional>
+
 #include "purchase_window_fixture.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro {
 namespace {
@@ -143,6 +147,65 @@ TEST_F(DatePickerTest, ThePickersCloseButtonLightsAndGoesDarkOverThePicker) {
     EXPECT_TRUE(shows(w.关闭视窗[5], "关闭暗"));
     click(w.关闭视窗[5]);
     EXPECT_FALSE(w.日期选项.Visible());
+}
+
+// ---- The edit's end ----
+
+// However the purchase date's edit ends (Enter or Tab on a date typed
+// whole, a day or "今天" picked, the grid drawn again for a new font size),
+// the picker beside the editor closes with it and the grid keeps the focus
+// round the cell; Tab then goes on from the grid with nothing left open.
+TEST_F(DatePickerTest, WhenTheCellsEditEndsItsPickerClosesToo) {
+    const struct {
+        const char* how;
+        std::function<void(进货商窗&)> end;
+        const char* date;
+    } cases[] = {
+        {"Enter", [](进货商窗& w) { forms::testing::typeAsTheSystemDoes(w, "2026年12月10日\r"); }, "2026年12月10日"},
+        {"Tab",
+         [](进货商窗& w) {
+             forms::testing::typeAsTheSystemDoes(w, "2026年12月10日");
+             forms::testing::pressTab(w);
+         },
+         "2026年12月10日"},
+        {"a day picked", [](进货商窗& w) { chooseItem(w.日选项, 9); }, "2026年12月10日"},
+        {"今天", [](进货商窗& w) { forms::testing::clickWhereShown(w.今天); }, "2026年12月12日"},
+        {"a new font size", [](进货商窗& w) { chooseItem(w.文字大小, 1); }, "2026年12月15日"},
+    };
+    for (const forms::PixelSize screen : {forms::PixelSize(1280, 1024), forms::PixelSize(800, 600)}) {
+        forms::setScreenPixels(screen.width(), screen.height());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.how) + " at " + std::to_string(screen.width()) + " pixels");
+            进货商窗& w = openEntry();
+            fillGrid(w, 2);
+            w.entryGrid[1][entryColumn::purchaseDate] = "2026年12月15日";
+            w.今天出售记录();
+            clickCell(w, 1, entryColumn::purchaseDate);
+            ASSERT_TRUE(w.日期选项.isShowing());
+            ASSERT_EQ(w.ActiveControl(), &w.修改区);
+            c.end(w);
+            EXPECT_EQ(cell(w, 1, entryColumn::purchaseDate), c.date);
+            EXPECT_FALSE(w.修改框.isShowing());
+            EXPECT_FALSE(w.日期选项.isShowing()) << "the picker closes with the edit";
+            EXPECT_EQ(w.ActiveControl(), &w.出售表格);
+            EXPECT_TRUE(forms::testing::focusShownInFront(w));
+            forms::testing::pressTab(w);
+            EXPECT_EQ(w.ActiveControl(), &w.进货厂商2);
+            EXPECT_FALSE(w.日期选项.isShowing());
+            EXPECT_TRUE(forms::testing::focusShownInFront(w));
+            reopen();
+        }
+    }
+}
+
+// A new month with the day kept writes the cell and leaves the picker open
+// for the other parts, with the focus in it.
+TEST_F(DatePickerTest, AMonthPickedLeavesThePickerOpenWithTheFocusInFront) {
+    进货商窗& w = openOnProductionDate("2026年5月15日");
+    chooseItem(w.月选项, month(3));
+    EXPECT_EQ(productionDate(w), "2026年3月15日");
+    EXPECT_TRUE(w.日期选项.isShowing());
+    EXPECT_TRUE(forms::testing::focusShownInFront(w));
 }
 
 }  // namespace

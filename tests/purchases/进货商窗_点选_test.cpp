@@ -1,11 +1,13 @@
 // Clicks on the entry grid: the cell under the pointer, deleting a row,
-// the columns that open nothing, and the payment, reminder and shelf-life
-// pickers with their preselection and messages.
+// the columns that open nothing, the payment, reminder and shelf-life
+// pickers with their preselection and messages, and a cell shown only in
+// part.
 #include "purchases/进货商窗.h"
 
 #include "purchase_window_fixture.h"
 #include "support/forms/focus_check.h"
 #include "support/forms/tab_check.h"
+#include "support/forms/tab_walk_check.h"
 
 namespace tallyro {
 namespace {
@@ -308,6 +310,62 @@ TEST_F(GridClickTest, AfterAClickOnACellTheFocusShowsInFrontAndTakesTheKeys) {
             reopen();
         }
     }
+}
+
+// A cell the viewport's right edge cuts: the click the person makes on the
+// part in sight.
+class PartlyShownCellTest : public test::PurchaseWindowTest {
+protected:
+    // The entry panel at 800 x 600 pixels, a supplier picked and one of its
+    // items added, by clicks where they show.
+    进货商窗& openWithARowAdded() {
+        forms::setScreenPixels(800, 600);
+        writeAddressBook({{"厂商", "甲厂"}});
+        setStock({test::Stock{.barcode = "4710000000017", .category = "茶叶", .name = "特级精选高山乌龙茶叶礼盒",
+                              .spec = "盒", .price = "12.5", .supplier = "甲厂"}});
+        进货商窗& w = openEntry();
+        forms::testing::clickWhereShown(w.进货厂商2);
+        forms::testing::clickItemWhereShown(w, w.厂商清单, 0);
+        forms::testing::clickItemWhereShown(w, w.供货清单, 0);
+        return w;
+    }
+    // The first column the viewport's right edge cuts, -1 when none.
+    static int cutColumn(const 进货商窗& w) {
+        const auto viewport = forms::testing::rectOnWindow(w.限制范围);
+        const auto canvas = forms::testing::rectOnWindow(w.出售表格);
+        const double edge = viewport.left + viewport.width;
+        for (int c = 1; c < kEntryDrawnColumns; ++c)
+            if (canvas.left + w.columnRights[static_cast<std::size_t>(c - 1)] < edge - 60 &&
+                canvas.left + w.columnRights[static_cast<std::size_t>(c)] > edge)
+                return c;
+        return -1;
+    }
+};
+
+// The cell scrolls whole into view and opens there, its editor taking the
+// keys with the date picker beside it, the focus shown in front.
+TEST_F(PartlyShownCellTest, AClickOnThePartInSightOpensTheCellAsAWholeOneDoes) {
+    进货商窗& w = openWithARowAdded();
+    ASSERT_EQ(w.entryRowCount, 2);
+    const int column = cutColumn(w);
+    ASSERT_EQ(column, entryColumn::purchaseDate);
+    const auto viewport = forms::testing::rectOnWindow(w.限制范围);
+    const auto canvas = forms::testing::rectOnWindow(w.出售表格);
+    const double x = (canvas.left + w.columnRights[static_cast<std::size_t>(column - 1)] + viewport.left +
+                      viewport.width) / 2;
+    const double y = canvas.top + cellY(w, 1);
+    forms::testing::mouseMoveAt(w, x, y);
+    forms::testing::clickAt(w, x, y);
+    EXPECT_TRUE(forms::testing::focusShownInFront(w));
+    EXPECT_EQ(w.selectedCell, (std::array<int, 2>{column, 1}));
+    EXPECT_TRUE(w.修改框.isShowing());
+    EXPECT_TRUE(w.日期选项.isShowing());
+    const auto scrolled = forms::testing::rectOnWindow(w.出售表格);
+    EXPECT_LE(scrolled.left + w.columnRights[static_cast<std::size_t>(column)], viewport.left + viewport.width + 1)
+        << "the cell is scrolled into view";
+    EXPECT_EQ(w.ActiveControl(), &w.修改区) << forms::testing::describeControl(w.ActiveControl());
+    forms::testing::typeAsTheSystemDoes(w, "2026");
+    EXPECT_EQ(w.修改区.Text(), "2026");
 }
 
 }  // namespace
