@@ -3,7 +3,7 @@
 // each beside printing the same cells at the same places with one
 // TextWidth per cell (within 2x).  The same statement of twelve-character
 // names on upright A5, where the names go on over a second line: printed
-// whole and one preview page.
+// whole and one preview page, each beside the same baseline.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -57,10 +57,10 @@ forms::PrintedDocument printWhole(月结视窗& w) {
 template <class PageSurface>
 void replay(PageSurface& out, const std::vector<forms::DrawOp>& ops) {
     out.setFontName("宋体");
-    out.setFontSize(9);
     double widths = 0;
     for (const forms::DrawOp& op : ops) {
         if (op.kind == forms::DrawOp::Kind::Text) {
+            out.setFontSize(op.font.size);
             out.setFontBold(op.font.bold);
             out.setCurrentX(op.x1);
             out.setCurrentY(op.y1);
@@ -73,15 +73,14 @@ void replay(PageSurface& out, const std::vector<forms::DrawOp>& ops) {
     benchmark::DoNotOptimize(widths);
 }
 
-void BM_StatementPrintWhole(benchmark::State& state) {
-    月结视窗& w = statementWindow();
+void printWholeOn(benchmark::State& state, int paper) {
+    月结视窗& w = statementWindow(paper);
     for (auto _ : state) benchmark::DoNotOptimize(printWhole(w).pages.size());
     state.counters["pages"] = static_cast<double>(printWhole(w).pages.size());
 }
-BENCHMARK(BM_StatementPrintWhole)->Unit(benchmark::kMillisecond);
 
-void BM_StatementPrintSameCellsMeasuredOnce(benchmark::State& state) {
-    月结视窗& w = statementWindow();
+void printSameCellsMeasuredOnce(benchmark::State& state, int paper) {
+    月结视窗& w = statementWindow(paper);
     const forms::PrintedDocument document = printWhole(w);
     for (auto _ : state) {
         forms::RecordingPrinter recorder;
@@ -93,11 +92,10 @@ void BM_StatementPrintSameCellsMeasuredOnce(benchmark::State& state) {
         out.EndDoc();
     }
 }
-BENCHMARK(BM_StatementPrintSameCellsMeasuredOnce)->Unit(benchmark::kMillisecond);
 
 // The page shown drawn again (page 1 of many: the table stays built).
-void BM_StatementPreviewPage(benchmark::State& state) {
-    月结视窗& w = statementWindow();
+void previewPageOn(benchmark::State& state, int paper) {
+    月结视窗& w = statementWindow(paper);
     w.下一页.setEnabled(false);
     w.列印预览();
     for (auto _ : state) {
@@ -105,10 +103,9 @@ void BM_StatementPreviewPage(benchmark::State& state) {
         benchmark::DoNotOptimize(w.designer.列印纸张.drawOps().size());
     }
 }
-BENCHMARK(BM_StatementPreviewPage)->Unit(benchmark::kMillisecond);
 
-void BM_StatementPreviewSameCellsMeasuredOnce(benchmark::State& state) {
-    月结视窗& w = statementWindow();
+void previewSameCellsMeasuredOnce(benchmark::State& state, int paper) {
+    月结视窗& w = statementWindow(paper);
     w.下一页.setEnabled(false);
     w.列印预览();
     const std::vector<forms::DrawOp> ops = w.designer.列印纸张.drawOps();
@@ -117,24 +114,23 @@ void BM_StatementPreviewSameCellsMeasuredOnce(benchmark::State& state) {
         replay(w.designer.列印纸张, ops);
     }
 }
+
+void BM_StatementPrintWhole(benchmark::State& state) { printWholeOn(state, 0); }
+BENCHMARK(BM_StatementPrintWhole)->Unit(benchmark::kMillisecond);
+void BM_StatementPrintSameCellsMeasuredOnce(benchmark::State& state) { printSameCellsMeasuredOnce(state, 0); }
+BENCHMARK(BM_StatementPrintSameCellsMeasuredOnce)->Unit(benchmark::kMillisecond);
+void BM_StatementPreviewPage(benchmark::State& state) { previewPageOn(state, 0); }
+BENCHMARK(BM_StatementPreviewPage)->Unit(benchmark::kMillisecond);
+void BM_StatementPreviewSameCellsMeasuredOnce(benchmark::State& state) { previewSameCellsMeasuredOnce(state, 0); }
 BENCHMARK(BM_StatementPreviewSameCellsMeasuredOnce)->Unit(benchmark::kMillisecond);
 
-void BM_StatementOnA5PrintWhole(benchmark::State& state) {
-    月结视窗& w = statementWindow(1);
-    for (auto _ : state) benchmark::DoNotOptimize(printWhole(w).pages.size());
-    state.counters["pages"] = static_cast<double>(printWhole(w).pages.size());
-}
+void BM_StatementOnA5PrintWhole(benchmark::State& state) { printWholeOn(state, 1); }
 BENCHMARK(BM_StatementOnA5PrintWhole)->Unit(benchmark::kMillisecond);
-
-void BM_StatementOnA5PreviewPage(benchmark::State& state) {
-    月结视窗& w = statementWindow(1);
-    w.下一页.setEnabled(false);
-    w.列印预览();
-    for (auto _ : state) {
-        w.列印预览();
-        benchmark::DoNotOptimize(w.designer.列印纸张.drawOps().size());
-    }
-}
+void BM_StatementOnA5PrintSameCellsMeasuredOnce(benchmark::State& state) { printSameCellsMeasuredOnce(state, 1); }
+BENCHMARK(BM_StatementOnA5PrintSameCellsMeasuredOnce)->Unit(benchmark::kMillisecond);
+void BM_StatementOnA5PreviewPage(benchmark::State& state) { previewPageOn(state, 1); }
 BENCHMARK(BM_StatementOnA5PreviewPage)->Unit(benchmark::kMillisecond);
+void BM_StatementOnA5PreviewSameCellsMeasuredOnce(benchmark::State& state) { previewSameCellsMeasuredOnce(state, 1); }
+BENCHMARK(BM_StatementOnA5PreviewSameCellsMeasuredOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
