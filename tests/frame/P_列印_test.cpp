@@ -1,6 +1,12 @@
 #include "frame/P_列印.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +17,8 @@
 #include "members/会员视窗.h"
 #include "monthend/月结视窗.h"
 #include "platform/codepage.h"
+#include "platform/forms/desktop.h"
+#include "platform/services.h"
 #include "purchases/进货商窗.h"
 #include "records/查询记录.h"
 #include "repairs/维修视窗.h"
@@ -237,23 +245,71 @@ TEST_F(ListPrintTest, CopiesGoUpAndDownButNeverBelowOneAndTakeNoLetters) {
 // After a print the dialog opens again as it first opened, its fields
 // reset and the focus in its title box: keys typed go into the title, and
 // a Space or Enter meant for it prints nothing, however 列印 was pressed.
+// Prints as the recording printer does and then, as the Qt printer does
+// with no printer to print on, tells in the system's own message box where
+// the PDF file went, before the print returns.
+class PdfTellingPrinter : public forms::RecordingPrinter {
+protected:
+    bool deliver(const forms::PrintedDocument& document, std::string& error) override {
+        if (!RecordingPrinter::deliver(document, error)) return false;
+        showInformation("找不到印表机，列印文件已存成 PDF 档案 :\r\n列印.pdf", "列印提示");
+        return true;
+    }
+};
+
+// Answers the next message box by an Enter press, as a person does, once
+// it is up.
+void answerNextBoxByEnter() {
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, [watch] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        watch->deleteLater();
+        watch->stop();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+    });
+    watch->start(0);
+}
+
 TEST_F(ListPrintTest, AfterAPrintTheDialogOpensAgainWithTheFocusInItsTitleBox) {
-    for (const bool byKeys : {true, false}) {
-        SCOPED_TRACE(byKeys ? "printed by Tab and Space" : "printed by a click");
+    struct Case {
+        const char* name;
+        bool byKeys;
+        bool toPdf;  // the print tells where its PDF file went, answered by Enter
+    };
+    const Case cases[] = {{"printed by Tab and Space", true, false},
+                          {"printed by a click", false, false},
+                          {"printed by Tab and Space to a PDF file", true, true},
+                          {"printed by a click to a PDF file", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<PdfTellingPrinter> pdfPrinter;
+        forms::QtMessageService systemMessages;
+        if (c.toPdf) pdfPrinter.emplace();
+        forms::RecordingPrinter& out = pdfPrinter ? *pdfPrinter : printer;
         P_列印& dialog = requestStockPrint({"一行"});
         forms::testing::activateWindow(dialog);
         ASSERT_EQ(dialog.ActiveControl(), &dialog.标题) << "as it first opens";
-        const std::size_t printed = printer.documents().size();
-        if (byKeys) {
+        const std::size_t printed = out.documents().size();
+        if (c.byKeys) {
             for (int press = 0; press < 12 && dialog.ActiveControl() != &dialog.确定列印; ++press)
                 forms::testing::pressTab(dialog);
             ASSERT_EQ(dialog.ActiveControl(), &dialog.确定列印);
+        }
+        if (c.toPdf) {
+            setMessageService(&systemMessages);
+            answerNextBoxByEnter();
+        }
+        if (c.byKeys) {
             forms::testing::pressKey(dialog, forms::key::Space);
         } else {
             click(dialog.确定列印);
         }
-        ASSERT_EQ(printer.documents().size(), printed + 1);
+        setMessageService(&messages);
+        ASSERT_EQ(out.documents().size(), printed + 1);
         ASSERT_FALSE(dialog.Visible());
+        QCoreApplication::processEvents();
 
         click(forms::the<库存管理>().列印);
         ASSERT_TRUE(dialog.Visible());
@@ -263,7 +319,7 @@ TEST_F(ListPrintTest, AfterAPrintTheDialogOpensAgainWithTheFocusInItsTitleBox) {
         forms::testing::typeAsTheSystemDoes(dialog, "ab");
         EXPECT_EQ(dialog.标题.Text(), "ab");
         forms::testing::pressKey(dialog, forms::key::Space);
-        EXPECT_EQ(printer.documents().size(), printed + 1) << "a Space prints nothing more";
+        EXPECT_EQ(out.documents().size(), printed + 1) << "a Space prints nothing more";
         forms::unloadAllForms();
     }
 }

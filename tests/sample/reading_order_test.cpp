@@ -65,6 +65,17 @@ void addShown(std::vector<Control*>& run, forms::ControlArray<Element>& array) {
         if (array[i].Visible()) run.push_back(&array[i]);
 }
 
+template <class Element>
+void addUsable(std::vector<Control*>& run, forms::ControlArray<Element>& array) {
+    for (int i : array.indices())
+        if (array[i].Visible() && array[i].Enabled()) run.push_back(&array[i]);
+}
+
+void addUsable(std::vector<Control*>& run, std::initializer_list<Control*> controls) {
+    for (Control* control : controls)
+        if (control->Visible() && control->Enabled()) run.push_back(control);
+}
+
 SETUP& openSettings(ReadingOrderTest& t) { return t.openWindow<SETUP>(); }
 
 // The password row, the colour row, the picture sizes, the web row, then
@@ -139,6 +150,18 @@ std::vector<std::vector<Control*>> labelPanelRuns(出售设定& w) {
              &d.列印功能区[15], &d.字型}};
 }
 
+// The stock window's row of buttons across its top, mode buttons and
+// commands alike, from the left.
+void addStockTopRow(std::vector<Control*>& run, 库存管理& w) {
+    addUsable(run, w.功能选项);
+    addUsable(run, {&w.删除, &w.盘点列印, &w.库存分析});
+}
+
+// The stock window's own close and minimise buttons, in its corner.
+void addStockCorner(std::vector<Control*>& run, 库存管理& w) {
+    addUsable(run, {&w.离开视窗, &w.放大视窗, &w.缩小视窗});
+}
+
 // A new stock item filled in up to its sale price: the price panel shows
 // under the entry, with its direct sale.
 库存管理& openNewStockItem(ReadingOrderTest& t) {
@@ -154,9 +177,15 @@ std::vector<std::vector<Control*>> labelPanelRuns(出售设定& w) {
     return w;
 }
 
+// The entry's close button ends the entry; the window's own corner comes
+// last, then round to the row of buttons across the top, over the entry.
 std::vector<std::vector<Control*>> newStockItemRuns(库存管理& w) {
+    std::vector<Control*> afterEntry = {&w.关闭视窗[1]};
+    addStockCorner(afterEntry, w);
+    addStockTopRow(afterEntry, w);
     return {{&w.备注, &w.定价, &w.会员价, &w.优惠价, &w.税金, &w.多件数, &w.多件价, &w.商品储存, &w.直接出售,
-             &w.清除表格, &w.关闭视窗[1]}};
+             &w.清除表格, &w.关闭视窗[1]},
+            afterEntry};
 }
 
 // The settlement panel over a sale of one line, as Enter in the empty
@@ -250,6 +279,19 @@ std::vector<std::vector<Control*>> restockRuns(库存管理& w) {
              &w.捕货方式[0]}};
 }
 
+库存管理& openStock(ReadingOrderTest& t) { return t.openWindow<库存管理>(); }
+
+// No pane open: the top row, the dashboard's 补货 buttons under it, the
+// window's corner last.
+std::vector<std::vector<Control*>> stockRuns(库存管理& w) {
+    std::vector<Control*> run;
+    addStockTopRow(run, w);
+    addShown(run, w.补货按钮);
+    addStockCorner(run, w);
+    run.push_back(run.front());
+    return {run};
+}
+
 // The purchase records' edit dialog over the newest record of a year: its
 // save button, beside the boxes, before its close button.
 进货商窗& openRecordEdit(ReadingOrderTest& t) {
@@ -280,6 +322,7 @@ std::vector<ReadingOrder> readingOrders() {
         readingOrder<月结视窗>("month-end register", openRegister, registerRuns),
         readingOrder<P_列印>("list print", openListPrint, listPrintRuns),
         readingOrder<库存管理>("restock", openRestock, restockRuns),
+        readingOrder<库存管理>("stock", openStock, stockRuns),
         readingOrder<进货商窗>("purchase record edit", openRecordEdit, recordEditRuns),
     };
 }

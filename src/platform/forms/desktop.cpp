@@ -30,15 +30,21 @@ namespace {
 // While a message box is open its window is the active one; closed, it
 // hands the activation back to the window that had it, whose control with
 // the focus takes the next key again (no window manager does it for us
-// everywhere).
+// everywhere).  It does so once the events settle, and only to a window
+// still shown then: a window that hid itself after the answer (the list
+// print dialog, its print done) is given nothing, for the system, when it
+// activates a hidden window, moves its focus on to the next control, and
+// the window would open again with the focus there.
 class ActivationGivenBack {
 public:
     ActivationGivenBack() : window_(QApplication::activeWindow()) {}
     ~ActivationGivenBack() {
-        if (!window_ || !window_->isVisible()) return;
-        window_->activateWindow();
-        if (QWidget* focused = window_->focusWidget(); focused && focused->isVisible())
-            focused->setFocus(Qt::ActiveWindowFocusReason);
+        whenEventsSettle([window = window_] {
+            if (!window || !window->isVisible()) return;
+            window->activateWindow();
+            if (QWidget* focused = window->focusWidget(); focused && focused->isVisible())
+                focused->setFocus(Qt::ActiveWindowFocusReason);
+        });
     }
     ActivationGivenBack(const ActivationGivenBack&) = delete;
     ActivationGivenBack& operator=(const ActivationGivenBack&) = delete;

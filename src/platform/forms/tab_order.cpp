@@ -256,10 +256,23 @@ struct StopsExtent {
     double firstHeight = 0, firstRowRight = 0;
 };
 
-// A box, list or choice, or a panel holding one: no button, no scroll bar.
+// A box, list or choice, or a panel holding one: no button, no scroll bar,
+// nor a panel of buttons only (a window's close and minimise buttons, a
+// table's 补货 buttons).
 bool isFilledIn(const Control& control) {
+    if (auto* panel = dynamic_cast<const Container*>(&control)) {
+        const auto& children = panel->Controls();
+        return control.Visible() &&
+               std::any_of(children.begin(), children.end(), [](const Control* c) { return isFilledIn(*c); });
+    }
     return !dynamic_cast<const CommandButton*>(&control) && !isPictureButton(control) &&
            !dynamic_cast<const ScrollBar*>(&control) && takesTabFocus(control);
+}
+
+// A choice shown as a button that stays down (a window's mode buttons).
+bool isChoiceShownAsButton(const Control& control) {
+    auto* option = dynamic_cast<const OptionButton*>(&control);
+    return option && option->Style() == ButtonStyle::Graphical;
 }
 
 StopsExtent extentOfStops(const std::vector<Control*>& controls) {
@@ -318,17 +331,34 @@ bool adjoinsOnTheLeft(const Control& button, const Control& other) {
     return std::abs(button.Top() - other.Top()) < lower / 2 && gap >= -kTolerance && gap <= lower / 2;
 }
 
+void collectKeyTakers(const Container& panel, std::vector<Control*>& found);
+
+// A panel holding picture buttons and nothing else that takes keys: the
+// strip a window keeps its own close and minimise buttons in.
+bool isStripOfPictureButtons(const Control& control) {
+    auto* panel = dynamic_cast<const Container*>(&control);
+    if (!panel) return false;
+    std::vector<Control*> takers;
+    collectKeyTakers(*panel, takers);
+    return !takers.empty() && std::all_of(takers.begin(), takers.end(), [](const Control* c) {
+        return isPictureButton(*c);
+    });
+}
+
 // The picture buttons of a panel's title corner: the one at its top
-// right-hand corner and those adjoining it on its line, leftwards (取消
-// before ╳).  A row of buttons that only starts on that line and runs on
-// from the left (the members window's 新增会员 … 积分, the settlement's
-// payment and price choices) is one of the panel's rows.
+// right-hand corner (or the strip of them there, a window's ╳, □ and ─)
+// and those adjoining it on its line, leftwards (取消 before ╳).  A row of
+// buttons that only starts on that line and runs on from the left (the
+// members window's 新增会员 … 积分, the settlement's payment and price
+// choices) is one of the panel's rows.
 std::vector<const Control*> titleCorner(const std::vector<Control*>& controls, const Container& panel,
                                         const StopsExtent& stops) {
     std::vector<const Control*> corner;
     if (!stops.any) return corner;  // a strip of buttons only: read as it lies
     for (const Control* control : controls)
-        if (isPictureButton(*control) && atTopRightCorner(*control, panel, stops)) corner.push_back(control);
+        if ((isPictureButton(*control) || isStripOfPictureButtons(*control)) &&
+            atTopRightCorner(*control, panel, stops))
+            corner.push_back(control);
     for (std::size_t i = 0; i < corner.size(); ++i)
         for (const Control* control : controls)
             if (isPictureButton(*control) && adjoinsOnTheLeft(*control, *corner[i]) &&
@@ -339,18 +369,23 @@ std::vector<const Control*> titleCorner(const std::vector<Control*>& controls, c
 
 // A command button in a row of buttons of its own between what is filled
 // in above it and what lies below it (the month-end register's 清除 and
-// 储存 over its customer list): read in its row, as a person reads it, not
-// after what is below.
+// 储存 over its customer list), or in one row with choices shown as
+// buttons and nothing else filled in there (the stock window's 显示库存 and
+// 增加库存 beside its 删除, 盘点表 and 库存表): read in its row, as a person
+// reads it, not after what is below.
 bool inButtonRowBetween(const Control& command, const std::vector<Control*>& controls) {
-    bool above = false, below = false;
+    bool above = false, below = false, besideChoiceButtons = false;
     for (const Control* control : controls) {
         if (!isFilledIn(*control)) continue;
         const double top = readingTop(*control), bottom = control->Top() + control->Height();
+        const double lower = std::min(command.Height(), control->Height());
         if (top >= command.Top() + command.Height() - kTolerance) below = true;
         else if (bottom <= command.Top() + kTolerance) above = true;
+        else if (isChoiceShownAsButton(*control) && std::abs(top - command.Top()) < lower / 2)
+            besideChoiceButtons = true;
         else return false;  // on its line, or reaching into it
     }
-    return above && below;
+    return (above && below) || besideChoiceButtons;
 }
 
 // The text box of `controls` that `button` belongs to, as a spin button's
@@ -439,8 +474,10 @@ void collectTabStops(const Container& container, std::vector<Control*>& stops,
             if (isTabStop(*command)) stops.push_back(command);
     }
     for (const std::vector<Control*>* buttons : {&besideAll, &titleButtons})
-        for (Control* button : inReadingOrder(*buttons))
-            if (isTabStop(*button)) stops.push_back(button);
+        for (Control* button : inReadingOrder(*buttons)) {
+            if (auto* strip = dynamic_cast<const Container*>(button)) collectTabStops(*strip, stops);
+            else if (isTabStop(*button)) stops.push_back(button);
+        }
 }
 
 // A control of the container other than lines and shapes, or of a panel in
