@@ -209,6 +209,12 @@ public:
         return row_.firstLeft ? *row_.firstLeft + row_.step * (month - 1) : centredLeft(month);
     }
     bool fitsColumn(int month) const { return width(month) <= columnRoom(month) + 1e-6; }
+    // Whether the figure, its left edge at `left`, lies within its own column.
+    bool withinColumn(int month, double left) const {
+        const double room = columnRoom(month);
+        const double start = row_.firstLeft ? laidLeft(month) : centre(month) - room / 2;
+        return left >= start - 1e-6 && left + width(month) <= start + room + 1e-6;
+    }
 
     // The months' lefts along one line, each as near its wish as the others
     // and the row's ends allow.
@@ -360,9 +366,10 @@ bool withinRow(const MonthFigures& figures, const std::vector<int>& months, cons
            lefts.back() + figures.width(months.back()) <= right.value_or(figures.rowRight()) + 1e-6;
 }
 
-// Each figure that fits its column at `size` or larger stays there; the
-// others, drawn at `size`, are centred on their months and take the room
-// their neighbours leave, each within a third of a column of its bar.
+// Each figure that fits its column at `size` or larger stays there, within
+// its column; the others, drawn at `size`, are centred on their months and
+// take the room their neighbours leave in their columns, each within a
+// third of a column of its bar.
 bool layInNeighboursRoom(const MonthFigures& figures, double designSize, double size, double top) {
     std::vector<bool> centred(13, false);
     for (int m = 1; m <= 12; ++m) {
@@ -377,6 +384,9 @@ bool layInNeighboursRoom(const MonthFigures& figures, double designSize, double 
         return centred[static_cast<std::size_t>(m)] ? figures.centredLeft(m) : figures.laidLeft(m);
     });
     if (!figures.onTheirMonths(months, lefts) || !withinRow(figures, months, lefts)) return false;
+    for (int m = 1; m <= 12; ++m)
+        if (!centred[static_cast<std::size_t>(m)] && !figures.withinColumn(m, lefts[static_cast<std::size_t>(m - 1)]))
+            return false;
     figures.place(months, lefts, top, 0);
     return true;
 }
@@ -420,14 +430,16 @@ RowPlan chooseArrangement(const MonthFigures& figures, double designSize, double
         if (size && *size > best.size + 1e-9) best = {arrangement, *size};
     };
     consider(Arrangement::Columns, layInColumns(figures, designSize, top));
-    for (double size = designSize; size > best.size + 1e-9 && size >= forms::kSmallestFittingSize - 1e-9;
-         size -= kSizeStep) {
+    // One line is worth trying only at sizes staggering does not beat.
+    const std::optional<double> staggered = staggerMonthFigures(figures, designSize, roomTop, roomBottom);
+    const double least = std::max(forms::kSmallestFittingSize, staggered.value_or(0));
+    for (double size = designSize; size > best.size + 1e-9 && size >= least - 1e-9; size -= kSizeStep) {
         if (layInNeighboursRoom(figures, designSize, size, top)) {
             consider(Arrangement::NeighboursRoom, size);
             break;
         }
     }
-    consider(Arrangement::Staggered, staggerMonthFigures(figures, designSize, roomTop, roomBottom));
+    consider(Arrangement::Staggered, staggered);
     return best;
 }
 

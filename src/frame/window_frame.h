@@ -126,9 +126,10 @@ struct MonthFigureRow {
 // columns unless its figures show smaller there than moved):
 // - each in its own column, `gap` short of the next figure;
 // - one line, a figure too wide for its column centred under its bar and
-//   taking the room its neighbours leave free: the figures around it move
-//   apart as little as they must, each within a third of a column of its
-//   bar;
+//   taking the room its neighbours leave free in their columns: the
+//   figures around it move apart as little as they must, each within a
+//   third of a column of its bar, a figure that fits its own column
+//   within it;
 // - staggered: odd months on an upper line and even months on a lower
 //   one, each figure centred under its bar with two columns of room.
 // The total then stands after the last month of the line (of the two
