@@ -255,6 +255,17 @@ void 出售设定::createEntryFields() {
     }
     多件数.setForeColor(rgb(192, 0, 0));
     多件价.setForeColor(rgb(192, 0, 0));
+    const struct {
+        forms::TextBox& box;
+        FigureBound bound;
+        const char* name;
+    } figures[] = {
+        {定价, FigureBound::amount(), "定价"},       {会员价, FigureBound::amount(), "会员价"},
+        {优惠价, FigureBound::amount(), "优惠价"},   {税金, FigureBound::amount(), "税金"},
+        {多件数, FigureBound::whole16(), "多件数"},  {多件价, FigureBound::amount(), "多件价"},
+        {卖出数量, FigureBound::whole32(), "卖出数量"},
+    };
+    for (const auto& figure : figures) figure.box.setFigureBound(figure.bound, figure.name);
 
     struct Caption { const char* text; double left, top; };
     const Caption captions[] = {

@@ -65,9 +65,11 @@ void 主视窗::createSaleControls() {
     forms::TextBox& quantity = 购买量.add(0);
     quantity.Move(0, 0, 615, 285);
     quantity.setMaxLength(5);  // a line holds at most 32767 pieces
+    quantity.setFigureBound(FigureBound::whole16(), "购买数量");
     forms::TextBox& price = 成交价.add(0);
     price.Move(0, 0, 1200, 285);
     price.setMaxLength(25);
+    price.setFigureBound(FigureBound::amount(), "成交金额");
     price.setTag("0");
     for (forms::TextBox* box : {&quantity, &price}) {
         box->setFontName("宋体");

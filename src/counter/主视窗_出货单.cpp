@@ -135,7 +135,8 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     const double pageBottom =
         sheet ? sheet->height
               : std::min(出货测试单.Height(), forms::Printer::printableHeight(paper.paperSize, paper.orientation));
-    const double pageWidth = sheet ? sheet->width : forms::Printer::printableWidth(paper.paperSize, paper.orientation);
+    const double pageWidth =
+        sheet ? sheetPrintableRight(sheet->width) : forms::Printer::printableWidth(paper.paperSize, paper.orientation);
 
     RuledTable table;
     table.lastRow = note.lastRow();

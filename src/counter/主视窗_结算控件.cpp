@@ -115,6 +115,8 @@ void 主视窗::createSettlementControls() {
     designAmountBox(累积金额, 1620);
     designAmountBox(实收金额, 2340);
     designAmountBox(找零金额, 3060);
+    累积金额.setFigureBound(FigureBound::amount(), "累积金额");
+    实收金额.setFigureBound(FigureBound::amount(), "实收金额");
     累积金额.setText("0");
     找零金额.setText("0");
     找零金额.setLocked(true);

@@ -113,6 +113,10 @@ void 主视窗::createReturnsControls() {
     designLabel(exchangeCaptions.add(1), 2520, 1185, "金额：");
     designNumberBox(换款金额, kSecondBoxLeft, 1155);
     designPriceOptions(换选价格);
+    退货数量.setFigureBound(FigureBound::whole16(), "退货数量");
+    换货数量.setFigureBound(FigureBound::whole16(), "交换数量");
+    退款金额.setFigureBound(FigureBound::amount(), "退款金额");
+    换款金额.setFigureBound(FigureBound::amount(), "金额");
 
     for (forms::CommandButton* confirm : {&确定退货, &确定换货}) {
         confirm->Move(8640, 4860, 1320, 375);

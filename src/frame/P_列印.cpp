@@ -95,6 +95,22 @@ std::string widestOfFirstLines(const forms::ListBox& list, forms::Font font, dou
     return widestLine;
 }
 
+// The list's lines with its words cut as little as makes the widest fit
+// `room` at `size`; as short as they go when even that is too wide (the
+// figures alone are: the caller asks before printing them cut).
+std::vector<std::string> linesWithWordsCut(const forms::ListBox& list, forms::Font font, double size, double room) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list.ListCount()));
+    for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
+    const ListWordCutter cutter(lines, listColumnsOf(lines));
+    if (!cutter.hasWords()) return lines;
+    font.size = size;
+    const auto widthAt = [&](std::size_t room) { return forms::textWidth(font, cutter.line(cutter.widestLine(), room)); };
+    const std::size_t cutRoom = wordRoomFitting(cutter.widestWords(), room, widthAt).value_or(2);
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = cutter.line(i, cutRoom);
+    return lines;
+}
+
 }  // namespace
 
 P_列印::P_列印() {
@@ -127,6 +143,7 @@ P_列印::P_列印() {
 
     份数说明.Move(240, 2160, 1320, 300);
     列印份数.Move(1620, 2100, 900, 360);
+    列印份数.setFigureBound(FigureBound::upTo(kMostCopies), "列印份数");
     列印份数.setAlignment(forms::Alignment::Right);
     列印份数.setInputMethodEnabled(false);
     按钮上.Move(2580, 2040, 420, 240);
@@ -206,6 +223,7 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
     forms::Font lineFont = titleFont;  // what the lines are printed in, but for the size
     lineFont.name = 列印字型.FontName();
     std::optional<double> size;
+    std::optional<std::vector<std::string>> cutLines;
     for (;;) {
         out.setCopies(copies);
         out.setOrientation(列印方向[1].Value() ? forms::kLandscape : forms::kPortrait);
@@ -216,10 +234,16 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
             const std::string firstWidest = widestOfFirstLines(list, lineFont, lineSize);
             size = fittingLineSize(lineSize, room, widthsOf(lineFont, firstWidest)).size;
         }
-        const std::string widest = layLines(out, list, titleSize, *size);
+        const std::string widest = layLines(out, list, cutLines ? &*cutLines : nullptr, titleSize, *size);
         const LineSizeFit fit = fittingLineSize(*size, room, widthsOf(lineFont, widest));
         if (fit.size == *size) {
-            if (fit.fits || askYesNo(kListTooWide, kListTooWideTitle)) break;
+            if (fit.fits) break;
+            if (!cutLines) {  // at the smallest size the words give way before a figure is cut
+                cutLines = linesWithWordsCut(list, lineFont, *size, room);
+                out.KillDoc();
+                continue;
+            }
+            if (askYesNo(kListTooWide, kListTooWideTitle)) break;
             out.KillDoc();
             return false;
         }
@@ -234,7 +258,8 @@ bool P_列印::printLines(const forms::ListBox& list, int copies, double titleSi
 // The title (in the printer's face at its own size), the empty line and the
 // list's lines at `size`, a new page where the next line would pass the
 // page's height; returns the widest line.
-std::string P_列印::layLines(forms::Printer& out, const forms::ListBox& list, double titleSize, double size) {
+std::string P_列印::layLines(forms::Printer& out, const forms::ListBox& list, const std::vector<std::string>* cutLines,
+                            double titleSize, double size) {
     if (!标题.Text().empty()) {
         out.setCurrentX(kLeftMargin);
         out.setCurrentY(kTitleTop);
@@ -247,8 +272,9 @@ std::string P_列印::layLines(forms::Printer& out, const forms::ListBox& list, 
     out.setForeColor(forms::kWindowText);
     std::string widestLine;
     double widest = -1;
-    for (int i = 0; i < list.ListCount(); ++i) {
-        std::string line = list.List(i);
+    const int count = cutLines ? static_cast<int>(cutLines->size()) : list.ListCount();
+    for (int i = 0; i < count; ++i) {
+        std::string line = cutLines ? (*cutLines)[static_cast<std::size_t>(i)] : list.List(i);
         if (out.CurrentY() + out.TextHeight(line) > out.ScaleHeight()) out.NewPage();
         out.setCurrentX(kLeftMargin);
         const double width = out.TextWidth(line);  // measured once: printing it asks the same
@@ -268,6 +294,9 @@ void P_列印::离开列印_Click() {
 }
 
 void P_列印::resetFields() {
+    // The focus goes back where the first opening puts it: a Space or Enter
+    // meant for the next request's title prints nothing.
+    标题.SetFocus();
     标题.setText("");
     标题大小.setText(kDefaultTitleSize);
     文字大小.setText(kDefaultLineSize);

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 
@@ -50,13 +51,16 @@ private:
     void 离开列印_MouseMove(int button, int shift, double x, double y);
     void Form_MouseMove(int button, int shift, double x, double y);
 
-    // The fields as at first load (the code is left alone).
+    // The fields as at first load, the focus in the title box (the code is
+    // left alone).
     void resetFields();
     // Prints the lines; false when the printer did not take it (reported)
     // or the user chose not to print a list too wide for the paper.
     bool printLines(const forms::ListBox& list, int copies, double titleSize, double lineSize);
-    // Lays the title and the lines at `size`; returns the widest line.
-    std::string layLines(forms::Printer& out, const forms::ListBox& list, double titleSize, double size);
+    // Lays the title and the lines at `size` (the list's own, or `cutLines`
+    // when its words were cut to fit); returns the widest line.
+    std::string layLines(forms::Printer& out, const forms::ListBox& list, const std::vector<std::string>* cutLines,
+                         double titleSize, double size);
 };
 
 }  // namespace tallyro

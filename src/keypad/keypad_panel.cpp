@@ -57,7 +57,7 @@ KeypadPanel::KeypadPanel(forms::PictureBox& panel, int keys)
     // as its keys, leaves the focus in the box.
     forms::keepFocusWhenPressed(数字框);
     if (forms::Form* window = 数字框.ParentForm()) {
-        window->ControlsRearranged = [this] { keepBesideItsBox(); };
+        window->ControlsRearranged = [this] { keepServingItsBox(); };
         // Hidden by the window as the focus left (a click on another box),
         // it leaves what it typed as closing does all the same.
         forms::watchFocusMoves(*window, [this] {
@@ -73,19 +73,34 @@ void KeypadPanel::placeBeside(const forms::Control& box, std::function<void()> p
     box_ = &box;
     place_ = std::move(place);
     place_();
+    placedFor_ = layoutOfItsBox();
 }
 
-// Closed, too, when its box no longer shows (it or a panel it lies in was
+KeypadPanel::Layout KeypadPanel::layoutOfItsBox() const {
+    const WindowArea box = areaOnWindow(*box_);
+    const forms::Form* window = 数字框.ParentForm();
+    return {box.left, box.top, window ? window->Width() : 0, window ? window->Height() : 0};
+}
+
+// While it serves its box it stays where it opened, so that the next press
+// lands where the last did, and in front of whatever came up meanwhile (a
+// button its figure showed, a panel opened, its box widening); what came
+// up under it is reached again once it closes.  Only when the window was
+// resized or the box itself moved is its place chosen again beside it.  It
+// closes when its box no longer shows (it or a panel it lies in was
 // hidden), has lost the focus, or lies behind a panel opened over it.
-void KeypadPanel::keepBesideItsBox() {
+void KeypadPanel::keepServingItsBox() {
     if (!数字框.Visible() || !box_) return;
     if (!shownOnItsWindow(*box_) || !box_->hasFocus() || forms::coveredAtMiddle(*box_, &数字框)) {
         closeUnconfirmed();
         return;
     }
-    const double left = 数字框.Left(), top = 数字框.Top();
-    place_();
-    if (数字框.Left() != left || 数字框.Top() != top) 数字框.Cls();
+    if (layoutOfItsBox() != placedFor_) {
+        const double left = 数字框.Left(), top = 数字框.Top();
+        place_();
+        placedFor_ = layoutOfItsBox();
+        if (数字框.Left() != left || 数字框.Top() != top) 数字框.Cls();
+    }
     数字框.ZOrder(0);
 }
 

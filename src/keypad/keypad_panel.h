@@ -35,13 +35,14 @@ public:
     std::function<void(int index)> keyReleased;
 
     // Puts the panel beside `box`, the box it opens on: `place` moves it
-    // there (the window's placement, keypad_place.h), and again, in front,
-    // at every change of its window once the events settle (clear of what
-    // came up under it).  It types only into the box with the focus: it
-    // closes when the box loses the focus, no longer shows (it or a panel it
-    // lies in was hidden) or lies under a panel opened over it; a press on
-    // the keypad itself leaves the focus in the box.
-    // Opened beside another box, it leaves the last as closing does.
+    // there (the window's placement, keypad_place.h).  While it serves that
+    // box it stays there, in front of whatever comes up at its window (a
+    // button, a panel, the box widening); `place` runs again only when the
+    // window was resized or the box itself moved.  It types only into the
+    // box with the focus: it closes when the box loses the focus, no longer
+    // shows (it or a panel it lies in was hidden) or lies under a panel
+    // opened over it; a press on the keypad itself leaves the focus in the
+    // box.  Opened beside another box, it leaves the last as closing does.
     void placeBeside(const forms::Control& box, std::function<void()> place);
 
     // What its keys type is the person's edit of the box they reach (forms
@@ -67,15 +68,23 @@ public:
     void 数字按钮_MouseUp(int index, int button, int shift, double x, double y);
 
 private:
-    void keepBesideItsBox();
+    void keepServingItsBox();
     void leaveUnconfirmed();
     bool marked(int index, int mark) const;
     // The key's outline: top, right, bottom, left; raised is light above and
     // to the left, sunken the reverse.
     void drawFrame(int index, bool raised);
+    // Where its box lay on the window, and the window's size.
+    struct Layout {
+        double boxLeft = 0, boxTop = 0, windowWidth = 0, windowHeight = 0;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout layoutOfItsBox() const;
+
     int keys_;
     const forms::Control* box_ = nullptr;
     std::function<void()> place_;
+    Layout placedFor_;
     forms::TextBox* edited_ = nullptr;  // the box its unconfirmed keys went into
     bool onlyOkConfirmsAll_ = false;
     const forms::TextBox* onlyOkConfirmsBox_ = nullptr;

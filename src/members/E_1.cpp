@@ -164,12 +164,7 @@ void E_1::createEntryPanel() {
     }
     话簿储存2.setToolTipText("储存新建立的客户资料");
     话簿修改2.setToolTipText("储存修改后的客户资料");
-    关闭新增窗.setFontBold(true);
-    关闭新增窗.setFontSize(12);
-    关闭新增窗.setAlignment(forms::Alignment::Center);
-    关闭新增窗.setBorderStyle(forms::BorderStyle::FixedSingle);
-    关闭新增窗.setMousePointer(forms::pointer::Hand);
-    关闭新增窗.Move(kPanelWidth - 420, 90, 300, 300);
+    placePictureButton(关闭新增窗, "关闭暗", kPanelWidth - 420, 90, 300, 300);
 
     for (int i : {0, 1}) 功能选项.add(i).setVisible(false);
 }

@@ -77,7 +77,9 @@ public:
         传真{&新增话簿窗2}, 地址2{&新增话簿窗2}, 网址{&新增话簿窗2}, 信箱2{&新增话簿窗2}, 备注2{&新增话簿窗2};
     forms::CommandButton 话簿储存2{&新增话簿窗2, "储存"};
     forms::CommandButton 话簿修改2{&新增话簿窗2, "修改"};
-    forms::Label 关闭新增窗{&新增话簿窗2, "╳"};
+    // The entry's close mark: a picture button, so that Tab reaches it and
+    // Space closes the entry as a click does.
+    forms::Image 关闭新增窗{&新增话簿窗2};
     // The captions of the kind choice and of the nine boxes.
     forms::ControlArray<forms::Label> 栏位说明{&新增话簿窗2};
     // The panel's mode, never shown: 0 add, 1 modify, neither: closed.

@@ -188,6 +188,8 @@ void 会员视窗::createEntryPanel() {
     // (12345678.90), the points whole (1234567890).
     entryBox(消费金额, 4920, 1200, 1260, 25, false);
     entryBox(已兑点数, 7200, 1200, kRightEdge - 7200, 25, false);
+    消费金额.setFigureBound(FigureBound::amount(), "消费金额");
+    已兑点数.setFigureBound(FigureBound::whole32(), "已兑点数");
     entryBox(会员姓名, 1200, 780, kLeftColumn, 10, true);
     entryBox(电话, 4920, 780, 2160, 25, false);
     entryBox(生日, 1200, 1200, kLeftColumn, 50, false);

@@ -82,6 +82,7 @@ void 会员视窗::createPointsPanels() {
     }
     兑点金额.Move(1440, 450, 1320, 300);
     兑点金额.setMaxLength(25);
+    兑点金额.setFigureBound(FigureBound::amount(), "消费满");
     兑点金额.setPasteAccepted(false);
     兑点金额.setInputMethodEnabled(false);
     兑点金额.setFontName("宋体");
@@ -121,6 +122,7 @@ void 会员视窗::createRewardGrid() {
     }
     for (int row = 0; row < kRewardRowCount; ++row) {
         placeBox(兑点数.add(row), kPointsColumn, row);
+        兑点数[row].setFigureBound(FigureBound::whole16(), "点数");
         forms::ComboBox& kind = 优惠方式.add(row);
         kind.Move(1230, kFirstRowTop + kRowStep * row - 15, 1140, 300);
         kind.setFontName("宋体");
@@ -132,6 +134,7 @@ void 会员视窗::createRewardGrid() {
         kind.setVisible(false);
         placeBox(兑商品.add(row), kItemColumn, row);
         placeBox(兑存量.add(row), kStockColumn, row);
+        兑存量[row].setFigureBound(FigureBound::whole32(), "库存量");
         placeBox(兑备注.add(row), kRemarkColumn, row);
         兑点数[row].setInputMethodEnabled(false);
         兑存量[row].setInputMethodEnabled(false);
@@ -322,6 +325,9 @@ void 会员视窗::优惠方式_Change(int row) {
         兑存量[row].setText("");
         兑存量[row].setEnabled(false);
     }
+    // A discount row's box holds the figure of its discount, 1 to 99.
+    if (kind == kDiscountReward) 兑商品[row].setFigureBound(FigureBound::upTo(99), "折扣");
+    else 兑商品[row].clearFigureBound();
     if (kind != kNoRewardKind) {
         兑商品[row].setEnabled(true);
         兑备注[row].setEnabled(true);

@@ -182,6 +182,7 @@ void 月结视窗::createGridColumns() {
         cell.setInputMethodEnabled(false);
         cell.setPasteAccepted(false);
         cell.setMaxLength(15);
+        cell.setFigureBound(FigureBound::amount(), "已收金额");
         cell.setBackColor(row % 2 == 0 ? kEvenMonthCell : rgb(255, 255, 255));
         cell.setEnabled(false);
     }

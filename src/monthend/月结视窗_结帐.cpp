@@ -167,9 +167,10 @@ void 月结视窗::已收表_Change(int index) {
     if (index < 1 || index > 12 || !settlementGridReady) return;
     forms::TextBox& cell = 已收表[index];
     const double total = numberOf(未结表[index].Tag());
-    // Cut back, selected whole so that the amount typed next replaces it;
-    // the new text is handled again.
-    if (valueOf(cell) > total) cell.setTextSelected(numberText(total));
+    // Capped at the month's total with the caret after it: a further key
+    // leaves the total as it stands, never a fragment of what was typed.
+    // The new text is handled again.
+    if (valueOf(cell) >= total && cell.Text() != numberText(total)) cell.setTextCaretAtEnd(numberText(total));
     if (valueOf(cell) > 0) 已收选[index].setValue(1);
     else 未收选[index].setValue(1);
     储存结帐.setEnabled(true);

@@ -220,6 +220,10 @@ void LayoutDesigner::createTextPanel() {
         关列印窗[k].setPicture(图库::picture("关列印窗图"));
         关列印窗[k].setMousePointer(forms::pointer::Hand);
     }
+    // Shown, the panel lies over the bar's own close button, its ╳ in the
+    // same place; Tab keeps to the panel, as to a pop-out.
+    文字选窗.ZOrder(0);
+    forms::opensOverItsWindow(文字选窗);
 }
 
 void LayoutDesigner::createPopOutPanels() {

@@ -25,6 +25,8 @@ bool passesUnchanged(int keyAscii) { return keyAscii == 13 || keyAscii == 8 || k
 
 void LayoutDesigner::wireMargins() {
     forms::TextBox* gaps[3] = {&标题距离, &上下距离, &左右距离};
+    const char* const names[3] = {"间距", "距离", "宽度"};
+    for (int k = 0; k < 3; ++k) gaps[k]->setFigureBound(FigureBound::whole16(), names[k]);
     for (forms::TextBox* box : gaps) {
         box->setMaxLength(3);
         box->setBackColor(kGapBack);

@@ -4,9 +4,11 @@
 // runs, and the copies box (the delivery note's kept for the counter).
 #include "printing/layout_designer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "counter/delivery_note.h"
+#include "frame/list_print.h"
 #include "frame/window_frame.h"
 #include "platform/dates.h"
 #include "platform/number.h"
@@ -193,6 +195,7 @@ void LayoutDesigner::applyLayoutWideValues(const PrintLayoutRecord& row) {
 
 void LayoutDesigner::createCopies() {
     列印份数.Move(105, 120, 435, 240);
+    列印份数.setFigureBound(FigureBound::upTo(kMostCopies), "份数");
     列印份数.setText("1");
     const char* const arrows[2] = {"▲", "▼"};
     for (int k = 0; k < 2; ++k) {
@@ -213,7 +216,7 @@ void LayoutDesigner::createCopies() {
 
 void LayoutDesigner::份数按钮_Click(int index) {
     const double copies = numberOf(列印份数.Text());
-    if (index == 0) 列印份数.setText(numberText(copies + 1));
+    if (index == 0) 列印份数.setText(numberText(std::min<double>(copies + 1, kMostCopies)));
     else if (copies > 1) 列印份数.setText(numberText(copies - 1));
     份数按钮[1].setEnabled(numberOf(列印份数.Text()) != 1);
 }

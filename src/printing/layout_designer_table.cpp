@@ -145,13 +145,13 @@ RuledTable LayoutDesigner::ruledTableAt(double size, const std::optional<std::st
     return table;
 }
 
-// The table fitted to the width of its sheet, which is the paper's, as the
-// counter prints the delivery note: its remark column narrowed first, then
-// its text made smaller, then the gaps between its columns given up, then
-// its words cut short.
+// The table fitted to what the printer prints of its sheet, which is the
+// paper, as the counter prints the delivery note: its remark column
+// narrowed first, then its text made smaller, then the gaps between its
+// columns given up, then its words cut short.
 TableFit LayoutDesigner::fittedTable() {
     const double chosen = tableTextSize();
-    const double width = 列印纸张.Width();
+    const double width = sheetPrintableRight(列印纸张.Width());
     const auto measureAt = [this](double size) {
         长度记录.setFontSize(size);
         return std::function<double(const std::string&)>([this](const std::string& text) {

@@ -149,6 +149,8 @@ double sheetPageLimit(const RuledTable& table, const TablePage& where, double bo
     return std::min(bottomLineY - kRoomAboveBottomLine, lastRowStart(table, where, pageBottom, textHeight));
 }
 
+double sheetPrintableRight(double sheetWidth) { return sheetWidth - forms::Printer::kUnprintableMargin; }
+
 double ruleAfter(const RuledTable& table, int column, double x, double widest) {
     if (column == 0) return whole(widest + table.firstTrail + table.textLeft);
     return whole(widest + table.trail + (x + table.lead));

@@ -113,6 +113,12 @@ double lastRowStart(const RuledTable& table, const TablePage& where, double bott
 double sheetPageLimit(const RuledTable& table, const TablePage& where, double bottomLineY, double pageBottom,
                       double textHeight);
 
+// The right end of what a printer can print on a designer's sheet: it puts
+// no ink within its unprintable margin of the paper's edge, so a table laid
+// on the sheet, its right-hand rule and every text, is fitted to end that
+// far inside the sheet's right edge.
+double sheetPrintableRight(double sheetWidth);
+
 // The place of the last upright rule with every row of the table on one
 // page: the widest any page of it can be.
 double ruledTableRightEdge(const RuledTable& table);

@@ -65,6 +65,8 @@ void 进货商窗::createEditDialog() {
     placeCaption(改种类, "分类：", 120, 930);
     placeCaption(改名称, "名称：", 120, 1230);
     placeCaption(改规格, "规格：", 120, 1530);
+    改进价.setFigureBound(FigureBound::amount(), "进货价");
+    改数量.setFigureBound(FigureBound::whole32(), "数量");
     改进价.Move(1080, 1740, 1500, 315);
     改进价.setInputMethodEnabled(false);
     改进价.setPasteAccepted(false);

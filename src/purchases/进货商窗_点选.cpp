@@ -125,7 +125,14 @@ void 进货商窗::widenEditorToText() {
     修改区.setWidth(width);
 }
 
+// The editor takes the bound of the cell's figure, or none for a text.
 void 进货商窗::showEditor(int row, int column) {
+    if (column == entryColumn::purchasePrice)
+        修改区.setFigureBound(FigureBound::amount(), kEntryGridCaptions[static_cast<std::size_t>(column)]);
+    else if (column == entryColumn::quantity)
+        修改区.setFigureBound(FigureBound::whole32(), kEntryGridCaptions[static_cast<std::size_t>(column)]);
+    else
+        修改区.clearFigureBound();
     修改区.setText(entryGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     修改框.setVisible(true);
     修改区.SetFocus();

@@ -119,6 +119,7 @@ void 查询记录::createPrintPage() {
         step.Move(6120, i == 0 ? 680 : 845, 255, 180);
     }
     列印份数.Move(5640, 640, 750, 405);
+    列印份数.setFigureBound(FigureBound::upTo(kMostCopies), "打印份数");
     列印份数.setFont(forms::Font{"宋体", 14.25, true});
 
     列印位置.Move(kPageRest, kPageRest, 240, 240);

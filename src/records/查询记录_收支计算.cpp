@@ -44,7 +44,12 @@ void 查询记录::扣支格_KeyPress(int& keyAscii) {
     if (!passes) keyAscii = 0;
 }
 
-void 查询记录::扣支格_GotFocus(int row, int index) { expenseBox(row, index).selectAll(); }
+// The box is named by its row as the row's label now reads, and its month.
+void 查询记录::扣支格_GotFocus(int row, int index) {
+    forms::TextBox& box = expenseBox(row, index);
+    box.setFigureBound(FigureBound::amount(), 自订标签[row - 1].Caption() + " " + std::to_string(index) + "月");
+    box.selectAll();
+}
 
 void 查询记录::扣支区_MouseMove(int, int, double, double) {
     for (int r = 1; r <= kExpenseRows; ++r)

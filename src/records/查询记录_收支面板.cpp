@@ -186,6 +186,7 @@ void 查询记录::createExpenseArea() {
             box.setForeColor(red ? rgb(255, 0, 0) : rgb(0, 128, 0));
             box.setAlignment(forms::Alignment::Center);
             box.setInputMethodEnabled(false);
+            box.setFigureBound(FigureBound::amount(), std::to_string(m) + "月");
             box.setText("0");
         }
         label(剩余共计A.add(r), expense_layout::kExpenseColumns.totalLeft, top, "0", totalColours[r - 1])

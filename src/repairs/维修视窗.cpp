@@ -301,6 +301,8 @@ void 维修视窗::createOrderPanel() {
     entryField(修好日期, 2190, 3930, 1725, 225, 50, false, 11.25);
     entryField(维修费, 4080, 3915, 1680, 240, 25, false, 12);
     entryField(手续费, 5925, 3915, 1680, 240, 25, false, 12);
+    for (const auto& [box, name] : {std::pair{&商品金额, "商品金额"}, {&维修费, "维修费"}, {&手续费, "手续费"}})
+        box->setFigureBound(FigureBound::amount(), name);
     entryField(修理位置, 240, 4605, 7365, 240, 50, true, 12);
     for (forms::TextBox* dateField : {&购买日期, &登记日期, &修好日期}) dateField->setLocked(true);
     plainLabel(维修总额, 240, 4980, "总金额 : ", rgb(192, 0, 0));

@@ -101,6 +101,7 @@ void 库存管理::createSettingsControls() {
     列印份数.Move(3960, 1020, 750, 405);
     列印份数.setFont(forms::Font{"宋体", 14.25, true});
     列印份数.setInputMethodEnabled(false);
+    列印份数.setFigureBound(FigureBound::upTo(kMostCopies), "列印份数");
     for (int i : {0, 1}) {
         forms::CommandButton& step = 份数按钮.add(i);
         step.setCaption(i == 0 ? "▲" : "▼");

@@ -76,6 +76,11 @@ void 库存管理::createEntryFields() {
     进货厂商.setMaxLength(25);
     for (forms::TextBox* box : {&条码编号, &进货价, &库存数量, &不足提示量})
         box->setInputMethodEnabled(false);
+    进货价.setFigureBound(FigureBound::amount(), "单件进货价");
+    库存数量.setFigureBound(FigureBound::whole32(), "库存数量");
+    // The box is named as its caption reads: 补货数量 while restocking.
+    标签[3].Change = [this] { 库存数量.setFigureBound(FigureBound::whole32(), 标签[3].Caption()); };
+    不足提示量.setFigureBound(FigureBound::whole32(), "不足提示");
     // Filled from their pickers only: nothing typed, pasted, cut or deleted.
     for (forms::TextBox* box : {&进货日期, &生产日期, &保质期, &进货厂商}) box->setLocked(true);
 }
@@ -195,6 +200,9 @@ void 库存管理::createSalePricePanel() {
     plainLabel(标签.add(32, &出售资料窗), "元", 多件价.Left() + 多件价.Width() + 30, 1230);
     for (forms::TextBox* box : {&定价, &会员价, &优惠价, &税金, &多件数, &多件价})
         box->setInputMethodEnabled(false);
+    for (int k = 0; k < 4; ++k) prices[k].box->setFigureBound(FigureBound::amount(), prices[k].text);
+    多件数.setFigureBound(FigureBound::whole16(), "多件优待数");
+    多件价.setFigureBound(FigureBound::amount(), "多件优待价");
     多件数.setForeColor(kMultiBuyRed);
     多件价.setForeColor(kMultiBuyRed);
     plainLabel(标签.add(34, &出售资料窗), "若出售商品属于 多件合并出售 请至，[出售]功能中设定", 120, 1620);

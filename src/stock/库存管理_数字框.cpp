@@ -13,10 +13,20 @@ void 库存管理::createStockKeypad() {
 }
 
 // At the design's place unless it would cover the field or another box,
-// a button or the hint line there.
+// a button or the hint line there.  The keypad stays where it opened while
+// it serves its field; in the entry form, what the entry check shows as the
+// figures come and go therefore counts where it would show, so that none of
+// it comes up under the keypad: the store and modify buttons, and for a new
+// item the sale-price panel's boxes and its direct-sale button.
 KeypadSurroundings 库存管理::keypadSurroundingsOf(const forms::TextBox& field, const forms::Container& form) const {
     KeypadSurroundings around = keypadSurroundings(数字框, field, form);
     around.neverCover.push_back(areaOnWindow(说明框));
+    if (&form != &增加) return around;
+    for (const forms::Control* button : {&商品储存, &商品修改}) around.neverCover.push_back(areaOnWindow(*button));
+    if (!出售资料窗.Visible() && !(newItemFlag && 功能选项[1].Value())) return around;
+    for (const forms::TextBox* price : {&定价, &会员价, &优惠价, &税金, &多件数, &多件价})
+        if (price != &field && !price->isShowing()) around.keepClear.push_back(areaOnWindow(*price));
+    around.neverCover.push_back(areaOnWindow(直接出售));
     return around;
 }
 

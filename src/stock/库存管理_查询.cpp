@@ -72,6 +72,7 @@ void 库存管理::createQueryPanel() {
         bound.Move(kInset, 3000 + 360.0 * i, 1455, kFieldHeight);
         bound.setMaxLength(10);
         bound.setInputMethodEnabled(false);
+        bound.setFigureBound(FigureBound::amount(), "库存商品 金额");
         bound.setText("0");
         addCaption(查询说明, boundCaptions[i], kInset + 1515, 3030 + 360.0 * i);
     }

@@ -41,6 +41,7 @@ void 库存管理::createRestockPanel() {
     plainLabel(Label6, "数量", 2130, 135);
     补货数量.Move(2535, 90, 1035, 300);
     补货数量.setInputMethodEnabled(false);
+    补货数量.setFigureBound(FigureBound::whole32(), "补货数量");
     确定补数.Move(2220, 510, 1695, 540);
     确定补数.setEnabled(false);
     stock_design::squareButton(关闭窗, "关闭暗", kRestockPanelFullWidth - 375, 60);

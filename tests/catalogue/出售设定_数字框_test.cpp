@@ -189,7 +189,7 @@ TEST_F(CatalogueKeypadTest, EqualsBringsEachFieldToItsForm) {
         {"offer divided by zero", 6, "", "5 除 0 =", "0"},
         {"empty member price", 5, "", "=", ""},
         {"no point on the sold quantity", 7, "", "1.5 =", "15"},
-        {"sold 2147483648 stays", 7, "", "2147483648 =", "2147483648"},
+        {"sold 2147483647, the largest held", 7, "", "2147483647 =", "2147483647"},
     };
     for (const EqualsCase& c : cases) {
         SCOPED_TRACE(c.name);

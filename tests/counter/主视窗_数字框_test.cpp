@@ -119,14 +119,15 @@ TEST_F(CounterKeypadTest, KeysAndOkOnALine) {
     }
 }
 
+// Refused at the key that passes 32767, before OK.
 TEST_F(CounterKeypadTest, AQuantityOver32767IsRefusedAndTheKeypadStaysOpen) {
     主视窗& w = twoLineSale();
     click(w.购买量[1], 150, 150);
     press(w, "3");
     w.currentLine = 0;
     w.成交价[1].setText("x");
-    messages.expect("购买数量不能大于 32767");
-    press(w, "2768 OK");
+    messages.expect("购买数量超出范围：最大 32767");
+    press(w, "2768");
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "错误提示");
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Critical);
@@ -135,8 +136,8 @@ TEST_F(CounterKeypadTest, AQuantityOver32767IsRefusedAndTheKeypadStaysOpen) {
     EXPECT_EQ(w.成交价[1].Text(), "x") << "no pricing";
     EXPECT_EQ(w.currentLine, 0);
     EXPECT_TRUE(w.数字框.Visible());
-    messages.expect("购买数量不能大于 32767");
-    press(w, "C 99999999999 OK");
+    messages.expect("购买数量超出范围：最大 32767");
+    press(w, "C 99999");
     EXPECT_EQ(w.购买量[1].Text(), "1");
     press(w, "C 40 OK");
     EXPECT_EQ(w.saleLineQuantities[1], 40);
@@ -147,7 +148,7 @@ TEST_F(CounterKeypadTest, ADealPriceBeyondTheCurrencyRangeIsRefused) {
     主视窗& w = twoLineSale();
     click(w.成交价[1], 150, 150);
     messages.expect("成交金额超出范围");
-    press(w, "C 1000000000000000 OK");
+    press(w, "C 1000000000000000");
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "错误提示");
     EXPECT_EQ(w.成交价[1].Text(), "15") << "back to the line's amount";
@@ -164,8 +165,8 @@ TEST_F(CounterKeypadTest, ADealPriceBeyondTheCurrencyRangeIsRefused) {
 TEST_F(CounterKeypadTest, AfterARefusalTheNextKeyReplacesTheValue) {
     主视窗& w = twoLineSale();
     click(w.购买量[0], 150, 150);
-    messages.expect("购买数量不能大于 32767");
-    press(w, "40000 OK");
+    messages.expect("购买数量超出范围：最大 32767");
+    press(w, "40000");
     EXPECT_EQ(w.购买量[0].Text(), "1");
     EXPECT_EQ(w.购买量[0].SelText(), "1");
     press(w, "3 OK");
@@ -175,7 +176,7 @@ TEST_F(CounterKeypadTest, AfterARefusalTheNextKeyReplacesTheValue) {
 
     click(w.成交价[1], 150, 150);
     messages.expect("成交金额超出范围");
-    press(w, "C 1000000000000000 OK");
+    press(w, "C 1000000000000000");
     EXPECT_EQ(w.成交价[1].SelText(), "15");
     press(w, "9 OK");
     EXPECT_EQ(w.saleLineAmounts[1].text(), "9");

@@ -22,7 +22,7 @@ struct RefusalCase {
     const char* price;     // the product's list price
     bool quantity;         // the quantity box, else the deal-price box
     const char* accepted;  // typed and confirmed with Enter first ("" none)
-    const char* refused;   // then typed, and Enter
+    const char* refused;   // then typed (Enter at its end confirms it)
     const char* message;
     const char* kept;       // the box, and the line's figure, afterwards
     const char* savedLine;  // the numbers of the saved line: cost, amount, quantity
@@ -52,13 +52,14 @@ protected:
 };
 
 const RefusalCase kRefusals[] = {
-    {"QuantityOfTenDigits", "10", true, "", "9876543210", "购买数量不能大于 32767", "1", "5,10,1", "100"},
-    {"QuantityAfterAConfirmedOne", "10", true, "5", "98765", "购买数量不能大于 32767", "5", "5,50,5", "100"},
-    // 3276 pieces at this price come to more than the figures hold.
-    {"QuantityPricedBeyondTheFigures", "900000000000", true, "", "32767", "购买数量超出范围", "1",
+    // Refused as typed, at the digit that passes what a line holds.
+    {"QuantityOfFiveDigits", "10", true, "", "98765", "购买数量超出范围：最大 32767", "1", "5,10,1", "100"},
+    {"QuantityAfterAConfirmedOne", "10", true, "5", "98765", "购买数量超出范围：最大 32767", "5", "5,50,5", "100"},
+    // 32767 pieces at this price come to more than the figures hold: refused at Enter.
+    {"QuantityPricedBeyondTheFigures", "900000000000", true, "", "32767\r", "购买数量超出范围", "1",
      "5,900000000000,1", "900000000000"},
-    {"DealPriceOfTwentyDigits", "10", false, "", "12193263111263526900", "成交金额超出范围", "10", "5,10,1", "100"},
-    {"DealPriceAfterAConfirmedOne", "10", false, "8", "9999999999999999", "成交金额超出范围", "8", "5,8,1", "100"},
+    {"DealPriceOfSixteenDigits", "10", false, "", "1219326311126352", "成交金额超出范围", "10", "5,10,1", "100"},
+    {"DealPriceAfterAConfirmedOne", "10", false, "8", "999999999999999", "成交金额超出范围", "8", "5,8,1", "100"},
 };
 
 TEST_P(TypedRefusalTest, TheBoxAndTheLineKeepTheirFigureFromBeforeAndTheSaleIsSavedSo) {
@@ -67,7 +68,7 @@ TEST_P(TypedRefusalTest, TheBoxAndTheLineKeepTheirFigureFromBeforeAndTheSaleIsSa
     forms::TextBox& box = c.quantity ? w.购买量[0] : w.成交价[0];
     if (*c.accepted) typeIntoClicked(w, box, std::string(c.accepted) + "\r");
     messages.expect(c.message);
-    typeIntoClicked(w, box, std::string(c.refused) + "\r");
+    typeIntoClicked(w, box, c.refused);
     enterOnMessageBox(w);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "错误提示");

@@ -64,10 +64,10 @@ TEST_F(SettlementTest, OpeningPricesAndTotalsTheSale) {
     EXPECT_EQ(w.交易数量.Caption(), "1") << "a quantity that is no number counts 0 items";
 }
 
-TEST_F(SettlementTest, AQuantityTypedBeyondALineIsRefusedWhenSettling) {
+TEST_F(SettlementTest, AQuantityTypedBeyondALineIsRefusedBeforeSettling) {
     主视窗& w = openSale();
-    typeInto(w.购买量[1], "99999");  // no Enter: the line keeps its quantity, no part of this one
-    messages.expect("购买数量不能大于 32767");
+    messages.expect("购买数量超出范围：最大 32767");
+    typeInto(w.购买量[1], "99999");  // refused at its fifth digit: the line keeps its quantity
     settle(w);
     EXPECT_EQ(w.购买量[1].Text(), "1") << "the quantity from before the typing";
     EXPECT_EQ(w.交易数量.Caption(), "2");

@@ -103,13 +103,14 @@ TEST_F(PricingTest, AQuantityBoxTakesFiveDigitsOnly) {
     EXPECT_EQ(w.成交价[0].Text(), "1.5");
 }
 
-TEST_F(PricingTest, AQuantityOver32767IsRefusedWithEnterAndNothingIsPriced) {
+// Refused at the key that passes 32767, before Enter.
+TEST_F(PricingTest, AQuantityOver32767IsRefusedAsTypedAndNothingIsPriced) {
     主视窗& w = openInMode("0");
     scan(w, "3");
     enterQuantity(w, 0, "4");
     ASSERT_EQ(w.成交价[0].Text(), "140");
-    messages.expect("购买数量不能大于 32767");
-    enterQuantity(w, 0, "40000");
+    messages.expect("购买数量超出范围：最大 32767");
+    typeInto(w.购买量[0], "40000");
     // No part of the refused quantity stays: not 4000, the digits the line
     // could hold, but the 4 from before the typing.
     EXPECT_EQ(w.saleLineQuantities[0], 4);
@@ -139,20 +140,20 @@ TEST_F(PricingTest, AnAmountBeyondTheFiguresIsRefusedInTheBoxTyped) {
     enterQuantity(w, 0, "10");
     EXPECT_EQ(w.saleLineAmounts[0].text(), "123456789012.345") << "fifteen digits are held";
 
-    // Enter refuses the amount whole: the line and the box keep the amount
+    // Refused at its sixteenth figure: the line and the box keep the amount
     // from before the typing, not the digits of it the figures could hold.
     messages.expect(amountBeyondFiguresMessage("成交金额"));
-    typeInto(w.成交价[0], "1234567890123.4567\r");
+    typeInto(w.成交价[0], "1234567890123.456");
     EXPECT_EQ(w.saleLineAmounts[0].text(), "123456789012.345");
     EXPECT_EQ(w.成交价[0].Text(), "123456789012.345");
 
-    // 1234567890 typed as the deal price, then 9876543210: the box takes
-    // five digits, and 98765 is more than a line holds.
+    // 1234567890 typed as the deal price, then 98765 as the quantity: the
+    // box refuses its fifth digit, more than a line holds.
     w.成交价[0].setText("");
     typeInto(w.成交价[0], "1234567890\r");
     EXPECT_EQ(w.saleLineAmounts[0].text(), "1234567890");
-    messages.expect("购买数量不能大于 32767");
-    enterQuantity(w, 0, "9876543210");
+    messages.expect("购买数量超出范围：最大 32767");
+    typeInto(w.购买量[0], "98765");
     EXPECT_EQ(w.saleLineAmounts[0].text(), "1234567890");
 
     ASSERT_EQ(messages.shown().size(), 3u);

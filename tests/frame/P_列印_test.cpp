@@ -10,11 +10,13 @@
 #include "members/E_1.h"
 #include "members/会员视窗.h"
 #include "monthend/月结视窗.h"
+#include "platform/codepage.h"
 #include "purchases/进货商窗.h"
 #include "records/查询记录.h"
 #include "repairs/维修视窗.h"
 #include "stock/库存管理.h"
 #include "support/forms/forms_testing.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro {
 namespace {
@@ -232,6 +234,40 @@ TEST_F(ListPrintTest, CopiesGoUpAndDownButNeverBelowOneAndTakeNoLetters) {
     EXPECT_EQ(printer.documents()[0].copies, 3);
 }
 
+// After a print the dialog opens again as it first opened, its fields
+// reset and the focus in its title box: keys typed go into the title, and
+// a Space or Enter meant for it prints nothing, however 列印 was pressed.
+TEST_F(ListPrintTest, AfterAPrintTheDialogOpensAgainWithTheFocusInItsTitleBox) {
+    for (const bool byKeys : {true, false}) {
+        SCOPED_TRACE(byKeys ? "printed by Tab and Space" : "printed by a click");
+        P_列印& dialog = requestStockPrint({"一行"});
+        forms::testing::activateWindow(dialog);
+        ASSERT_EQ(dialog.ActiveControl(), &dialog.标题) << "as it first opens";
+        const std::size_t printed = printer.documents().size();
+        if (byKeys) {
+            for (int press = 0; press < 12 && dialog.ActiveControl() != &dialog.确定列印; ++press)
+                forms::testing::pressTab(dialog);
+            ASSERT_EQ(dialog.ActiveControl(), &dialog.确定列印);
+            forms::testing::pressKey(dialog, forms::key::Space);
+        } else {
+            click(dialog.确定列印);
+        }
+        ASSERT_EQ(printer.documents().size(), printed + 1);
+        ASSERT_FALSE(dialog.Visible());
+
+        click(forms::the<库存管理>().列印);
+        ASSERT_TRUE(dialog.Visible());
+        forms::testing::activateWindow(dialog);
+        EXPECT_EQ(dialog.ActiveControl(), &dialog.标题);
+        EXPECT_TRUE(forms::testing::keysGoTo(dialog, dialog.标题)) << forms::testing::keyReceiverKind(dialog);
+        forms::testing::typeAsTheSystemDoes(dialog, "ab");
+        EXPECT_EQ(dialog.标题.Text(), "ab");
+        forms::testing::pressKey(dialog, forms::key::Space);
+        EXPECT_EQ(printer.documents().size(), printed + 1) << "a Space prints nothing more";
+        forms::unloadAllForms();
+    }
+}
+
 TEST_F(ListPrintTest, ARefusedValueIsReportedAndKeepsTheDialogAndItsFields) {
     struct Case {
         const char* copies;
@@ -398,11 +434,14 @@ TEST_F(ListPrintTest, AWideLineFarDownALongListStillDecidesTheSizeOfEveryLine) {
     EXPECT_EQ(printed, lines);
 }
 
+// A list whose figures alone are wider than the paper at 6 points: no word
+// can give way, so the user decides whether it is printed cut.
 TEST_F(ListPrintTest, AListTooWideEvenAtSixPointsIsPrintedCutOnlyWhenTheUserSaysSo) {
     const double room = printer.ScaleWidth() - 300;
-    const std::string tooWide = widestLineFitting(room, 6) + "备注栏位";
-    ASSERT_GT(lineWidth(tooWide, 6), room);
-    P_列印& dialog = requestStockPrint({"条码  名称", tooWide});
+    std::string tooWide;
+    while (lineWidth(tooWide, 6) <= room) tooWide += "4712345678901  1234567.89  2026年12月28日  ";
+    tooWide += "99";
+    P_列印& dialog = requestStockPrint({"条码  进价  日期", tooWide});
     dialog.标题.setText("全部栏位");
     dialog.文字大小.setText("12");
     dialog.列印份数.setText("2");
@@ -428,6 +467,59 @@ TEST_F(ListPrintTest, AListTooWideEvenAtSixPointsIsPrintedCutOnlyWhenTheUserSays
     EXPECT_EQ(printer.documents()[0].copies, 2);
     EXPECT_FALSE(dialog.Visible());
     expectFieldsAsAtLoad(dialog);
+}
+
+// Lines padded to their columns' byte widths, as the windows lay them.
+std::vector<std::string> alignedLines(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], byteWidth(row[c]));
+    std::vector<std::string> lines;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) line += c + 1 < row.size() ? padToWidth(row[c], widths[c] + 2) : row[c];
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The byte place of a text in a line, as the list aligns it.
+std::size_t bytePlace(const std::string& line, const std::string& text) {
+    const std::size_t at = line.find(text);
+    return at == std::string::npos ? std::string::npos : byteWidth(line.substr(0, at));
+}
+
+TEST(ListPrintRules, WordColumnsAreCutToARoomAndTheColumnsAfterThemStayAligned) {
+    const std::vector<std::string> lines = alignedLines({
+        {"条码号", "名称", "规格", "进货日期", "进价", "累积金额"},
+        {"6920000000005", "特级原味综合坚果礼盒", "250ml×6", "2026年12月28日", "9999999999.99", "50015914263.35"},
+        {"A001", "可乐", "330ml", "2026年1月2日", "2.5", "50015914265.85"},
+    });
+    const std::vector<ListColumn> columns = listColumnsOf(lines);
+    ASSERT_EQ(columns.size(), 6u);
+    const bool words[] = {false, true, true, false, false, false};
+    for (std::size_t c = 0; c < columns.size(); ++c) EXPECT_EQ(columns[c].words, words[c]) << c;
+    EXPECT_EQ(columns[1].start, 15u);
+
+    const ListWordCutter cutter(lines, columns);
+    EXPECT_EQ(cutter.widestWords(), 20u);
+    EXPECT_EQ(cutter.line(1, 20), lines[1]) << "a room as wide as the widest word cuts nothing";
+    std::vector<std::string> cut;
+    for (std::size_t i = 0; i < lines.size(); ++i) cut.push_back(cutter.line(i, 8));
+    EXPECT_NE(cut[1].find("特级原…  250ml×6"), std::string::npos) << cut[1];
+    EXPECT_NE(cut[2].find("可乐      330ml"), std::string::npos) << "shorter words stay whole: " << cut[2];
+    for (const char* figure : {"9999999999.99", "50015914263.35", "2026年12月28日", "6920000000005"})
+        EXPECT_NE(cut[1].find(figure), std::string::npos) << figure;
+    EXPECT_EQ(bytePlace(cut[1], "9999999999.99"), bytePlace(cut[0], "进价"));
+    EXPECT_EQ(bytePlace(cut[2], "50015914265.85"), bytePlace(cut[0], "累积金额"));
+    EXPECT_EQ(byteWidth(cut[1]), byteWidth(lines[1]) - 12);
+
+    // The largest room at which the widest line, so cut, fits.
+    const auto bytesAt = [&](std::size_t room) { return static_cast<double>(byteWidth(cutter.line(1, room))); };
+    EXPECT_EQ(wordRoomFitting(20, static_cast<double>(byteWidth(lines[1])), bytesAt), 20u);
+    EXPECT_EQ(wordRoomFitting(20, static_cast<double>(byteWidth(lines[1]) - 12), bytesAt), 8u);
+    EXPECT_EQ(wordRoomFitting(20, static_cast<double>(byteWidth(lines[1]) - 13), bytesAt), 7u);
+    EXPECT_EQ(wordRoomFitting(20, 10, bytesAt), std::nullopt) << "the figures alone are too wide";
 }
 
 TEST(ListPrintRules, SubjectCodesAreWholeNumbers) {

@@ -54,15 +54,15 @@ public:
     }
     forms::TextBox& quantityBeyondALine() {
         主视窗& w = openSale();
-        messages.expect("购买数量不能大于 32767");
-        typeInto(w.购买量[0], "40000\r");
+        messages.expect("购买数量超出范围：最大 32767");
+        typeInto(w.购买量[0], "40000");  // refused at its fifth figure
         enterOnMessageBox(w);
         return w.购买量[0];
     }
     forms::TextBox& dealPriceBeyondTheCurrency() {
         主视窗& w = openSale();
         messages.expect("成交金额超出范围");
-        typeInto(w.成交价[0], "9999999999999999\r");
+        typeInto(w.成交价[0], "999999999999999");  // refused at its fifteenth figure
         enterOnMessageBox(w);
         return w.成交价[0];
     }

@@ -36,6 +36,29 @@ inline void pressKeypad(KeypadPanel& panel, const std::string& sequence,
     for (int key : keypadKeysOf(sequence)) forms::testing::click(panel.数字按钮(key), 60, 60, button);
 }
 
+// A person's presses: each key pressed and released by the mouse on the
+// window at the middle of where the key showed when the presses began, so
+// that whatever lies there then takes the press (a keypad that moved away
+// or lies behind a panel is missed, as a person misses it).  Every key but
+// key 10 leaves the keypad open where it was.
+inline void pressKeypadWhereItShows(forms::Form& window, KeypadPanel& panel, const std::string& sequence) {
+    using forms::testing::rectOnWindow;
+    const forms::testing::WindowRect opened = rectOnWindow(panel.数字框);
+    std::vector<forms::testing::WindowRect> keys;
+    for (int key = 0; key < panel.keyCount(); ++key) keys.push_back(rectOnWindow(panel.数字按钮(key)));
+    for (int key : keypadKeysOf(sequence)) {
+        const forms::testing::WindowRect& at = keys[static_cast<std::size_t>(key)];
+        const double x = at.left + at.width / 2, y = at.top + at.height / 2;
+        forms::testing::mouseDownAt(window, x, y);
+        forms::testing::mouseUpAt(window, x, y);
+        if (key == 10) continue;
+        EXPECT_TRUE(panel.数字框.Visible()) << "key " << key << " left the keypad open";
+        const forms::testing::WindowRect now = rectOnWindow(panel.数字框);
+        EXPECT_EQ(now.left, opened.left) << "key " << key << " left the keypad where it was";
+        EXPECT_EQ(now.top, opened.top) << "key " << key << " left the keypad where it was";
+    }
+}
+
 // The keypad meets none of the shown controls and lies inside its window.
 inline void expectKeypadCoversNone(const forms::Form& window, const forms::Control& keypad,
                                    const std::vector<const forms::Control*>& controls) {

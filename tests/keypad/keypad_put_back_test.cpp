@@ -54,14 +54,16 @@ void leave(forms::Form& window, const Leaving& way) {
     else forms::testing::pressKey(window, way.key, way.shift);
 }
 
-// Opens the keypad on the box with a click and types `keys` on it, then
-// leaves the box: the keypad closes and the box keeps what was typed, and
-// the keypad's keys reach it no more.  Opened again, 9, `keys` and OK, then
-// left: the box keeps what OK confirmed.
+// Opens the keypad on the emptied box with a click and types `keys` on it,
+// then leaves the box: the keypad closes and the box keeps what was typed,
+// and the keypad's keys reach it no more.  Opened again, C, `keys` and OK,
+// then left: the box keeps what OK confirmed.  (Each round starts empty, so
+// the box's length and bound never refuse the keys.)
 void expectKeptUnconfirmedOrConfirmed(forms::Form& window, KeypadPanel& keypad, forms::TextBox& box,
                                       const std::string& keys, const Leaving& way) {
     SCOPED_TRACE(box.Name() + "(" + std::to_string(box.Index()) + "), " + way.name);
     forms::testing::activateWindow(window);
+    box.setText("");
     click(box);
     ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens";
     const std::string before = box.Text();
@@ -76,7 +78,7 @@ void expectKeptUnconfirmedOrConfirmed(forms::Form& window, KeypadPanel& keypad, 
     forms::testing::activateWindow(window);
     click(box);
     ASSERT_TRUE(keypad.数字框.Visible()) << "the keypad opens again";
-    test::pressKeypad(keypad, "9 " + keys + " =");
+    test::pressKeypad(keypad, "C " + keys + " =");
     const std::string confirmed = box.Text();
     if (box.hasFocus()) leave(window, way);
     EXPECT_EQ(box.Text(), confirmed) << "what OK confirmed stays";
@@ -340,6 +342,69 @@ const MixedCase kMixedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, CounterMixedKeysTest, ::testing::ValuesIn(kMixedCases),
                          [](const ::testing::TestParamInfo<MixedCase>& info) { return info.param.name; });
+
+// A figure refused at the key that passes its box's bound (beyond 32767
+// pieces, a deal price beyond the figures), or at OK or Enter (a quantity
+// that prices the line beyond the figures).  The
+// box shows the line's value again, and the sale paid afterwards is saved
+// with the line as it stood.
+struct RefusedCase {
+    const char* name;
+    bool quantity;          // the quantity box, else the deal-price box
+    const char* list;       // the product's list price
+    const char* typed;      // the refused figure
+    bool refusedAtKey;      // at the key past the box's bound, else at OK or Enter
+    const char* message;    // the refusal's first words
+    const char* left;       // the box afterwards: the line's value
+    const char* savedLine;  // cost, amount, quantity of the saved line
+};
+
+const RefusedCase kRefusedCases[] = {
+    {"QuantityOver32767", true, "10", "40000", true, "购买数量超出范围：最大 32767", "1", "5,10,1"},
+    {"QuantityBeyondTheFigures", true, "100000000000000", "37", false, "购买数量超出范围", "1",
+     "5,100000000000000,1"},
+    {"DealPriceBeyondTheFigures", false, "10", "1000000000000000", true, "成交金额超出范围", "10", "5,10,1"},
+};
+
+class CounterRefusedFigureTest : public test::CounterTest,
+                                 public ::testing::WithParamInterface<std::tuple<RefusedCase, bool>> {};
+
+TEST_P(CounterRefusedFigureTest, TheBoxShowsTheLinesValueAndTheSaleSellsIt) {
+    const auto& [c, byKeypad] = GetParam();
+    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = c.list}});
+    主视窗& w = open({{2, "0"}});
+    scan(w, "6901");
+    forms::TextBox& box = c.quantity ? w.购买量[0] : w.成交价[0];
+    forms::testing::activateWindow(w);
+    click(box);
+    ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
+    messages.expect(c.message);
+    if (byKeypad) test::pressKeypad(w.counterKeypad->panel, std::string("C ") + c.typed + " =");
+    else forms::testing::typeText(w, std::string(c.typed) + (c.refusedAtKey ? "" : "\r"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(box.Text(), c.left) << "the line's value";
+    EXPECT_TRUE(box.hasFocus());
+    click(w.条码编号);
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_EQ(box.Text(), c.left);
+    forms::testing::typeInto(w.条码编号, "\r");  // the settlement
+    ASSERT_TRUE(w.结算框.Visible()) << "the settlement panel opens";
+    EXPECT_EQ(w.交易数量.Caption(), "1");
+    ASSERT_TRUE(w.实收金额.hasFocus());
+    messages.expect("完成交易资料记录");
+    forms::testing::typeText(w, std::string(c.list) + "\r");
+    const std::string saved = folder.readBytes(monthlySalesFile(2026, 12));
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 1);
+    EXPECT_EQ(saved.find(test::gbk("\"6901\",\"饮料\",\"可乐\",\"\"," + std::string(c.savedLine) + ",")), 0u)
+        << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CounterRefusedFigureTest,
+                         ::testing::Combine(::testing::ValuesIn(kRefusedCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<RefusedCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_ByKeypad" : "_ByKeys");
+                         });
 
 }  // namespace
 }  // namespace tallyro

@@ -22,9 +22,9 @@ TEST_P(MemberKeypadFitTest, ThePointsPanelAndTheRewardTableHoldTheirLargestValue
     click(w.积分);
     const auto findings = test::typedBesideKeypad(w, w.memberKeypad->panel,
                                                   {{&w.兑点金额, "99999999"},
-                                                   {&w.兑点数[0], "99999"},
+                                                   {&w.兑点数[0], "32767"},
                                                    {&w.兑存量[0], "99999"},
-                                                   {&w.兑点数[1], "99999"},
+                                                   {&w.兑点数[1], "32767"},
                                                    {&w.兑商品[1], "95"}});
     EXPECT_TRUE(findings.empty()) << describe(findings);
     test::pressKeypad(w.memberKeypad->panel, "=");

@@ -5,6 +5,7 @@
 
 #include "address_book_window_fixture.h"
 #include "frame/P_列印.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro {
 namespace {
@@ -374,6 +375,32 @@ TEST_F(AddressEntryTest, ThePrintButtonAsksForTheAddressListWhateverWasAskedBefo
     EXPECT_TRUE(shows(w.列印, forms::图库::picture("列印图a", 0)));
     EXPECT_TRUE(forms::the<P_列印>().Visible());
     EXPECT_EQ(forms::the<P_列印>().Tag(), "9");
+}
+
+}  // namespace
+}  // namespace tallyro
+
+namespace tallyro {
+namespace {
+
+// The entry's close mark is a stop: Tab from the last box reaches the save
+// button and then ╳, whose focus shows; Space there closes the panel, as a
+// click does, and nothing is written.
+TEST_F(AddressEntryTest, TabReachesTheEntrysCloseMarkAndSpaceClosesThePanel) {
+    writeBook({kContacts[0]});
+    const std::string before = bookBytes();
+    E_1& w = open();
+    startNewEntry(w, 2, "林");
+    forms::testing::activateWindow(w);
+    w.备注2.SetFocus();
+    forms::testing::pressTab(w);
+    EXPECT_EQ(w.ActiveControl(), &w.话簿储存2);
+    forms::testing::pressTab(w);
+    ASSERT_EQ(w.ActiveControl(), &w.关闭新增窗);
+    EXPECT_TRUE(forms::testing::keysGoTo(w, w.关闭新增窗)) << forms::testing::keyReceiverKind(w);
+    forms::testing::pressKey(w, forms::key::Space);
+    EXPECT_FALSE(w.新增话簿窗2.Visible());
+    EXPECT_EQ(bookBytes(), before);
 }
 
 }  // namespace

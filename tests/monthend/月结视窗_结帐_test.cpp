@@ -205,21 +205,33 @@ TEST_F(SettlementGridTest, AnAmountAboveTheTotalIsCutBackAndClearingMakesItUnpai
     EXPECT_EQ(w.已收次数.Caption(), "0");
 }
 
-// The cut-back puts the total back selected whole: the amount typed next
-// replaces it, in the cell and in the receipts file, instead of joining it.
-TEST_F(SettlementGridTest, AnAmountTypedAfterACutBackReplacesIt) {
-    writeMonth(2026, 3, creditSaleLine("大华", "未结帐", "600") + creditSaleLine("大华", "未结帐", "295.84"));
-    月结视窗& w = openYear();
-    typeInto(w.已收表[3], "1000");
-    EXPECT_EQ(w.已收表[3].Text(), "895.84");
-    forms::testing::typeText(w, "300");
-    EXPECT_EQ(w.已收表[3].Text(), "300");
-    EXPECT_EQ(w.未结表[3].Caption(), "595.84");
-    messages.expect("完成 结算表格储存");
-    click(w.储存结帐);
-    std::string expected;
-    for (int m = 1; m <= 12; ++m) expected += receiptLine("2026年", m, m == 3 ? "1" : "0", m == 3 ? "300" : "0");
-    EXPECT_EQ(folder.readBytes("\\月结资料\\大华.zip"), test::gbk(expected));
+// A cap keeps the cap: the total comes back with the caret after it, and
+// what is typed next leaves it standing, in the cell and in the receipts
+// file, never a fragment of what was typed.
+TEST_F(SettlementGridTest, KeysTypedPastTheTotalLeaveTheTotalStanding) {
+    struct Case {
+        std::string total, typed, saved;
+    };
+    const Case cases[] = {
+        {"207.3", "15000", "207.3"},
+        {"153", std::string(20, '9'), "153"},
+        {"895.84", "1000300", "895.84"},
+        {"207.3", "103.65", "103.65"},  // under the total: kept as typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + " over " + c.total);
+        writeMonth(2026, 11, creditSaleLine("大华", "未结帐", c.total));
+        月结视窗& w = openYear();
+        typeInto(w.已收表[11], c.typed);
+        EXPECT_EQ(w.已收表[11].Text(), c.saved);
+        EXPECT_EQ(ticks(w, 11), "-已");
+        messages.expect("完成 结算表格储存");
+        click(w.储存结帐);
+        std::string expected;
+        for (int m = 1; m <= 12; ++m) expected += receiptLine("2026年", m, m == 11 ? "1" : "0", m == 11 ? c.saved : "0");
+        EXPECT_EQ(folder.readBytes("\\月结资料\\大华.zip"), test::gbk(expected));
+        reopen();
+    }
 }
 
 TEST_F(SettlementGridTest, OnlyNumberKeysReachAReceivedCell) {

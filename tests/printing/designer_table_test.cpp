@@ -669,6 +669,94 @@ TEST_F(DesignerTableTest, AWideDeliveryNotePreviewShowsWhatTheCounterPrints) {
     }
 }
 
+// The right-most upright rule of a page: the table's right-hand rule.
+double rightHandRule(const std::vector<forms::DrawOp>& ops) {
+    double right = -1;
+    for (const forms::DrawOp& op : ops)
+        if (op.kind != forms::DrawOp::Kind::Text && op.x1 == op.x2 && op.y1 != op.y2) right = std::max(right, op.x1);
+    return right;
+}
+
+// Each paper the designers offer, upright and lying (dot-matrix paper is
+// upright only).
+struct OfferedPaper {
+    const char* name;
+    int size, orientation;
+};
+const OfferedPaper kOfferedPapers[] = {{"A4", 0, 0}, {"A4 lying", 0, 1}, {"A5", 1, 0}, {"A5 lying", 1, 1},
+                                       {"B5", 2, 0}, {"B5 lying", 2, 1}, {"点针", 3, 0}};
+
+// A statement of the shop's longest texts and figures, wider than any paper
+// at 文字大小 10, and the delivery note's samples with its remark column at every
+// 文字大小: on every
+// paper the table's right-hand rule, and every text, stands inside the
+// printable area, a printer's margin inside the paper's edge, on the sheet
+// and on paper alike.
+TEST_F(DesignerTableTest, EveryPaperKeepsTheTablesRightHandRuleInsideThePrintableArea) {
+    const double margin = forms::Printer::kUnprintableMargin;
+    auto expectInside = [&](const std::vector<forms::DrawOp>& ops, double sheetWidth, const char* where) {
+        SCOPED_TRACE(where);
+        const double rule = rightHandRule(ops);
+        ASSERT_GT(rule, 0) << "the table is ruled";
+        EXPECT_LE(rule, sheetWidth - margin);
+        for (const forms::DrawOp& op : ops)
+            if (op.kind == forms::DrawOp::Kind::Text) {
+                EXPECT_LE(op.x2, sheetWidth - margin) << op.text;
+            }
+    };
+    月结视窗& w = openStatementOf(12);
+    for (std::size_t k = 0; k < 12; ++k)
+        w.transactionRows[k].columns = {"6920000000017", "五金工具", "Φ12膨胀螺丝加长款不锈钢", "250ml×6",
+                                        "1234567.89", "3", "3703703.67", "28日", "月结",
+                                        numberText(3703703.67 * static_cast<double>(k + 1))};
+    for (int column : w.显示选项.indices()) w.显示选项[column].setValue(1);
+    LayoutDesigner& statement = w.designer;
+    for (const OfferedPaper& paper : kOfferedPapers) {
+        SCOPED_TRACE(std::string("statement on ") + paper.name);
+        click(statement.纸张大小[paper.size]);
+        click(statement.列印方向[paper.orientation]);
+        const double width = statement.列印纸张.Width();
+        expectInside(sheetOps(statement), width, "preview");
+        click(w.列印功能[1]);
+        expectInside(printer.documents().back().pages.at(0).ops, width, "paper");
+    }
+
+    for (const OfferedPaper& paper : kOfferedPapers)
+    for (int size : {0, 3, 6}) {
+        SCOPED_TRACE(std::string("delivery note on ") + paper.name + " at size choice " + std::to_string(size));
+        LayoutDesigner& d = openDeliveryNote().designer;
+        setSwitch(d.表格状态, true);
+        setSwitch(d.备注状态, true);
+        chooseItem(d.文字大小, size);
+        click(d.纸张大小[paper.size]);
+        click(d.列印方向[paper.orientation]);
+        const double width = d.列印纸张.Width();
+        if (d.labelCount == 0) addLabel(d).setCaption("出货单");
+        messages.allowUnexpected(true);
+        d.储存选项[7].setValue(false);
+        click(d.储存选项[7]);
+        messages.allowUnexpected(false);
+        d.列印预览();
+        expectInside(sheetOps(d), width, "preview");
+
+        主视窗& counter = forms::the<主视窗>();
+        counter.saleLineCount = 10;
+        for (int row = 1; row <= 10; ++row) {
+            const auto k = static_cast<std::size_t>(row - 1);
+            counter.saleLineBarcodes[k] = "A00" + std::to_string(row);
+            counter.saleLineNames[k] = "模拟品名" + std::to_string(row);
+            counter.saleLineSpecs[k] = "模拟规格" + std::to_string(row);
+            counter.saleLineQuantities[k] = row;
+            counter.saleLineAmounts[k] = Currency::fromDouble(100.0 * row * row);
+        }
+        counter.列印出货单();
+        expectInside(printer.documents().back().pages.at(0).ops, width, "paper");
+        counter.saleLineCount = 0;
+        forms::unload<出售设定>();
+        forms::testing::settle();
+    }
+}
+
 // Every column of the longest transactions at 18 points is wider than any
 // paper: the table steps its text down a point at a time until it fits the
 // paper's printable width, on the sheet and on the printer alike.

@@ -245,7 +245,12 @@ TEST_P(SheetStatementTest, ThePaperShowsWhatTheSheetShows) {
 }
 
 TEST_P(SheetStatementTest, TheSheetShowsEachTextInTheWeightThePaperPrintsIt) {
-    LayoutDesigner& d = openOnSheet(GetParam(), 3).designer;
+    月结视窗& w = openOnSheet(GetParam(), 3);
+    LayoutDesigner& d = w.designer;
+    // The table at the labels' size: without its last columns it fits the
+    // printable width of upright A5 at 10 points.
+    for (int column : {7, 8, 9}) w.显示选项[column].setValue(0);
+    d.列印预览();
     forms::Label* bold = labelOf(d, kBoldText, true);
     forms::Label* regular = labelOf(d, kBoldText, false);
     forms::Label* plain = labelOf(d, kHeaderText, false);
@@ -259,6 +264,7 @@ TEST_P(SheetStatementTest, TheSheetShowsEachTextInTheWeightThePaperPrintsIt) {
     for (const forms::DrawOp& op : d.列印纸张.drawOps())
         if (op.kind == forms::DrawOp::Kind::Text && op.text == kHeaderText && op.font.bold) header = &op;
     ASSERT_NE(header, nullptr);
+    ASSERT_EQ(header->font.size, kTableSize);
     // The sheet's drawing starts inside its border, the labels at its corner.
     const double inset = d.列印纸张.Width() - d.列印纸张.ScaleWidth();
     const int headerInk = forms::testing::shownInk(d.列印纸张, header->x1 + inset / 2, header->y1 + inset / 2,

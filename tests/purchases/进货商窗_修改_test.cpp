@@ -385,10 +385,12 @@ TEST_F(RecordEditTest, AnAmountBeyondTheFiguresIsRefusedNamingItsBox) {
         std::string line;
     };
     const Case cases[] = {
-        {"the quantity", "1234567890", "9876543210", "数量", &进货商窗::改数量, "3",
+        // Each box holds its figure (a price past the figures is refused as
+        // it is typed); their product does not.
+        {"the quantity", "1234567890", "2147483647", "数量", &进货商窗::改数量, "3",
          recordLine("甲厂", "2026年3月1日", "1234567890", "3", "3703703670")},
-        {"the price alone", "1234567890123456", "3", "进货价", &进货商窗::改进价, "12",
-         recordLine("甲厂", "2026年3月1日", "12", "3", "36")},
+        {"the largest price", "922337203685477", "3", "数量", &进货商窗::改数量, "1",
+         recordLine("甲厂", "2026年3月1日", "922337203685477", "1", "922337203685477")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

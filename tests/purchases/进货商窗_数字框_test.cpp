@@ -99,7 +99,7 @@ TEST_F(PurchaseKeypadTest, AFigureMakingAnAmountBeyondTheFiguresIsRefusedNamingI
     ASSERT_EQ(cell(w, 1, entryColumn::amount), "3703703670");
     clickCell(w, 1, entryColumn::quantity);
     messages.expect(amountBeyondFiguresMessage("进货量"));
-    keys(w, "9876543210 =");
+    keys(w, "2147483647 =");  // the largest quantity: held, but not priced
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_NE(messages.shown()[0].text.find("922337203685477"), std::string::npos);
     EXPECT_EQ(cell(w, 1, entryColumn::quantity), "3");
@@ -108,7 +108,7 @@ TEST_F(PurchaseKeypadTest, AFigureMakingAnAmountBeyondTheFiguresIsRefusedNamingI
 
     // The price typed last, with the large quantity already in the row.
     w.entryGrid[1][entryColumn::purchasePrice] = "10";
-    w.entryGrid[1][entryColumn::quantity] = "9876543210";
+    w.entryGrid[1][entryColumn::quantity] = "2147483647";
     w.今天出售记录();
     clickCell(w, 1, entryColumn::purchasePrice);
     messages.expect(amountBeyondFiguresMessage("进货价"));

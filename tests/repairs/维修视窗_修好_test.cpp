@@ -307,7 +307,7 @@ TEST_F(RepairOpeningTest, TheFeeTotalFollowsBothFeeFields) {
         {"100", "0.5", "总金额 : 100.5"},
         {"", "", "总金额 : 0"},
         {"", "3abc", "总金额 : 3"},
-        {"1000000000000000", "", "总金额 : 1E+15"},
+        {"922337203685477", "", "总金额 : 922337203685477"},
     };
     for (const auto& c : cases) {
         w.维修费.setText("");

@@ -4,13 +4,17 @@
 // stops in the order the window shows them: row after row from the top,
 // each row from the left, a panel where its first box lies, a panel beside
 // a column read after that column, a picture button lying among a panel's
-// rows where it lies, and a panel's save button after its boxes, before the
-// buttons in its corner.
+// rows where it lies, a row of buttons across a panel's top where it lies,
+// a spin button's ▲ and ▼ right after their box, a row of command buttons
+// over a list in its row, a column of options before what stands beside
+// it, and a panel's save button after its boxes, before the buttons in its
+// title corner.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "every_window_fixture.h"
+#include "frame/P_列印.h"
 #include "printing/layout_designer.h"
 #include "support/forms/tab_check.h"
 #include "support/forms/tab_walk_check.h"
@@ -25,6 +29,9 @@ using forms::testing::describeControl;
 
 class ReadingOrderTest : public test::EveryWindowTest {
 public:
+    using test::EveryWindowTest::facts;
+    using test::EveryWindowTest::startMainWindow;
+
     template <class W>
     W& openWindow() {
         startMainWindow();
@@ -123,12 +130,13 @@ std::vector<std::vector<Control*>> printSettingsRuns(查询记录& w) {
     return w;
 }
 
-// After the bar's last box, the panel's first row reads B, I, U, A and the
-// font box; then the text and its size.
+// Tab keeps to the label panel: from its font box, the text and its size,
+// the panel's close button, then round to its first row, B, I, U, A and
+// the font box.
 std::vector<std::vector<Control*>> labelPanelRuns(出售设定& w) {
     LayoutDesigner& d = w.designer;
-    return {{&d.左右距离, &d.列印功能区[12], &d.列印功能区[13], &d.列印功能区[14], &d.列印功能区[15], &d.字型,
-             &d.文字输入区, &d.大小}};
+    return {{&d.字型, &d.文字输入区, &d.大小, &d.关列印窗[0], &d.列印功能区[12], &d.列印功能区[13], &d.列印功能区[14],
+             &d.列印功能区[15], &d.字型}};
 }
 
 // A new stock item filled in up to its sale price: the price panel shows
@@ -151,6 +159,114 @@ std::vector<std::vector<Control*>> newStockItemRuns(库存管理& w) {
              &w.清除表格, &w.关闭视窗[1]}};
 }
 
+// The settlement panel over a sale of one line, as Enter in the empty
+// barcode box opens it.
+主视窗& openSettlement(ReadingOrderTest& t) {
+    主视窗& w = t.startMainWindow();
+    forms::testing::activateWindow(w);
+    forms::testing::typeInto(w.条码编号, t.facts.firstBarcode + "\r");
+    forms::testing::typeInto(w.条码编号, "\r");
+    return w;
+}
+
+// From the total: the amounts, the close button last, then round to the
+// payment and price choices across the panel's top, the banknote sets and
+// the total again.
+std::vector<std::vector<Control*>> settlementRuns(主视窗& w) {
+    std::vector<Control*> run = {&w.累积金额, &w.实收金额, &w.找零金额, &w.关闭视窗[1]};
+    addShown(run, w.收费选择);
+    addShown(run, w.结算选择);
+    addShown(run, w.金额切换);
+    run.push_back(&w.累积金额);
+    return {run};
+}
+
+会员视窗& openMembers(ReadingOrderTest& t) { return t.openWindow<会员视窗>(); }
+
+// From the quick query: its Excel button at the end of that row, the list
+// under them, the print button under the list, the leave button in the
+// corner last; then round to the buttons across the top, before the query.
+std::vector<std::vector<Control*>> membersRuns(会员视窗& w) {
+    std::vector<Control*> run;
+    addShown(run, w.查询资料);
+    for (Control* c : std::initializer_list<Control*>{&w.转至Excel, &w.现有客户清单, &w.列印, &w.离开, &w.新增会员,
+                                                      &w.积分, &w.查询资料[0]})
+        run.push_back(c);
+    return {run};
+}
+
+// The reward table: its amount per point, its save button on that row and
+// its close button in the corner; then the table's first row.
+会员视窗& openRewardTable(ReadingOrderTest& t) {
+    会员视窗& w = t.openWindow<会员视窗>();
+    click(w.积分);
+    return w;
+}
+
+std::vector<std::vector<Control*>> rewardTableRuns(会员视窗& w) {
+    return {{&w.兑点金额, &w.储存累点, &w.关闭兑换, &w.兑点数[0], &w.优惠方式[0]}};
+}
+
+// The month-end register with a customer's name typed: its boxes, the row
+// of buttons under them (清除, 储存, 列印, Excel), the list under that row,
+// the close button last, and round to the first box.
+月结视窗& openRegister(ReadingOrderTest& t) {
+    月结视窗& w = t.openWindow<月结视窗>();
+    click(w.客户功能);
+    forms::testing::typeInto(w.客户名称, "新客户");
+    return w;
+}
+
+std::vector<std::vector<Control*>> registerRuns(月结视窗& w) {
+    return {{&w.客户名称, &w.电话一, &w.电话二, &w.传真, &w.地址, &w.备注, &w.预设清除, &w.客户储存, &w.列印钮[0],
+             &w.转至Excel[0], &w.现有客户清单, &w.关闭新增, &w.客户名称}};
+}
+
+P_列印& openListPrint(ReadingOrderTest& t) { return t.openWindow<P_列印>(); }
+
+// The copies' ▲ and ▼ right after their box, before the orientation.
+std::vector<std::vector<Control*>> listPrintRuns(P_列印& w) {
+    return {{&w.标题, &w.标题大小, &w.文字大小, &w.列印份数, &w.按钮上, &w.按钮下, &w.列印方向[0], &w.列印方向[1],
+             &w.确定列印, &w.离开列印, &w.标题}};
+}
+
+// The restock panel opened from the dashboard, adding, a quantity typed:
+// the column of four ways, then the quantity beside it and its confirm
+// button, the close button last.
+库存管理& openRestock(ReadingOrderTest& t) {
+    库存管理& w = t.openWindow<库存管理>();
+    for (int i : w.补货按钮.indices()) {
+        if (!w.补货按钮[i].Visible()) continue;
+        click(w.补货按钮[i]);
+        break;
+    }
+    click(w.捕货方式[0]);
+    forms::testing::typeInto(w.补货数量, "5");
+    return w;
+}
+
+std::vector<std::vector<Control*>> restockRuns(库存管理& w) {
+    return {{&w.捕货方式[0], &w.捕货方式[1], &w.捕货方式[2], &w.捕货方式[3], &w.补货数量, &w.确定补数, &w.关闭窗,
+             &w.捕货方式[0]}};
+}
+
+// The purchase records' edit dialog over the newest record of a year: its
+// save button, beside the boxes, before its close button.
+进货商窗& openRecordEdit(ReadingOrderTest& t) {
+    进货商窗& w = t.openWindow<进货商窗>();
+    for (int year = 0; year < w.清单年份.ListCount() && w.进货清单.ListCount() == 0; ++year)
+        forms::testing::chooseItem(w.清单年份, year);
+    forms::testing::clickItem(w.进货清单, w.进货清单.ListCount() - 1);
+    forms::testing::mouseDown(w.修改钮);
+    forms::testing::mouseUp(w.修改钮);
+    forms::testing::typeInto(w.改数量, "3");
+    return w;
+}
+
+std::vector<std::vector<Control*>> recordEditRuns(进货商窗& w) {
+    return {{&w.改日期, &w.改进价, &w.改数量, &w.改结法[0], &w.改结法[1], &w.修改确定, &w.关闭视窗[6], &w.改日期}};
+}
+
 std::vector<ReadingOrder> readingOrders() {
     return {
         readingOrder<SETUP>("settings", openSettings, settingsRuns),
@@ -158,6 +274,13 @@ std::vector<ReadingOrder> readingOrders() {
         readingOrder<查询记录>("statistics print settings", openPrintSettings, printSettingsRuns),
         readingOrder<出售设定>("designer label panel", openLabelPanel, labelPanelRuns),
         readingOrder<库存管理>("stock 增加库存", openNewStockItem, newStockItemRuns),
+        readingOrder<主视窗>("counter settlement", openSettlement, settlementRuns),
+        readingOrder<会员视窗>("members", openMembers, membersRuns),
+        readingOrder<会员视窗>("reward table", openRewardTable, rewardTableRuns),
+        readingOrder<月结视窗>("month-end register", openRegister, registerRuns),
+        readingOrder<P_列印>("list print", openListPrint, listPrintRuns),
+        readingOrder<库存管理>("restock", openRestock, restockRuns),
+        readingOrder<进货商窗>("purchase record edit", openRecordEdit, recordEditRuns),
     };
 }
 

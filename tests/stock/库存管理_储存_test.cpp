@@ -85,9 +85,10 @@ TEST_F(StoringTest, TheSavedLineAndTheLevelSharedByBothBatches) {
     EXPECT_TRUE(w.功能选项[1].Value()) << "the panel stays in add mode";
 }
 
-// 1234567890 x 9876543210 is an amount no stored figure holds (fifteen
-// digits): saving or modifying such a batch is refused, naming the box
-// typed last, and no file is written.
+// 1234567890 x 2147483647 is an amount no stored figure holds (fifteen
+// digits), though each box holds its own figure: saving or modifying such a
+// batch is refused, naming the quantity box, and no file is written.  The
+// largest price (fifteen figures) with a quantity of 2 is refused too.
 TEST_F(StoringTest, APriceAndQuantityBeyondTheFiguresAreRefusedAndNothingIsWritten) {
     struct Case {
         const char* name;
@@ -95,9 +96,9 @@ TEST_F(StoringTest, APriceAndQuantityBeyondTheFiguresAreRefusedAndNothingIsWritt
         const char *price, *quantity, *box;
     };
     const Case cases[] = {
-        {"new item", false, "1234567890", "9876543210", "库存数量"},
-        {"modified item", true, "1234567890", "9876543210", "库存数量"},
-        {"price alone", false, "1234567890123456", "1", "单件进货价"},
+        {"new item", false, "1234567890", "2147483647", "库存数量"},
+        {"modified item", true, "1234567890", "2147483647", "库存数量"},
+        {"the largest price", false, "922337203685477", "2", "库存数量"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

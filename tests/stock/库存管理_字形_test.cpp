@@ -217,8 +217,8 @@ TEST_F(StockFitTest, TheModifyFormShowsTheLargestFiguresWholeAtItsOwnSizeOnBothS
 
 // The sale-price panel's boxes and the restock quantity with the longest
 // figure each takes: an amount of ten figures and two decimals where the
-// box takes that many characters, a count of ten figures.  Each shows it
-// whole at the window's own text size.
+// box takes that many characters, the largest count its field holds.  Each
+// shows it whole at the window's own text size.
 TEST_F(StockFitTest, TheSalePriceAndRestockBoxesShowTheirLongestFiguresAtTheirOwnSize) {
     struct Case {
         forms::TextBox 库存管理::*box;
@@ -226,7 +226,7 @@ TEST_F(StockFitTest, TheSalePriceAndRestockBoxesShowTheirLongestFiguresAtTheirOw
     };
     const Case salePrices[] = {{&库存管理::定价, "9999999999"}, {&库存管理::会员价, "9999999999"},
                                {&库存管理::优惠价, "9999999999"}, {&库存管理::税金, "9999999999"},
-                               {&库存管理::多件数, "9999999999"}, {&库存管理::多件价, "9999999999.99"}};
+                               {&库存管理::多件数, "32767"}, {&库存管理::多件价, "9999999999.99"}};
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
         const std::string size = std::to_string(width) + " x " + std::to_string(height);
         forms::setScreenPixels(width, height);
@@ -247,8 +247,8 @@ TEST_F(StockFitTest, TheSalePriceAndRestockBoxesShowTheirLongestFiguresAtTheirOw
         库存管理& d = openLoaded();
         click(d.补货按钮[d.补货按钮.indices().front()]);
         click(d.捕货方式[0]);
-        typeInto(d.补货数量, "9999999999");
-        EXPECT_EQ(d.补货数量.Text(), "9999999999") << size;
+        typeInto(d.补货数量, "2147483647");
+        EXPECT_EQ(d.补货数量.Text(), "2147483647") << size;
         EXPECT_EQ(d.补货数量.FontSize(), ownSize) << size << ": the restock quantity at the panel's own size";
         EXPECT_TRUE(fitFindingsOf(d, panelControls(d.补货窗)).empty())
             << size << "\n" << describe(fitFindingsOf(d, panelControls(d.补货窗)));

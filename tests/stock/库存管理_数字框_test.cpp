@@ -8,6 +8,7 @@
 
 #include "../keypad/keypad_keys.h"
 #include "keypad/stock_keypad.h"
+#include "platform/figure_bound.h"
 #include "stock_entry_fixture.h"
 
 namespace tallyro {
@@ -141,7 +142,7 @@ TEST_F(StockKeypadTest, EqualsMakesTheFieldAWholeNumberOrAnAmount) {
         {"quantity 14/4", 2, "14 除 4 =", "4"},
         {"operator just pressed", 1, "5 加 =", "5"},
         {"divided by zero", 8, "5 除 0 =", "0"},
-        {"beyond the currency range", 6, "1000000 乘 1000000000 =", "1000000000000000"},
+        {"the largest amount", 6, "1000000 乘 922337203 =", "922337203000000"},
         {"1 + 2 x 4", 6, "1 加 2 乘 4 =", "12"},
         {"two points", 6, "1.2.3 =", "1.2"},
         {"leading zeros", 6, "0050 =", "50"},
@@ -307,6 +308,16 @@ TEST_F(StockKeypadTest, OnAPriceBoundTheKeypadCoversNoBoxOrButtonOfTheQueryPanel
                 panel.push_back(control);
         test::expectKeypadCoversNone(w, w.数字框, panel);
     }
+}
+
+// A result past the largest amount is refused as a figure typed past it is:
+// the message names the box, which holds what it held before the edit.
+TEST_F(StockKeypadTest, AResultPastTheLargestAmountIsRefused) {
+    库存管理& w = openForKeys();
+    click(w.定价);
+    messages.expect(FigureBound::amount().refusal("定价"));
+    press(w, "1000000 乘 1000000000 =");
+    EXPECT_EQ(w.定价.Text(), "");
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST_F(EntryFieldTest, ALongFigureShowsWholeInItsBox) {
             EXPECT_TRUE(forms::testing::textShownWhole(*box)) << box->Text();
             EXPECT_GE(box->FontSize(), forms::kSmallestFittingSize) << box->Text();
         }
-        typeInto(w.库存数量, "999999999999");
-        EXPECT_EQ(w.库存数量.Text(), "999999999999");
+        typeInto(w.库存数量, "2147483647");
+        EXPECT_EQ(w.库存数量.Text(), "2147483647");
         EXPECT_TRUE(forms::testing::textShownWhole(w.库存数量));
         const auto findings = forms::testing::fitFindingsOf(w, {&w.进货价, &w.库存数量, &w.不足提示量});
         EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);

@@ -6,6 +6,7 @@
 #include "frame/P_列印.h"
 #include "frame/function_window.h"
 #include "stock_window_fixture.h"
+#include "support/forms/paper_words.h"
 
 namespace tallyro {
 namespace {
@@ -17,6 +18,7 @@ using forms::testing::mouseDown;
 using forms::testing::mouseMove;
 using forms::testing::mouseUp;
 using forms::testing::typeInto;
+using forms::testing::PaperWord;
 using test::Stock;
 
 constexpr const char* kDone = "完成记忆载入，请开启 Excel 程式后，在表单处点击滑鼠右键，贴上即可将完成转移";
@@ -131,6 +133,72 @@ TEST_F(StockExportTest, EveryColumnOfARealShopsStockListPrintsUprightOnA4) {
         EXPECT_LT(texts[i].font.size, 10) << "smaller than asked, to fit";
         EXPECT_LE(texts[i].x2, forms::testing::printableWidth(printer.documents()[0])) << texts[i].text;
     }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// The stock list with every column, as the dialog comes up (A4 upright,
+// size 10), with the largest figures a shop keeps: ten-figure prices and a
+// running amount of eleven figures, beside twelve-character names, long
+// suppliers and "250ml×6" specs.  Too wide for the paper even at 6 points,
+// its words give way: every figure, code and date of every line comes out
+// whole on paper, inside the page and under its heading, without a
+// question; only words are cut, with "…".
+TEST_F(StockExportTest, TheLargestFiguresPrintWholeOnUprightA4AtSizeTen) {
+    std::vector<Stock> items;
+    for (int i = 0; i < 6; ++i)
+        items.push_back({.barcode = std::to_string(6920000000000LL + i), .category = "进口休闲零食坚果",
+                         .name = "特级原味综合坚果礼盒装" + std::to_string(i), .spec = "250ml×6",
+                         .date = "2026年12月28日", .price = i == 5 ? "15914263.4" : "9999999999.99",
+                         .quantity = "1", .low = "20", .supplier = "上海环球食品贸易有限公司"});
+    writeStock(items);
+    库存管理& w = openList();
+    ASSERT_EQ(rowColumn(w, workingColumn::runningAmount).back(), "50015914263.35");
+    click(w.列印);
+    P_列印& dialog = forms::the<P_列印>();
+    ASSERT_EQ(dialog.文字大小.Text(), "10");
+    ASSERT_TRUE(dialog.列印方向[0].Value());
+    click(dialog.确定列印);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = printer.documents()[0];
+    ASSERT_EQ(document.paperSize, forms::paper::A4);
+    ASSERT_EQ(document.orientation, forms::kPortrait);
+    const double width = forms::testing::printableWidth(document);
+    for (const forms::DrawOp& text : forms::testing::printedTexts(document))
+        EXPECT_LE(text.x2, width) << text.text;
+
+    // On paper: each line's words are its cells, every figure whole and
+    // inside the printable area.
+    const std::vector<PaperWord> words =
+        forms::testing::wordsOnPaper(document, folder.abs("stock_list.pdf"));
+    ASSERT_FALSE(words.empty());
+    std::vector<std::string> figures;
+    for (const std::string& amount : rowColumn(w, workingColumn::runningAmount)) figures.push_back(amount);
+    figures.push_back("9999999999.99");
+    figures.push_back("15914263.4");
+    figures.push_back("6920000000005");
+    figures.push_back("2026年12月28日");
+    for (const std::string& figure : figures) {
+        bool found = false;
+        for (const PaperWord& word : words) {
+            if (word.text != figure) continue;
+            found = true;
+            EXPECT_LE(word.right, width) << figure << " inside the page";
+        }
+        EXPECT_TRUE(found) << figure << " printed whole";
+    }
+    bool cut = false;
+    double headingLeft = -1;
+    for (const PaperWord& word : words) {
+        EXPECT_LE(word.right, width) << word.text;
+        cut = cut || word.text.find("…") != std::string::npos;
+        if (word.text == "累积金额") headingLeft = word.left;
+    }
+    EXPECT_TRUE(cut) << "the words gave way";
+    ASSERT_GE(headingLeft, 0);
+    for (const PaperWord& word : words)
+        if (word.text == "50015914263.35") {
+            EXPECT_NEAR(word.left, headingLeft, 1) << "under its heading";
+        }
     EXPECT_TRUE(messages.shown().empty());
 }
 

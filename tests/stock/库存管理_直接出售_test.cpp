@@ -99,11 +99,11 @@ TEST_F(DirectSaleTest, APriceAndQuantityBeyondTheFiguresAreRefusedAndNeitherFile
         const char *price, *quantity, *box;
     };
     const Case cases[] = {
-        {"1234567890", "9876543210", "库存数量"},
-        {"1234567890123456", "1", "单件进货价"},
+        {"1234567890", "2147483647", "库存数量"},
+        {"922337203685477", "2", "库存数量"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.price);
         folder.writeBytes(kStockFile, gbk(kOldStock));
         folder.writeBytes(kCatalogueFile, gbk("\"1\",\"饮料\",\"可乐\",\"\",3,\"5\"" + emptyLinks(5) + ",0" +
                                               emptyLinks(3) + ",\"饮料可乐\"" + emptyLinks(14) + "\r\n"));

@@ -141,7 +141,7 @@ TEST_F(RestockTest, TheQuantityIsAddedOrDeductedAndWritten) {
     }
 }
 
-// A batch at 1234567890 restocked by 9876543210 would hold an amount no
+// A batch at 1234567890 restocked by 2147483647 would hold an amount no
 // stored figure holds: refused, the panel stays, the file is unchanged.
 TEST_F(RestockTest, ARestockMakingAnAmountBeyondTheFiguresIsRefused) {
     std::vector<Stock> stock = kStock;
@@ -150,7 +150,7 @@ TEST_F(RestockTest, ARestockMakingAnAmountBeyondTheFiguresIsRefused) {
     const std::string before = folder.readBytes(kStockFile);
     库存管理& w = openFromDashboard(0);
     click(w.捕货方式[0]);
-    typeInto(w.补货数量, "9876543210");
+    typeInto(w.补货数量, "2147483647");
     messages.expect(amountBeyondFiguresMessage("补货数量"));
     click(w.确定补数);
     ASSERT_EQ(messages.shown().size(), 1u);

@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/figure_bound.h"
 #include "platform/forms/control.h"
 #include "platform/forms/drawing.h"
 #include "platform/forms/picture.h"
@@ -113,6 +115,17 @@ public:
     // Off for code and number boxes: no composed (input method) input.
     bool inputMethodEnabled() const { return inputMethod_; }
     void setInputMethodEnabled(bool on);
+    // A box that takes a figure knows the largest its field holds.  A figure
+    // past it, however it comes (keys, a paste, a keypad typing for the
+    // person), is refused with a message naming the box by `name` and the
+    // bound, and the box holds what it held before the edit, the boxes it
+    // fed too (entry_edit.h).  Text set by code is not checked.
+    void setFigureBound(FigureBound bound, std::string name);
+    // A box that takes a figure only at times (a goods name or a discount
+    // figure) drops its bound while it takes a text.
+    void clearFigureBound() { figureBound_.reset(); }
+    const std::optional<FigureBound>& figureBound() const { return figureBound_; }
+    const std::string& figureName() const { return figureName_; }
 
     std::function<void()> Change;
 
@@ -125,7 +138,16 @@ private:
     friend struct detail::Access;
     void buildWidget();
     void applyToWidget();
+    // What of `incoming` still fits the maximum length over `replaced`
+    // characters of the text (all of it when there is no maximum).
+    std::string fittingPart(std::string_view incoming, std::string_view replaced) const;
+    // Whether the person's edit would leave a figure past the bound.
+    bool pastFigureBound(std::string_view text) const;
+    void refuseFigure();
     std::string text_;
+    std::optional<FigureBound> figureBound_;
+    std::string figureName_;
+    bool refusingFigure_ = false;
     int maxLength_ = 0;
     bool maxLengthInBytes_ = false, locked_ = false, multiLine_ = false, inputMethod_ = true;
     bool tabEndsEdit_ = false;

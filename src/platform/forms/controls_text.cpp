@@ -23,6 +23,7 @@
 #include "platform/forms/entry_edit.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/events.h"
+#include "platform/services.h"
 
 namespace tallyro::forms {
 
@@ -174,11 +175,19 @@ void FilteredLineEdit::setPasswordCharacter(QChar character) {
     QApplication::sendEvent(this, &restyled);
 }
 
+// A figure past its box's bound is refused before the editor takes it.
 void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered) {
     if (!isAlive(owner) || (rules.locked && rules.locked())) return;
     QString kept = singleLine(alreadyFiltered ? text : filterCharacters(*owner, text));
     if (rules.fit) kept = rules.fit(kept);
-    if (!kept.isEmpty()) insert(kept);
+    if (kept.isEmpty()) return;
+    if (auto* box = dynamic_cast<TextBox*>(owner)) {
+        QString updated = this->text();
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        updated.replace(start, static_cast<int>(selectedText().size()), kept);
+        if (Access::refusedAsTyped(*box, ss(updated))) return;
+    }
+    insert(kept);
 }
 
 void FilteredLineEdit::pasteFiltered() {
@@ -641,20 +650,7 @@ void TextBox::buildWidget() {
         Selection current = selectionOf(Access::widget(*this));
         QString remaining = current.text;
         remaining.remove(current.start, current.length);
-        auto measure = [this](const QString& text) {
-            std::string utf8 = ss(text);
-            return static_cast<int>(maxLengthInBytes_ ? byteWidth(utf8) : charCount(utf8));
-        };
-        int used = measure(remaining);
-        QString kept;
-        for (uint character : incoming.toUcs4()) {
-            char32_t c = character;
-            QString next = QString::fromUcs4(&c, 1);
-            if (used + measure(next) > maxLength_) break;
-            used += measure(next);
-            kept += next;
-        }
-        return kept;
+        return qs(fittingPart(ss(incoming), ss(remaining)));
     };
     QWidget* old = Access::widget(*this);
     QWidget* widget;
@@ -722,10 +718,62 @@ void TextBox::appearanceChanged() {
     Control::appearanceChanged();
 }
 
+std::string TextBox::fittingPart(std::string_view incoming, std::string_view remaining) const {
+    if (maxLength_ <= 0) return std::string(incoming);
+    auto measure = [this](std::string_view text) {
+        return static_cast<int>(maxLengthInBytes_ ? byteWidth(text) : charCount(text));
+    };
+    int used = measure(remaining);
+    std::size_t kept = 0;
+    while (kept < incoming.size()) {
+        std::size_t next = kept + 1;
+        while (next < incoming.size() && (static_cast<unsigned char>(incoming[next]) & 0xC0) == 0x80) ++next;
+        const int width = measure(incoming.substr(kept, next - kept));
+        if (used + width > maxLength_) break;
+        used += width;
+        kept = next;
+    }
+    return std::string(incoming.substr(0, kept));
+}
+
+// What is put back is not checked again: a box may hold a figure from
+// before its bound (read from an older file).
+bool TextBox::pastFigureBound(std::string_view text) const {
+    return figureBound_ && !refusingFigure_ && !figureBound_->holds(text);
+}
+
+// Put back first, so that the box shows what it holds again while the
+// message says why.
+void TextBox::refuseFigure() {
+    refusingFigure_ = true;
+    refuseEntry(*this);
+    refusingFigure_ = false;
+    showCritical(figureBound_->refusal(figureName_), "错误提示");
+}
+
+void TextBox::setFigureBound(FigureBound bound, std::string name) {
+    figureBound_ = bound;
+    figureName_ = std::move(name);
+}
+
+bool detail::Access::refusedAsTyped(TextBox& box, const std::string& text) {
+    if (!box.pastFigureBound(text)) return false;
+    box.refuseFigure();
+    return true;
+}
+
 void TextBox::setText(std::string text) { Access::setText(*this, std::move(text), false); }
 
-void detail::Access::setText(TextBox& box, std::string text, bool byUser) {
-    if (text == box.text_) return;
+// The person's change (typed, or written by a control typing for the
+// person) past the box's figure bound is refused: the editor, which holds
+// it already when the person typed it, goes back to the box's text first.
+bool detail::Access::setText(TextBox& box, std::string text, bool byUser) {
+    if (text == box.text_) return true;
+    if ((byUser || &box == typedForPerson) && box.pastFigureBound(text)) {
+        if (byUser) showWidgetText(box);
+        box.refuseFigure();
+        return false;
+    }
     noteTextChange(box, byUser || &box == typedForPerson);
     box.text_ = std::move(text);
     if (!byUser) {
@@ -739,6 +787,17 @@ void detail::Access::setText(TextBox& box, std::string text, bool byUser) {
     }
     EventScope scope;
     raise(box.Change);
+    return true;
+}
+
+void detail::Access::showWidgetText(TextBox& box) {
+    QWidget* widget = Access::widget(box);
+    QSignalBlocker block(widget);
+    if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
+        line->setText(widgetTextOf(box.text_, false));
+    } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlainText(widgetTextOf(box.text_, true));
+    }
 }
 
 int TextBox::SelStart() const {
@@ -770,14 +829,21 @@ void TextBox::setSelLength(int length) {
     select(Access::widget(*this), current.start, end - current.start);
 }
 
+// A control typing for the person types no more than the keys would: what
+// the maximum length leaves room for.
 void TextBox::setSelText(std::string_view text) {
     QWidget* widget = Access::widget(*this);
     Selection current = selectionOf(widget);
     QString inserted = widgetTextOf(std::string(text), multiLine_);
     QString updated = current.text;
+    if (this == typedForPerson) {
+        QString remaining = updated;
+        remaining.remove(current.start, current.length);
+        inserted = qs(fittingPart(ss(inserted), ss(remaining)));
+    }
     updated.replace(current.start, current.length, inserted);
     int caret = current.start + static_cast<int>(inserted.size());
-    Access::setText(*this, boxText(updated, multiLine_), false);
+    if (!Access::setText(*this, boxText(updated, multiLine_), false)) return;
     select(Access::widget(*this), caret, 0);
 }
 
@@ -823,6 +889,8 @@ void TextBox::copyFrom(const Control& source) {
     alignment_ = from.alignment_;
     borderStyle_ = from.borderStyle_;
     multiLine_ = from.multiLine_;
+    figureBound_ = from.figureBound_;
+    figureName_ = from.figureName_;
     text_ = from.text_;
     buildWidget();
 }

@@ -169,18 +169,61 @@ bool inColumnBeside(const Control& control, const Control& panel) {
            control.Top() < panel.Top() + panel.Height();
 }
 
+// The options of `option`'s array among `controls` that stand in one
+// column with it, one under the other, from the top; empty when they are
+// no such column of two or more.
+std::vector<const Control*> optionColumnOf(const Control& option, const std::vector<Control*>& controls) {
+    std::vector<const Control*> column;
+    for (const Control* other : controls)
+        if (dynamic_cast<const OptionButton*>(other) && other->inArrayWith(option) &&
+            std::abs(other->Left() - option.Left()) < 1e-6)
+            column.push_back(other);
+    std::stable_sort(column.begin(), column.end(),
+                     [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
+    for (std::size_t i = 1; i < column.size(); ++i) {
+        const Control& above = *column[i - 1];
+        const double gap = column[i]->Top() - (above.Top() + above.Height());
+        if (gap < -above.Height() / 2 || gap > above.Height()) return {};
+    }
+    return column.size() >= 2 ? column : std::vector<const Control*>{};
+}
+
+// A column of options left of `control`, its first option on or above the
+// control's line and its last below it: one choice, read whole before what
+// stands beside it (the restock panel's four ways before its quantity).
+// Its last option, or nothing.
+const Control* optionColumnBeside(const Control& control, const std::vector<Control*>& controls) {
+    if (dynamic_cast<const Container*>(&control)) return nullptr;
+    const double line = readingTop(control);
+    for (const Control* option : controls) {
+        if (!dynamic_cast<const OptionButton*>(option) || option->inArrayWith(control) ||
+            option->Left() + option->Width() > control.Left() + 1e-6)
+            continue;
+        const std::vector<const Control*> column = optionColumnOf(*option, controls);
+        if (column.empty() || column.front() != option) continue;
+        const Control& last = *column.back();
+        if (option->Top() < line + std::min(option->Height(), control.Height()) / 2 &&
+            last.Top() >= line + control.Height() / 2 && control.Top() < last.Top() + last.Height())
+            return &last;
+    }
+    return nullptr;
+}
+
 // In reading order, and a panel that stands beside a column of others
 // reaching down past its first line (the settings window's lock panel
 // beside its password, colour, picture and web rows) read after that
-// column, as a page's left column is read before its right one.
+// column, as a page's left column is read before its right one; so is what
+// stands beside a column of options, after its last option.
 std::vector<Control*> inReadingOrder(const std::vector<Control*>& controls) {
-    std::vector<Control*> columns, rest;
+    std::vector<Control*> columns, besideOptions, rest;
     for (Control* control : controls) {
         const bool beside = dynamic_cast<const Container*>(control) &&
                             std::any_of(controls.begin(), controls.end(), [control](const Control* other) {
                                 return other != control && inColumnBeside(*other, *control);
                             });
-        (beside ? columns : rest).push_back(control);
+        if (beside) columns.push_back(control);
+        else if (optionColumnBeside(*control, controls)) besideOptions.push_back(control);
+        else rest.push_back(control);
     }
     std::vector<Control*> ordered = inRows(rest);
     for (Control* panel : inRows(columns)) {
@@ -188,6 +231,15 @@ std::vector<Control*> inReadingOrder(const std::vector<Control*>& controls) {
         for (auto at = ordered.begin(); at != ordered.end(); ++at)
             if (inColumnBeside(**at, *panel)) after = at + 1;
         ordered.insert(after, panel);
+    }
+    const Control* lastInserted = nullptr;
+    for (Control* control : inRows(besideOptions)) {
+        const Control* column = optionColumnBeside(*control, controls);
+        auto after = std::find(ordered.begin(), ordered.end(), column);
+        if (lastInserted && optionColumnBeside(*lastInserted, controls) == column)
+            after = std::find(ordered.begin(), ordered.end(), lastInserted);
+        ordered.insert(after == ordered.end() ? after : after + 1, control);
+        lastInserted = control;
     }
     return ordered;
 }
@@ -228,22 +280,17 @@ StopsExtent extentOfStops(const std::vector<Control*>& controls) {
 
 constexpr double kTolerance = 1e-6;
 
-bool liesAbove(const Control& button, const StopsExtent& stops) {
-    return button.Top() + button.Height() <= stops.top + kTolerance;
+// Below all that is filled in or chosen in the panel, or right of all of
+// it: beside its rows, not among them (a save or print button beside the
+// boxes, a leave button under them).
+bool liesBesideAll(const Control& button, const StopsExtent& stops) {
+    return stops.any &&
+           (button.Top() >= stops.bottom - kTolerance || button.Left() >= stops.right - kTolerance);
 }
 
-// The picture buttons above all that is filled in or chosen in the panel
-// lie on one line: a title strip (a clear and a close button), not rows of
-// buttons of their own.
-bool titleStripAbove(const std::vector<Control*>& controls, const StopsExtent& stops) {
-    std::vector<const Control*> above;
-    for (const Control* control : controls)
-        if (isPictureButton(*control) && liesAbove(*control, stops)) above.push_back(control);
-    return std::all_of(above.begin(), above.end(), [&above](const Control* a) {
-        return std::all_of(above.begin(), above.end(), [a](const Control* b) {
-            return std::abs(a->Top() - b->Top()) < std::min(a->Height(), b->Height()) / 2;
-        });
-    });
+// Above all that is filled in or chosen in the panel: in its title strip.
+bool liesAbove(const Control& button, const StopsExtent& stops) {
+    return button.Top() + button.Height() <= stops.top + kTolerance;
 }
 
 // At the end of the first row, right of all that is filled in there.
@@ -252,24 +299,73 @@ bool endsFirstRow(const Control& button, const StopsExtent& stops) {
     return std::abs(button.Top() - stops.top) < lowerHeight / 2 && button.Left() >= stops.firstRowRight - kTolerance;
 }
 
-// A picture button in its panel's corner rather than one of its rows: in
-// the title strip above all that is filled in or chosen there, at the end
-// of its first row, below all of it or right of all of it (a close or clear
-// button, the window's leave button).
-bool liesInCorner(const Control& button, const StopsExtent& stops, bool titleStrip) {
-    return stops.any && ((titleStrip && liesAbove(button, stops)) || endsFirstRow(button, stops) ||
-                         button.Top() >= stops.bottom - kTolerance || button.Left() >= stops.right - kTolerance);
+// In the panel's top right-hand corner, no farther from its top and right
+// edges than its own height, in its title strip or at the end of its first
+// row: a close button, the window's leave button.
+bool atTopRightCorner(const Control& button, const Container& panel, const StopsExtent& stops) {
+    const double room = button.Height() + kTolerance;
+    return button.Top() <= room && panel.Width() - (button.Left() + button.Width()) <= room &&
+           (liesAbove(button, stops) || endsFirstRow(button, stops));
 }
 
-// The text box of `controls` that `button` lies on, its middle inside it:
-// a spin button's ▲ or ▼ on its copies box.
+// On one line with `other` and just left of it, nearer than half the lower
+// one's height: the clear button beside a close button.
+bool adjoinsOnTheLeft(const Control& button, const Control& other) {
+    const double lower = std::min(button.Height(), other.Height());
+    const double gap = other.Left() - (button.Left() + button.Width());
+    return std::abs(button.Top() - other.Top()) < lower / 2 && gap >= -kTolerance && gap <= lower / 2;
+}
+
+// The picture buttons of a panel's title corner: the one at its top
+// right-hand corner and those adjoining it on its line, leftwards (取消
+// before ╳).  A row of buttons that only starts on that line and runs on
+// from the left (the members window's 新增会员 … 积分, the settlement's
+// payment and price choices) is one of the panel's rows.
+std::vector<const Control*> titleCorner(const std::vector<Control*>& controls, const Container& panel,
+                                        const StopsExtent& stops) {
+    std::vector<const Control*> corner;
+    if (!stops.any) return corner;  // a strip of buttons only: read as it lies
+    for (const Control* control : controls)
+        if (isPictureButton(*control) && atTopRightCorner(*control, panel, stops)) corner.push_back(control);
+    for (std::size_t i = 0; i < corner.size(); ++i)
+        for (const Control* control : controls)
+            if (isPictureButton(*control) && adjoinsOnTheLeft(*control, *corner[i]) &&
+                std::find(corner.begin(), corner.end(), control) == corner.end())
+                corner.push_back(control);
+    return corner;
+}
+
+// A command button in a row of buttons of its own between what is filled
+// in above it and what lies below it (the month-end register's 清除 and
+// 储存 over its customer list): read in its row, as a person reads it, not
+// after what is below.
+bool inButtonRowBetween(const Control& command, const std::vector<Control*>& controls) {
+    bool above = false, below = false;
+    for (const Control* control : controls) {
+        if (!isFilledIn(*control)) continue;
+        const double top = readingTop(*control), bottom = control->Top() + control->Height();
+        if (top >= command.Top() + command.Height() - kTolerance) below = true;
+        else if (bottom <= command.Top() + kTolerance) above = true;
+        else return false;  // on its line, or reaching into it
+    }
+    return above && below;
+}
+
+// The text box of `controls` that `button` belongs to, as a spin button's
+// ▲ or ▼ belongs to its copies box: lying on it, its middle inside the
+// box, or standing against the box's right edge, no taller than the box,
+// its middle within the box's height (the list-print dialog's ▲ and ▼).
 const Control* boxUnder(const Control& button, const std::vector<Control*>& controls) {
     const double x = button.Left() + button.Width() / 2, y = button.Top() + button.Height() / 2;
     for (const Control* control : controls) {
         if (!dynamic_cast<const TextBox*>(control) || !control->canTakeFocus()) continue;
-        if (x > control->Left() && x < control->Left() + control->Width() && y > control->Top() &&
-            y < control->Top() + control->Height())
-            return control;
+        const double right = control->Left() + control->Width();
+        const bool acrossIt = y > control->Top() && y < control->Top() + control->Height();
+        const bool onIt = x > control->Left() && x < right;
+        const double gap = button.Left() - right;
+        const bool againstIt = gap >= -kTolerance && gap <= button.Height() / 2 &&
+                               button.Height() <= control->Height() + kTolerance;
+        if (acrossIt && (onIt || againstIt)) return control;
     }
     return nullptr;
 }
@@ -278,20 +374,22 @@ const Control* boxUnder(const Control& button, const std::vector<Control*>& cont
 // inner panels' boxes included, so that Tab ends at the button that saves
 // what was filled in; an inner panel's command buttons come with them, in
 // reading order (the stock entry's 储存, then its price panel's direct
-// sale).  A window's panels lying side by side keep their buttons each.
+// sale); a row of command buttons over what lies below them is read in its
+// row.  A window's panels lying side by side keep their buttons each.
 // Picture buttons lying among the panel's rows (a style switch before a
-// font box, a "?" over its box) are read where they lie; those in its
-// corner come last of all.  A button lying on a box is read right after
-// that box, as part of it.  `outerCommands`, when given, takes the panel's
-// command buttons for the panel round it.
+// font box, a "?" over its box) are read where they lie; those beside or
+// below all the rest come after its command buttons, and those of its
+// title corner (取消, ╳, 离开) last of all.  A button lying on or against
+// a box is read right after that box, as part of it.  `outerCommands`,
+// when given, takes the panel's command buttons for the panel round it.
 void collectTabStops(const Container& container, std::vector<Control*>& stops,
                      std::vector<Control*>* outerCommands = nullptr) {
     std::vector<Control*> visible;
     for (Control* child : container.Controls())
         if (child->Visible()) visible.push_back(child);
     const StopsExtent extent = extentOfStops(visible);
-    const bool titleStrip = titleStripAbove(visible, extent);
-    std::vector<Control*> items, commandPlaces, corner;
+    const std::vector<const Control*> title = titleCorner(visible, container, extent);
+    std::vector<Control*> items, commandPlaces, besideAll, titleButtons;
     std::vector<std::pair<const Control*, Control*>> onBoxes;  // (box, button)
     for (Control* child : visible) {
         const bool command = dynamic_cast<CommandButton*>(child) != nullptr;
@@ -301,8 +399,9 @@ void collectTabStops(const Container& container, std::vector<Control*>& stops,
                 continue;
             }
         }
-        if (command) commandPlaces.push_back(child);
-        else if (isPictureButton(*child) && liesInCorner(*child, extent, titleStrip)) corner.push_back(child);
+        if (command) (inButtonRowBetween(*child, visible) ? items : commandPlaces).push_back(child);
+        else if (std::find(title.begin(), title.end(), child) != title.end()) titleButtons.push_back(child);
+        else if (isPictureButton(*child) && liesBesideAll(*child, extent)) besideAll.push_back(child);
         else items.push_back(child);
     }
     const bool sideBySide = dynamic_cast<const Form*>(&container) != nullptr;
@@ -337,8 +436,9 @@ void collectTabStops(const Container& container, std::vector<Control*>& stops,
         for (Control* command : commands)
             if (isTabStop(*command)) stops.push_back(command);
     }
-    for (Control* button : inReadingOrder(corner))
-        if (isTabStop(*button)) stops.push_back(button);
+    for (const std::vector<Control*>* buttons : {&besideAll, &titleButtons})
+        for (Control* button : inReadingOrder(*buttons))
+            if (isTabStop(*button)) stops.push_back(button);
 }
 
 // A control of the container other than lines and shapes, or of a panel in

@@ -191,7 +191,12 @@ struct Access {
     // Raises the window's ControlsRearranged once the events settle, after
     // a control of it was shown, hidden, moved, made or reordered.
     static void noteRearranged(const Control& changed);
-    static void setText(TextBox& box, std::string text, bool byUser);
+    // False when the box refused the text (a figure past its bound).
+    static bool setText(TextBox& box, std::string text, bool byUser);
+    // A figure past the box's bound about to be typed: refused (true).
+    static bool refusedAsTyped(TextBox& box, const std::string& text);
+    // The editor shows the box's text again, raising nothing.
+    static void showWidgetText(TextBox& box);
     static void userChoseItem(ListControl& list, int index);
     static void userScrolled(ScrollBar& bar, int value, bool dragging);
     static void comboEdited(ComboBox& box, std::string text);
