@@ -170,10 +170,15 @@ public:
     explicit MonthFigures(Row row) : row_(std::move(row)) {}
     virtual ~MonthFigures() = default;
 
-    // A month's figure as shown: its width, its height, its text's size.
+    // A month's figure as shown: its width, its height, its text's size,
+    // its top, and the right edge what follows it on its line keeps clear of.
     virtual double width(int month) const = 0;
     virtual double height(int month) const = 0;
     virtual double size(int month) const = 0;
+    virtual double top(int month) const = 0;
+    virtual double right(int month) const = 0;
+    // Whether its text reads on the screen at `size`.
+    virtual bool readableAt(int month, double size) const = 0;
     // Steps its size down from `designSize` only as far as it must to be
     // at most `room` wide and, when `lineHeight` is given, that high.
     virtual void fit(int month, double designSize, double room, double lineHeight) const = 0;
@@ -198,6 +203,13 @@ public:
         return std::min(before, after);
     }
 
+    // The months end by `right`, the row's total standing after them;
+    // staggered, the even months' line still ends where the row does.
+    void endAt(double right) {
+        if (!row_.evenLineRight) row_.evenLineRight = row_.rowRight;
+        row_.rowRight = right;
+    }
+
     double step() const { return row_.step; }
     double gap() const { return row_.gap; }
     double rowLeft() const { return row_.rowLeft; }
@@ -209,6 +221,12 @@ public:
         return row_.firstLeft ? *row_.firstLeft + row_.step * (month - 1) : centredLeft(month);
     }
     bool fitsColumn(int month) const { return width(month) <= columnRoom(month) + 1e-6; }
+    // Whether the figure, its left edge at `left`, lies within its own column.
+    bool withinColumn(int month, double left) const {
+        const double room = columnRoom(month);
+        const double start = row_.firstLeft ? laidLeft(month) : centre(month) - room / 2;
+        return left >= start - 1e-6 && left + width(month) <= start + room + 1e-6;
+    }
 
     // The months' lefts along one line, each as near its wish as the others
     // and the row's ends allow.
@@ -218,10 +236,11 @@ public:
         for (int m : months) spans.push_back({wished(m), width(m)});
         return spreadFigures(spans, row_.gap, row_.rowLeft, right.value_or(row_.rowRight));
     }
-    bool onTheirMonths(const std::vector<int>& months, const std::vector<double>& lefts) const {
+    // Whether each figure's middle lies within `reach` of its month's.
+    bool onTheirMonths(const std::vector<int>& months, const std::vector<double>& lefts, double reach) const {
         for (std::size_t k = 0; k < months.size(); ++k) {
             const double middle = lefts[k] + width(months[k]) / 2;
-            if (std::abs(middle - centre(months[k])) > row_.step / 3 + 1e-6) return false;
+            if (std::abs(middle - centre(months[k])) > reach + 1e-6) return false;
         }
         return true;
     }
@@ -242,6 +261,13 @@ public:
     double width(int month) const override { return figures_[month].Width(); }
     double height(int month) const override { return figures_[month].Height(); }
     double size(int month) const override { return figures_[month].FontSize(); }
+    double top(int month) const override { return figures_[month].Top(); }
+    double right(int month) const override { return figures_[month].Left() + figures_[month].Width(); }
+    bool readableAt(int month, double size) const override {
+        forms::Font font = figures_[month].Font();
+        font.size = size;
+        return forms::readableOnScreen(font, figures_[month].Caption());
+    }
     void fit(int month, double designSize, double room, double lineHeight) const override {
         forms::Label& figure = figures_[month];
         forms::Font design = figure.Font();
@@ -272,6 +298,15 @@ public:
         return forms::textHeight(box.Font(), box.Text());
     }
     double size(int month) const override { return boxes_.boxes[month].FontSize(); }
+    double top(int month) const override { return boxes_.boxes[month].Top(); }
+    // The box's edge: it takes the clicks on it.
+    double right(int month) const override { return boxes_.boxes[month].Left() + boxes_.boxes[month].Width(); }
+    bool readableAt(int month, double size) const override {
+        const forms::TextBox& box = boxes_.boxes[month];
+        forms::Font font = box.Font();
+        font.size = size;
+        return forms::readableOnScreen(font, box.Text());
+    }
     void fit(int month, double designSize, double room, double lineHeight) const override {
         forms::TextBox& box = boxes_.boxes[month];
         forms::Font design = box.Font();
@@ -290,16 +325,16 @@ public:
 
     // Once the figures have left their columns: each box widens, evenly
     // about its figure, into the room left to the figures beside it on its
-    // line.
-    void widenMovedBoxes() const {
+    // line, and to the row's total where it stands there.
+    void widenMovedBoxes(const forms::Label* total) const {
         struct Shown {
             int month;
-            double left, right, top;
+            double left, right, top, bottom;
         };
         std::vector<Shown> shown;
         for (int m = 1; m <= 12; ++m) {
             const forms::TextBox& box = boxes_.boxes[m];
-            shown.push_back({m, box.Left(), box.Left() + box.Width(), box.Top()});
+            shown.push_back({m, box.Left(), box.Left() + box.Width(), box.Top(), box.Top() + box.Height()});
         }
         for (const Shown& figure : shown) {
             double before = rowLeft(), after = rowRight();
@@ -308,6 +343,9 @@ public:
                 if (other.right <= figure.left) before = std::max(before, other.right + gap());
                 if (other.left >= figure.right) after = std::min(after, other.left - gap());
             }
+            const bool totalBeside = total && total->Left() >= figure.right && total->Top() < figure.bottom &&
+                                     figure.top < total->Top() + total->Height();
+            if (totalBeside) after = std::min(after, total->Left() - gap());
             const double middle = (figure.left + figure.right) / 2;
             const double half = std::min({boxes_.width / 2, middle - before, after - middle});
             const double width = std::max(figure.right - figure.left, pixelFloor(2 * half));
@@ -348,7 +386,7 @@ std::optional<double> layInColumns(const MonthFigures& figures, double designSiz
     bool everyOneFits = true;
     for (int m = 1; m <= 12; ++m) {
         figures.layInColumn(m, designSize, top);
-        everyOneFits = everyOneFits && figures.fitsColumn(m);
+        everyOneFits = everyOneFits && figures.fitsColumn(m) && figures.right(m) <= figures.rowRight() + 1e-6;
     }
     if (!everyOneFits) return std::nullopt;
     return smallestSize(figures);
@@ -360,14 +398,16 @@ bool withinRow(const MonthFigures& figures, const std::vector<int>& months, cons
            lefts.back() + figures.width(months.back()) <= right.value_or(figures.rowRight()) + 1e-6;
 }
 
-// Each figure that fits its column at `size` or larger stays there; the
-// others, drawn at `size`, are centred on their months and take the room
-// their neighbours leave, each within a third of a column of its bar.
+// Each figure that fits its column at `size` or larger stays there, within
+// its column; the others, drawn at `size`, which they must read at, are
+// centred on their months and take the room their neighbours leave in
+// their columns, each within a third of a column of its bar.
 bool layInNeighboursRoom(const MonthFigures& figures, double designSize, double size, double top) {
     std::vector<bool> centred(13, false);
     for (int m = 1; m <= 12; ++m) {
         figures.layInColumn(m, designSize, top);
         if (!figures.fitsColumn(m) || figures.size(m) < size - 1e-9) {
+            if (!figures.readableAt(m, size)) return false;
             figures.fit(m, size, kNoLimit, 0);
             centred[static_cast<std::size_t>(m)] = true;
         }
@@ -376,7 +416,10 @@ bool layInNeighboursRoom(const MonthFigures& figures, double designSize, double 
     const std::vector<double> lefts = figures.spread(months, [&](int m) {
         return centred[static_cast<std::size_t>(m)] ? figures.centredLeft(m) : figures.laidLeft(m);
     });
-    if (!figures.onTheirMonths(months, lefts) || !withinRow(figures, months, lefts)) return false;
+    if (!figures.onTheirMonths(months, lefts, figures.step() / 3) || !withinRow(figures, months, lefts)) return false;
+    for (int m = 1; m <= 12; ++m)
+        if (!centred[static_cast<std::size_t>(m)] && !figures.withinColumn(m, lefts[static_cast<std::size_t>(m - 1)]))
+            return false;
     figures.place(months, lefts, top, 0);
     return true;
 }
@@ -385,8 +428,8 @@ const std::vector<int> kStaggerLines[2] = {{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10,
 
 // Odd months above, even months below, each line two columns to a figure
 // and half the row's height, each figure at the largest size that fits
-// there; the smallest figure's size, none when one does not fit even at
-// the smallest.
+// there, nearer its own bar than any other; the smallest figure's size,
+// none when one does not fit so even at the smallest.
 std::optional<double> staggerMonthFigures(const MonthFigures& figures, double designSize, double roomTop,
                                           double roomBottom) {
     const double lineHeight = (roomBottom - roomTop) / 2;
@@ -403,7 +446,8 @@ std::optional<double> staggerMonthFigures(const MonthFigures& figures, double de
     for (int line = 0; line < 2; ++line) {
         const double right = line == 0 ? figures.rowRight() : figures.evenLineRight();
         const std::vector<double> lefts = figures.spread(kStaggerLines[line], centred, right);
-        everyOneFits = everyOneFits && withinRow(figures, kStaggerLines[line], lefts, right);
+        everyOneFits = everyOneFits && withinRow(figures, kStaggerLines[line], lefts, right) &&
+                       figures.onTheirMonths(kStaggerLines[line], lefts, figures.step() / 2);
         figures.place(kStaggerLines[line], lefts, upperTop + line * pixelCeil(tallest), pixelCeil(tallest));
     }
     if (!everyOneFits) return std::nullopt;
@@ -420,14 +464,16 @@ RowPlan chooseArrangement(const MonthFigures& figures, double designSize, double
         if (size && *size > best.size + 1e-9) best = {arrangement, *size};
     };
     consider(Arrangement::Columns, layInColumns(figures, designSize, top));
-    for (double size = designSize; size > best.size + 1e-9 && size >= forms::kSmallestFittingSize - 1e-9;
-         size -= kSizeStep) {
+    // One line is worth trying only at sizes staggering does not beat.
+    const std::optional<double> staggered = staggerMonthFigures(figures, designSize, roomTop, roomBottom);
+    const double least = std::max(forms::kSmallestFittingSize, staggered.value_or(0));
+    for (double size = designSize; size > best.size + 1e-9 && size >= least - 1e-9; size -= kSizeStep) {
         if (layInNeighboursRoom(figures, designSize, size, top)) {
             consider(Arrangement::NeighboursRoom, size);
             break;
         }
     }
-    consider(Arrangement::Staggered, staggerMonthFigures(figures, designSize, roomTop, roomBottom));
+    consider(Arrangement::Staggered, staggered);
     return best;
 }
 
@@ -444,21 +490,22 @@ RowPlan fitMonthLine(const MonthFigures& figures, double designSize, double top,
 }
 
 // A line of the row as its months were laid: its top, the height a figure
-// may take on it (none: the row's own line) and where its figures end.
+// may take on it (0: the row's own line, as high as the total is) and where
+// its figures end.
 struct FigureLine {
     double top, height, figuresRight;
 };
 
-std::vector<FigureLine> linesOf(const forms::ControlArray<forms::Label>& figures, Arrangement arrangement,
-                                double roomBottom) {
+const std::vector<int> kAllMonths = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+std::vector<FigureLine> linesOf(const MonthFigures& figures, Arrangement arrangement, double top, double roomBottom) {
     const auto rightOf = [&](const std::vector<int>& months) {
         double right = 0;
-        for (int m : months) right = std::max(right, figures[m].Left() + figures[m].Width());
+        for (int m : months) right = std::max(right, figures.right(m));
         return right;
     };
-    if (arrangement != Arrangement::Staggered)
-        return {{figures[1].Top(), 0, rightOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})}};
-    const double upper = figures[1].Top(), lower = figures[2].Top();
+    if (arrangement != Arrangement::Staggered) return {{top, 0, rightOf(kAllMonths)}};
+    const double upper = figures.top(1), lower = figures.top(2);
     return {{upper, lower - upper, rightOf(kStaggerLines[0])}, {lower, roomBottom - lower, rightOf(kStaggerLines[1])}};
 }
 
@@ -467,75 +514,144 @@ bool meet(double left, double top, double width, double height, const forms::Con
            other.Top() < top + height;
 }
 
-// The total on the line that lets it show largest, after that line's
-// last figure and clear of the total's heading: from its own left where
-// it fits there, else further left, by what it lacks; the upper line
-// where both show it alike.
-void fitRowTotal(const MonthFigureRow& row, Arrangement arrangement, double designSize, double gap) {
-    forms::Label& total = row.figures[0];
-    forms::Font font = total.Font();
-    const auto placeOn = [&](const FigureLine& line, double size) {
-        font.size = size;
-        const double width = forms::textWidth(font, total.Caption());
-        const double left = std::max(line.figuresRight + gap, std::min(row.totalLeft, row.totalRight - width));
-        return std::array<double, 3>{left, arrangement == Arrangement::Staggered ? line.top : row.top, width};
-    };
-    const std::vector<FigureLine> lines = linesOf(row.figures, arrangement, row.roomBottom);
-    // Where no line shows the total clear of its heading: the last line that
-    // leaves it room, the odd months' line at the least.
-    const FigureLine* chosen = &lines.back();
-    for (const FigureLine& line : lines) {
-        font.size = designSize;
-        font.size = forms::fittingFontSize(font, total.Caption(), 0);
-        if (line.figuresRight + gap + forms::textWidth(font, total.Caption()) <= row.totalRight + 1e-6) chosen = &line;
+// A row's total at the sizes it may show at.
+class TotalFigure {
+public:
+    TotalFigure(const RowTotal& total, double designSize)
+        : total_(total), font_(total.label.Font()), designSize_(designSize),
+          leastReadable_(forms::fittingFontSize(at(designSize), caption(), 0)) {}
+
+    const RowTotal& total() const { return total_; }
+    double leastReadable() const { return leastReadable_; }
+    // From its design size down to the smallest it reads at.
+    std::vector<double> sizes() const {
+        std::vector<double> sizes;
+        for (double size = designSize_; size >= leastReadable_ - 1e-9; size -= kSizeStep) sizes.push_back(size);
+        return sizes;
     }
+    double width(double size) const { return forms::textWidth(at(size), caption()); }
+    double height(double size) const { return forms::textHeight(at(size), caption()); }
+    // Where it starts at `size` in its own place: ending at its right edge
+    // when it is right-aligned, else from its left where it fits there.
+    double ownLeft(double size) const {
+        const double end = total_.right - width(size);
+        return total_.label.Alignment() == forms::Alignment::Right ? end : std::min(total_.left, end);
+    }
+    // Where the months end to leave it room at `size`.
+    double monthsEnd(double size, double gap) const {
+        return std::min(total_.left, total_.right - width(size)) - gap;
+    }
+    // The largest size it fits at after the figures of `line`.
+    double largestOn(const FigureLine& line, double gap) const {
+        return forms::fittingFontSize(at(designSize_), caption(), total_.right - line.figuresRight - gap, line.height);
+    }
+
+private:
+    const std::string& caption() const { return total_.label.Caption(); }
+    forms::Font at(double size) const {
+        forms::Font font = font_;
+        font.size = size;
+        return font;
+    }
+
+    const RowTotal& total_;
+    forms::Font font_;
+    double designSize_, leastReadable_;
+};
+
+// The total on the line that lets it show largest, after that line's last
+// figure and clear of its heading: from its own place where it fits there,
+// else further left, by what it lacks; the upper line where both show it
+// alike.  The size it is shown at.
+double placeRowTotal(const MonthFigures& figures, Arrangement arrangement, const TotalFigure& total, double top,
+                     double roomBottom) {
+    const double gap = figures.gap();
+    const RowTotal& row = total.total();
+    const auto leftOn = [&](const FigureLine& line, double size) {
+        return std::max(line.figuresRight + gap, total.ownLeft(size));
+    };
+    const std::vector<FigureLine> lines = linesOf(figures, arrangement, top, roomBottom);
+    const FigureLine* chosen = nullptr;
     double chosenSize = 0;
     for (const FigureLine& line : lines) {
-        font.size = designSize;
-        const double size =
-            forms::fittingFontSize(font, total.Caption(), row.totalRight - line.figuresRight - gap, line.height);
-        const auto [left, top, width] = placeOn(line, size);
-        font.size = size;
-        if (left + width > row.totalRight + 1e-6) continue;
-        if (meet(left, top, width, forms::textHeight(font, total.Caption()), row.totalHeading)) continue;
+        const double size = total.largestOn(line, gap);
+        const double left = leftOn(line, size);
+        if (left + total.width(size) > row.right + 1e-6) continue;
+        if (row.heading && meet(left, line.top, total.width(size), total.height(size), *row.heading)) continue;
         if (size > chosenSize + 1e-9) {
             chosen = &line;
             chosenSize = size;
         }
     }
-    if (chosenSize == 0) {
-        font.size = designSize;
-        chosenSize = forms::fittingFontSize(font, total.Caption(), row.totalRight - chosen->figuresRight - gap,
-                                            chosen->height);
+    if (!chosen) {
+        // Where no line shows it clear of its heading: the last line that
+        // leaves it room, the odd months' line at the least.
+        chosen = &lines.back();
+        for (const FigureLine& line : lines)
+            if (line.figuresRight + gap + total.width(total.leastReadable()) <= row.right + 1e-6) chosen = &line;
+        chosenSize = total.largestOn(*chosen, gap);
     }
-    const auto [left, top, width] = placeOn(*chosen, chosenSize);
-    total.setFontSize(chosenSize);
-    total.Move(left, top);
+    row.label.setFontSize(chosenSize);
+    row.label.Move(leftOn(*chosen, chosenSize), chosen->top);
+    return chosenSize;
+}
+
+// Lays the row's months and its total after them.  The months make the
+// total room before they step down as far as it would: the total steps
+// down from its design size, the months ending later for each step, until
+// they show as large as it; of the rooms so tried, the one that shows the
+// row's smallest figure largest, then its months, then the total.  The
+// size of the row's smallest figure, the total's included.
+RowPlan fitMonthsAndTotal(MonthFigures& figures, const RowTotal& row, double designSize, double top, double roomTop,
+                          double roomBottom) {
+    const TotalFigure total(row, designSize);
+    struct Laid {
+        Arrangement arrangement;
+        double months, total, end;
+        double smallest() const { return std::min(months, total); }
+        bool beats(const Laid& other) const {
+            const auto rank = [](const Laid& laid) { return std::array{laid.smallest(), laid.months, laid.total}; };
+            const std::array mine = rank(*this), theirs = rank(other);
+            for (std::size_t k = 0; k < mine.size(); ++k)
+                if (std::abs(mine[k] - theirs[k]) > 1e-9) return mine[k] > theirs[k];
+            return false;
+        }
+    };
+    const double rowRight = figures.rowRight();
+    const auto layEndingAt = [&](double end) {
+        figures.endAt(end);
+        const RowPlan months = fitMonthLine(figures, designSize, top, roomTop, roomBottom);
+        return Laid{months.arrangement, months.size, placeRowTotal(figures, months.arrangement, total, top, roomBottom),
+                    end};
+    };
+    std::optional<Laid> best, last;
+    for (double size : total.sizes()) {
+        const double end = std::min(rowRight, total.monthsEnd(size, figures.gap()));
+        if (last && std::abs(end - last->end) < 1e-6) continue;  // the same room: the same row
+        last = layEndingAt(end);
+        if (!best || last->beats(*best)) best = last;
+        // Months that show as large as the total here gain nothing from
+        // more room at its cost.
+        if (last->months >= size - 1e-9) break;
+    }
+    if (std::abs(last->end - best->end) > 1e-6) layEndingAt(best->end);
+    return {best->arrangement, best->smallest()};
 }
 
 }  // namespace
 
 void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap) {
-    // The months end where the total starts at the smallest size it still
-    // reads at, at the latest; the total then takes what room its line
-    // leaves it.  Staggered, only the odd months' line need leave it room:
-    // the even months may run on to the row's end.
-    forms::Label& total = row.figures[0];
-    forms::Font smallest = total.Font();
-    smallest.size = designSize;
-    smallest.size = forms::fittingFontSize(smallest, total.Caption(), 0);
-    const double totalStart =
-        std::min(row.totalLeft, row.totalRight - forms::textWidth(smallest, total.Caption()));
-
-    const LabelFigures figures(row.figures, {barCentres(row.bars), row.step, gap,
-                                             row.title.Left() + row.title.Width() + gap, totalStart - gap,
-                                             row.firstLeft, row.totalRight});
-    const Arrangement laid = fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom).arrangement;
-    fitRowTotal(row, laid, designSize, gap);
+    // Staggered, only the odd months' line need leave the total room: the
+    // even months may run on to the row's end.
+    LabelFigures figures(row.figures, {barCentres(row.bars), row.step, gap, row.title.Left() + row.title.Width() + gap,
+                                       row.totalRight, row.firstLeft, row.totalRight});
+    fitMonthsAndTotal(figures, {row.figures[0], &row.totalHeading, row.totalLeft, row.totalRight}, designSize, row.top,
+                      row.roomTop, row.roomBottom);
 }
 
 double fitCentredFigures(const CentredFigureRow& row, double designSize, double gap) {
-    const LabelFigures figures(row.figures, {row.centres, row.step, gap, row.rowLeft, row.rowRight, std::nullopt, std::nullopt});
+    LabelFigures figures(row.figures, {row.centres, row.step, gap, row.rowLeft, row.rowRight, std::nullopt, std::nullopt});
+    if (row.total) return fitMonthsAndTotal(figures, *row.total, designSize, row.top, row.roomTop, row.roomBottom).size;
     return fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom).size;
 }
 
@@ -543,9 +659,10 @@ double fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap) {
     std::array<double, 12> centres{};
     for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = row.lefts[i] + row.width / 2;
     const double step = (row.lefts[11] - row.lefts[0]) / 11;
-    const BoxFigures figures(row, {centres, step, gap, row.rowLeft, row.rowRight, std::nullopt, std::nullopt});
-    const RowPlan laid = fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
-    if (laid.arrangement != Arrangement::Columns) figures.widenMovedBoxes();
+    BoxFigures figures(row, {centres, step, gap, row.rowLeft, row.rowRight, std::nullopt, std::nullopt});
+    const RowPlan laid = row.total ? fitMonthsAndTotal(figures, *row.total, designSize, row.top, row.roomTop, row.roomBottom)
+                                   : fitMonthLine(figures, designSize, row.top, row.roomTop, row.roomBottom);
+    if (laid.arrangement != Arrangement::Columns) figures.widenMovedBoxes(row.total ? &row.total->label : nullptr);
     return laid.size;
 }
 

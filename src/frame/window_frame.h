@@ -102,6 +102,16 @@ void fitOptionCaption(forms::OptionButton& option, double designSize);
 // line in view.
 void keepChosenLineInView(forms::ListBox& list);
 
+// The year's total of a month chart's row, index 0 of its figures: it
+// stands after the last month of its line, from `left` where it fits by
+// `right` (a right-aligned total ends at `right`), else further left, by
+// what it lacks, clear of its column's heading where it has one.
+struct RowTotal {
+    forms::Label& label;
+    const forms::Control* heading;
+    double left, right;
+};
+
 // A row of a month chart's table: the figures of months 1 to 12 under the
 // chart's bars and the year's total (index 0) after them, the row's title
 // before them, and the room between the rules above and below the row.
@@ -122,26 +132,30 @@ struct MonthFigureRow {
 // Fits a chart row's figures, none cut, none running into the next, each
 // month's under its own bar, each as large as it can show between the
 // rules above and below the row, from `designSize` down to the smallest
-// size.  The months are laid in one of three ways, the one that shows
-// them largest (the simpler where two show them alike, so a row keeps its
-// columns unless its figures show smaller there than moved):
+// size it reads at.  The months are laid in one of three ways, the one
+// that shows them largest (the simpler where two show them alike, so a row
+// keeps its columns unless its figures show smaller there than moved):
 // - each in its own column, `gap` short of the next figure;
 // - one line, a figure too wide for its column centred under its bar and
-//   taking the room its neighbours leave free: the figures around it move
-//   apart as little as they must, each within a third of a column of its
-//   bar;
+//   taking the room its neighbours leave free in their columns: the
+//   figures around it move apart as little as they must, each within a
+//   third of a column of its bar, a figure that fits its own column
+//   within it;
 // - staggered: odd months on an upper line and even months on a lower
-//   one, each figure centred under its bar with two columns of room.
+//   one, each figure centred under its bar with two columns of room,
+//   moved apart, where they crowd, no nearer another month's bar.
 // The total then stands after the last month of the line (of the two
-// lines, the one where it shows larger), clear of its heading: from
-// totalLeft where it fits by totalRight, else further left, by what it
-// lacks, stepping down only as it must.
+// lines, the one where it shows larger), clear of its heading, stepping
+// down only as it must: the months make it room, ending before it, unless
+// they would then show no larger than it does.  Staggered, only the odd
+// months' line need leave it room.
 void fitMonthFigures(const MonthFigureRow& row, double designSize, double gap);
 
 // A row of a chart's figures that stand centred on their months rather
-// than in columns, the row's title and total (if any) already placed:
-// month m's figure (1 to 12) centred at centres[m − 1], the months about
-// `step` apart, the figures running from rowLeft to rowRight.
+// than in columns, the row's title already placed: month m's figure (1 to
+// 12) centred at centres[m − 1], the months about `step` apart, the
+// figures running from rowLeft to rowRight, the year's total, if any,
+// after them.
 struct CentredFigureRow {
     forms::ControlArray<forms::Label>& figures;
     std::array<double, 12> centres;
@@ -149,23 +163,27 @@ struct CentredFigureRow {
     double top;
     double rowLeft, rowRight;
     double roomTop, roomBottom;
+    const RowTotal* total = nullptr;
 };
 
 // Fits such a row by the rule of fitMonthFigures: a month's figure keeps
 // within halfway to its neighbours' centres, `gap` short of them, unless
 // taking the room its neighbours leave or staggering the row shows the
-// figures larger.  The size of the row's smallest figure.
+// figures larger; a total stands after them as in fitMonthFigures.  The
+// size of the row's smallest figure, the total's included.
 double fitCentredFigures(const CentredFigureRow& row, double designSize, double gap);
 
 // A row of borderless text boxes in which months 1 to 12 are typed: month
 // m's box laid out at lefts[m - 1] and `top`, `width` × `height`, the
-// boxes' figures running from rowLeft to rowRight.
+// boxes' figures running from rowLeft to rowRight, the year's total, if
+// any, after them.
 struct MonthBoxRow {
     forms::ControlArray<forms::TextBox>& boxes;
     std::array<double, 12> lefts;
     double top, width, height;
     double rowLeft, rowRight;
     double roomTop, roomBottom;
+    const RowTotal* total = nullptr;
 };
 
 // Fits such a row by the rule of fitCentredFigures, each box's text its
@@ -174,7 +192,8 @@ struct MonthBoxRow {
 // too wide even then takes the room its neighbours' figures leave, centred
 // on its month, or the row staggers; a box so moved is as wide as its
 // figure, and wider, up to its width as laid out, where its neighbours'
-// figures leave room.  The size of the row's smallest figure.
+// figures and the total leave room.  The size of the row's smallest
+// figure, the total's included.
 double fitMonthBoxes(const MonthBoxRow& row, double designSize, double gap);
 
 // The middles of bars 1 to 12, where their months' figures are centred.

@@ -113,9 +113,10 @@ void showValue(forms::ControlArray<forms::Label>& row, int index, std::string ca
 // roomTop and roomBottom, wherever that shows the values larger than their
 // columns do.  The row keeps clear of the row captions and of its total.
 // A total too long for its column takes the room the months leave on its
-// line: on a staggered row the upper line's, where December leaves room; on
-// a row of one line, the room after December.  The size of the row's
-// smallest figure.
+// line, its right edge kept: on a staggered row the upper line's, where
+// December leaves room; on a row of one line, the room after December.
+// The months make it that room before they step down as far as it would.
+// The size of the row's smallest figure, the total's included.
 double fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& columns, double roomTop,
                    double roomBottom);
 
@@ -146,7 +147,7 @@ void fitGridBox(forms::TextBox& box);
 // their boxes do.  The box being typed in too: its amount shows whole as
 // it grows.  The amounts keep clear of the row's label and of its total,
 // which takes the room they leave as in a row of values.  The size of the
-// row's smallest amount.
+// row's smallest figure, the total's included.
 double fitGridRow(forms::ControlArray<forms::TextBox>& row, forms::Label& total, double roomTop, double roomBottom);
 
 // Sets a row label's name.  A name too long for the label is shown smaller,

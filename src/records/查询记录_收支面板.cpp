@@ -342,31 +342,10 @@ void fitTotalInColumn(forms::Label& total, const ValueColumns& columns) {
     total.setLeft(columns.totalLeft + designWidth - total.Width());
 }
 
-// Where a row's months end: before its total, and before its column
-// however wide a total that reads only wider than the column is (the
-// total then takes the room the months leave on its line).
-double monthsEnd(const forms::Label& total) { return std::max(total.Left(), kTotalsColumnLeft) - kValueGap; }
-
-// A total shown smaller in its column than the panel's size takes the
-// room its row's figures leave it on its line, its right edge kept: on a
-// staggered row, the upper line up to November's figure (December's room);
-// on a row of one line, the room after December's.
-void enlargeTotal(forms::Label& total, double top, double lineHeight, double figuresRight) {
-    const double right = total.Left() + total.Width();
-    forms::Font design = total.Font();
-    design.size = kPanelFont.size;
-    const double size = forms::fittingFontSize(design, total.Caption(), right - figuresRight - kValueGap, lineHeight);
-    if (size <= total.FontSize()) return;
-    total.setFontSize(size);
-    total.Move(right - total.Width(), top);
-}
-
-// Where the months end on the total's line, `right` giving a month's end.
-template <typename Row, typename Right>
-double monthsRight(const Row& row, bool staggered, Right right) {
-    double end = 0;
-    for (int m = 1; m <= 12; m += staggered ? 2 : 1) end = std::max(end, right(row[m]));
-    return end;
+// A row's total: right-aligned where its design caption "0" ends, the
+// months ending before the totals column.
+RowTotal rowTotal(forms::Label& total, const ValueColumns& columns) {
+    return {total, nullptr, kTotalsColumnLeft, columns.totalLeft + forms::textWidth(kPanelFont, "0")};
 }
 
 }  // namespace
@@ -376,34 +355,19 @@ double fitValueRow(forms::ControlArray<forms::Label>& row, const ValueColumns& c
     const double designWidth = forms::textWidth(kPanelFont, "0");
     std::array<double, 12> centres{};
     for (std::size_t i = 0; i < centres.size(); ++i) centres[i] = columns.monthLefts[i] + designWidth / 2;
-    forms::Label& total = row[0];
-    fitTotalInColumn(total, columns);
-    const double size = fitCentredFigures({row, centres, kMonthStep, total.Top(), kRowCaptionsRight + kValueGap,
-                                           monthsEnd(total), roomTop, roomBottom},
-                                          kPanelFont.size, kValueGap);
-    const bool staggered = row[1].Top() != row[2].Top();
-    const double end = monthsRight(row, staggered, [](const forms::Label& l) { return l.Left() + l.Width(); });
-    enlargeTotal(total, staggered ? row[1].Top() : total.Top(), staggered ? row[2].Top() - row[1].Top() : 0, end);
-    return size;
+    const RowTotal total = rowTotal(row[0], columns);
+    return fitCentredFigures({row, centres, kMonthStep, row[0].Top(), kRowCaptionsRight + kValueGap,
+                              kTotalsColumnLeft - kValueGap, roomTop, roomBottom, &total},
+                             kPanelFont.size, kValueGap);
 }
 
 void fitGridBox(forms::TextBox& box) { fitTextSize(box, kPanelFont.size); }
 
 double fitGridRow(forms::ControlArray<forms::TextBox>& row, forms::Label& total, double roomTop, double roomBottom) {
-    fitTotalInColumn(total, kExpenseColumns);
-    const double size =
-        fitMonthBoxes({row, kGridLefts, total.Top(), kGridBoxWidth, kGridBoxHeight, kRowCaptionsRight + kValueGap,
-                       monthsEnd(total), roomTop, roomBottom},
-                      kPanelFont.size, kValueGap);
-    // On a staggered row the total keeps clear of November's figure; on one
-    // line, of December's box, which takes the clicks on it.
-    const bool staggered = row[1].Top() != row[2].Top();
-    const double end = monthsRight(row, staggered, [&](const forms::TextBox& box) {
-        if (!staggered) return box.Left() + box.Width();
-        return box.Left() + (box.Width() + forms::textWidth(box.Font(), box.Text())) / 2;
-    });
-    enlargeTotal(total, staggered ? row[1].Top() : total.Top(), staggered ? row[2].Top() - row[1].Top() : 0, end);
-    return size;
+    const RowTotal rowsTotal = rowTotal(total, kExpenseColumns);
+    return fitMonthBoxes({row, kGridLefts, total.Top(), kGridBoxWidth, kGridBoxHeight, kRowCaptionsRight + kValueGap,
+                          kTotalsColumnLeft - kValueGap, roomTop, roomBottom, &rowsTotal},
+                         kPanelFont.size, kValueGap);
 }
 
 double rowGrowth(double roomTop, double roomBottom, const std::function<double(double, double)>& fit) {

@@ -110,13 +110,46 @@ TEST_F(MonthFiguresTest, FiguresThatFitTheirColumnsStayThereAtTheDesignSize) {
     EXPECT_DOUBLE_EQ(figures[0].FontSize(), kDesignSize);
 }
 
-// A row with no room for two lines keeps one line and steps down.
+// A row with no room for two lines keeps one line and steps down, no
+// further than its figures read at.
 TEST_F(MonthFiguresTest, ARowOneLineHighStepsItsFiguresDown) {
     constexpr double kRoomBottom = kBarsEnd + 210;  // 14 pixels
-    fitRow("12345678900", "148148146800", kBarsEnd + 15, kBarsEnd, kRoomBottom);
+    fitRow("123456789", "1481481468", kBarsEnd + 15, kBarsEnd, kRoomBottom);
     EXPECT_LT(smallestMonthSize(), kDesignSize);
     for (int m = 1; m <= 12; ++m) EXPECT_DOUBLE_EQ(figures[m].Top(), kBarsEnd + 15) << m;
     for (const std::string& fault : monthFigureFaults(figures, bars, kBarsEnd, kRoomBottom)) ADD_FAILURE() << fault;
+}
+
+// A total too long for the totals column: the months end earlier to make
+// it room, staggering where that shows them larger, rather than leave the
+// total alone smaller than they are; where they cannot without showing no
+// larger than it, it steps down and they keep their size.
+TEST_F(MonthFiguresTest, ALongTotalStepsDownOnlyWhereItsMonthsCannotMakeItRoom) {
+    struct Case {
+        const char* month;
+        const char* total;
+        double top, roomBottom;
+        double months, totalSize;
+    };
+    const Case cases[] = {
+        // Short months in their columns would leave it 7.5 points; staggered
+        // at 8.25 they leave it room for 8.25.
+        {"12345.5", "148148146800", 2550, 2760, 8.25, 8.25},
+        // Ten figures below zero a month, staggered, and the year's total of
+        // sixteen characters after November's on the upper line.
+        {"-9999999999.99", "-119999999999.88", 2565, 2850, 9, 9},
+        // With no room for two lines, the months keep 9 points in their
+        // columns: ending earlier would bring them down to the total's size.
+        {"12345.5", "14814814.68", kBarsEnd + 15, 2640, 9, 8.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.month) + " a month, " + c.total + " a year");
+        fitRow(c.month, c.total, c.top, kBarsEnd, c.roomBottom);
+        EXPECT_DOUBLE_EQ(smallestMonthSize(), c.months);
+        EXPECT_DOUBLE_EQ(figures[0].FontSize(), c.totalSize);
+        for (const std::string& fault : monthFigureFaults(figures, bars, kBarsEnd, c.roomBottom)) ADD_FAILURE() << fault;
+        expectTotalInItsRoom(kBarsEnd, c.roomBottom);
+    }
 }
 
 }  // namespace

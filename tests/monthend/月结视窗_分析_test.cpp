@@ -88,6 +88,46 @@ TEST_F(YearAnalysisWindowTest, ElevenDigitMonthTotalsReadWholeUnderTheirOwnBars)
     forms::resetScreenPixels();
 }
 
+// A big shop's year of six- to eight-figure months with months of eleven
+// digits among them, on both screens: a wide month stands clear of its
+// neighbours' figures, each of which stays in its own column under its bar
+// (half-way to the next bars, the gap between figures kept), rather than
+// being pushed aside along one crowded line.
+TEST_F(YearAnalysisWindowTest, ElevenDigitMonthsAmongABigShopsLeaveTheirNeighboursInTheirColumns) {
+    constexpr const char* kWide = "13111148306.05";
+    const char* const bigShop[12] = {"186649.4", "212765",   "205552.5", "212805.6", "197636.4", "206442.9",
+                                     "190572.1", "216880.4", "201692.2", "220385.9", "223259.6", "188895.5"};
+    const std::vector<std::vector<int>> cases = {{3}, {1}, {12}, {6, 7}, {2, 4, 6, 8, 10, 12}};
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        for (const std::vector<int>& wideMonths : cases) {
+            SCOPED_TRACE(std::to_string(wideMonths.size()) + " wide months from " + std::to_string(wideMonths.front()) +
+                         " at " + std::to_string(width) + " x " + std::to_string(height));
+            forms::setScreenPixels(width, height);
+            for (int m = 1; m <= 12; ++m) {
+                const bool wide = std::find(wideMonths.begin(), wideMonths.end(), m) != wideMonths.end();
+                writeMonth(2026, m, creditSaleLine("大华", "未结帐", wide ? kWide : bigShop[m - 1]));
+            }
+            月结视窗& w = openLoaded();
+            if (w.最大化设定.Enabled()) w.最大化设定.fire();
+            const double barsEnd = w.底座[1].Top() + w.底座[1].Height();
+            for (const std::string& fault :
+                 forms::testing::monthFigureFaults(w.月收入, w.收入剂量, barsEnd, w.查询视窗.Height()))
+                ADD_FAILURE() << fault;
+            constexpr double kStep = 720, kGap = 45;
+            for (int m = 1; m <= 12; ++m) {
+                const forms::Label& figure = w.月收入[m];
+                const double bar = w.收入剂量[m].Left() + w.收入剂量[m].Width() / 2;
+                const double slack = (kStep - kGap - figure.Width()) / 2;
+                if (slack < 0) continue;  // too wide for its column: it may take its neighbours' room
+                EXPECT_LE(std::abs(figure.Left() + figure.Width() / 2 - bar), slack + 1e-6)
+                    << figure.Caption() << " of month " << m << " pushed out of its column";
+            }
+            reopen();
+        }
+    }
+    forms::resetScreenPixels();
+}
+
 TEST_F(YearAnalysisWindowTest, TheLoadListsTheOpenMonthsAndDrawsTheChart) {
     writeReceipts("大华", receiptLine("2026年", 3, "0") + receiptLine("2026年", 5, "0") + receiptLine("2026年", 6, "1"));
     writeMonth(2026, 3, creditSaleLine("大华", "未结帐", "1000"));

@@ -442,6 +442,66 @@ TEST_F(ExpenseAnalysisTest, ALongTotalTakesTheRoomAShortDecemberLeaves) {
     forms::resetScreenPixels();
 }
 
+// Years whose monthly balance runs to ten figures below zero, in every
+// month or some, with purchases of 9999999999.99: on both screens each
+// year's total of the five rows of values and of the purchases row stands
+// after the last month of its line, clear of December's figure, whole and
+// readable inside the window, and no smaller than its row's months, which
+// make it room before it steps down below them.
+TEST_F(ExpenseAnalysisTest, TenFigureBalancesBelowZeroLeaveTheirTotalRoomAfterDecember) {
+    const std::vector<int> everyMonth = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const struct {
+        const char* income;
+        std::vector<int> purchaseMonths;
+    } years[] = {{nullptr, everyMonth},
+                 {"1234567.89", everyMonth},
+                 {"1234567.89", {12}},
+                 {"1234567.89", {1, 3, 5, 7, 9, 11}},
+                 {"1234567.89", {2, 4, 6, 8, 10, 12}}};
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        for (const auto& year : years) {
+            SCOPED_TRACE(std::string(year.income ? year.income : "no income") + ", purchases in " +
+                         std::to_string(year.purchaseMonths.size()) + " months from " +
+                         std::to_string(year.purchaseMonths.front()) + " at " + std::to_string(width) + " x " +
+                         std::to_string(height));
+            forms::setScreenPixels(width, height);
+            for (int m = 1; m <= 12; ++m)
+                writeMonth(2026, m, year.income ? saleLine("饮料", "0", year.income, "1", "2026年" + std::to_string(m) + "月1日") : "");
+            std::string purchases = "\"2026年\",\"1\",\"进货金额\"";
+            for (int m = 1; m <= 12; ++m) {
+                const bool bought = std::find(year.purchaseMonths.begin(), year.purchaseMonths.end(), m) !=
+                                    year.purchaseMonths.end();
+                purchases += bought ? ",\"9999999999.99\"" : ",\"0\"";
+            }
+            writeAnalysisFile(purchases + ",42\r\n");
+            openAnalysis();
+            if (!year.income && year.purchaseMonths.size() == 12) {
+                ASSERT_EQ(w->月余额[12].Caption(), "-9999999999.99");
+                ASSERT_EQ(w->月余额[0].Caption(), "-119999999999.88");
+            }
+
+            for (const std::string& fault : valueRowFaults()) ADD_FAILURE() << fault;
+            using forms::testing::elementsOf;
+            std::vector<const forms::Control*> shown =
+                elementsOf({&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额, &w->剩余共计A});
+            for (int m = 1; m <= 12; ++m) shown.push_back(&w->月进额[m]);
+            const auto findings = forms::testing::fitFindingsOf(*w, shown);
+            EXPECT_TRUE(findings.empty()) << forms::testing::describe(findings);
+            for (const forms::ControlArray<forms::Label>* row : {&w->月收入, &w->月成本, &w->月利润, &w->月支出, &w->月余额}) {
+                double months = (*row)[1].FontSize();
+                for (int m = 2; m <= 12; ++m) months = std::min(months, (*row)[m].FontSize());
+                EXPECT_GE((*row)[0].FontSize(), months) << (*row)[0].Caption() << " smaller than its months";
+            }
+            double purchases1 = w->月进额[1].FontSize();
+            for (int m = 2; m <= 12; ++m) purchases1 = std::min(purchases1, w->月进额[m].FontSize());
+            EXPECT_GE(w->剩余共计A[1].FontSize(), purchases1) << w->剩余共计A[1].Caption() << " smaller than its months";
+            forms::unloadAllForms();
+            forms::testing::settle();
+        }
+    }
+    forms::resetScreenPixels();
+}
+
 // Where an expense box's figure reads: its text's span, centred in the box.
 struct ShownFigure {
     double left, right, top, bottom;

@@ -243,6 +243,9 @@ int Control::zIndex() const {
 const forms::Font& Control::Font() const { return impl_->font; }
 
 void Control::setFont(const forms::Font& font) {
+    // The same font again changes nothing: a layout that tries sizes sets
+    // many a figure to the size it has.
+    if (font == impl_->font) return;
     impl_->font = font;
     Access::applyAppearance(*this);
     appearanceChanged();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/detail/text_layout.h"
@@ -59,11 +60,10 @@ bool isInstalled(const QString& family) {
     return found->second;
 }
 
-// The font measured last with its metrics and its last text's width.  A
-// table is measured cell after cell in one font, and a cell is measured
-// twice: for its column's width and where it is printed.
+// A font's metrics and the width of the text it measured last.  A table is
+// measured cell after cell in one font, and a cell is measured twice: for
+// its column's width and where it is printed.
 struct LastMeasure {
-    Font font;
     std::optional<QFontMetricsF> metrics;
     const detail::Advances* advances = nullptr;
     double lineHeight = 0, baseline = 0;
@@ -72,24 +72,36 @@ struct LastMeasure {
     double width = 0;
 };
 
+struct FontOrder {
+    bool operator()(const Font& a, const Font& b) const {
+        return std::tie(a.name, a.size, a.bold, a.italic, a.underline, a.strikethrough) <
+               std::tie(b.name, b.size, b.bold, b.italic, b.underline, b.strikethrough);
+    }
+};
+
+// Every font measured keeps its metrics: a layout that tries a figure at
+// sizes one pixel apart measures the same few fonts over and over.
 LastMeasure& measuring(const Font& font) {
     // Never destroyed: Qt's font data must not outlive the application.
-    static LastMeasure& last = *new LastMeasure;
-    if (!last.metrics || !(last.font == font)) {
-        last.font = font;
-        // One pixel of the measuring font is one twip: an em is size * 20.
-        const QFont measured = detail::qtFont(font, font.size * 20.0);
-        last.metrics.emplace(measured);
-        last.advances = &detail::advancesOf(measured);
-        const double em = font.size * 20.0;
-        const bool song = isSongFace(QFontInfo(detail::qtFont(font, em)).family());
-        last.lineHeight = song ? std::round(em) : std::round(last.metrics->ascent() + last.metrics->descent());
-        // The baseline sits where the classic Chinese screen faces have it
-        // (or higher for a face of a smaller ascent).
-        last.baseline = std::min(last.metrics->ascent(), std::round(kClassicBaseline * em));
-        last.hasText = false;
-    }
-    return last;
+    static auto& measured = *new std::map<Font, LastMeasure, FontOrder>;
+    static const Font* lastFont = nullptr;
+    static LastMeasure* last = nullptr;
+    if (last && *lastFont == font) return *last;
+    auto [entry, isNew] = measured.try_emplace(font);
+    lastFont = &entry->first;
+    last = &entry->second;
+    if (!isNew) return *last;
+    // One pixel of the measuring font is one twip: an em is size * 20.
+    const QFont qfont = detail::qtFont(font, font.size * 20.0);
+    last->metrics.emplace(qfont);
+    last->advances = &detail::advancesOf(qfont);
+    const double em = font.size * 20.0;
+    const bool song = isSongFace(QFontInfo(detail::qtFont(font, em)).family());
+    last->lineHeight = song ? std::round(em) : std::round(last->metrics->ascent() + last->metrics->descent());
+    // The baseline sits where the classic Chinese screen faces have it
+    // (or higher for a face of a smaller ascent).
+    last->baseline = std::min(last->metrics->ascent(), std::round(kClassicBaseline * em));
+    return *last;
 }
 
 }  // namespace
