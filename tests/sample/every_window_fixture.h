@@ -57,6 +57,18 @@ protected:
         clock.advance(1000);
         return w;
     }
+    // A window opened by itself, its start-up timers run.
+    template <class W>
+    W& openWindow() {
+        W& w = forms::the<W>();
+        w.Show();
+        clock.advance(3000);
+        return w;
+    }
+    void closeAll() {
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
 
     sample::SampleShopFacts facts;
 };

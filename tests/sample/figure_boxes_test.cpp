@@ -29,6 +29,8 @@ class FigureBoxesTest : public test::EveryWindowTest {
 public:
     using test::EveryWindowTest::clock;
     using test::EveryWindowTest::facts;
+    using test::EveryWindowTest::closeAll;
+    using test::EveryWindowTest::openWindow;
     using test::EveryWindowTest::startMainWindow;
 
     void tryWindowAndPanels(const std::string& window, forms::Form& form) {
@@ -48,17 +50,6 @@ public:
             for (Control* c : shown) c->setVisible(false);
             form.focusItself();
         }
-    }
-    template <class W>
-    W& openWindow() {
-        W& w = forms::the<W>();
-        w.Show();
-        clock.advance(3000);
-        return w;
-    }
-    void closeAll() {
-        forms::unloadAllForms();
-        forms::testing::settle();
     }
 };
 

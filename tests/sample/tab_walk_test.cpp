@@ -61,6 +61,8 @@ class TabWalkTest : public test::EveryWindowTest {
 public:
     using test::EveryWindowTest::clock;
     using test::EveryWindowTest::facts;
+    using test::EveryWindowTest::closeAll;
+    using test::EveryWindowTest::openWindow;
     using test::EveryWindowTest::startMainWindow;
 
     // What is wrong with Tab over what the window shows in front now.
@@ -98,17 +100,6 @@ public:
 
     std::string size;
 
-    template <class W>
-    W& openWindow() {
-        W& w = forms::the<W>();
-        w.Show();
-        clock.advance(3000);
-        return w;
-    }
-    void closeAll() {
-        forms::unloadAllForms();
-        forms::testing::settle();
-    }
 };
 
 TEST_F(TabWalkTest, TabKeepsToWhatIsInFrontInEveryWindowAndEveryPanel) {
