@@ -248,17 +248,26 @@ const CounterCase kCounterCases[] = {
 // leaves the keypad open, and the click in the barcode box closes it.
 const char* const kCounterWaysOut[] = {"Tab", "Shift+Tab", "a click in the barcode box", "Esc"};
 
+// A sale of one line (可乐 at `list`), the counter window in front.
+class CounterLineTest : public test::CounterTest {
+protected:
+    主视窗& saleOfOneLine(const std::string& list) {
+        writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = list}});
+        主视窗& w = open({{2, "0"}});
+        scan(w, "6901");
+        forms::testing::activateWindow(w);
+        return w;
+    }
+};
+
 class CounterKeypadPutBackTest
-    : public test::CounterTest,
+    : public CounterLineTest,
       public ::testing::WithParamInterface<std::tuple<CounterCase, const char*>> {};
 
 TEST_P(CounterKeypadPutBackTest, TheSaleIsSavedAsTheLineStood) {
     const auto& [c, way] = GetParam();
-    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = "10"}});
-    主视窗& w = open({{2, "0"}});
-    scan(w, "6901");
+    主视窗& w = saleOfOneLine("10");
     forms::TextBox& box = c.quantity ? w.购买量[0] : w.成交价[0];
-    forms::testing::activateWindow(w);
     click(box);
     ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
     test::pressKeypad(w.counterKeypad->panel, c.keys);
@@ -307,14 +316,11 @@ struct MixedCase {
     const char* savedLine;
 };
 
-class CounterMixedKeysTest : public test::CounterTest, public ::testing::WithParamInterface<MixedCase> {};
+class CounterMixedKeysTest : public CounterLineTest, public ::testing::WithParamInterface<MixedCase> {};
 
 TEST_P(CounterMixedKeysTest, TheBoxTheLineAndTheSavedSaleAgree) {
     const MixedCase& c = GetParam();
-    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = "10"}});
-    主视窗& w = open({{2, "0"}});
-    scan(w, "6901");
-    forms::testing::activateWindow(w);
+    主视窗& w = saleOfOneLine("10");
     click(w.购买量[0]);
     ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
     for (const auto& [how, keys] : c.steps) {
@@ -366,16 +372,13 @@ const RefusedCase kRefusedCases[] = {
     {"DealPriceBeyondTheFigures", false, "10", "1000000000000000", true, "成交金额超出范围", "10", "5,10,1"},
 };
 
-class CounterRefusedFigureTest : public test::CounterTest,
+class CounterRefusedFigureTest : public CounterLineTest,
                                  public ::testing::WithParamInterface<std::tuple<RefusedCase, bool>> {};
 
 TEST_P(CounterRefusedFigureTest, TheBoxShowsTheLinesValueAndTheSaleSellsIt) {
     const auto& [c, byKeypad] = GetParam();
-    writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = c.list}});
-    主视窗& w = open({{2, "0"}});
-    scan(w, "6901");
+    主视窗& w = saleOfOneLine(c.list);
     forms::TextBox& box = c.quantity ? w.购买量[0] : w.成交价[0];
-    forms::testing::activateWindow(w);
     click(box);
     ASSERT_TRUE(w.数字框.Visible()) << "the keypad opens";
     messages.expect(c.message);

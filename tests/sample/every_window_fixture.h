@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/出售设定.h"
+#include "frame/P_列印.h"
 #include "frame/SETUP.h"
 #include "frame/main_window_fixture.h"
 #include "frame/主视窗.h"
@@ -24,6 +25,31 @@
 #include "support/forms/forms_testing.h"
 
 namespace tallyro::test {
+
+struct FunctionWindow {
+    const char* name;
+    std::function<forms::Form&()> open;
+};
+
+template <class W>
+FunctionWindow functionWindow(const char* name) {
+    return {name, []() -> forms::Form& {
+                W& w = forms::the<W>();
+                w.Show();
+                return w;
+            }};
+}
+
+// The nine windows the main window's function buttons open.
+inline std::vector<FunctionWindow> everyFunctionWindow() {
+    return {
+        functionWindow<库存管理>("stock"),       functionWindow<出售设定>("catalogue"),
+        functionWindow<会员视窗>("members"),     functionWindow<维修视窗>("repairs"),
+        functionWindow<月结视窗>("month-end"),   functionWindow<进货商窗>("suppliers"),
+        functionWindow<E_1>("address book"),     functionWindow<查询记录>("record query"),
+        functionWindow<SETUP>("settings"),
+    };
+}
 
 class EveryWindowTest : public forms::testing::FormsTest {
 protected:
@@ -69,34 +95,25 @@ protected:
         forms::unloadAllForms();
         forms::testing::settle();
     }
+    // Each window in turn as a person opens it, closed again after: the
+    // counter, the windows of its function buttons, the list print dialog.
+    void forEachWindow(const std::function<void(const std::string& name, forms::Form&)>& visit) {
+        visit("counter", startMainWindow());
+        closeAll();
+        for (const FunctionWindow& each : everyFunctionWindow()) {
+            startMainWindow();
+            forms::Form& w = each.open();
+            clock.advance(3000);
+            visit(each.name, w);
+            closeAll();
+        }
+        startMainWindow();
+        visit("list print", openWindow<P_列印>());
+        closeAll();
+    }
 
     sample::SampleShopFacts facts;
 };
-
-struct FunctionWindow {
-    const char* name;
-    std::function<forms::Form&()> open;
-};
-
-template <class W>
-FunctionWindow functionWindow(const char* name) {
-    return {name, []() -> forms::Form& {
-                W& w = forms::the<W>();
-                w.Show();
-                return w;
-            }};
-}
-
-// The nine windows the main window's function buttons open.
-inline std::vector<FunctionWindow> everyFunctionWindow() {
-    return {
-        functionWindow<库存管理>("stock"),       functionWindow<出售设定>("catalogue"),
-        functionWindow<会员视窗>("members"),     functionWindow<维修视窗>("repairs"),
-        functionWindow<月结视窗>("month-end"),   functionWindow<进货商窗>("suppliers"),
-        functionWindow<E_1>("address book"),     functionWindow<查询记录>("record query"),
-        functionWindow<SETUP>("settings"),
-    };
-}
 
 // One line each, indented under the failure's first line.
 inline std::string joinedLines(const std::vector<std::string>& lines) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "every_window_fixture.h"
-#include "frame/P_列印.h"
 #include "support/forms/figure_check.h"
 #include "support/forms/tab_walk_check.h"
 
@@ -55,18 +54,7 @@ public:
 
 TEST_F(FigureBoxesTest, EveryFigureBoxOfEveryWindowAndPanelKnowsItsBound) {
     forms::setScreenPixels(1280, 1024);
-    tryWindowAndPanels("counter", startMainWindow());
-    closeAll();
-    for (const test::FunctionWindow& each : test::everyFunctionWindow()) {
-        startMainWindow();
-        forms::Form& w = each.open();
-        clock.advance(3000);
-        tryWindowAndPanels(each.name, w);
-        closeAll();
-    }
-    startMainWindow();
-    tryWindowAndPanels("list print", openWindow<P_列印>());
-    closeAll();
+    forEachWindow([this](const std::string& name, forms::Form& form) { tryWindowAndPanels(name, form); });
 }
 
 // Boxes that show once a person has done something there.

@@ -106,18 +106,7 @@ TEST_F(TabWalkTest, TabKeepsToWhatIsInFrontInEveryWindowAndEveryPanel) {
     for (const PixelSize screen : {PixelSize(1280, 1024), PixelSize(800, 600)}) {
         forms::setScreenPixels(screen.width(), screen.height());
         size = " at " + std::to_string(screen.width()) + " pixels";
-        walkWindowAndPanels("counter", startMainWindow());
-        closeAll();
-        for (const test::FunctionWindow& each : test::everyFunctionWindow()) {
-            startMainWindow();
-            forms::Form& w = each.open();
-            clock.advance(3000);
-            walkWindowAndPanels(each.name, w);
-            closeAll();
-        }
-        startMainWindow();
-        walkWindowAndPanels("list print", openWindow<P_列印>());
-        closeAll();
+        forEachWindow([this](const std::string& name, forms::Form& form) { walkWindowAndPanels(name, form); });
         walkWindowAndPanels("agreement", openWindow<同意视窗>());
         closeAll();
     }
