@@ -29,7 +29,6 @@ public:
     // The refusal of a figure past the bound, naming the box.
     std::string refusal(std::string_view box) const;
 
-    bool isAmount() const { return amount_; }
     int64_t largest() const { return largest_; }
     friend bool operator==(const FigureBound&, const FigureBound&) = default;
 
