@@ -279,6 +279,23 @@ TEST_P(RecordQueryFitTest, TheBrowsersAndTheDailyListsLinesReachTheirEnds) {
     }
 }
 
+// The browser's list scrolls sideways to the end of its widest line, no
+// further: a busy month's list to its last column, and a month of two short
+// lines shown after it, which fit the list, without a sideways bar.
+TEST_P(RecordQueryFitTest, TheBrowsersListScrollsSidewaysToItsWidestLineOnly) {
+    writeSales(2025, 1, {{.barcode = "1", .category = "酒", .name = "酒", .spec = "", .date = "2025年1月5日"}});
+    openBrowser();
+    chooseMonth(2026, 12);
+    ASSERT_GT(w->纪录清单.horizontalExtent(), 0) << "lines wider than the list";
+    expectWhole("December");
+    chooseMonth(2025, 1);
+    ASSERT_EQ(w->纪录清单.ListCount(), 2);
+    expectWhole("two short lines after December");
+    EXPECT_EQ(forms::testing::sidewaysScrollReach(w->纪录清单), 0) << "no sideways bar for lines that fit";
+    chooseYear("2026年");
+    expectWhole("the year");
+}
+
 TEST_P(RecordQueryFitTest, TheIncomeAndExpensePanelOfABusyYear) {
     w = &open();
     click(w->统计分析);

@@ -334,9 +334,10 @@ ListWidget* listWidgetOf(const Control& control) { return static_cast<ListWidget
 
 }  // namespace
 
-// With a horizontal extent every line is laid over the extent, or over the
-// widest line as drawn where that is wider: scrolled to its end, each line
-// shows whole.
+// With a horizontal extent every line is laid over the widest line as
+// drawn: the list scrolls sideways to the end of its widest line, whatever
+// the extent, and shows no sideways bar while its lines fit.  The extent
+// says only that the list may scroll.
 ListBox::ListBox(Container* parent) : ListControl(parent) {
     auto* list = new ListWidget(*this);
     list->setUniformItemSizes(true);
@@ -346,7 +347,7 @@ ListBox::ListBox(Container* parent) : ListControl(parent) {
     list->setItemDelegate(new LineDelegate(
         *this,
         [this](const QModelIndex&) {
-            return horizontalExtent_ > 0 ? std::max(horizontalExtent_, linePixels(widestLine())) : 0;
+            return horizontalExtent_ > 0 ? linePixels(widestLine()) : 0;
         },
         kListLineGap, list));
     list->installEventFilter(new detail::EventBridge(this, list));
@@ -427,7 +428,11 @@ void ListBox::linesAdded(int first, int end) {
     }
     double widest = widestLine_;
     for (int i = first; i < end; ++i) widest = std::max(widest, textWidth(Font(), items_[static_cast<size_t>(i)].text));
-    if (widest > widestLine_) widestLine_ = widest;
+    if (widest <= widestLine_) return;
+    // The lines are laid over the widest: a wider one lays them out again
+    // (the widget may have laid them out as they came).
+    widestLine_ = widest;
+    listWidgetOf(*this)->layOutLater();
 }
 
 void ListBox::linesChanged() {

@@ -305,5 +305,61 @@ TEST_F(FitCheckTest, FindsAComboBoxItemTooWideForTheBoxToShowOnceChosen) {
     EXPECT_NE(findings[0].problem.find("chosen"), std::string::npos) << findings[0].problem;
 }
 
+// A table's rule laid through a row of figures crosses them out; one that
+// runs under them, or behind an opaque label, does not.
+TEST_F(FitCheckTest, FindsATextCrossedByALineDrawnThroughIt) {
+    PictureBox chart(&window);
+    chart.Move(100, 100, 4000, 2000);
+    Label figure(&chart, "2147483647");
+    figure.Move(240, 600, 1500, 195);
+    Line rule(&chart);
+    rule.setPoints(0, 600 + 195, 3000, 600 + 195);
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+
+    rule.setPoints(0, 690, 3000, 690);
+    auto findings = fitFindings(window);
+    ASSERT_EQ(findings.size(), 1u) << testing::describe(findings);
+    EXPECT_EQ(findings[0].control, &figure);
+    EXPECT_NE(findings[0].problem.find("crossed by a line"), std::string::npos) << findings[0].problem;
+
+    figure.setBackStyle(1);
+    figure.ZOrder(0);
+    EXPECT_TRUE(fitFindings(window).empty()) << "an opaque label in front hides the line\n"
+                                             << testing::describe(fitFindings(window));
+}
+
+TEST_F(FitCheckTest, FindsAListWhoseFootIsCutByItsContainer) {
+    PictureBox pane(&window);
+    pane.Move(100, 100, 3000, 2000);
+    ListBox list(&pane);
+    list.AddItems({"条码号  名称", "4712345678901  可乐"});
+    list.Move(0, 360, 3000, 2000 - 360);
+    EXPECT_TRUE(fitFindings(window).empty()) << testing::describe(fitFindings(window));
+
+    list.setHeight(2000);
+    const auto findings = fitFindings(window);
+    ASSERT_EQ(findings.size(), 1u) << testing::describe(findings);
+    EXPECT_EQ(findings[0].control, &list);
+    EXPECT_NE(findings[0].problem.find("cut by the edge of its container"), std::string::npos);
+}
+
+// Lists scroll sideways to the end of their widest line: one whose lines fit
+// shows no sideways bar, one wider scrolls to its widest line's end.
+TEST_F(FitCheckTest, FindsAListThatScrollsSidewaysPastItsWidestLine) {
+    window.Show();
+    ListBox list(&window);
+    list.Move(100, 100, 3000, 1500);
+    list.setFont(Font{"宋体", 10.5});
+    list.setHorizontalExtent(1300);
+    list.AddItems({"条码  名称", "A1  可乐"});
+    EXPECT_TRUE(fitFindings(window).empty()) << "two short lines\n" << testing::describe(fitFindings(window));
+    EXPECT_EQ(testing::sidewaysScrollReach(list), 0) << "no sideways bar";
+
+    list.AddItem("6901234567890  金源原味薯片家庭装  2009年3月28日  18.6  2474290.3  昆明雪峰食品贸易有限公司");
+    EXPECT_TRUE(fitFindings(window).empty()) << "a wide line\n" << testing::describe(fitFindings(window));
+    EXPECT_GT(testing::sidewaysScrollReach(list), list.Width());
+    EXPECT_TRUE(testing::lineShownWholeAtRightEnd(list, 2));
+}
+
 }  // namespace
 }  // namespace tallyro::forms

@@ -1,6 +1,7 @@
-// A list box's horizontal extent: lines wider than the box are scrolled over
-// the extent in pixels and read whole at its end, whatever the first line's
-// width; a list emptied and filled again starts at the left edge.
+// A list box's horizontal extent: lines wider than the box scroll sideways
+// to the end of the widest line, no further, and read whole there, whatever
+// the first line's width; lines that fit show no sideways bar; a list
+// emptied and filled again starts at the left edge.
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QListWidget>
@@ -46,20 +47,35 @@ void scrollToTheRightEnd(QListWidget* widget) {
     widget->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
 }
 
-TEST_F(ListExtentTest, ALineWiderThanTheBoxScrollsOverTheExtentAndShowsItsEndWhole) {
+TEST_F(ListExtentTest, ALineWiderThanTheBoxScrollsToItsEndAndNoFurther) {
     WideLines& w = the<WideLines>();
     w.Show();
     w.fill(1300);
     QListWidget* widget = widgetOf(w.list);
     const int lineWidth = QFontMetrics(widget->font()).horizontalAdvance(QString::fromStdString(kLine));
     ASSERT_GT(lineWidth, widget->viewport()->width()) << "the line is wider than the box";
-    ASSERT_LT(lineWidth + 10, 1300) << "and fits the extent";
+    ASSERT_LT(lineWidth + 10, 1300) << "and narrower than the extent";
 
-    EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 1300 - widget->viewport()->width());
+    const int widest = static_cast<int>(std::ceil(w.list.widestLine() / kTwipsPerPixel)) + 2 * metrics::kListTextMargin;
+    EXPECT_EQ(widget->horizontalScrollBar()->maximum(), widest - widget->viewport()->width())
+        << "the range ends with the widest line, not the extent";
     scrollToTheRightEnd(widget);
     const QRect line = widget->visualItemRect(widget->item(1));
-    EXPECT_GE(line.width(), 1300) << "the line is laid out over the whole extent, not cut to the header";
+    EXPECT_EQ(line.width(), widest) << "the line is laid out over the widest line, not cut to the header";
     EXPECT_LE(line.left() + lineWidth, widget->viewport()->width()) << "its last column is on screen";
+    EXPECT_TRUE(testing::lineShownWholeAtRightEnd(w.list, 1));
+}
+
+// Lines that fit the box show no sideways bar, whatever the extent.
+TEST_F(ListExtentTest, LinesThatFitShowNoSidewaysBarWhateverTheExtent) {
+    WideLines& w = the<WideLines>();
+    w.Show();
+    w.list.setHorizontalExtent(1300);
+    w.list.AddItems({"条码  名称", "A1  可乐"});
+    QCoreApplication::processEvents();
+    QListWidget* widget = widgetOf(w.list);
+    EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(widget->horizontalScrollBar()->isVisible());
 }
 
 // Padded lists, whose lines are all as wide as the first, never lose their

@@ -371,7 +371,37 @@ std::string kindOf(const Control& control) {
     return "control";
 }
 
+// Whether a line control passes through the inside of a text's box: more
+// than its outermost pixel rows and columns, where a text's line leaves a
+// blank around its characters (a rule may run along its edge).
+bool crosses(const Line& line, const Box& box) {
+    auto [x, y] = originOf(*line.Parent());
+    const double inset = px(insetOf(*line.Parent()));
+    const double edge = px(1) + px(line.BorderWidth()) / 2;
+    const Box inside = inner(box, edge, edge);
+    if (inside.empty()) return false;
+    // The segment clipped to the inside (Liang and Barsky): something of it
+    // left, not a point on the edge.
+    const double x1 = x + inset + line.X1(), y1 = y + inset + line.Y1();
+    const double dx = line.X2() - line.X1(), dy = line.Y2() - line.Y1();
+    double from = 0, to = 1;
+    const auto clip = [&](double p, double q) {
+        if (p == 0) return q > 0;
+        const double t = q / p;
+        if (p < 0) from = std::max(from, t);
+        else to = std::min(to, t);
+        return from < to;
+    };
+    return clip(-dx, x1 - inside.left) && clip(dx, inside.right - x1) && clip(-dy, y1 - inside.top) &&
+           clip(dy, inside.bottom - y1);
+}
+
 std::string measure(double twips) { return std::to_string(static_cast<long>(std::lround(twips))); }
+
+std::string lineAt(const Line& line) {
+    return "a line drawn through it, from " + measure(line.X1()) + "," + measure(line.Y1()) + " to " +
+           measure(line.X2()) + "," + measure(line.Y2());
+}
 
 class Checker {
 public:
@@ -415,8 +445,43 @@ private:
             if (atScrollEnd_ && (laid.bottom > clip.bottom + kSlack || laid.right > clip.right + kSlack))
                 report(control, shown.text, "stays cut by the lower or right edge of its container at the end of the scroll");
             if (!seen.empty()) checkCover(control, shown, seen);
+            if (!seen.empty()) checkRulesThrough(control, shown, seen);
         }
         checkDrawnTexts(control, texts);
+        if (auto* list = dynamic_cast<const ListBox*>(&control)) checkListWhole(*list, clip);
+    }
+
+    // A list shows its last lines and its scroll bars only inside its
+    // containers, and scrolls sideways to the end of its widest line, no
+    // further.
+    void checkListWhole(const ListBox& list, const Box& clip) {
+        const Box outer = outerBoxOf(list);
+        if (!outer.meet(clip).empty() && (outer.bottom > clip.bottom + kSlack || outer.right > clip.right + kSlack))
+            report(list, list.ListCount() > 0 ? list.List(list.ListCount() - 1) : std::string(),
+                   "is cut by the edge of its container, with its lower or right edge (its last line, its "
+                   "scroll bar) " + measure(std::max(outer.bottom - clip.bottom, outer.right - clip.right)) +
+                       " past it");
+        const double reach = sidewaysScrollReach(list);
+        if (reach <= 0) return;
+        const double widest = list.widestLine() + 2 * px(metrics::kListTextMargin);
+        if (reach > widest + px(1) + kSlack)
+            report(list, list.List(0),
+                   "scrolls sideways over " + measure(reach) + ", past the end of its widest line at " +
+                       measure(widest));
+    }
+
+    // A line control drawn through a text crosses it out.  Lines are drawn
+    // on their container with its labels and pictures, under the controls
+    // that are windows of their own (boxes, lists, buttons), and under an
+    // opaque label laid over them.
+    void checkRulesThrough(const Control& control, const ShownText& shown, const Box& seen) {
+        if (!control.Parent() || !(dynamic_cast<const Label*>(&control) || dynamic_cast<const Image*>(&control)))
+            return;
+        for (const Control* sibling : control.Parent()->Controls()) {
+            auto* line = dynamic_cast<const Line*>(sibling);
+            if (!line || !shows(*line) || (hidesWhatIsUnder(control) && control.zIndex() > line->zIndex())) continue;
+            if (crosses(*line, seen)) report(control, shown.text, "is crossed by " + lineAt(*line));
+        }
     }
 
     // What a person reads on the screen: each digit, capital and Chinese
@@ -508,6 +573,8 @@ private:
             }
             for (const Control* child : container->Controls()) {
                 if (!shows(*child)) continue;
+                if (auto* line = dynamic_cast<const Line*>(child); line && crosses(*line, seen))
+                    report(surface, shown.text, "is crossed by " + lineAt(*line));
                 if (!hidesWhatIsUnder(*child)) {
                     checkTextsOver(*child, shown);
                     continue;

@@ -17,8 +17,13 @@
 // - a text partly covered by a sibling drawn over it.  A text covered
 //   whole is not reported: a panel laid over a window on purpose hides
 //   what is under it;
+// - a text crossed by a line control (a table's rule) drawn through it;
 // - a shown, enabled control lying under a control kept in front (the
 //   window's buttons), which hides it and takes its clicks;
+// - a list box cut by the lower or right edge of a container it lies in,
+//   its last line or its scroll bar out of sight, and a list that scrolls
+//   sideways past the end of its widest line (a list whose lines fit and
+//   still shows a sideways scroll bar among them);
 // - a list item cut: a line of a list box wider than the list shows it, an
 //   item of a combo box wider than its drop-down list, or wider than its
 //   box shows it (at the smallest size) once chosen.  The user must read

@@ -779,6 +779,17 @@ bool verticalScrollBarReachable(ListBox& list) {
     return hit && (hit == bar || bar->isAncestorOf(hit));
 }
 
+double sidewaysScrollReach(const ListBox& list) {
+    QCoreApplication::processEvents();  // the list laid out as the user then sees it
+    const auto* widget = static_cast<const QListWidget*>(Access::widget(list));
+    const QScrollBar* bar = widget->horizontalScrollBar();
+    const Qt::ScrollBarPolicy policy = widget->horizontalScrollBarPolicy();
+    const bool shows = policy == Qt::ScrollBarAlwaysOn ||
+                       (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    if (!shows) return 0;
+    return (bar->maximum() - bar->minimum() + widget->viewport()->width()) * kTwipsPerPixel;
+}
+
 bool lineShownInFront(ListBox& list, int index) {
     QListWidget* widget = listWidgetOf(list);
     QListWidgetItem* item = widget->item(index);

@@ -128,6 +128,10 @@ ShownLine shownLine(ListBox& list, int index);
 // it shows at once) where a click on the bar's middle reaches it: nothing
 // of its window lies in front of it there, and no container cuts it off.
 bool verticalScrollBarReachable(ListBox& list);
+// How far a list's lines can be seen sideways: the width, in twips, that its
+// sideways scroll bar scrolls its viewport over (its range and the viewport
+// together); 0 while it shows no such bar.
+double sidewaysScrollReach(const ListBox& list);
 // Whether line `index` shows where the list now stands, not scrolled: the
 // whole line inside the list's view, with nothing of its window in front
 // of it at either end of its height.
