@@ -4,6 +4,7 @@
 #include "stock/库存管理.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/month_chart.h"
 #include "frame/window_frame.h"
@@ -25,6 +26,7 @@ constexpr double kAmountTop = 2550, kQuantityTop = 2835;
 constexpr double kAmountRule = 2760, kQuantityRule = 3050, kRuleHeight = 15;
 constexpr double kAmountTotalLeft = 10185, kQuantityTotalLeft = 10200;
 constexpr double kChartPanelWidth = 10815, kChartAreaWidth = 10455;
+constexpr double kChartPanelHeight = 3975, kChartAreaHeight = 3135;
 constexpr double kFigureSize = 9;
 // The least blank between a month's figure and the next, and between a
 // total and the chart's edge.
@@ -120,8 +122,23 @@ void 库存管理::库存分析_Click() {
     if (!sums.leftOut.empty()) showExclamation(leftOutRowsMessage(stockTable, sums.leftOut), "库存分析 提示");
 }
 
+namespace {
+
+// How far the row's lowest figure, its total's included, runs past the
+// rule under it, in whole pixels: a row staggered onto two lines where its
+// rules leave no room for two lines of figures still readable.
+double depthPastRule(const forms::ControlArray<forms::Label>& row, double rule) {
+    double lowest = rule;
+    for (int m = 0; m <= 12; ++m) lowest = std::max(lowest, row[m].Top() + row[m].Height());
+    return std::ceil((lowest - rule) / forms::kTwipsPerPixel) * forms::kTwipsPerPixel;
+}
+
+}  // namespace
+
 // The totals widen the chart, as far as the window allows; then each row's
-// figures are fitted, none cut.
+// figures are fitted, none cut.  A row whose figures stagger lower than the
+// rule under it grows to them: the rule and what lies below it move down,
+// and the chart area and its panel grow by as much, the bars as they are.
 void 库存管理::fitChartFigures() {
     const forms::Font design{"宋体", kFigureSize};
     const double right = std::max(kAmountTotalLeft + forms::textWidth(design, 月收入[0].Caption()),
@@ -132,9 +149,23 @@ void 库存管理::fitChartFigures() {
     fitMonthFigures({月收入, 收入剂量, 标签[23], 标签[20], kAmountTop, kFirstFigureLeft, kMonthStep, kAmountTotalLeft,
                      areaWidth - kEdgeRoom, barsEnd, kAmountRule},
                     kFigureSize, kFigureGap);
-    fitMonthFigures({月数量, 收入剂量, 标签[22], 标签[20], kQuantityTop, kFirstFigureLeft, kMonthStep, kQuantityTotalLeft,
-                     areaWidth - kEdgeRoom, kAmountRule + kRuleHeight, kQuantityRule},
+    const double amountRule = kAmountRule + depthPastRule(月收入, kAmountRule);
+    const double quantityTop = kQuantityTop + (amountRule - kAmountRule);
+    const double quantityRuleAsLaid = kQuantityRule + (amountRule - kAmountRule);
+    标签[22].setTop(quantityTop);
+    fitMonthFigures({月数量, 收入剂量, 标签[22], 标签[20], quantityTop, kFirstFigureLeft, kMonthStep, kQuantityTotalLeft,
+                     areaWidth - kEdgeRoom, amountRule + kRuleHeight, quantityRuleAsLaid},
                     kFigureSize, kFigureGap);
+    const double quantityRule = quantityRuleAsLaid + depthPastRule(月数量, quantityRuleAsLaid);
+    Line3.setPoints(Line3.X1(), amountRule, Line3.X2(), amountRule);
+    Line5.setPoints(Line5.X1(), quantityRule, Line5.X2(), quantityRule);
+    const double growth = quantityRule - kQuantityRule;
+    Picture1.setHeight(kChartAreaHeight + growth);
+    if (年库存窗.Height() != kChartPanelHeight + growth) {
+        年库存窗.setHeight(kChartPanelHeight + growth);
+        年库存窗.Cls();
+        drawWindowFrame(年库存窗, 年库存窗.Width(), 年库存窗.Height());
+    }
 }
 
 // Choosing a year computes the chart again (filling the box does not).

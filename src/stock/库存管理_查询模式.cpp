@@ -58,6 +58,8 @@ void 库存管理::详细查询_MouseUp(int, int, double, double) {
 
     种类清单窗.setLeft(kDetailedPaneLeft);
     种类清单窗.setWidth(kDetailedCategoryWidth);
+    // The category list narrows with its pane, its scroll bar in sight.
+    快选种类.setWidth(种类清单窗.Width());
     名称清单窗.setLeft(种类清单窗.Left() + 种类清单窗.Width() + kPaneGap);
     名称清单窗.setWidth(选项框.Width() - 名称清单窗.Left());
     快选名称.setWidth(名称清单窗.Width());

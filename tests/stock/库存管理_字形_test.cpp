@@ -41,6 +41,13 @@ protected:
             if (child->isShowing()) controls.push_back(child);
         return controls;
     }
+    // Opened loaded on a screen of that size, maximised where it opens so.
+    库存管理& openLoadedOn(int width, int height) {
+        forms::setScreenPixels(width, height);
+        库存管理& w = openLoaded();
+        if (w.最大化设定.Enabled()) w.最大化设定.fire();
+        return w;
+    }
     static std::vector<FitFinding> findingsOf(const std::vector<FitFinding>& findings, const forms::Control& control) {
         std::vector<FitFinding> own;
         for (const FitFinding& finding : findings)
@@ -159,6 +166,68 @@ TEST_F(StockFitTest, TheYearlyAnalysisShowsEveryTextWhole) {
     // The panel is laid over the window's dashboard: its own texts.
     const auto own = fitFindingsOf(w, panelControls(w.年库存窗));
     EXPECT_TRUE(own.empty()) << describe(own);
+}
+
+// Quantities of ten and eleven figures stagger the 库存数量 row onto two
+// lines: both lines stand between the row's rules, neither crossed by the
+// rule under them, with the amounts above as they are, on both screens.
+TEST_F(StockFitTest, TheYearlyAnalysisStaggeredRowsStandBetweenTheirRules) {
+    test::setFixedClock(2026, 5, 17);
+    std::vector<Stock> records;
+    for (int m = 1; m <= 12; ++m)
+        for (int k = 0; k < 5; ++k)
+            records.push_back({.barcode = "47123456789" + std::to_string(m * 10 + k), .category = "进口休闲零食",
+                               .name = "特级原味综合坚果礼盒装" + std::to_string(k), .spec = "500克",
+                               .date = "2026年" + std::to_string(m) + "月28日",
+                               .price = m % 2 == 0 ? "0.01" : "1234567.89",
+                               .quantity = m % 2 == 0 ? "2147483647" : "99999"});
+    writeStock(records);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        库存管理& w = openLoadedOn(width, height);
+        click(w.库存分析);
+        ASSERT_TRUE(w.年库存窗.Visible()) << size;
+        ASSERT_EQ(w.月数量[2].Caption(), "10737418235") << size;
+        ASSERT_GT(w.月数量[2].Top(), w.月数量[1].Top()) << size << ": the quantities stagger";
+        std::vector<const forms::Control*> chart = forms::testing::elementsOf({&w.月收入, &w.月数量});
+        for (const forms::Control* control : panelControls(w.Picture1)) chart.push_back(control);
+        const auto findings = fitFindingsOf(w, chart);
+        EXPECT_TRUE(findings.empty()) << size << "\n" << describe(findings);
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_LE(w.月数量[m].Top() + w.月数量[m].Height(), w.Line5.Y1()) << size << ": month " << m;
+            EXPECT_GE(w.月数量[m].Top(), w.Line3.Y1() + 15) << size << ": month " << m;
+        }
+        EXPECT_LE(w.Picture1.Top() + w.Picture1.Height(), w.年库存窗.Height() - 60) << size;
+        EXPECT_LE(w.年库存窗.Top() + w.年库存窗.Height(), w.说明框.Top()) << size << ": clear of the hint line";
+        reopen();
+    }
+    forms::resetScreenPixels();
+}
+
+// Positions stored by a drag put the panes back at the next opening: the
+// stock list still ends inside its pane, its last line and its sideways
+// scroll bar in sight, in the quick query and in the detailed one, on both
+// screens.
+TEST_F(StockFitTest, TheListAfterStoredSplitterPositionsEndsInsideItsPane) {
+    std::vector<Stock> records = longestStock();
+    for (int k = 0; k < 3; ++k) records.insert(records.end(), records.begin(), records.begin() + 12);
+    writeStock(records);
+    for (const char* stored : {"4500 9000 6000 13000", "9000 14400 9000 18600", "3900 8400 4800 12000"}) {
+        for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+            const std::string state = std::string(stored) + " at " + std::to_string(width) + " x " +
+                                      std::to_string(height);
+            writeSettings({{settingsElement::stockWindowLayout, stored}});
+            读取设定资料();
+            库存管理& w = openLoadedOn(width, height);
+            click(w.功能选项[0]);
+            ASSERT_TRUE(w.查询清单.isShowing()) << state;
+            EXPECT_TRUE(fitFindings(w).empty()) << state << ", quick query\n" << describe(fitFindings(w));
+            click(w.详细查询);
+            EXPECT_TRUE(fitFindings(w).empty()) << state << ", detailed query\n" << describe(fitFindings(w));
+            reopen();
+        }
+    }
+    forms::resetScreenPixels();
 }
 
 TEST_F(StockFitTest, TheAddFormWithTheLongestValuesAndItsPickersShowEveryTextWhole) {
