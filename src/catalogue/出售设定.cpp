@@ -3,6 +3,7 @@
 #include "catalogue/出售设定.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/catalogue_list.h"
 #include "catalogue/entry_rules.h"
@@ -12,6 +13,7 @@
 #include "keypad/catalogue_keypad.h"
 #include "platform/codepage.h"
 #include "platform/dates.h"
+#include "platform/forms/control_metrics.h"
 
 namespace tallyro {
 
@@ -29,6 +31,18 @@ constexpr forms::Color kDarkRed = rgb(128, 0, 0);
 constexpr double kOfferRowLeft = 4620;
 // A price box holds the ten characters it takes (12345678.9) at 9 points.
 constexpr double kPriceBoxWidth = 1005;
+
+// The width of a figure box that shows `figure` whole at the smallest size
+// a figure reads at, to which the box steps its text down: the multi-piece
+// price takes the largest amount a price holds, fifteen figures, which a
+// price box's width cuts even there.
+double widthShowingWhole(const forms::TextBox& box, const std::string& figure) {
+    forms::Font smallest = box.Font();
+    smallest.size = forms::fittingFontSize(box.Font(), figure, 0);
+    const int border = box.BorderStyle() == forms::BorderStyle::None ? 0 : forms::metrics::kSunkenBorder;
+    const double inside = 2 * (border + forms::metrics::kEditMargin) * forms::kTwipsPerPixel;
+    return std::ceil((forms::textWidth(smallest, figure) + inside) / forms::kTwipsPerPixel) * forms::kTwipsPerPixel;
+}
 
 const char* const kTabCaptions[3] = {"出售清单", "增加出售", "修改出售"};
 const char* const kColumnBoxCaptions[kCatalogueListColumns] = {
@@ -266,6 +280,8 @@ void 出售设定::createEntryFields() {
         {卖出数量, FigureBound::whole32(), "卖出数量"},
     };
     for (const auto& figure : figures) figure.box.setFigureBound(figure.bound, figure.name);
+    多件价.setWidth(std::max(kPriceBoxWidth,
+                             widthShowingWhole(多件价, std::to_string(FigureBound::amount().largest()))));
 
     struct Caption { const char* text; double left, top; };
     const Caption captions[] = {

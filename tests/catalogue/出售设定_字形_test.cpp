@@ -98,6 +98,36 @@ TEST_F(CatalogueFitTest, TheOfferRowEndsBeforeTheSaleLimitAtTheLongestPrice) {
     EXPECT_EQ(w.单件价格.Left(), 4620) << "the row keeps its left";
 }
 
+// The largest amount the field holds in 多件价, read from the file and typed
+// by keys, on both screens: the box steps its text down and shows every
+// figure, as every figure box does.
+TEST_F(CatalogueFitTest, TheMultiBuyPriceShowsTheLargestAmountWhole) {
+    writeCatalogue({{.barcode = "4712345678901", .category = "进口休闲零食", .name = "特级原味综合坚果礼盒装A",
+                     .spec = "500克", .cost = "1234567.89", .list = "1234567.89", .count = "32767",
+                     .price = "922337203685477"}});
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        forms::setScreenPixels(width, height);
+        出售设定& w = openLoaded();
+        showList(w);
+        forms::testing::clickItem(w.查询清单, 1);
+        forms::testing::click(w.功能选项[2]);
+        w.恢复预设.fire();
+        ASSERT_EQ(w.多件价.Text(), "922337203685477") << size;
+        auto findings = forms::testing::fitFindingsOf(w, {&w.多件数, &w.多件价, &w.件标签[1], &w.出售期限});
+        EXPECT_TRUE(findings.empty()) << size << ", read from the file\n" << describe(findings);
+
+        forms::testing::click(w.多件价);
+        w.多件价.selectAll();
+        forms::testing::typeText(w, "922337203685477");
+        ASSERT_EQ(w.多件价.Text(), "922337203685477") << size;
+        findings = forms::testing::fitFindingsOf(w, {&w.多件数, &w.多件价, &w.件标签[1], &w.出售期限});
+        EXPECT_TRUE(findings.empty()) << size << ", typed\n" << describe(findings);
+        reopen();
+    }
+    forms::resetScreenPixels();
+}
+
 // The ranking board with twelve-character names and a big shop's counts.
 TEST_F(CatalogueFitTest, TheRankingBoardShowsTheLongestNamesAndCountsWhole) {
     std::vector<test::Product> products;
