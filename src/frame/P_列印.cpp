@@ -8,6 +8,7 @@
 #include "members/E_1.h"
 #include "members/会员视窗.h"
 #include "monthend/月结视窗.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/services.h"
 #include "purchases/进货商窗.h"
 #include "records/查询记录.h"
@@ -316,7 +317,7 @@ void P_列印::列印份数_KeyPress(int& keyAscii) {
     if (!copiesKeyAccepted(keyAscii)) keyAscii = 0;
 }
 
-void P_列印::按钮上_Click() { 列印份数.setText(oneCopyMore(列印份数.Text())); }
+void P_列印::按钮上_Click() { forms::stepEntry(列印份数, oneCopyMore(列印份数.Text())); }
 
 void P_列印::按钮下_Click() { 列印份数.setText(oneCopyFewer(列印份数.Text())); }
 

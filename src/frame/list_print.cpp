@@ -78,10 +78,9 @@ bool copiesKeyAccepted(int keyAscii) {
            keyAscii == 27;
 }
 
-// Never past the most copies printed: the box keeps that figure.
-std::string oneCopyMore(std::string_view copies) {
-    return numberText(std::min(std::floor(numberOf(copies)) + 1, static_cast<double>(kMostCopies)));
-}
+// Past the most copies printed too: the box refuses that figure as it
+// refuses a digit typed past it.
+std::string oneCopyMore(std::string_view copies) { return numberText(std::floor(numberOf(copies)) + 1); }
 
 std::string oneCopyFewer(std::string_view copies) {
     const double count = std::floor(numberOf(copies));

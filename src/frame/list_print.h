@@ -34,7 +34,8 @@ inline constexpr const char* kDefaultTitleSize = "12";
 inline constexpr const char* kDefaultLineSize = "10";
 
 // The copy count box: the keys it takes, and one copy more or fewer (never
-// below 1 going down), written back as plain digits.
+// below 1 going down), written back as plain digits.  One more past
+// kMostCopies is the box's to refuse, as a digit typed past it is.
 bool copiesKeyAccepted(int keyAscii);
 std::string oneCopyMore(std::string_view copies);
 std::string oneCopyFewer(std::string_view copies);

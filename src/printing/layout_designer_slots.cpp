@@ -10,6 +10,7 @@
 #include "counter/delivery_note.h"
 #include "frame/list_print.h"
 #include "frame/window_frame.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/dates.h"
 #include "platform/number.h"
 #include "platform/services.h"
@@ -215,9 +216,7 @@ void LayoutDesigner::createCopies() {
 }
 
 void LayoutDesigner::份数按钮_Click(int index) {
-    const double copies = numberOf(列印份数.Text());
-    if (index == 0) 列印份数.setText(numberText(std::min<double>(copies + 1, kMostCopies)));
-    else if (copies > 1) 列印份数.setText(numberText(copies - 1));
+    forms::stepEntry(列印份数, index == 0 ? oneCopyMore(列印份数.Text()) : oneCopyFewer(列印份数.Text()));
     份数按钮[1].setEnabled(numberOf(列印份数.Text()) != 1);
 }
 

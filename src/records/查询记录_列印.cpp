@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/list_print.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/number.h"
 #include "platform/services.h"
 #include "printing/table_print.h"
@@ -215,7 +216,7 @@ void 查询记录::纸张大小_Click(int) {
 }
 
 void 查询记录::份数按钮_Click(int index) {
-    列印份数.setText(index == 0 ? oneCopyMore(列印份数.Text()) : oneCopyFewer(列印份数.Text()));
+    forms::stepEntry(列印份数, index == 0 ? oneCopyMore(列印份数.Text()) : oneCopyFewer(列印份数.Text()));
 }
 
 void 查询记录::列印份数_KeyPress(int& keyAscii) {

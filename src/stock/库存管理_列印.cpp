@@ -10,6 +10,7 @@
 
 #include "frame/list_print.h"
 #include "frame/window_frame.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/number.h"
 #include "printing/paper_sheet.h"
 #include "stores/text_routines.h"
@@ -228,7 +229,7 @@ void 库存管理::列印方向_Click(int) {
 }
 
 void 库存管理::份数按钮_Click(int index) {
-    列印份数.setText(index == 0 ? oneCopyMore(列印份数.Text()) : oneCopyFewer(列印份数.Text()));
+    forms::stepEntry(列印份数, index == 0 ? oneCopyMore(列印份数.Text()) : oneCopyFewer(列印份数.Text()));
 }
 
 void 库存管理::列印份数_KeyPress(int& keyAscii) {

@@ -242,6 +242,43 @@ TEST_F(ListPrintTest, CopiesGoUpAndDownButNeverBelowOneAndTakeNoLetters) {
     EXPECT_EQ(printer.documents()[0].copies, 3);
 }
 
+// The copies stop at 9999 with the message a fifth digit typed gives, the
+// box keeping its count.
+TEST_F(ListPrintTest, TheUpArrowAtTheBoundGivesTheMessageOfAFifthDigit) {
+    P_列印& dialog = requestStockPrint({"一行"});
+    const std::string refusal = "列印份数超出范围：最大 9999";
+    dialog.列印份数.setText("9999");
+    dialog.列印份数.SetFocus();
+    dialog.列印份数.setSelStart(4);
+    messages.expect(refusal);
+    forms::testing::typeText(dialog, "9");
+    ASSERT_EQ(messages.shown().size(), 1u) << "a fifth digit typed is refused";
+    EXPECT_EQ(messages.shown().back().text, refusal);
+    ASSERT_EQ(dialog.列印份数.Text(), "9999");
+    messages.expect(refusal);
+    click(dialog.按钮上);
+    ASSERT_EQ(messages.shown().size(), 2u) << "the up arrow at the bound gives the same message";
+    EXPECT_EQ(messages.shown().back().text, refusal);
+    EXPECT_EQ(dialog.列印份数.Text(), "9999");
+}
+
+// Ctrl+A selects the count whole, so that the next digit replaces it.
+TEST_F(ListPrintTest, CtrlASelectsTheCopiesWholeForTheNextDigit) {
+    P_列印& dialog = requestStockPrint({"一行"});
+    click(dialog.按钮上);
+    ASSERT_EQ(dialog.列印份数.Text(), "2");
+    dialog.列印份数.SetFocus();
+    dialog.列印份数.setSelStart(2);
+    forms::testing::pressKey(dialog, forms::key::A, forms::kCtrlMask);
+    EXPECT_EQ(dialog.列印份数.SelStart(), 0);
+    EXPECT_EQ(dialog.列印份数.SelLength(), 1) << "Ctrl+A selects the count whole";
+    forms::testing::typeText(dialog, "1");
+    EXPECT_EQ(dialog.列印份数.Text(), "1");
+    click(dialog.确定列印);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].copies, 1);
+}
+
 // After a print the dialog opens again as it first opened, its fields
 // reset and the focus in its title box: keys typed go into the title, and
 // a Space or Enter meant for it prints nothing, however 列印 was pressed.

@@ -234,6 +234,17 @@ TEST_F(PrintPageTest, CopiesGoUpAndDownByTheArrowsAndTakeDigitsOnly) {
     EXPECT_EQ(w->列印份数.Text(), "1");
 }
 
+// The up arrow at 9999 gives the message a fifth digit typed gives.
+TEST_F(PrintPageTest, TheUpArrowAtTheBoundSaysSoAndKeepsTheCopies) {
+    showSmallTable();
+    openSettings();
+    w->列印份数.setText("9999");
+    messages.expect("打印份数超出范围：最大 9999");
+    click(w->份数按钮[0]);
+    EXPECT_EQ(messages.pending(), 0u) << "the message came";
+    EXPECT_EQ(w->列印份数.Text(), "9999");
+}
+
 // ---- The handle ---------------------------------------------------------------------------
 
 TEST_F(PrintPageTest, TheHandleFollowsTheLeftButtonAndStaysOnThePage) {

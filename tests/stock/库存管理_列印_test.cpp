@@ -268,6 +268,17 @@ TEST_F(StocktakingPrintTest, CopiesGoUpAndDownByOneNeverBelowOneAndTakeDigitsOnl
     EXPECT_EQ(w.列印份数.Text(), "4");
 }
 
+// The up arrow at 9999 gives the message a fifth digit typed gives.
+TEST_F(StocktakingPrintTest, TheUpArrowAtTheBoundSaysSoAndKeepsTheCopies) {
+    库存管理& w = openSheet(numbered(10));
+    openSettings(w);
+    w.列印份数.setText("9999");
+    messages.expect("列印份数超出范围：最大 9999");
+    click(w.份数按钮[0]);
+    EXPECT_EQ(messages.pending(), 0u) << "the message came";
+    EXPECT_EQ(w.列印份数.Text(), "9999");
+}
+
 TEST_F(StocktakingPrintTest, KeysInTheTextSizeBoxChangeNothing) {
     库存管理& w = openSheet(numbered(10));
     openSettings(w);

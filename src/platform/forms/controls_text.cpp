@@ -59,7 +59,16 @@ void handleKey(Editor& editor, QKeyEvent* event, Insert insert, Base base, bool 
         if (auto* box = dynamic_cast<TextBox*>(editor.owner)) acceptTypedEntry(*box);
     bool dropped = false;
     int ascii = deliverKeyPress(*editor.owner, event, dropped);
-    if (dropped || !isAlive(editor.owner)) return;
+    if (!isAlive(editor.owner)) return;
+    // Ctrl+A selects the whole text, which it leaves as it is: a box whose
+    // KeyPress takes only some characters drops its character (1), not the
+    // selection.
+    if (event->matches(QKeySequence::SelectAll)) {
+        base(event);
+        event->accept();
+        return;
+    }
+    if (dropped) return;
     if (event->matches(QKeySequence::Paste)) {
         if (pasteAccepted(editor.rules)) insert(QApplication::clipboard()->text(), false);
         return;
@@ -617,6 +626,16 @@ TypingForPerson::~TypingForPerson() {
     typedForPerson = outer_;
     if (!detail::isAlive(&box_)) return;
     if (auto found = entryEdits().find(&box_); found != entryEdits().end()) found->second.textTyped = box_.Text();
+}
+
+bool stepEntry(TextBox& box, std::string text) {
+    bool taken = false;
+    {
+        TypingForPerson step(box);
+        taken = Access::setText(box, std::move(text), false);
+    }
+    if (taken && detail::isAlive(&box)) acceptEntry(box);
+    return taken;
 }
 
 void acceptTypedEntry(TextBox& box) {

@@ -50,6 +50,12 @@ private:
     const TextBox* outer_;
 };
 
+// A step the person asks of the box (one copy more, by an arrow button
+// beside it): the new text is the person's edit, refused past the box's
+// figure bound as a key typed past it is, with the same message and the box
+// as it was.  Taken, it is the box's value at once.  Whether it was taken.
+bool stepEntry(TextBox& box, std::string text);
+
 // Enter in the box: an open edit typed for the person is its value.
 void acceptTypedEntry(TextBox& box);
 
