@@ -148,6 +148,8 @@ void 主视窗::wireCounterEvents() {
     清除表格.MouseDown = [this](int b, int s, double x, double y) { 清除表格_MouseDown(b, s, x, y); };
     清除表格.MouseUp = [this](int b, int s, double x, double y) { 清除表格_MouseUp(b, s, x, y); };
     卷轴上下.Change = [this] { 卷轴上下_Change(); };
+    // A press on the scroll bar opens nothing, as one on the table does.
+    卷轴上下.MouseDown = [this](int, int, double, double) { focusInputMode(); };
     for (forms::PictureBox* table : {&出售表格, &限制范围})
         table->MouseDown = [this](int b, int, double, double) { saleTable_MouseDown(b); };
     限制范围.MouseMove = [this](int, int, double, double) { saleTable_MouseMove(); };

@@ -107,6 +107,25 @@ TEST_F(CounterFocusTest, DigitsTypedAfterTheReturnButtonReachNoHiddenLine) {
     });
 }
 
+// A click on the sale table's scroll bar opens nothing: the keys go back to
+// the barcode box, so the code scanned next is sold.
+TEST_F(CounterFocusTest, AScanAfterAClickOnTheSaleTablesScrollBarIsSold) {
+    atBothSizes([&] {
+        主视窗& w = openWithALine();
+        for (int line = 1; line < 15; ++line) scanAsTheSystemDoes(w, "111");
+        ASSERT_EQ(w.saleLineCount, 15);
+        ASSERT_TRUE(w.卷轴上下.isShowing());
+        const double arrow = w.卷轴上下.Width() / 2;
+        forms::testing::systemClick(w.卷轴上下, arrow, w.卷轴上下.Height() - arrow);  // its down arrow
+        EXPECT_EQ(w.卷轴上下.Value(), 1) << "the table scrolled one step";
+        EXPECT_TRUE(focusShownInFront(w));
+        EXPECT_EQ(w.ActiveControl(), &w.条码编号) << describeControl(w.ActiveControl());
+        scanAsTheSystemDoes(w, "222");
+        ASSERT_EQ(w.saleLineCount, 16);
+        EXPECT_EQ(saleNames(w).back(), "绿茶 大");
+    });
+}
+
 // A barcode two products share opens their pick list and keeps the code,
 // selected: the code scanned next replaces it and is sold.
 TEST_F(CounterFocusTest, AScanAfterASharedBarcodesPickListReplacesTheKeptCode) {
