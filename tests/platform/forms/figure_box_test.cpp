@@ -1,6 +1,7 @@
 // A box that takes a figure knows the bound of the field it feeds: a figure
 // past it is refused however it comes, with a message naming the box, and
 // the box and what it fed hold what they held before the edit.
+#include <functional>
 #include <string>
 
 #include "platform/forms/control_metrics.h"
@@ -26,6 +27,20 @@ public:
         quantity.setFigureBound(FigureBound::whole16(), "补货数量");
         setFedBoxes(quantity, {&fed});
         quantity.Change = [this] { fed.setText("=" + quantity.Text()); };
+    }
+};
+
+// Two boxes of a control array: the first as `design` makes it, the second
+// loaded from it at run time.
+class ArrayForm : public Form {
+public:
+    ControlArray<TextBox> cells{this};
+    explicit ArrayForm(const std::function<void(TextBox&)>& design) {
+        Move(0, 0, 6000, 4000);
+        TextBox& first = cells.add(0);
+        first.Move(120, 120, 1200, 300);
+        design(first);
+        cells.Load(1).Move(120, 600, 1200, 300);
     }
 };
 
@@ -135,19 +150,11 @@ TEST_F(FigureBoxTest, AFullBoxThatSaysSoRefusesTheNextDigit) {
     EXPECT_EQ(form.quantity.Text(), "00000");
     EXPECT_EQ(messages.shown().size(), 3u);
 
-    class ArrayForm : public Form {
-    public:
-        ControlArray<TextBox> cells{this};
-        ArrayForm() {
-            Move(0, 0, 6000, 4000);
-            TextBox& first = cells.add(0);
-            first.Move(120, 120, 1200, 300);
-            first.setMaxLength(2);
-            first.setFigureBound(FigureBound::upTo(99), "折扣");
-            first.setRefusesPastLength(true);
-            cells.Load(1).Move(120, 600, 1200, 300);
-        }
-    } arrayForm;
+    ArrayForm arrayForm([](TextBox& first) {
+        first.setMaxLength(2);
+        first.setFigureBound(FigureBound::upTo(99), "折扣");
+        first.setRefusesPastLength(true);
+    });
     arrayForm.Show();
     testing::activateWindow(arrayForm);
     arrayForm.cells[1].SetFocus();
@@ -172,17 +179,7 @@ TEST_F(FigureBoxTest, TextSetByCodeIsNotChecked) {
 }
 
 TEST_F(FigureBoxTest, AnElementLoadedAtRunTimeKeepsTheBoundOfItsDesign) {
-    class ArrayForm : public Form {
-    public:
-        ControlArray<TextBox> cells{this};
-        ArrayForm() {
-            Move(0, 0, 6000, 4000);
-            TextBox& first = cells.add(0);
-            first.Move(120, 120, 1200, 300);
-            first.setFigureBound(FigureBound::amount(), "进货价");
-            cells.Load(1).Move(120, 600, 1200, 300);
-        }
-    } arrayForm;
+    ArrayForm arrayForm([](TextBox& first) { first.setFigureBound(FigureBound::amount(), "进货价"); });
     arrayForm.Show();
     ASSERT_TRUE(arrayForm.cells[1].figureBound().has_value());
     EXPECT_EQ(*arrayForm.cells[1].figureBound(), FigureBound::amount());
