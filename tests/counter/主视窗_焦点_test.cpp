@@ -6,8 +6,11 @@
 // case at both screen sizes, by real presses and keys.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "counter_fixture.h"
+#include "platform/forms/detail/window_walks.h"
 #include "support/forms/focus_check.h"
 #include "support/forms/tab_check.h"
 #include "support/forms/tab_walk_check.h"
@@ -39,6 +42,16 @@ protected:
         return w;
     }
     static void scanAsTheSystemDoes(主视窗& w, const std::string& code) { typeAsTheSystemDoes(w, code + "\r"); }
+    // n products at 10, each with a picture named (the files need not exist).
+    static std::vector<Product> picturedProducts(int n) {
+        std::vector<Product> products;
+        for (int i = 0; i < n; ++i) {
+            Product p{std::to_string(1000 + i), "c" + std::to_string(i % 5), "n" + std::to_string(i)};
+            p.picture = "p" + std::to_string(i) + ".png";
+            products.push_back(p);
+        }
+        return products;
+    }
     void closeAll() {
         forms::unloadAllForms();
         forms::testing::settle();
@@ -137,6 +150,63 @@ TEST_F(CounterFocusTest, TabFromTheBarcodeBoxReachesTheFunctionButtonsAndTheInpu
             EXPECT_FALSE(reaches(*title)) << describeControl(title);
         for (int handle : w.清单阴影.indices()) EXPECT_FALSE(reaches(w.清单阴影[handle])) << handle;
     });
+}
+
+
+// ---- What the focus rule costs ----
+
+// The whole windows the focus rule walks and the settlings of events while
+// `act` runs.
+struct WalksMade {
+    unsigned long walks = 0;
+    unsigned settlings = 0;
+};
+
+template <class Act>
+WalksMade walksWhile(const Act& act) {
+    const unsigned long walks = forms::detail::windowWalks();
+    const unsigned settlings = forms::eventsBegun();
+    act();
+    return {forms::detail::windowWalks() - walks, forms::eventsBegun() - settlings};
+}
+
+// Filling a picture grid of 300 cells and saving a sale of 99 lines each
+// walk the window once per settling of events, not once for each cell or
+// line shown or hidden (which made the counter wait seconds after a sale).
+TEST_F(CounterFocusTest, FillingThePictureGridWalksTheWindowOncePerSettling) {
+    writeCatalogue(picturedProducts(300));
+    writeSettings({{2, "2"}});
+    主视窗& w = start();
+    const WalksMade load = walksWhile([&] { w.读取档案.fire(); });
+    ASSERT_EQ(w.图形框.Count(), 301);
+    EXPECT_GE(load.settlings, 1u);
+    EXPECT_LE(load.walks, load.settlings);
+}
+
+TEST_F(CounterFocusTest, SavingASaleOf99LinesWalksTheWindowOncePerSettling) {
+    writeCatalogue(picturedProducts(120));
+    for (const std::string& mode : {"2", "0"}) {
+        SCOPED_TRACE("input mode " + mode);
+        writeSettings({{2, mode}});
+        主视窗& w = start();
+        w.读取档案.fire();
+        w.Show();
+        forms::testing::activateWindow(w);
+        for (int line = 0; line < 99; ++line) {
+            if (mode == "2") forms::testing::click(w.图形框[line + 1]);
+            else scanAsTheSystemDoes(w, std::to_string(1000 + line));
+        }
+        ASSERT_EQ(w.saleLineCount, 99);
+        forms::testing::mouseDown(w.出售表格, forms::kRightButton, 0, 600, 600);
+        forms::testing::typeInto(w.实收金额, "1000");
+        messages.expect("完成交易资料记录");
+        const WalksMade save = walksWhile([&] { forms::testing::pressKey(w, forms::key::Return); });
+        ASSERT_EQ(w.saleLineCount, 0) << "the sale was not saved";
+        EXPECT_LE(save.walks, save.settlings);
+        const WalksMade reload = walksWhile([&] { w.读取档案.fire(); });
+        EXPECT_LE(reload.walks, reload.settlings);
+        closeAll();
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/window_walks.h"
 #include "platform/forms/events.h"
 #include "platform/forms/focus_watch.h"
 #include "platform/forms/form.h"
@@ -26,8 +27,11 @@
 namespace tallyro::forms::detail {
 
 std::vector<const Container*> droppedListsOf(const Form& form);
+std::vector<const Container*> openPanelsOf(const Form& form);
 
 namespace {
+
+unsigned long walksMade = 0;
 
 // Lines and shapes only draw; a press goes through them.
 bool drawsOnly(const Control& control) {
@@ -588,7 +592,8 @@ bool isDroppedList(const Container& panel) {
 
 // Where Tab moves: the panels open in front, or else the whole window.
 std::vector<Control*> tabStopsOf(const Form& form) {
-    std::vector<const Container*> open = openPanels(form);
+    ++walksMade;
+    std::vector<const Container*> open = openPanelsOf(form);
     std::stable_sort(open.begin(), open.end(), [](const Container* a, const Container* b) {
         const QPoint pa = placeOnWindow(*a), pb = placeOnWindow(*b);
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
@@ -732,6 +737,7 @@ void collectOpenPanels(const Container& container, std::vector<const Container*>
 }
 
 std::vector<const Container*> droppedListsOf(const Form& form) {
+    ++walksMade;
     std::vector<const Container*> dropped;
     collectOpenPanels(form, dropped, true);
     return dropped;
@@ -918,6 +924,16 @@ void focusOnActivation(Form& form) {
     if (!stops.empty()) giveTabFocus(form, *stops.front());
 }
 
+std::vector<const Container*> openPanelsOf(const Form& form) {
+    std::vector<const Container*> open;
+    collectOpenPanels(form, open, false);
+    keepToTheLatestPopUp(open);
+    addPanelsOpenedWith(open);
+    return open;
+}
+
+unsigned long windowWalks() { return walksMade; }
+
 void installTabKeeper() {
     static TabKeeper* keeper = [] {
         auto* filter = new TabKeeper;
@@ -933,11 +949,8 @@ void installTabKeeper() {
 namespace tallyro::forms {
 
 std::vector<const Container*> openPanels(const Form& form) {
-    std::vector<const Container*> open;
-    detail::collectOpenPanels(form, open, false);
-    detail::keepToTheLatestPopUp(open);
-    detail::addPanelsOpenedWith(open);
-    return open;
+    ++detail::walksMade;
+    return detail::openPanelsOf(form);
 }
 
 void opensOverItsWindow(Container& panel) {
