@@ -3,7 +3,9 @@
 // after a panel's ╳ is sold and digits typed over a panel reach no line
 // hidden under it.  Tab from the barcode box reaches what a person uses and
 // none of the window's own title buttons nor the splitter's handles.  Every
-// case at both screen sizes, by real presses and keys.
+// case at both screen sizes, by real presses and keys.  And what finding
+// the focus costs: the window is walked once per settling of events, not
+// once for each picture cell or sale line shown or hidden.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -170,23 +172,24 @@ WalksMade walksWhile(const Act& act) {
     return {forms::detail::windowWalks() - walks, forms::eventsBegun() - settlings};
 }
 
-// Filling a picture grid of 300 cells and saving a sale of 99 lines each
-// walk the window once per settling of events, not once for each cell or
-// line shown or hidden (which made the counter wait seconds after a sale).
+// Filling a picture grid of 300 cells walks the window once as the data
+// load settles, not once for each panel it lays out.
 TEST_F(CounterFocusTest, FillingThePictureGridWalksTheWindowOncePerSettling) {
     writeCatalogue(picturedProducts(300));
     writeSettings({{2, "2"}});
     主视窗& w = start();
     const WalksMade load = walksWhile([&] { w.读取档案.fire(); });
     ASSERT_EQ(w.图形框.Count(), 301);
-    EXPECT_GE(load.settlings, 1u);
+    EXPECT_EQ(load.settlings, 1u);
     EXPECT_LE(load.walks, load.settlings);
 }
 
-TEST_F(CounterFocusTest, SavingASaleOf99LinesWalksTheWindowOncePerSettling) {
-    writeCatalogue(picturedProducts(120));
-    for (const std::string& mode : {"2", "0"}) {
-        SCOPED_TRACE("input mode " + mode);
+// The counter with a sale of 99 lines, entered by pictures or by scans, the
+// window in front.
+class CounterWalksTest : public CounterFocusTest {
+protected:
+    主视窗& openWithASaleOf99Lines(const std::string& mode) {
+        writeCatalogue(picturedProducts(120));
         writeSettings({{2, mode}});
         主视窗& w = start();
         w.读取档案.fire();
@@ -196,17 +199,46 @@ TEST_F(CounterFocusTest, SavingASaleOf99LinesWalksTheWindowOncePerSettling) {
             if (mode == "2") forms::testing::click(w.图形框[line + 1]);
             else scanAsTheSystemDoes(w, std::to_string(1000 + line));
         }
+        return w;
+    }
+};
+
+// Paying a sale of 99 lines walks the window once as the settlement panel
+// goes, to read the Tab order its amount box leaves, and, in picture mode,
+// where no barcode box takes the focus back, once more as the events settle
+// to find the first stop in front; never once for each line cleared.  The
+// data load that follows walks it once.
+TEST_F(CounterWalksTest, SavingASaleOf99LinesWalksTheWindowAsItsPanelGoesAndAsItSettlesOnly) {
+    for (const std::string mode : {"2", "0"}) {
+        SCOPED_TRACE("input mode " + mode);
+        主视窗& w = openWithASaleOf99Lines(mode);
         ASSERT_EQ(w.saleLineCount, 99);
         forms::testing::mouseDown(w.出售表格, forms::kRightButton, 0, 600, 600);
         forms::testing::typeInto(w.实收金额, "1000");
         messages.expect("完成交易资料记录");
         const WalksMade save = walksWhile([&] { forms::testing::pressKey(w, forms::key::Return); });
         ASSERT_EQ(w.saleLineCount, 0) << "the sale was not saved";
-        EXPECT_LE(save.walks, save.settlings);
+        EXPECT_EQ(save.settlings, 1u);
+        EXPECT_LE(save.walks, mode == "0" ? 1u : 2u);
         const WalksMade reload = walksWhile([&] { w.读取档案.fire(); });
         EXPECT_LE(reload.walks, reload.settlings);
         closeAll();
     }
+}
+
+// Clearing a table of 99 lines while a line's quantity box has the focus
+// hides the boxes one by one: the focus is handed on once, as the events
+// settle, not from each box to the next one hidden after it.
+TEST_F(CounterWalksTest, ClearingATableOf99LinesWalksTheWindowOncePerSettling) {
+    atBothSizes([&] {
+        主视窗& w = openWithASaleOf99Lines("0");
+        forms::testing::systemClick(w.购买量[0]);
+        ASSERT_EQ(w.ActiveControl(), &w.购买量[0]);
+        const WalksMade clear = walksWhile([&] { forms::testing::click(w.清除表格); });
+        ASSERT_EQ(w.saleLineCount, 0) << "the table was not cleared";
+        EXPECT_TRUE(focusShownInFront(w));
+        EXPECT_LE(clear.walks, clear.settlings);
+    });
 }
 
 }  // namespace
