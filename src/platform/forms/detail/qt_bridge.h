@@ -228,11 +228,12 @@ void installTabKeeper();
 // When none of those stops is left in front (the panel that went held them
 // all), the focus goes back where it was when it came into that panel: to
 // the window itself, or to that control if it is still a stop; else to the
-// first stop in front.  The focus is handed on once the events settle, from
-// where everything then lies, unless the program put it elsewhere
-// meanwhile; till then the window keeps the system's focus and the hidden
-// control stays the window's active one, so that hiding what lies after it
-// (a sale's line boxes, one by one) hands nothing on again and again.
+// first stop in front.  The focus is handed on once the events settle, to
+// the first of those stops that is one then, unless the program put it
+// elsewhere meanwhile; till then the window keeps the system's focus and
+// the hidden control stays the window's active one, so that hiding what
+// lies after it (a sale's line boxes, one by one) hands nothing on again
+// and again.
 class SharedWalk;
 class FocusHandOver {
 public:
