@@ -20,27 +20,33 @@ TEST(SheetPrint, TextsSplitAtCrLfOnly) {
 
 class SheetPrintTest : public forms::testing::FormsTest {};
 
-TEST_F(SheetPrintTest, ControlsPrintAtTheirPlacesInTheirFaceSizeAndSlant) {
+// A sheet of one control of each kind.
+struct SheetOfControls {
     forms::Form sheet;
-    forms::Label label(&sheet, "标题");
-    label.Move(300, 400, 2000, 300);
-    label.setFont({"黑体", 20, true, true, true});
-    forms::TextBox box(&sheet);
-    box.setMultiLine(true);
-    box.Move(100, 1000, 3000, 600);
-    box.setFont({"宋体", 10});
-    box.setText("第一行\r\n第二行");
-    forms::Shape frame(&sheet);
-    frame.Move(50, 60, 1000, 2000);
-    forms::Line rule(&sheet);
-    rule.setPoints(0, 500, 4000, 500);
+    forms::Label label{&sheet, "标题"};
+    forms::TextBox box{&sheet};
+    forms::Shape frame{&sheet};
+    forms::Line rule{&sheet};
+    SheetOfControls() {
+        label.Move(300, 400, 2000, 300);
+        label.setFont({"黑体", 20, true, true, true});
+        box.setMultiLine(true);
+        box.Move(100, 1000, 3000, 600);
+        box.setFont({"宋体", 10});
+        box.setText("第一行\r\n第二行");
+        frame.Move(50, 60, 1000, 2000);
+        rule.setPoints(0, 500, 4000, 500);
+    }
+};
 
+TEST_F(SheetPrintTest, ControlsPrintAtTheirPlacesInTheirFaceSizeAndSlant) {
+    SheetOfControls sheet;
     forms::Printer& out = forms::printer();
     out.setFont({"宋体", 14});
-    printLabelText(out, label);
-    printTextPieces(out, box, 240);
-    printShapeOutline(out, frame, 2);
-    printLine(out, rule, 3, forms::rgb(0, 0, 0));
+    printLabelText(out, sheet.label);
+    printTextPieces(out, sheet.box, 240);
+    printShapeOutline(out, sheet.frame, 2);
+    printLine(out, sheet.rule, 3, forms::rgb(0, 0, 0));
     ASSERT_TRUE(out.EndDoc());
 
     const std::vector<DrawOp>& ops = printer.documents().at(0).pages.at(0).ops;
@@ -96,24 +102,12 @@ TEST_F(SheetPrintTest, ASheetPassingThePrintableAreaPrintsJustSmallEnoughToFitIt
 }
 
 TEST_F(SheetPrintTest, AtAScaleEveryPlaceAndTypeSizeIsTakenDownAlike) {
-    forms::Form sheet;
-    forms::Label label(&sheet, "标题");
-    label.Move(300, 400, 2000, 300);
-    label.setFont({"宋体", 20});
-    forms::TextBox box(&sheet);
-    box.setMultiLine(true);
-    box.Move(100, 1000, 3000, 600);
-    box.setText("一\r\n二");
-    forms::Shape frame(&sheet);
-    frame.Move(50, 60, 1000, 2000);
-    forms::Line rule(&sheet);
-    rule.setPoints(0, 500, 4000, 500);
-
+    SheetOfControls sheet;
     forms::Printer& out = forms::printer();
-    printLabelText(out, label, 0.5);
-    printTextPieces(out, box, 240, 0.5);
-    printShapeOutline(out, frame, 2, 0.5);
-    printLine(out, rule, 1, forms::rgb(0, 0, 0), 0.5);
+    printLabelText(out, sheet.label, 0.5);
+    printTextPieces(out, sheet.box, 240, 0.5);
+    printShapeOutline(out, sheet.frame, 2, 0.5);
+    printLine(out, sheet.rule, 1, forms::rgb(0, 0, 0), 0.5);
     ASSERT_TRUE(out.EndDoc());
     const std::vector<DrawOp>& ops = printer.documents().at(0).pages.at(0).ops;
     ASSERT_EQ(ops.size(), 5u);
@@ -122,6 +116,7 @@ TEST_F(SheetPrintTest, AtAScaleEveryPlaceAndTypeSizeIsTakenDownAlike) {
     EXPECT_EQ(ops[0].font.size, 10);
     EXPECT_EQ(ops[2].x1, 50);
     EXPECT_EQ(ops[2].y1, 620) << "the second piece: (1000 + 240) / 2";
+    EXPECT_EQ(ops[2].font.size, 5);
     EXPECT_EQ(ops[3].x2, 525);
     EXPECT_EQ(ops[3].y2, 1030);
     EXPECT_EQ(ops[4].x2, 2000);
