@@ -903,6 +903,20 @@ TEST_P(BothHosts, TheCopiesPopUpTakesTheKeysAndEnterOrEscClosesIt) {
     }
 }
 
+// The ▲ at 9999 copies gives the message a fifth digit typed gives, and the
+// copies stay.
+TEST_P(BothHosts, TheCopiesUpArrowAtTheBoundSaysSo) {
+    LayoutDesigner& d = open();
+    mouseDown(d.列印功能区[3]);
+    for (int step = 0; step < 100 && d.功能滑出.Enabled(); ++step) d.功能滑出.fire();
+    ASSERT_TRUE(d.份数选窗.isShowing());
+    d.列印份数.setText("9999");
+    messages.expect("份数超出范围：最大 9999");
+    forms::testing::click(d.份数按钮[0]);
+    EXPECT_EQ(messages.pending(), 0u) << "the message came";
+    EXPECT_EQ(d.列印份数.Text(), "9999");
+}
+
 // With a label chosen, Tab goes on from the label panel's size box to what
 // shows, never to the boxes that only hold the chosen label and its style
 // out of sight below the bar; each stop shows its focus in front.
