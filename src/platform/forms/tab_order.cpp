@@ -817,7 +817,8 @@ FocusHandOver::FocusHandOver(const Control& hiding) {
     if (!focused || !focused->isShowing() || !hiding.isShowing() || !liesWithin(*focused, hiding)) return;
     std::vector<Control*> stops = tabStopsOf(*form);
     const auto at = std::find(stops.begin(), stops.end(), focused);
-    if (at != stops.end()) std::rotate(stops.begin(), at + 1, stops.end());
+    fromWasAStop_ = at != stops.end();
+    if (fromWasAStop_) std::rotate(stops.begin(), at + 1, stops.end());
     form_ = form;
     from_ = focused;
     next_ = std::move(stops);
@@ -834,6 +835,7 @@ void FocusHandOver::complete() {
     for (Control* stop : next_) {
         if (!isAlive(stop) || stop == from_ || !isTabStop(*stop)) continue;
         giveTabFocus(*form_, *stop);
+        if (fromWasAStop_) reconsiderOnceSettled(*stop);
         return;
     }
     // Back where it was: a control still in front, or the window itself,
@@ -843,6 +845,33 @@ void FocusHandOver::complete() {
     const std::vector<Control*> inFront = tabStopsOf(*form_);
     if (!inFront.empty()) giveTabFocus(*form_, *inFront.front());
     else form_->focusItself();
+}
+
+// The stop after the nearest of those before `from_` that is still a stop,
+// as Tab reads the stops now: a stop shown where `from_` stood, or after
+// it, is the next one.
+Control* FocusHandOver::stopInItsPlace() const {
+    const std::vector<Control*> now = tabStopsOf(*form_);
+    for (auto previous = next_.rbegin(); previous != next_.rend(); ++previous) {
+        const auto at = std::find(now.begin(), now.end(), *previous);
+        if (at != now.end()) return at + 1 == now.end() ? now.front() : *(at + 1);
+    }
+    return nullptr;
+}
+
+// The event that hid `from_` may show a stop in its place after it went
+// (one of two picture buttons of a choice hidden, the other shown): once
+// the events settle, the focus moves on to that stop, unless something
+// else moved it meanwhile.
+void FocusHandOver::reconsiderOnceSettled(const Control& given) const {
+    const unsigned event = eventsBegun();
+    whenEventsSettle([handOver = *this, given = &given, event] {
+        if (!isAlive(handOver.form_) || handOver.form_->ActiveControl() != given ||
+            lastEventThatShowedAControl() != event)
+            return;
+        if (Control* inPlace = handOver.stopInItsPlace(); inPlace && inPlace != given)
+            giveTabFocus(*handOver.form_, *inPlace);
+    });
 }
 
 namespace {
