@@ -847,11 +847,18 @@ void FocusHandOver::complete() {
     else form_->focusItself();
 }
 
-// The stop after the nearest of those before `from_` that is still a stop,
-// as Tab reads the stops now: a stop shown where `from_` stood, or after
-// it, is the next one.
-Control* FocusHandOver::stopInItsPlace() const {
+// The stop that stands in the place of `from_` now, hidden by event
+// `event`: one that event showed on its line in its panel (the other
+// button of a choice), else the stop after the nearest of those before
+// `from_` that is still a stop, as Tab reads the stops now, so that a stop
+// shown where `from_` stood, or after it, is the next one.
+Control* FocusHandOver::stopInItsPlace(unsigned event) const {
     const std::vector<Control*> now = tabStopsOf(*form_);
+    if (isAlive(from_))
+        for (Control* stop : now)
+            if (stop->Parent() == from_->Parent() && Access::impl(*stop).shownByEvent == event &&
+                std::abs(stop->Top() - from_->Top()) < std::min(stop->Height(), from_->Height()) / 2)
+                return stop;
     for (auto previous = next_.rbegin(); previous != next_.rend(); ++previous) {
         const auto at = std::find(now.begin(), now.end(), *previous);
         if (at != now.end()) return at + 1 == now.end() ? now.front() : *(at + 1);
@@ -859,9 +866,9 @@ Control* FocusHandOver::stopInItsPlace() const {
     return nullptr;
 }
 
-// The event that hid `from_` may show a stop in its place after it went
-// (one of two picture buttons of a choice hidden, the other shown): once
-// the events settle, the focus moves on to that stop, unless something
+// The event that hid `from_` may show a stop in its place, before or after
+// it went (one of two picture buttons of a choice hidden, the other shown):
+// once the events settle, the focus moves on to that stop, unless something
 // else moved it meanwhile.
 void FocusHandOver::reconsiderOnceSettled(const Control& given) const {
     const unsigned event = eventsBegun();
@@ -869,7 +876,7 @@ void FocusHandOver::reconsiderOnceSettled(const Control& given) const {
         if (!isAlive(handOver.form_) || handOver.form_->ActiveControl() != given ||
             lastEventThatShowedAControl() != event)
             return;
-        if (Control* inPlace = handOver.stopInItsPlace(); inPlace && inPlace != given)
+        if (Control* inPlace = handOver.stopInItsPlace(event); inPlace && inPlace != given)
             giveTabFocus(*handOver.form_, *inPlace);
     });
 }

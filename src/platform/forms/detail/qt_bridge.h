@@ -230,8 +230,9 @@ void installScrollBarPressGuard();
 // first, that is still a stop once `hiding` is out of sight; to the window
 // itself when none is.  Never to the widget the system would make next in
 // its own order, which may lie under the panel in front or outside it.
-// A stop that the same event shows in that control's place, or between it
-// and that next stop, takes the focus once the events settle.
+// A stop that the same event shows in that control's place (on its line in
+// its panel), or between it and that next stop, takes the focus once the
+// events settle.
 // When none of those stops is left in front (the panel that went held them
 // all), the focus goes back where it was when it came into that panel: to
 // the window itself, or to that control if it is still a stop; else to the
@@ -244,7 +245,7 @@ public:
     void complete();
 
 private:
-    Control* stopInItsPlace() const;
+    Control* stopInItsPlace(unsigned event) const;
     void reconsiderOnceSettled(const Control& given) const;
 
     Form* form_ = nullptr;
