@@ -236,9 +236,9 @@ QPoint farEndOf(const QRect& place) {
                     : QPoint(place.right() - thickness / 2, place.center().y());
 }
 
-bool takesNoPressNorKeys(const Control& control) {
-    return !control.takesPresses() && !control.KeyDown && !control.KeyUp && !control.KeyPress;
-}
+bool takesNoKeys(const Control& control) { return !control.KeyDown && !control.KeyUp && !control.KeyPress; }
+
+bool takesNoPressNorKeys(const Control& control) { return !control.takesPresses() && takesNoKeys(control); }
 
 }  // namespace
 
@@ -252,7 +252,7 @@ std::vector<SpotOfNoControl> spotsOfNoControl(Form& form) {
         const std::string name = describeControl(control);
         const QRect place = hits.placeOf(*control);
         if (place.isEmpty()) continue;
-        if (dynamic_cast<const Container*>(control) && takesNoPressNorKeys(*control)) {
+        if (dynamic_cast<const Container*>(control) && takesNoKeys(*control)) {
             if (const auto spot = emptySpotOf(hits, *control)) spots.push_back(spotAt(*spot, "the empty spot of " + name));
         } else if ((dynamic_cast<const Label*>(control) || dynamic_cast<const Image*>(control)) &&
                    takesNoPressNorKeys(*control) && hits.controlAt(place.center()) == control) {

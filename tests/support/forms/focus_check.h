@@ -48,15 +48,17 @@ struct SpotOfNoControl {
 };
 
 // Such points, as the window shows them now: an empty spot of each panel
-// shown (the window's own background among them) that takes no presses nor
-// keys of its own, the middle of each label and picture that takes no
-// presses (a panel's face) where it lies in front, and the far end of each
-// scroll bar shown in front, the lists' own included.
+// shown (the window's own background among them) that takes no keys of its
+// own (one that closes its pop-ups when pressed among them), the middle of
+// each label and picture that takes no presses (a panel's face) where it
+// lies in front, and the far end of each scroll bar shown in front, the
+// lists' own included.
 std::vector<SpotOfNoControl> spotsOfNoControl(Form& form);
 
 // Clicks each of those points in turn, as the system delivers a person's
 // click: after each, the control that had the focus before has it still
-// (unless the click hid it) and the focus check holds (focusProblems).
+// (unless the click hid it, closing its panel) and the focus check holds
+// (focusProblems).
 // What is wrong, one line each.
 std::vector<std::string> focusProblemsAfterClicksOnNoControl(Form& form);
 
