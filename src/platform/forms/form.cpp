@@ -2,8 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include <map>
