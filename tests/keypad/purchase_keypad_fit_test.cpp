@@ -40,12 +40,7 @@ TEST_P(PurchaseKeypadFitTest, TheGridCellsHoldTheirLargestValues) {
 // needs, the next cell's figure stays in view beside it, and the refused
 // sixteenth figure gives the editor back the width of what it holds again.
 TEST_P(PurchaseKeypadFitTest, TheGridEditorShowsTenToFifteenFiguresReadableBesideTheNextFigure) {
-    进货商窗& w = openEntry();
-    PurchaseWindowTest::fillGrid(w, 2);
-    w.entryGrid[1][entryColumn::purchasePrice] = "10";
-    w.entryGrid[1][entryColumn::quantity] = "3";
-    w.entryGrid[1][entryColumn::amount] = "30";
-    w.今天出售记录();
+    进货商窗& w = openPricedRow();
     const std::vector<forms::testing::FitAllowance> scrolled = {
         {&w.出售表格, "scrolls sideways", "is cut by the edge of its container"}};
     const std::string figures = "123456789012345";
