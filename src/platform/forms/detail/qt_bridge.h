@@ -205,6 +205,9 @@ struct Access {
     static bool setText(TextBox& box, std::string text, bool byUser);
     // A figure past the box's bound about to be typed: refused (true).
     static bool refusedAsTyped(TextBox& box, const std::string& text);
+    // Characters typed that the full box cut off: refused (true) where the
+    // box refuses them.
+    static bool refusedPastLength(TextBox& box);
     // The editor shows the box's text again, raising nothing.
     static void showWidgetText(TextBox& box);
     static void userChoseItem(ListControl& list, int index);
@@ -227,13 +230,23 @@ void installTabKeeper();
 // When none of those stops is left in front (the panel that went held them
 // all), the focus goes back where it was when it came into that panel: to
 // the window itself, or to that control if it is still a stop; else to the
-// first stop in front.
+// first stop in front.  The focus is handed on once the events settle, to
+// the first of those stops that is one then, unless the program put it
+// elsewhere meanwhile; till then the window keeps the system's focus and
+// the hidden control stays the window's active one, so that hiding what
+// lies after it (a sale's line boxes, one by one) hands nothing on again
+// and again.
+class SharedWalk;
 class FocusHandOver {
 public:
     // Before `hiding` goes: notes the stops after the focused control.
     explicit FocusHandOver(const Control& hiding);
-    // After it went.
+    // After it went: hands the focus on once the events settle.
     void complete();
+    // The focus is to be handed on from `focused`, the window's active
+    // control, once its events settle.
+    static bool due(const Form& form, const Control* focused);
+    void handOn(SharedWalk& walk);
 
 private:
     Form* form_ = nullptr;
@@ -286,6 +299,9 @@ bool isAlive(const Control* control);
 // The control, or a container it lies in, is being hidden: a control that
 // holds the mouse inside it gets the rest of the press from the forms layer.
 void noteHidden(const Control& control);
+// Controls shown, hidden, moved, made, restacked, enabled or disabled so far,
+// in any window: what the focus rule found in a window holds while it stays.
+unsigned long rearrangementsMade();
 // The control is going: it holds the mouse no longer.
 void noteGone(const Control& control);
 
