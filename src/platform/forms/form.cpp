@@ -63,7 +63,10 @@ Form::Form() : Container(nullptr) {
     Access::attach(*this, widget);
 }
 
-Form::~Form() { focusWatches().erase(this); }
+Form::~Form() {
+    focusWatches().erase(this);
+    detail::forgetPickers(*this);
+}
 
 void Form::setCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -199,6 +202,7 @@ void Form::moveFocusTo(Control* control) {
     if (auto* box = dynamic_cast<TextBox*>(control); box && activeControl_ == control) acceptEntry(*box);
     if (control && activeControl_ == control) raise(control->GotFocus);
     noteFocusMoved(*this);
+    detail::notePickerFocus(*this);
 }
 
 void Form::focusItself() {

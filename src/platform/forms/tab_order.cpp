@@ -821,6 +821,7 @@ FocusHandOver::FocusHandOver(const Control& hiding) {
     form_ = form;
     from_ = focused;
     next_ = std::move(stops);
+    pickerBox_ = boxOfPickerClosing(*form, *focused, hiding);
     const CameFrom cameFrom = whereTheFocusCameFrom(*focused, hiding);
     cameFromKnown_ = cameFrom.known;
     cameFrom_ = cameFrom.control;
@@ -829,8 +830,25 @@ FocusHandOver::FocusHandOver(const Control& hiding) {
     if (QWidget* window = Access::widget(*form)) window->setFocus(Qt::OtherFocusReason);
 }
 
+// A picker closing with the focus in it (a line or a day chosen) hands it
+// on from its box, as Tab from the box, among the stops it no longer covers.
+bool FocusHandOver::goOnFromPickerBox() {
+    if (!pickerBox_ || !isAlive(pickerBox_)) return false;
+    std::vector<Control*> stops = tabStopsOf(*form_);
+    const auto at = std::find(stops.begin(), stops.end(), pickerBox_);
+    if (at == stops.end()) return false;
+    std::rotate(stops.begin(), at + 1, stops.end());
+    for (Control* stop : stops) {
+        if (stop == from_) continue;
+        giveTabFocus(*form_, *stop);
+        return true;
+    }
+    return false;
+}
+
 void FocusHandOver::complete() {
     if (!form_ || !isAlive(form_) || form_->ActiveControl() != from_) return;
+    if (goOnFromPickerBox()) return;
     for (Control* stop : next_) {
         if (!isAlive(stop) || stop == from_ || !isTabStop(*stop)) continue;
         giveTabFocus(*form_, *stop);
@@ -923,10 +941,24 @@ void installTabKeeper() {
         auto* filter = new TabKeeper;
         filter->setParent(qApp);
         qApp->installEventFilter(filter);
+        // Installed after, the pickers' keys come first.
+        installPickerKeeper();
         return filter;
     }();
     (void)keeper;
 }
+
+bool isTabStopNow(const Control& control) { return isTabStop(control); }
+
+std::vector<Control*> tabStopsWithin(const Container& container) {
+    std::vector<Control*> stops;
+    collectTabStops(container, stops);
+    return stops;
+}
+
+void giveFocusAsTabDoes(Form& form, Control& stop) { giveTabFocus(form, stop); }
+
+Form* formReceiving(QObject* receiver) { return formOfWindow(receiver); }
 
 }  // namespace tallyro::forms::detail
 

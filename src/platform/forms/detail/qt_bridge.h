@@ -206,6 +206,9 @@ struct Access {
     // The editor shows the box's text again, raising nothing.
     static void showWidgetText(TextBox& box);
     static void userChoseItem(ListControl& list, int index);
+    // Enter or Space on the line under a picker list's cursor: the line is
+    // chosen as a click chooses it (Click raised, the chosen one too).
+    static void chooseByKey(ListControl& list, int index);
     static void userScrolled(ScrollBar& bar, int value, bool dragging);
     static void comboEdited(ComboBox& box, std::string text);
     static void formClosedByUser(Form& form);
@@ -213,8 +216,31 @@ struct Access {
 };
 
 // Tab and Shift+Tab move the focus in reading order, in every window
-// (installed with the first control's widget).
+// (installed with the first control's widget, with the pickers' keys).
 void installTabKeeper();
+void installPickerKeeper();
+
+// What the pickers' keys (pickers.cpp) take from the Tab order: whether Tab
+// stops at the control now, the stops of a container in their order, the
+// focus given as Tab gives it, and the window a widget receiving a key lies
+// in (nullptr: none of ours).
+bool isTabStopNow(const Control& control);
+std::vector<Control*> tabStopsWithin(const Container& container);
+void giveFocusAsTabDoes(Form& form, Control& stop);
+Form* formReceiving(QObject* receiver);
+
+// The focus moved in the window: a picker lying over the control it went to
+// closes once the events settle.
+void notePickerFocus(const Form& form);
+// In a picker open now: its list shows the line under its cursor.
+bool liesInOpenPicker(const Control& control);
+// The window goes: its pickers are forgotten.
+void forgetPickers(const Form& form);
+// `hiding`, which holds the focused control, closes a picker dropped from a
+// box: the box the focus goes on from (nullptr: none).
+const Control* boxOfPickerClosing(const Form& form, const Control& focused, const Control& hiding);
+// An Esc the pickers took counts for the Esc key's watch (desktop.h).
+void noteEscapeForKeyWatch();
 
 // Hiding `hiding` takes the focus from the control in it that has it (nothing
 // when the focus lies elsewhere): the focus goes on as Tab would have taken
@@ -225,7 +251,8 @@ void installTabKeeper();
 // When none of those stops is left in front (the panel that went held them
 // all), the focus goes back where it was when it came into that panel: to
 // the window itself, or to that control if it is still a stop; else to the
-// first stop in front.
+// first stop in front.  A picker (pickers.h) closing with the focus in it
+// hands the focus on from its box instead, as Tab from the box would.
 class FocusHandOver {
 public:
     // Before `hiding` goes: notes the stops after the focused control.
@@ -234,6 +261,8 @@ public:
     void complete();
 
 private:
+    bool goOnFromPickerBox();
+    const Control* pickerBox_ = nullptr;
     Form* form_ = nullptr;
     const Control* from_ = nullptr;
     std::vector<Control*> next_;
