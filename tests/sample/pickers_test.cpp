@@ -1,0 +1,308 @@
+// Every pick list and picker of every window, opened on the sample shop as
+// a person opens it, by a click on its box, at both screen sizes: Esc closes
+// it onto its box, Tab closes it (past the parts of a picker of several),
+// and while it is open no key reaches a box it covers.  Once it closed,
+// exactly one control shows the focus in front and takes the next key.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "every_window_fixture.h"
+#include "stores/stock_store.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
+#include "support/forms/tab_walk_check.h"
+
+namespace tallyro {
+namespace {
+
+using forms::Control;
+using forms::Form;
+using forms::PixelSize;
+using forms::testing::describeControl;
+using forms::testing::systemClick;
+
+class PickersTest;
+
+struct OpenPicker {
+    Form* form = nullptr;
+    std::vector<const Control*> parts;
+    const Control* box = nullptr;
+};
+
+struct PickerCase {
+    const char* name;
+    std::function<OpenPicker(PickersTest&)> open;
+};
+
+class PickersTest : public test::EveryWindowTest {
+public:
+    void closeWindows() { closeAll(); }
+    template <class W>
+    W& openShown() {
+        startMainWindow();
+        W& w = openWindow<W>();
+        forms::testing::activateWindow(w);
+        return w;
+    }
+    // The stock window's entry panel, empty for a new item.
+    库存管理& openStockEntry() {
+        库存管理& w = openShown<库存管理>();
+        systemClick(w.功能选项[1]);
+        clock.advance(3000);
+        return w;
+    }
+    出售设定& openCatalogueEntry() {
+        出售设定& w = openShown<出售设定>();
+        systemClick(w.功能选项[1]);
+        clock.advance(3000);
+        return w;
+    }
+    会员视窗& openMemberEntry() {
+        会员视窗& w = openShown<会员视窗>();
+        systemClick(w.新增会员);
+        return w;
+    }
+    // The purchase panel with one row of the first supplier's first item.
+    进货商窗& openPurchaseRow() {
+        进货商窗& w = openShown<进货商窗>();
+        forms::testing::mouseDown(w.新增进货钮);
+        forms::testing::mouseUp(w.新增进货钮);
+        forms::testing::clickWhereShown(w.进货厂商2);
+        forms::testing::clickItemWhereShown(w, w.厂商清单, 0);
+        forms::testing::clickItemWhereShown(w, w.供货清单, 0);
+        EXPECT_EQ(w.entryRowCount, 2) << "no purchase row was added";
+        return w;
+    }
+    static void clickCell(进货商窗& w, int column) {
+        const double x = (w.columnRights[static_cast<std::size_t>(column - 1)] +
+                          w.columnRights[static_cast<std::size_t>(column)]) / 2;
+        const double y = (w.rowBottoms[0] + w.rowBottoms[1]) / 2;
+        forms::testing::mouseMove(w.出售表格, 0, 0, x, y);
+        forms::testing::click(w.出售表格, x, y);
+    }
+    维修视窗& openRepairOrder() {
+        维修视窗& w = openShown<维修视窗>();
+        forms::testing::mouseUp(w.新增维修);
+        return w;
+    }
+};
+
+OpenPicker picker(Form& form, std::vector<const Control*> parts, const Control& box) {
+    return {&form, std::move(parts), &box};
+}
+
+std::vector<PickerCase> everyPicker() {
+    return {
+        {"stock category list",
+         [](PickersTest& t) {
+             库存管理& w = t.openStockEntry();
+             systemClick(w.物品类别);
+             return picker(w, {&w.历史清单框}, w.物品类别);
+         }},
+        {"stock name list",
+         [](PickersTest& t) {
+             库存管理& w = t.openStockEntry();
+             w.物品类别.setText(stockTable[0].category);
+             systemClick(w.商品名称);
+             return picker(w, {&w.历史清单框}, w.商品名称);
+         }},
+        {"stock purchase date",
+         [](PickersTest& t) {
+             库存管理& w = t.openStockEntry();
+             systemClick(w.进货日期);
+             return picker(w, {&w.日期选项[0]}, w.进货日期);
+         }},
+        {"stock production date",
+         [](PickersTest& t) {
+             库存管理& w = t.openStockEntry();
+             systemClick(w.生产日期);
+             return picker(w, {&w.日期选项[1]}, w.生产日期);
+         }},
+        {"stock shelf life",
+         [](PickersTest& t) {
+             库存管理& w = t.openStockEntry();
+             systemClick(w.保质期);
+             return picker(w, {&w.保质期限框}, w.保质期);
+         }},
+        {"stock supplier list",
+         [](PickersTest& t) {
+             库存管理& w = t.openStockEntry();
+             systemClick(w.进货厂商);
+             return picker(w, {&w.厂商框}, w.进货厂商);
+         }},
+        {"catalogue category list",
+         [](PickersTest& t) {
+             出售设定& w = t.openCatalogueEntry();
+             systemClick(w.物品类别);
+             return picker(w, {&w.历史清单框}, w.物品类别);
+         }},
+        {"catalogue sale deadline",
+         [](PickersTest& t) {
+             出售设定& w = t.openCatalogueEntry();
+             systemClick(w.出售期限);
+             return picker(w, {&w.日期选项[1]}, w.出售期限);
+         }},
+        {"member birthday",
+         [](PickersTest& t) {
+             会员视窗& w = t.openMemberEntry();
+             systemClick(w.生日);
+             return picker(w, {&w.年, &w.月, &w.日}, w.生日);
+         }},
+        {"member registration date",
+         [](PickersTest& t) {
+             会员视窗& w = t.openMemberEntry();
+             systemClick(w.登记日期);
+             return picker(w, {&w.年, &w.月, &w.日}, w.登记日期);
+         }},
+        {"purchase date cell",
+         [](PickersTest& t) {
+             进货商窗& w = t.openPurchaseRow();
+             PickersTest::clickCell(w, entryColumn::purchaseDate);
+             return picker(w, {&w.日期选项}, w.修改区);
+         }},
+        {"purchase production date cell",
+         [](PickersTest& t) {
+             进货商窗& w = t.openPurchaseRow();
+             PickersTest::clickCell(w, entryColumn::productionDate);
+             return picker(w, {&w.日期选项}, w.修改区);
+         }},
+        {"purchase payment cell",
+         [](PickersTest& t) {
+             进货商窗& w = t.openPurchaseRow();
+             PickersTest::clickCell(w, entryColumn::payment);
+             return picker(w, {&w.结算窗}, w.修改区);
+         }},
+        {"purchase shelf life cell",
+         [](PickersTest& t) {
+             进货商窗& w = t.openPurchaseRow();
+             PickersTest::clickCell(w, entryColumn::shelfLife);
+             return picker(w, {&w.保质期限框}, w.修改区);
+         }},
+        {"purchase supplier box",
+         [](PickersTest& t) {
+             进货商窗& w = t.openShown<进货商窗>();
+             forms::testing::mouseDown(w.新增进货钮);
+             forms::testing::mouseUp(w.新增进货钮);
+             forms::testing::clickWhereShown(w.进货厂商2);
+             return picker(w, {&w.厂商框}, w.进货厂商2);
+         }},
+        {"repair goods picker",
+         [](PickersTest& t) {
+             维修视窗& w = t.openRepairOrder();
+             systemClick(w.送修商品);
+             return picker(w, {&w.历史清单框}, w.送修商品);
+         }},
+        {"repair purchase date",
+         [](PickersTest& t) {
+             维修视窗& w = t.openRepairOrder();
+             systemClick(w.购买日期);
+             return picker(w, {&w.日期框}, w.购买日期);
+         }},
+    };
+}
+
+bool isOpen(const OpenPicker& open) {
+    for (const Control* part : open.parts)
+        if (part->isShowing()) return true;
+    return false;
+}
+
+bool holds(const OpenPicker& open, const Control* control) {
+    for (const Control* c = control; c; c = c->Parent())
+        for (const Control* part : open.parts)
+            if (c == part) return true;
+    return false;
+}
+
+bool covered(const OpenPicker& open, const Control& control) {
+    const auto place = forms::testing::rectOnWindow(control);
+    for (const Control* part : open.parts)
+        if (part->isShowing() && forms::testing::rectOnWindow(*part).meets(place)) return true;
+    return false;
+}
+
+void collectBoxes(const forms::Container& container, std::vector<const forms::TextBox*>& boxes) {
+    for (const Control* child : container.Controls()) {
+        if (auto* inner = dynamic_cast<const forms::Container*>(child)) collectBoxes(*inner, boxes);
+        else if (auto* box = dynamic_cast<const forms::TextBox*>(child)) boxes.push_back(box);
+    }
+}
+
+// The texts of the boxes shown under the open picker, outside it.
+std::map<const forms::TextBox*, std::string> textsUnder(const OpenPicker& open) {
+    std::vector<const forms::TextBox*> boxes;
+    collectBoxes(*open.form, boxes);
+    std::map<const forms::TextBox*, std::string> texts;
+    for (const forms::TextBox* box : boxes)
+        if (box->isShowing() && !holds(open, box) && box != open.box && covered(open, *box))
+            texts[box] = box->Text();
+    return texts;
+}
+
+template <class Visit>
+void forEveryPickerAtBothSizes(PickersTest& t, Visit visit) {
+    for (const PixelSize screen : {PixelSize(1280, 1024), PixelSize(800, 600)}) {
+        forms::setScreenPixels(screen.width(), screen.height());
+        for (const PickerCase& each : everyPicker()) {
+            SCOPED_TRACE(std::string(each.name) + " at " + std::to_string(screen.width()) + " pixels");
+            const OpenPicker open = each.open(t);
+            if (isOpen(open)) visit(open);
+            else ADD_FAILURE() << "the picker did not open";
+            t.closeWindows();
+        }
+    }
+}
+
+TEST_F(PickersTest, EscClosesEachPickerOntoItsBox) {
+    forEveryPickerAtBothSizes(*this, [](const OpenPicker& open) {
+        forms::testing::typeAsTheSystemDoes(*open.form, "\x1b");
+        EXPECT_FALSE(isOpen(open));
+        EXPECT_EQ(open.form->ActiveControl(), open.box) << describeControl(open.form->ActiveControl());
+        EXPECT_TRUE(forms::testing::focusShownInFront(*open.form));
+    });
+}
+
+// Tab moves within a picker of several parts and closes it past them; a
+// pick list closes at once.  The focus goes on to a control in front.
+TEST_F(PickersTest, TabClosesEachPickerAndTheFocusGoesOnInFront) {
+    forEveryPickerAtBothSizes(*this, [](const OpenPicker& open) {
+        for (int press = 0; press < 20 && isOpen(open); ++press) {
+            forms::testing::pressTab(*open.form);
+            const Control* focused = open.form->ActiveControl();
+            if (isOpen(open))
+                EXPECT_TRUE(holds(open, focused) || focused == open.box) << describeControl(focused);
+        }
+        EXPECT_FALSE(isOpen(open)) << "Tab never closed it";
+        EXPECT_TRUE(forms::testing::focusShownInFront(*open.form));
+    });
+}
+
+// The arrows, digits and letters pressed while a picker is open, from its
+// box and from within it: the focus never rests on a box under the picker
+// while it is open, and no box under it changes.
+TEST_F(PickersTest, NoKeyReachesABoxUnderAnOpenPicker) {
+    const int keys[] = {forms::key::Down,  forms::key::Digit0 + 1, forms::key::Digit0 + 2, forms::key::Up,
+                        forms::key::Right, forms::key::Down,       forms::key::A,          forms::key::Left,
+                        forms::key::Digit0 + 9};
+    forEveryPickerAtBothSizes(*this, [&keys](const OpenPicker& open) {
+        Form& form = *open.form;
+        for (const int key : keys) {
+            if (!isOpen(open)) break;
+            const auto before = textsUnder(open);
+            forms::testing::pressKey(form, key);
+            for (const auto& [box, text] : before)
+                EXPECT_EQ(box->Text(), text) << "key " << key << " reached " << describeControl(box);
+            const Control* focused = form.ActiveControl();
+            if (isOpen(open) && focused) {
+                EXPECT_TRUE(holds(open, focused) || focused == open.box || !covered(open, *focused))
+                    << "after key " << key << " " << describeControl(focused) << " has the focus under it";
+            }
+        }
+        EXPECT_TRUE(forms::testing::focusShownInFront(form));
+    });
+}
+
+}  // namespace
+}  // namespace tallyro
