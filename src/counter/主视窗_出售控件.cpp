@@ -72,6 +72,8 @@ void 主视窗::createSaleControls() {
     price.setFigureBound(FigureBound::amount(), "成交金额");
     price.setTag("0");
     for (forms::TextBox* box : {&quantity, &price}) {
+        // A full box hides a figure past the bound: the next digit is refused as one.
+        box->setRefusesPastLength(true);
         box->setFontName("宋体");
         box->setFontSize(10);
         box->setInputMethodEnabled(false);
@@ -146,6 +148,8 @@ void 主视窗::wireCounterEvents() {
     清除表格.MouseDown = [this](int b, int s, double x, double y) { 清除表格_MouseDown(b, s, x, y); };
     清除表格.MouseUp = [this](int b, int s, double x, double y) { 清除表格_MouseUp(b, s, x, y); };
     卷轴上下.Change = [this] { 卷轴上下_Change(); };
+    // A press on the scroll bar opens nothing, as one on the table does.
+    卷轴上下.MouseDown = [this](int, int, double, double) { focusInputMode(); };
     for (forms::PictureBox* table : {&出售表格, &限制范围})
         table->MouseDown = [this](int b, int, double, double) { saleTable_MouseDown(b); };
     限制范围.MouseMove = [this](int, int, double, double) { saleTable_MouseMove(); };
@@ -159,8 +163,10 @@ void 主视窗::wireCounterEvents() {
     KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
     购买量.KeyPress = [this](int i, int& k) { 购买量_KeyPress(i, k); };
     购买量.KeyUp = [this](int i, int& k, int s) { 购买量_KeyUp(i, k, s); };
+    购买量.LostFocus = [this](int i) { 购买量_LostFocus(i); };
     成交价.KeyPress = [this](int i, int& k) { 成交价_KeyPress(i, k); };
     成交价.KeyUp = [this](int i, int& k, int s) { 成交价_KeyUp(i, k, s); };
+    成交价.LostFocus = [this](int i) { 成交价_LostFocus(i); };
     成交价.MouseMove = [this](int i, int b, int s, double x, double y) { 成交价_MouseMove(i, b, s, x, y); };
     成交价.Change = [this](int i) { widenDealPriceBox(i); };
     // The cost hint sizes itself to its text: it keeps its right end in the

@@ -115,17 +115,21 @@ void 主视窗::drawSaleTable() {
 
 void 主视窗::placeLineControls(const std::array<double, 6>& widest, const SaleTableColumns& columns) {
     loadLineControls(saleLineCount);
+    // The box being typed in, on the keypad or the keyboard, keeps what is
+    // typed until it is confirmed or left.
     const forms::TextBox* typedOnKeypad = keypadBoxShown();
+    const forms::Control* typedIn = ActiveControl();
     for (int k = 0; k < saleLineCount; ++k) {
         const SaleLinePlaces at = saleLinePlaces(k, columns, widest[5]);
         const auto i = static_cast<std::size_t>(k);
         移除商品[k].Move(at.removeLeft, at.top);
         移除商品[k].setVisible(true);
         成交价[k].Move(at.priceLeft, at.top, at.priceWidth, 成交价[k].Height());
-        if (&成交价[k] != typedOnKeypad) 成交价[k].setText(saleLineAmounts[i].text());
+        if (&成交价[k] != typedOnKeypad && &成交价[k] != typedIn) 成交价[k].setText(saleLineAmounts[i].text());
         成交价[k].setVisible(true);
         购买量[k].Move(at.quantityLeft, at.top, at.quantityWidth, 购买量[k].Height());
-        if (&购买量[k] != typedOnKeypad) 购买量[k].setText(std::to_string(saleLineQuantities[i]));
+        if (&购买量[k] != typedOnKeypad && &购买量[k] != typedIn)
+            购买量[k].setText(std::to_string(saleLineQuantities[i]));
         购买量[k].setVisible(true);
     }
 }
@@ -163,15 +167,17 @@ void 主视窗::移除商品_Click(int index) {
     }
 }
 
+// The boxes go first: one left in the middle of an edit gives its line
+// back the line's figure before the lines are emptied.
 void 主视窗::resetSaleLines() {
     clearMemberChoice();
+    hideLineControls();
     for (int p : 成交价.indices()) {
         成交价[p].setTag("0");
         成交价[p].setLocked(false);
         购买量[p].setLocked(false);
     }
     for (int p = 0; p < kSaleSlots; ++p) setSaleLine(p, SaleLine{});
-    hideLineControls();
     saleLineCatalogueIndex[kSaleSlots] = 0;
     saleDiscount.clear();
     memberMode = 0;

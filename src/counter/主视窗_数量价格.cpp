@@ -1,9 +1,10 @@
 // The quantity and deal-price boxes of the sale lines: their key filters,
 // Enter, the values stored at every key release, the arrow keys between
-// boxes, and the hints over a deal-price box.  A figure the line refuses
-// never reaches it in part: while the box holds one, the line keeps the
-// figure it had before the typing began, and the refusal at Enter puts
-// that back into the box.
+// boxes, leaving a box, and the hints over a deal-price box.  A figure the
+// line refuses never reaches it in part: while the box holds one, the line
+// keeps the figure it had before the typing began, and the refusal at Enter
+// puts that back into the box.  A box left unconfirmed goes back with its
+// line to the figure from before the typing.
 #include "frame/主视窗.h"
 
 #include <optional>
@@ -46,15 +47,7 @@ void 主视窗::购买量_KeyPress(int index, int& keyAscii) {
 // typing, and Enter refuses it.
 void 主视窗::购买量_KeyUp(int index, int& keyCode, int) {
     if (saleClosed || index < 0 || index >= kSaleSlots) return;
-    const forms::TextBox& box = 购买量[index];
-    const std::string before = forms::textBeforeEdit(box);
-    for (const std::string* text : {&box.Text(), &before}) {
-        const double quantity = numberOf(*text);
-        if (quantity >= -32768 && quantity <= kLargestQuantity && lineQuantityHeld(index, quantity)) {
-            saleLineQuantities[static_cast<std::size_t>(index)] = static_cast<int>(roundHalfEven(quantity));
-            break;
-        }
-    }
+    takeQuantityFromBox(index);
     switch (keyCode) {
     case forms::key::Up: focusIfShown(购买量, index - 1); break;
     case forms::key::Down: focusIfShown(购买量, index + 1); break;
@@ -79,16 +72,48 @@ void 主视窗::成交价_KeyPress(int index, int& keyAscii) {
 // typed-price flag follows at Enter.
 void 主视窗::成交价_KeyUp(int index, int& keyCode, int) {
     if (saleClosed || index < 0 || index >= kSaleSlots) return;
-    const forms::TextBox& box = 成交价[index];
-    std::optional<Currency> amount = heldAmountOf(box.Text());
-    if (!amount) amount = heldAmountOf(forms::textBeforeEdit(box));
-    if (amount) saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
+    takeAmountFromBox(index);
     switch (keyCode) {
     case forms::key::Up: focusIfShown(成交价, index - 1); break;
     case forms::key::Down: focusIfShown(成交价, index + 1); break;
     case forms::key::Left: focusIfShown(购买量, index); break;
     default: break;
     }
+}
+
+void 主视窗::takeQuantityFromBox(int index) {
+    const forms::TextBox& box = 购买量[index];
+    const std::string before = forms::textBeforeEdit(box);
+    for (const std::string* text : {&box.Text(), &before}) {
+        const double quantity = numberOf(*text);
+        if (quantity >= -32768 && quantity <= kLargestQuantity && lineQuantityHeld(index, quantity)) {
+            saleLineQuantities[static_cast<std::size_t>(index)] = static_cast<int>(roundHalfEven(quantity));
+            return;
+        }
+    }
+}
+
+void 主视窗::takeAmountFromBox(int index) {
+    const forms::TextBox& box = 成交价[index];
+    std::optional<Currency> amount = heldAmountOf(box.Text());
+    if (!amount) amount = heldAmountOf(forms::textBeforeEdit(box));
+    if (amount) saleLineAmounts[static_cast<std::size_t>(index)] = *amount;
+}
+
+// Left without Enter or the keypad's OK (a click on another line or box,
+// Tab, a panel, the box hidden), a box goes back to the figure it had when
+// its edit began, the line's, and the line with it: the sale never holds a
+// figure the cashier did not confirm, nor one its box does not show.
+void 主视窗::购买量_LostFocus(int index) {
+    if (index < 0 || index >= saleLineCount) return;
+    forms::putBackEntry(购买量[index]);
+    takeQuantityFromBox(index);
+}
+
+void 主视窗::成交价_LostFocus(int index) {
+    if (index < 0 || index >= saleLineCount) return;
+    forms::putBackEntry(成交价[index]);
+    takeAmountFromBox(index);
 }
 
 void 主视窗::成交价_MouseMove(int index, int, int, double, double) {

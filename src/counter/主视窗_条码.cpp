@@ -70,8 +70,9 @@ void 主视窗::setSaleLine(int p, const SaleLine& line) {
 
 // Lines past the last slot are dropped without a word: the redraw refuses
 // the hundredth line, and a shared barcode takes its lines back anyway.
-// A product entered while a saved sale waits for its reprints starts the
-// next sale.
+// The hundredth leaves nothing behind: no tax switch for a taxed product
+// the sale does not keep.  A product entered while a saved sale waits for
+// its reprints starts the next sale.
 void 主视窗::增加出售商品(int row, bool showPicture) {
     if (saleClosed) 恢复出售预设();
     const int n = saleLineCount;
@@ -79,7 +80,7 @@ void 主视窗::增加出售商品(int row, bool showPicture) {
     const CatalogueRow& product = catalogueTable[static_cast<std::size_t>(row)];
     const SaleLine line = newSaleLine(product, row, dateText(today()));
     entryUnitPrice = line.amount;
-    if (chargesTax(product)) showTaxSwitch(true);
+    if (chargesTax(product) && n < kSaleLineLimit) showTaxSwitch(true);
     setSaleLine(n, line);
     if (成交价.exists(n)) 成交价[n].setTag("0");
     if (showPicture) showProductPicture(line.picture);
@@ -118,6 +119,7 @@ void 主视窗::lookUpBarcode() {
     const std::vector<int> rows = rowsWithBarcode(条码编号.Text());
     if (saleClosed && !rows.empty()) 恢复出售预设();
     const int before = saleLineCount;
+    const bool taxSwitchShown = 含税选择.Visible();
     for (int row : rows) 增加出售商品(row);
     switch (barcodeOutcome(rows.size())) {
     case BarcodeOutcome::One:
@@ -130,12 +132,16 @@ void 主视窗::lookUpBarcode() {
         break;
     case BarcodeOutcome::Several:
         takeBackLines(before);
-        // No product was entered: no picture beside the list.
+        // No product was entered: no picture beside the list, no tax switch
+        // for a taxed one among them.
         产品图形.setPicture(forms::Picture());
         产品图形.setVisible(false);
+        showTaxSwitch(taxSwitchShown);
         出售清单.setTag("4");
         出售排列();
         显示出售清单();
+        // The code stays, selected as on the box's focus: the next scan replaces it.
+        条码编号_GotFocus();
         break;
     }
 }

@@ -512,8 +512,14 @@ private:
     // Quantity and deal-price boxes
     void 购买量_KeyPress(int index, int& keyAscii);
     void 购买量_KeyUp(int index, int& keyCode, int shift);
+    void 购买量_LostFocus(int index);
     void 成交价_KeyPress(int index, int& keyAscii);
     void 成交价_KeyUp(int index, int& keyCode, int shift);
+    void 成交价_LostFocus(int index);
+    // The line takes the figure its box shows, when it holds it; otherwise it
+    // keeps the one from before the box's edit.
+    void takeQuantityFromBox(int index);
+    void takeAmountFromBox(int index);
     void 成交价_MouseMove(int index, int button, int shift, double x, double y);
     void widenDealPriceBox(int index);
     // Settlement panel

@@ -138,7 +138,10 @@ void pressKeypadKey(KeypadWindow& window, KeypadPanel& panel, int index) {
     std::optional<forms::TypingForPerson> typing;
     if (box) {
         panel.beginKey(*box, index == kEquals);
-        typing.emplace(*box, windowStep([&] { return window.clearedWithBox(); }, std::vector<forms::TextBox*>{}));
+        // Where only OK confirms, keys typed on the keyboard before were not
+        // the box's value either: the keypad goes on with their edit.
+        typing.emplace(*box, windowStep([&] { return window.clearedWithBox(); }, std::vector<forms::TextBox*>{}),
+                       panel.onlyOkConfirms(box));
     }
     bool endedEarly = false;
     if (index >= 0 && index <= 9) {

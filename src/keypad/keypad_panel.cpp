@@ -125,7 +125,7 @@ void KeypadPanel::closeUnconfirmed() {
 // box goes back to what it was, so that the two never disagree.
 void KeypadPanel::leaveUnconfirmed() {
     forms::TextBox* box = std::exchange(edited_, nullptr);
-    if (onlyOkConfirmsAll_ || (box && box == onlyOkConfirmsBox_)) forms::putBackTypedEntry(box);
+    if (onlyOkConfirms(box)) forms::putBackTypedEntry(box);
     else if (box) forms::acceptTypedEntry(*box);
 }
 

@@ -61,6 +61,9 @@ public:
     // typed keys do.
     void confirmOnlyByOk() { onlyOkConfirmsAll_ = true; }
     void confirmOnlyByOk(const forms::TextBox& box) { onlyOkConfirmsBox_ = &box; }
+    bool onlyOkConfirms(const forms::TextBox* box) const {
+        return onlyOkConfirmsAll_ || (box && box == onlyOkConfirmsBox_);
+    }
 
     void 数字框_MouseMove(int button, int shift, double x, double y);
     void 数字按钮_MouseMove(int index, int button, int shift, double x, double y);

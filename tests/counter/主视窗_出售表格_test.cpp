@@ -134,6 +134,33 @@ TEST_F(SaleTableTest, AHundredthLineIsRefusedAndLeavesNothing) {
     EXPECT_EQ(w.saleLineQuantities[98], 1);
 }
 
+// A taxed product refused as the hundredth line, or taken back because its
+// barcode is shared, leaves no tax switch on a sale without a taxed line.
+TEST_F(SaleTableTest, ARefusedTaxedLineLeavesNoTaxSwitch) {
+    Product taxed{"4", "零食", "饼干", "大", "30"};
+    taxed.tax = "5";
+    Product sharedTaxed{"5", "零食", "糖果", "甜", "12"};
+    sharedTaxed.tax = "3";
+    writeCatalogue({{"1", "饮料", "可乐", "600ml", "20"}, {"2", "饮料", "绿茶", "500ml", "15"},
+                    {"3", "零食", "薯片", "原味", "25"}, taxed, sharedTaxed, {"5", "零食", "糖果", "酸", "12"}});
+    主视窗& w = openInMode("0");
+    addLines(w, 99);
+    ASSERT_FALSE(w.含税选择.Visible());
+    messages.expect("帐目表格只能记录 99 项商品资料");
+    scan(w, "4");
+    EXPECT_EQ(w.saleLineCount, 99);
+    EXPECT_FALSE(w.含税选择.Visible()) << "未税 on a sale without a taxed line";
+
+    click(w.移除商品[0]);
+    scan(w, "5");
+    ASSERT_TRUE(w.出售清单框.Visible()) << "the pick list of the shared barcode";
+    EXPECT_EQ(w.saleLineCount, 98);
+    EXPECT_FALSE(w.含税选择.Visible()) << "the lines taken back leave no tax switch";
+    scan(w, "4");
+    EXPECT_EQ(w.saleLineCount, 99);
+    EXPECT_TRUE(w.含税选择.Visible()) << "a taxed line sold shows it";
+}
+
 TEST_F(SaleTableTest, ATableNoTallerThanItsAreaHidesTheBarAndStandsAtTheTop) {
     主视窗& w = openInMode("0");
     addLines(w, 20);

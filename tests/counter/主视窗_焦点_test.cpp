@@ -107,6 +107,44 @@ TEST_F(CounterFocusTest, DigitsTypedAfterTheReturnButtonReachNoHiddenLine) {
     });
 }
 
+// A click on the sale table's scroll bar opens nothing: the keys go back to
+// the barcode box, so the code scanned next is sold.
+TEST_F(CounterFocusTest, AScanAfterAClickOnTheSaleTablesScrollBarIsSold) {
+    atBothSizes([&] {
+        主视窗& w = openWithALine();
+        for (int line = 1; line < 15; ++line) scanAsTheSystemDoes(w, "111");
+        ASSERT_EQ(w.saleLineCount, 15);
+        ASSERT_TRUE(w.卷轴上下.isShowing());
+        const double arrow = w.卷轴上下.Width() / 2;
+        forms::testing::systemClick(w.卷轴上下, arrow, w.卷轴上下.Height() - arrow);  // its down arrow
+        EXPECT_EQ(w.卷轴上下.Value(), 1) << "the table scrolled one step";
+        EXPECT_TRUE(focusShownInFront(w));
+        EXPECT_EQ(w.ActiveControl(), &w.条码编号) << describeControl(w.ActiveControl());
+        scanAsTheSystemDoes(w, "222");
+        ASSERT_EQ(w.saleLineCount, 16);
+        EXPECT_EQ(saleNames(w).back(), "绿茶 大");
+    });
+}
+
+// A barcode two products share opens their pick list and keeps the code,
+// selected: the code scanned next replaces it and is sold.
+TEST_F(CounterFocusTest, AScanAfterASharedBarcodesPickListReplacesTheKeptCode) {
+    writeCatalogue({{"9990000000066", "饮料", "可乐", "小"}, {"9990000000066", "饮料", "雪碧", "小"},
+                    {"9990000000001", "饮料", "绿茶", "大"}});
+    atBothSizes([&] {
+        主视窗& w = openInMode("0");
+        w.Show();
+        forms::testing::activateWindow(w);
+        scanAsTheSystemDoes(w, "9990000000066");
+        ASSERT_TRUE(w.出售清单框.isShowing()) << "the pick list";
+        EXPECT_EQ(w.ActiveControl(), &w.条码编号) << describeControl(w.ActiveControl());
+        EXPECT_EQ(w.条码编号.SelText(), "9990000000066") << "the kept code, selected";
+        scanAsTheSystemDoes(w, "9990000000001");
+        EXPECT_EQ(w.条码编号.Text(), "");
+        EXPECT_EQ(saleNames(w), (std::vector<std::string>{"绿茶 大"}));
+    });
+}
+
 // Tab from the barcode box goes round what a person uses on the counter,
 // each stop showing its focus in front: the sale's line, the function
 // buttons and the input modes, never the window's ×, □ and – nor the

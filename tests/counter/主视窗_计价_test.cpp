@@ -90,14 +90,19 @@ TEST_F(PricingTest, AnEmptyOrZeroQuantityBecomesOne) {
     }
 }
 
+// Five digits fill the quantity box; a sixth is a figure past what a line
+// holds, refused as 32768 is: the box goes back to its quantity.
 TEST_F(PricingTest, AQuantityBoxTakesFiveDigitsOnly) {
     主视窗& w = openInMode("0");
     scan(w, "4");
-    typeInto(w.购买量[0], "2a-.x3");
+    typeInto(w.购买量[0], "2a-.x3\r");
     EXPECT_EQ(w.购买量[0].Text(), "23");
-    w.购买量[0].setText("");
-    typeText(w, "1234567");
+    typeInto(w.购买量[0], "12345");  // Enter sent the focus to the barcode box
     EXPECT_EQ(w.购买量[0].Text(), "12345");
+    messages.expect("购买数量超出范围：最大 32767");
+    typeText(w, "6");
+    EXPECT_EQ(w.购买量[0].Text(), "23");
+    EXPECT_EQ(w.saleLineQuantities[0], 23);
     w.成交价[0].setText("");
     typeInto(w.成交价[0], "1a.5-");
     EXPECT_EQ(w.成交价[0].Text(), "1.5");

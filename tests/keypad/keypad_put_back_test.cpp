@@ -304,11 +304,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, CounterKeypadPutBackTest,
                              return name;
                          });
 
-// Keys on the keypad and on the keyboard mixed in one box, then Tab: what
-// the keyboard typed, the line took at once, and what the keypad typed
-// after it goes; typed on the keyboard after the keypad's keys, the box's
-// text is the person's and stays.  Enter in the box confirms the keypad's
-// keys as OK does.
+// Keys on the keypad and on the keyboard mixed in one box, then Tab: keys
+// are no more confirmed than the keypad's, so the box and the line go back
+// to the line's quantity, whichever typed first.  Enter in the box confirms
+// the keypad's keys as OK does.
 struct MixedCase {
     const char* name;
     std::vector<std::pair<char, std::string>> steps;  // 'p': keypad keys, 'k': typed on the keyboard
@@ -341,8 +340,8 @@ TEST_P(CounterMixedKeysTest, TheBoxTheLineAndTheSavedSaleAgree) {
 }
 
 const MixedCase kMixedCases[] = {
-    {"KeypadThenKeyboard", {{'p', "2"}, {'k', "0"}}, "20", "5,200,20"},
-    {"KeyboardThenKeypad", {{'k', "3"}, {'p', "4"}}, "3", "5,30,3"},
+    {"KeypadThenKeyboard", {{'p', "2"}, {'k', "0"}}, "1", "5,10,1"},
+    {"KeyboardThenKeypad", {{'k', "3"}, {'p', "4"}}, "1", "5,10,1"},
     {"KeypadThenEnter", {{'p', "5"}, {'k', "\r"}}, "5", "5,50,5"},
 };
 

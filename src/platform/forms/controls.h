@@ -121,6 +121,11 @@ public:
     // bound, and the box holds what it held before the edit, the boxes it
     // fed too (entry_edit.h).  Text set by code is not checked.
     void setFigureBound(FigureBound bound, std::string name);
+    // On for a figure box whose maximum length keeps its figures within the
+    // bound (the counter's quantity and deal price): a character the full
+    // box cannot take is a figure past the bound, refused as one is, where
+    // another box drops it without a word.
+    void setRefusesPastLength(bool on) { refusesPastLength_ = on; }
     // A box that takes a figure only at times (a goods name or a discount
     // figure) drops its bound while it takes a text.
     void clearFigureBound() { figureBound_.reset(); }
@@ -144,10 +149,14 @@ private:
     // Whether the person's edit would leave a figure past the bound.
     bool pastFigureBound(std::string_view text) const;
     void refuseFigure();
+    // Refuses the person's characters that the full box cut off, where the
+    // box says so (setRefusesPastLength).
+    bool refusedPastLength();
     std::string text_;
     std::optional<FigureBound> figureBound_;
     std::string figureName_;
     bool refusingFigure_ = false;
+    bool refusesPastLength_ = false;
     int maxLength_ = 0;
     bool maxLengthInBytes_ = false, locked_ = false, multiLine_ = false, inputMethod_ = true;
     bool tabEndsEdit_ = false;

@@ -179,9 +179,12 @@ void FilteredLineEdit::setPasswordCharacter(QChar character) {
 void FilteredLineEdit::insertFiltered(const QString& text, bool alreadyFiltered) {
     if (!isAlive(owner) || (rules.locked && rules.locked())) return;
     QString kept = singleLine(alreadyFiltered ? text : filterCharacters(*owner, text));
+    const qsizetype offered = kept.size();
     if (rules.fit) kept = rules.fit(kept);
+    auto* box = dynamic_cast<TextBox*>(owner);
+    if (box && kept.size() < offered && Access::refusedPastLength(*box)) return;
     if (kept.isEmpty()) return;
-    if (auto* box = dynamic_cast<TextBox*>(owner)) {
+    if (box) {
         QString updated = this->text();
         const int start = hasSelectedText() ? selectionStart() : cursorPosition();
         updated.replace(start, static_cast<int>(selectedText().size()), kept);
@@ -604,10 +607,10 @@ void refuseEntry(TextBox& box) {
     if (detail::isAlive(&box)) box.selectAll();
 }
 
-TypingForPerson::TypingForPerson(TextBox& box, const std::vector<TextBox*>& alsoWritten)
+TypingForPerson::TypingForPerson(TextBox& box, const std::vector<TextBox*>& alsoWritten, bool keysUnconfirmed)
     : box_(box), outer_(typedForPerson) {
     EntryEdit& edit = entryEdits()[&box];
-    if (edit.open && !(edit.typedForPerson && box.Text() == edit.textTyped)) acceptEntry(box);
+    if (edit.open && !keysUnconfirmed && !(edit.typedForPerson && box.Text() == edit.textTyped)) acceptEntry(box);
     if (!edit.open) openEdit(box, alsoWritten);
     edit.typedForPerson = true;
     typedForPerson = &box;
@@ -762,6 +765,14 @@ bool detail::Access::refusedAsTyped(TextBox& box, const std::string& text) {
     return true;
 }
 
+bool TextBox::refusedPastLength() {
+    if (!refusesPastLength_ || !figureBound_ || refusingFigure_) return false;
+    refuseFigure();
+    return true;
+}
+
+bool detail::Access::refusedPastLength(TextBox& box) { return box.refusedPastLength(); }
+
 void TextBox::setText(std::string text) { Access::setText(*this, std::move(text), false); }
 
 namespace {
@@ -859,7 +870,9 @@ void TextBox::setSelText(std::string_view text) {
     if (this == typedForPerson) {
         QString remaining = updated;
         remaining.remove(current.start, current.length);
-        inserted = qs(fittingPart(ss(inserted), ss(remaining)));
+        const QString fitting = qs(fittingPart(ss(inserted), ss(remaining)));
+        if (fitting.size() < inserted.size() && refusedPastLength()) return;
+        inserted = fitting;
     }
     updated.replace(current.start, current.length, inserted);
     int caret = current.start + static_cast<int>(inserted.size());
@@ -911,6 +924,7 @@ void TextBox::copyFrom(const Control& source) {
     multiLine_ = from.multiLine_;
     figureBound_ = from.figureBound_;
     figureName_ = from.figureName_;
+    refusesPastLength_ = from.refusesPastLength_;
     text_ = from.text_;
     buildWidget();
 }

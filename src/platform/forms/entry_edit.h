@@ -37,10 +37,13 @@ void refuseEntry(TextBox& box);
 // Unless one it typed is open and the box shows what it left, the edit
 // begins with it (what was typed on the keyboard meanwhile is the box's
 // value then), and `alsoWritten` (boxes it may empty with the box) come
-// back with the box as its fed boxes do.
+// back with the box as its fed boxes do.  Where keys typed are no value
+// either until Enter confirms them (`keysUnconfirmed`: a counter sale
+// line's box), an edit they opened goes on, and comes back whole.
 class TypingForPerson {
 public:
-    explicit TypingForPerson(TextBox& box, const std::vector<TextBox*>& alsoWritten = {});
+    explicit TypingForPerson(TextBox& box, const std::vector<TextBox*>& alsoWritten = {},
+                             bool keysUnconfirmed = false);
     ~TypingForPerson();
     TypingForPerson(const TypingForPerson&) = delete;
     TypingForPerson& operator=(const TypingForPerson&) = delete;

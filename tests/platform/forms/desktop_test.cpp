@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -143,6 +147,24 @@ TEST_F(DesktopTest, OnlyOneInstanceHoldsTheLock) {
     EXPECT_FALSE(second.tryClaim());
     first.release();
     EXPECT_TRUE(second.tryClaim());
+}
+
+// A program killed while it runs leaves its lock file behind; the next start
+// sees that the process it names is gone and takes the lock over.
+TEST_F(DesktopTest, ALockLeftByAKilledProgramDoesNotBlockTheNextStart) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SingleInstanceLock killed;
+        if (!killed.tryClaim()) _exit(1);
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child claimed the lock and was killed";
+    ASSERT_TRUE(folder.exists("tallyro.lock")) << "the killed program's lock file stays behind";
+    SingleInstanceLock next;
+    EXPECT_TRUE(next.tryClaim());
 }
 
 }  // namespace

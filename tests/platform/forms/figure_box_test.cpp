@@ -1,6 +1,7 @@
 // A box that takes a figure knows the bound of the field it feeds: a figure
 // past it is refused however it comes, with a message naming the box, and
 // the box and what it fed hold what they held before the edit.
+#include <functional>
 #include <string>
 
 #include "platform/forms/control_metrics.h"
@@ -26,6 +27,20 @@ public:
         quantity.setFigureBound(FigureBound::whole16(), "补货数量");
         setFedBoxes(quantity, {&fed});
         quantity.Change = [this] { fed.setText("=" + quantity.Text()); };
+    }
+};
+
+// Two boxes of a control array: the first as `design` makes it, the second
+// loaded from it at run time.
+class ArrayForm : public Form {
+public:
+    ControlArray<TextBox> cells{this};
+    explicit ArrayForm(const std::function<void(TextBox&)>& design) {
+        Move(0, 0, 6000, 4000);
+        TextBox& first = cells.add(0);
+        first.Move(120, 120, 1200, 300);
+        design(first);
+        cells.Load(1).Move(120, 600, 1200, 300);
     }
 };
 
@@ -94,6 +109,60 @@ TEST_F(FigureBoxTest, TypingForThePersonMeetsTheBoundAndTheLength) {
     EXPECT_EQ(form.other.Text(), "9999") << "as many as its keys take";
 }
 
+// A box whose length keeps its figures within the bound (five digits for a
+// 16-bit quantity) refuses a digit its full box cannot take, as a figure
+// past the bound, by keys, a paste and a control typing for the person;
+// without saying so it drops such digits without a word.  A line loaded at
+// run time refuses as its design does.
+TEST_F(FigureBoxTest, AFullBoxThatSaysSoRefusesTheNextDigit) {
+    form.quantity.setMaxLength(5);
+    form.other.setMaxLength(5);
+    form.other.setFigureBound(FigureBound::whole16(), "数量");
+    form.other.setText("1");
+    acceptEntry(form.other);
+    form.other.SetFocus();
+    form.other.selectAll();
+    testing::typeText(form, "1234567");
+    EXPECT_EQ(form.other.Text(), "12345") << "dropped without a word";
+    EXPECT_TRUE(messages.shown().empty());
+
+    form.quantity.setRefusesPastLength(true);
+    startFrom("1");
+    form.quantity.selectAll();
+    testing::typeText(form, "12345");
+    EXPECT_EQ(form.quantity.Text(), "12345");
+    messages.expect("补货数量超出范围：最大 32767");
+    testing::typeText(form, "6");
+    EXPECT_EQ(form.quantity.Text(), "1") << "the box as before the edit";
+    EXPECT_EQ(form.fed.Text(), "=1");
+    EXPECT_EQ(form.quantity.SelText(), "1");
+
+    messages.expect("补货数量超出范围");
+    testing::pasteWithKeys(form, "000001");
+    EXPECT_EQ(form.quantity.Text(), "1");
+
+    startFrom("00000");
+    messages.expect("补货数量超出范围");
+    {
+        TypingForPerson typing(form.quantity);
+        form.quantity.setSelText("0");
+    }
+    EXPECT_EQ(form.quantity.Text(), "00000");
+    EXPECT_EQ(messages.shown().size(), 3u);
+
+    ArrayForm arrayForm([](TextBox& first) {
+        first.setMaxLength(2);
+        first.setFigureBound(FigureBound::upTo(99), "折扣");
+        first.setRefusesPastLength(true);
+    });
+    arrayForm.Show();
+    testing::activateWindow(arrayForm);
+    arrayForm.cells[1].SetFocus();
+    messages.expect("折扣超出范围：最大 99");
+    testing::typeText(arrayForm, "123");
+    EXPECT_EQ(arrayForm.cells[1].Text(), "");
+}
+
 // What the program writes is not the person's figure: it is not checked
 // (a value read from an older file shows as it is), and a put-back of such
 // a value is no refusal of its own.
@@ -110,17 +179,7 @@ TEST_F(FigureBoxTest, TextSetByCodeIsNotChecked) {
 }
 
 TEST_F(FigureBoxTest, AnElementLoadedAtRunTimeKeepsTheBoundOfItsDesign) {
-    class ArrayForm : public Form {
-    public:
-        ControlArray<TextBox> cells{this};
-        ArrayForm() {
-            Move(0, 0, 6000, 4000);
-            TextBox& first = cells.add(0);
-            first.Move(120, 120, 1200, 300);
-            first.setFigureBound(FigureBound::amount(), "进货价");
-            cells.Load(1).Move(120, 600, 1200, 300);
-        }
-    } arrayForm;
+    ArrayForm arrayForm([](TextBox& first) { first.setFigureBound(FigureBound::amount(), "进货价"); });
     arrayForm.Show();
     ASSERT_TRUE(arrayForm.cells[1].figureBound().has_value());
     EXPECT_EQ(*arrayForm.cells[1].figureBound(), FigureBound::amount());

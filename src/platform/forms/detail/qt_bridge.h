@@ -203,6 +203,9 @@ struct Access {
     static bool setText(TextBox& box, std::string text, bool byUser);
     // A figure past the box's bound about to be typed: refused (true).
     static bool refusedAsTyped(TextBox& box, const std::string& text);
+    // Characters typed that the full box cut off: refused (true) where the
+    // box refuses them.
+    static bool refusedPastLength(TextBox& box);
     // The editor shows the box's text again, raising nothing.
     static void showWidgetText(TextBox& box);
     static void userChoseItem(ListControl& list, int index);
