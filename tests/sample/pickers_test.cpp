@@ -75,6 +75,8 @@ public:
         EXPECT_EQ(w.entryRowCount, 2) << "no purchase row was added";
         return w;
     }
+    // The picker a click on the purchase row's cell of `column` opens.
+    OpenPicker openCellPicker(int column, forms::PictureBox 进货商窗::*opened);
     static void clickCell(进货商窗& w, int column) {
         const double x = (w.columnRights[static_cast<std::size_t>(column - 1)] +
                           w.columnRights[static_cast<std::size_t>(column)]) / 2;
@@ -93,95 +95,53 @@ OpenPicker picker(Form& form, std::vector<const Control*> parts, const Control& 
     return {&form, std::move(parts), &box};
 }
 
+OpenPicker PickersTest::openCellPicker(int column, forms::PictureBox 进货商窗::*opened) {
+    进货商窗& w = openPurchaseRow();
+    clickCell(w, column);
+    return picker(w, {&(w.*opened)}, w.修改区);
+}
+
+// The picker a click on its box opens, as a person opens it.
+OpenPicker clickedOpen(Form& form, Control& box, std::vector<const Control*> parts) {
+    systemClick(box);
+    return picker(form, std::move(parts), box);
+}
+
 std::vector<PickerCase> everyPicker() {
+    using T = PickersTest;
     return {
         {"stock category list",
-         [](PickersTest& t) {
-             库存管理& w = t.openStockEntry();
-             systemClick(w.物品类别);
-             return picker(w, {&w.历史清单框}, w.物品类别);
-         }},
+         [](T& t) { auto& w = t.openStockEntry(); return clickedOpen(w, w.物品类别, {&w.历史清单框}); }},
         {"stock name list",
-         [](PickersTest& t) {
-             库存管理& w = t.openStockEntry();
+         [](T& t) {
+             auto& w = t.openStockEntry();
              w.物品类别.setText(stockTable[0].category);
-             systemClick(w.商品名称);
-             return picker(w, {&w.历史清单框}, w.商品名称);
+             return clickedOpen(w, w.商品名称, {&w.历史清单框});
          }},
         {"stock purchase date",
-         [](PickersTest& t) {
-             库存管理& w = t.openStockEntry();
-             systemClick(w.进货日期);
-             return picker(w, {&w.日期选项[0]}, w.进货日期);
-         }},
+         [](T& t) { auto& w = t.openStockEntry(); return clickedOpen(w, w.进货日期, {&w.日期选项[0]}); }},
         {"stock production date",
-         [](PickersTest& t) {
-             库存管理& w = t.openStockEntry();
-             systemClick(w.生产日期);
-             return picker(w, {&w.日期选项[1]}, w.生产日期);
-         }},
+         [](T& t) { auto& w = t.openStockEntry(); return clickedOpen(w, w.生产日期, {&w.日期选项[1]}); }},
         {"stock shelf life",
-         [](PickersTest& t) {
-             库存管理& w = t.openStockEntry();
-             systemClick(w.保质期);
-             return picker(w, {&w.保质期限框}, w.保质期);
-         }},
+         [](T& t) { auto& w = t.openStockEntry(); return clickedOpen(w, w.保质期, {&w.保质期限框}); }},
         {"stock supplier list",
-         [](PickersTest& t) {
-             库存管理& w = t.openStockEntry();
-             systemClick(w.进货厂商);
-             return picker(w, {&w.厂商框}, w.进货厂商);
-         }},
+         [](T& t) { auto& w = t.openStockEntry(); return clickedOpen(w, w.进货厂商, {&w.厂商框}); }},
         {"catalogue category list",
-         [](PickersTest& t) {
-             出售设定& w = t.openCatalogueEntry();
-             systemClick(w.物品类别);
-             return picker(w, {&w.历史清单框}, w.物品类别);
-         }},
+         [](T& t) { auto& w = t.openCatalogueEntry(); return clickedOpen(w, w.物品类别, {&w.历史清单框}); }},
         {"catalogue sale deadline",
-         [](PickersTest& t) {
-             出售设定& w = t.openCatalogueEntry();
-             systemClick(w.出售期限);
-             return picker(w, {&w.日期选项[1]}, w.出售期限);
-         }},
+         [](T& t) { auto& w = t.openCatalogueEntry(); return clickedOpen(w, w.出售期限, {&w.日期选项[1]}); }},
         {"member birthday",
-         [](PickersTest& t) {
-             会员视窗& w = t.openMemberEntry();
-             systemClick(w.生日);
-             return picker(w, {&w.年, &w.月, &w.日}, w.生日);
-         }},
+         [](T& t) { auto& w = t.openMemberEntry(); return clickedOpen(w, w.生日, {&w.年, &w.月, &w.日}); }},
         {"member registration date",
-         [](PickersTest& t) {
-             会员视窗& w = t.openMemberEntry();
-             systemClick(w.登记日期);
-             return picker(w, {&w.年, &w.月, &w.日}, w.登记日期);
-         }},
-        {"purchase date cell",
-         [](PickersTest& t) {
-             进货商窗& w = t.openPurchaseRow();
-             PickersTest::clickCell(w, entryColumn::purchaseDate);
-             return picker(w, {&w.日期选项}, w.修改区);
-         }},
+         [](T& t) { auto& w = t.openMemberEntry(); return clickedOpen(w, w.登记日期, {&w.年, &w.月, &w.日}); }},
+        {"purchase date cell", [](T& t) { return t.openCellPicker(entryColumn::purchaseDate, &进货商窗::日期选项); }},
         {"purchase production date cell",
-         [](PickersTest& t) {
-             进货商窗& w = t.openPurchaseRow();
-             PickersTest::clickCell(w, entryColumn::productionDate);
-             return picker(w, {&w.日期选项}, w.修改区);
-         }},
-        {"purchase payment cell",
-         [](PickersTest& t) {
-             进货商窗& w = t.openPurchaseRow();
-             PickersTest::clickCell(w, entryColumn::payment);
-             return picker(w, {&w.结算窗}, w.修改区);
-         }},
+         [](T& t) { return t.openCellPicker(entryColumn::productionDate, &进货商窗::日期选项); }},
+        {"purchase payment cell", [](T& t) { return t.openCellPicker(entryColumn::payment, &进货商窗::结算窗); }},
         {"purchase shelf life cell",
-         [](PickersTest& t) {
-             进货商窗& w = t.openPurchaseRow();
-             PickersTest::clickCell(w, entryColumn::shelfLife);
-             return picker(w, {&w.保质期限框}, w.修改区);
-         }},
+         [](T& t) { return t.openCellPicker(entryColumn::shelfLife, &进货商窗::保质期限框); }},
         {"purchase supplier box",
-         [](PickersTest& t) {
+         [](T& t) {
              进货商窗& w = t.openShown<进货商窗>();
              forms::testing::mouseDown(w.新增进货钮);
              forms::testing::mouseUp(w.新增进货钮);
@@ -189,17 +149,9 @@ std::vector<PickerCase> everyPicker() {
              return picker(w, {&w.厂商框}, w.进货厂商2);
          }},
         {"repair goods picker",
-         [](PickersTest& t) {
-             维修视窗& w = t.openRepairOrder();
-             systemClick(w.送修商品);
-             return picker(w, {&w.历史清单框}, w.送修商品);
-         }},
+         [](T& t) { auto& w = t.openRepairOrder(); return clickedOpen(w, w.送修商品, {&w.历史清单框}); }},
         {"repair purchase date",
-         [](PickersTest& t) {
-             维修视窗& w = t.openRepairOrder();
-             systemClick(w.购买日期);
-             return picker(w, {&w.日期框}, w.购买日期);
-         }},
+         [](T& t) { auto& w = t.openRepairOrder(); return clickedOpen(w, w.购买日期, {&w.日期框}); }},
     };
 }
 
