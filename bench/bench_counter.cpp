@@ -1,10 +1,13 @@
 // The counter at 32,000 catalogue and stock rows (40 categories, 1,000
 // products with 64 x 64 pictures).  The data load in picture mode from an
-// unbuilt grid (stock, catalogue, category list, mode switch and grid)
-// should stay within twice the time of loading both stores and decoding the
-// 1,000 pictures; filling the pick list of a 32,000-product category within
-// twice the time of adding the same finished lines to the list.  Saving a
-// sale of 99 lines (two stock links each) should stay within 2.5 times
+// unbuilt grid (stock, catalogue, category list, mode switch and grid, and
+// the focus after the panels it shows, settled as its timer's tick settles
+// them) should stay within twice the time of loading both stores and
+// decoding the 1,000 pictures; filling the pick list of a 32,000-product
+// category within twice the time of adding the same finished lines to the
+// list.  Saving a sale of 99 lines (two stock links each), paid from the
+// open settlement panel with what it closes and hands on settled as after
+// the paying Enter, should stay within 2.5 times
 // writing the same bytes once with a flush; drawing a table of 99 lines
 // within ten times printing 99 plain rows on the same surface.  The returns
 // panel's history of an item for "今年" (12 month files of 20,000 lines,
@@ -273,8 +276,20 @@ void enterSale(主视窗& w) {
         w.增加出售商品(static_cast<int>(row));
     }
     w.今天出售记录();
+    // The settlement panel open, as a right click on the table opens it.
+    {
+        forms::EventScope click;
+        w.结算方式();
+    }
     // What the event loop does between two sales.
     QCoreApplication::sendPostedEvents();
+}
+
+// The save as the Enter that pays runs it: the panels it closes and the
+// focus it hands on settle with it.
+void saveAsTheEnterDoes(主视窗& w) {
+    forms::EventScope enter;
+    w.储存交易资料();
 }
 
 // The last `count` lines of a file's bytes.
@@ -301,7 +316,7 @@ void BM_CounterSaveASaleOf99Lines(benchmark::State& state) {
         state.PauseTiming();
         enterSale(w);
         state.ResumeTiming();
-        w.储存交易资料();
+        saveAsTheEnterDoes(w);
         state.PauseTiming();
         if (w.saleLineCount != 0) state.SkipWithError("the sale was not saved");
         state.ResumeTiming();
@@ -315,7 +330,7 @@ void BM_CounterWriteTheSavesBytesOnce(benchmark::State& state) {
     counterFixture();
     主视窗& w = windowWithStores();
     enterSale(w);
-    w.储存交易资料();
+    saveAsTheEnterDoes(w);
     const Date day = today();
     const std::string salesFile = monthlySalesFile(day.year, day.month);
     std::string settingsBytes, stockBytes, catalogueBytes, salesBytes;

@@ -27,15 +27,21 @@ namespace {
 
 constexpr int kReprintButtons = 6;
 
+forms::Font labelFont(const PrintLayoutRecord& row) {
+    using namespace layout_field;
+    const LabelStyle style = labelStyleOf(row[fontStyle]);
+    return {row[fontName], numberOf(row[fontSize]), style.bold, style.italic, style.underline};
+}
+
 template <class PageSurface>
 void printLabel(PageSurface& page, const PrintLayoutRecord& row, const std::string& text) {
     using namespace layout_field;
-    const LabelStyle style = labelStyleOf(row[fontStyle]);
-    page.setFontName(row[fontName]);
-    page.setFontSize(numberOf(row[fontSize]));
-    page.setFontBold(style.bold);
-    page.setFontItalic(style.italic);
-    page.setFontUnderline(style.underline);
+    const forms::Font font = labelFont(row);
+    page.setFontName(font.name);
+    page.setFontSize(font.size);
+    page.setFontBold(font.bold);
+    page.setFontItalic(font.italic);
+    page.setFontUnderline(font.underline);
     page.setForeColor(static_cast<forms::Color>(std::max(0.0, numberOf(row[labelColour]))));
     page.setCurrentX(numberOf(row[textLeft]));
     page.setCurrentY(numberOf(row[textTop]));
@@ -52,6 +58,21 @@ void useTableFont(PageSurface& page, double size) {
     page.setFontItalic(false);
     page.setFontUnderline(false);
     page.setForeColor(forms::rgb(0, 0, 0));
+}
+
+// Each label of the note where it prints, its text as printed.
+std::vector<SheetLabelBox> labelBoxes(const std::vector<int>& layoutRows, const NoteContext& context) {
+    using namespace layout_field;
+    std::vector<SheetLabelBox> boxes;
+    for (int row : layoutRows) {
+        const PrintLayoutRecord& label = printLayouts[static_cast<std::size_t>(row)];
+        const std::string text = labelTextToPrint(label[labelText], context);
+        if (text.empty()) continue;
+        const forms::Font font = labelFont(label);
+        boxes.push_back({numberOf(label[textLeft]), numberOf(label[textTop]), forms::textWidth(font, text),
+                         forms::textHeight(font, text)});
+    }
+    return boxes;
 }
 
 std::function<double(const std::string&)> widthsAt(double size) {
@@ -169,7 +190,8 @@ bool 主视窗::printNotePages(const std::vector<int>& layoutRows) {
     if (setup.totalLine)
         where.footerOf = [&note](int firstRow, int lastRow) { return pageTotalText(note.pageTotal(firstRow, lastRow)); };
     where.limit = sheetPageLimit(table, where, bottomLine, pageBottom,
-                                 forms::textHeight(forms::Font{"宋体", textSize, true}, "总计金额"));
+                                 forms::textHeight(forms::Font{"宋体", textSize, true}, "总计金额"),
+                                 labelBoxes(layoutRows, context));
 
     forms::Printer& out = forms::printer();
     const SheetPrintSetup printSetup{paper.paperSize, paper.orientation, sheet, sheetCopies(keptDeliveryNoteCopies())};

@@ -90,9 +90,13 @@ std::optional<std::string> hotkeyText(int keyCode, bool deliveryNote, std::strin
 }
 
 std::optional<SlideStep> slideStep(int tag, double current, double end) {
-    if (tag >= 1 && tag <= 3) {
+    if (tag == 1 || tag == 3) {
         const double left = current + kSlideStep;
         return SlideStep{left, left >= end};
+    }
+    if (tag == 2) {
+        const double left = current - kSlideStep;
+        return SlideStep{std::max(left, end), left <= end};
     }
     if (tag == 4 || tag == 5) {
         const double height = current + kGrowStep;

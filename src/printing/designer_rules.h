@@ -76,8 +76,11 @@ std::optional<std::string> hotkeyText(int keyCode, bool deliveryNote, std::strin
 
 // ---- The pop-out panels' slide ----
 
-// One 15 ms tick for the panel named by the timer's tag: panels 1 to 3
+// One 15 ms tick for the panel named by the timer's tag: panels 1 and 3
 // slide right 35 twips until they reach `end` (their tool's right edge),
+// panel 2 (the paper sizes) slides left 35 twips until it reaches `end`
+// (the left edge of the tool before its own), so that it lies over the
+// orientation it goes with and leaves the copies tool after it free;
 // panels 4 and 5 grow 45 twips until 855 high (clamped).  Nothing for any
 // other tag.
 struct SlideStep {

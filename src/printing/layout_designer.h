@@ -83,6 +83,7 @@ struct DesignerPolicy {
 
 struct LaidPage;
 struct RuledTable;
+struct SheetLabelBox;
 struct TableFit;
 
 DesignerPolicy deliveryNotePolicy(std::function<bool()> hostLoading);
@@ -354,6 +355,7 @@ private:
     TableFit fittedTable();
     template <class PageSurface>
     LaidPage layTable(PageSurface& page, const TableFit& fit);
+    std::vector<SheetLabelBox> labelBoxes() const;
     void showSizeUsed();
     void printLabels(forms::Printer& out);
 

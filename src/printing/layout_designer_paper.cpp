@@ -183,7 +183,9 @@ void LayoutDesigner::功能滑出_Timer() {
     if (!panel) return;
     const bool grows = tag >= 4;
     const forms::Image& tool = 列印功能区[grows ? 4 : tag];
-    const auto step = slideStep(tag, grows ? panel->Height() : panel->Left(), tool.Left() + tool.Width());
+    // The paper sizes go left, over the orientation tool; the others right.
+    const double end = tag == 2 ? 列印功能区[1].Left() : tool.Left() + tool.Width();
+    const auto step = slideStep(tag, grows ? panel->Height() : panel->Left(), end);
     if (!step) return;
     if (grows) panel->setHeight(step->value);
     else panel->setLeft(step->value);

@@ -4,6 +4,7 @@
 #include "printing/layout_designer.h"
 
 #include "platform/services.h"
+#include "printing/paper_sheet.h"
 
 namespace tallyro {
 
@@ -48,7 +49,6 @@ constexpr forms::Color kInk = rgb(0, 48, 166);
 constexpr forms::Color kOutline = rgb(128, 128, 255);
 constexpr forms::Color kFace = rgb(255, 255, 255);
 constexpr forms::Color kGreyed = rgb(160, 160, 160);
-constexpr double kLabelStart = 120;  // where an added label appears
 
 // A button of the bar's picture: a white face with an outline and its
 // caption, one word a line, centred in the caption's part of the face.
@@ -175,6 +175,14 @@ void LayoutDesigner::openSlotPanel(forms::PictureBox& panel, forms::ControlArray
 }
 
 void LayoutDesigner::列印功能区_MouseDown(int index, int, int, double, double) {
+    // A tool whose panel is open closes it.
+    if (forms::PictureBox* panel = slidingPanel(index); panel && panel->Visible()) {
+        panel->setVisible(false);
+        if (index >= 4) 无效区.setVisible(false);
+        功能滑出.setEnabled(false);
+        功能滑出.setTag("0");
+        return;
+    }
     switch (index) {
         case 1:
             纸张选图[0].setPicture(列印方向[0].Value() ? 图库::picture("直向图") : forms::Picture());
@@ -208,11 +216,13 @@ void LayoutDesigner::addLabel() {
         return;
     }
     forms::Label& label = 标签文字[add.slot];
+    const SheetPlace place = addedLabelPlace({列印纸张.Left(), 列印纸张.Top()},
+                                             {barHeightWhenShown(), shownWidth(), shownHeight()});
     if (add.kind == LabelAdd::Kind::Reused) {
         label.setFont(forms::Font{"新宋体", 12});
         label.setForeColor(forms::kWindowText);
         label.setCaption(newLabelCaption(add.slot));
-        label.Move(kLabelStart, kLabelStart);
+        label.Move(place.left, place.top);
         label.setVisible(true);
         return;
     }
@@ -221,10 +231,12 @@ void LayoutDesigner::addLabel() {
     斜体.setValue(0);
     底线.setValue(0);
     文字输入区.setText(newLabelCaption(add.slot));
-    label.Move(kLabelStart, kLabelStart);
+    label.Move(place.left, place.top);
     label.setVisible(true);
     labelCount = add.slot + 1;
     列印功能区[4].setEnabled(true);
+    // Typing at once replaces the new label's text, as after a press on a label.
+    if (文字选窗.Visible()) 文字输入区.SetFocus();
 }
 
 void LayoutDesigner::deleteLabel() {

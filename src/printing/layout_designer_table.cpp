@@ -182,11 +182,12 @@ LaidPage LayoutDesigner::layTable(PageSurface& page, const TableFit& fit) {
     where.footerOnEveryPage = true;
     where.footerLine = 总计状态.Value() == 1;
     const bool pageEnds = !policy_.deliveryNote || 列印方向[0].Value();
-    if (pageEnds) {
-        // Above the bottom line, and the total line as well on the sheet, which is the paper.
-        const double totalHeight = forms::textHeight(forms::Font{"宋体", size, true}, "总计金额");
-        where.limit = sheetPageLimit(table, where, 列印底线.Y1(), 列印纸张.Height(), totalHeight);
-    }
+    // Above the bottom line and the footer label, and the total line as well
+    // on the sheet, which is the paper.
+    const double totalHeight = forms::textHeight(forms::Font{"宋体", size, true}, "总计金额");
+    const std::vector<SheetLabelBox> labels = labelBoxes();
+    where.limit = pageEnds ? sheetPageLimit(table, where, 列印底线.Y1(), 列印纸张.Height(), totalHeight, labels)
+                           : footerLabelLimit(table, where, labels, totalHeight);
     if (where.footerLine) {
         where.footerOf = [this](int firstRow, int lastRow) {
             double sum = 0;
@@ -204,6 +205,16 @@ LaidPage LayoutDesigner::layTable(PageSurface& page, const TableFit& fit) {
     pageFirstRow = where.firstRow;
     pageLastRow = laid.lastRow;
     return laid;
+}
+
+// The labels in use, each where it lies on the sheet.
+std::vector<SheetLabelBox> LayoutDesigner::labelBoxes() const {
+    std::vector<SheetLabelBox> boxes;
+    for (int i = 0; i < labelCount && i < kLabelSlots; ++i) {
+        const forms::Label& label = 标签文字[i];
+        if (label.Visible()) boxes.push_back({label.Left(), label.Top(), label.Width(), label.Height()});
+    }
+    return boxes;
 }
 
 void LayoutDesigner::列印预览() {

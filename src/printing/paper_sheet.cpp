@@ -106,4 +106,9 @@ SheetPlace columnPanelPlace(SheetPlace handle, PaperTwips handleSize, PaperTwips
     return place;
 }
 
+SheetPlace addedLabelPlace(SheetPlace sheet, ShownArea shown) {
+    constexpr double kInside = 120;
+    return {std::max(kInside, kInside - sheet.left), std::max(kInside, shown.top + kInside - sheet.top)};
+}
+
 }  // namespace tallyro

@@ -88,6 +88,12 @@ struct ShownArea {
 // when it would pass it; and, where neither side has room, wholly in view.
 SheetPlace columnPanelPlace(SheetPlace handle, PaperTwips handleSize, PaperTwips panel, ShownArea shown);
 
+// Where a label the add tool shows goes on the sheet, which lies at `sheet`
+// in the viewport: 120 in from the sheet's corner, or, on a sheet scrolled
+// so that this lies out of view, 120 in from the corner of its part that
+// shows, where the person sees it.
+SheetPlace addedLabelPlace(SheetPlace sheet, ShownArea shown);
+
 // The sheet's offset for a scroll value: 240 - value x 360, in whole twips
 // (the product taken in int).
 double scrolledSheetOffset(int value);

@@ -1,5 +1,7 @@
 #include "printing/sheet_print.h"
 
+#include <algorithm>
+
 #include "stock/stocktaking.h"
 
 namespace tallyro {
@@ -16,16 +18,21 @@ void setUpSheetPrint(forms::Printer& out, const SheetPrintSetup& setup) {
     if (setup.sheet) out.setSheetPaper(setup.sheet->width, setup.sheet->height);
 }
 
-void takeFaceSizeAndSlant(forms::Printer& out, const forms::Font& font) {
+double printableAreaScale(const forms::Printer& out, double width, double height) {
+    if (width <= 0 || height <= 0) return 1;
+    return std::min({1.0, out.ScaleWidth() / width, out.ScaleHeight() / height});
+}
+
+void takeFaceSizeAndSlant(forms::Printer& out, const forms::Font& font, double scale) {
     out.setFontName(font.name);
-    out.setFontSize(font.size);
+    out.setFontSize(font.size * scale);
     out.setFontItalic(font.italic);
 }
 
-void printLabelText(forms::Printer& out, const forms::Label& label) {
-    takeFaceSizeAndSlant(out, label.Font());
-    out.setCurrentX(label.Left());
-    out.setCurrentY(label.Top());
+void printLabelText(forms::Printer& out, const forms::Label& label, double scale) {
+    takeFaceSizeAndSlant(out, label.Font(), scale);
+    out.setCurrentX(label.Left() * scale);
+    out.setCurrentY(label.Top() * scale);
     out.Print(label.Caption());
 }
 
@@ -40,27 +47,28 @@ std::vector<std::string> piecesBetweenLineBreaks(std::string_view text) {
     return pieces;
 }
 
-void printTextPieces(forms::Printer& out, const forms::TextBox& box, double lineStep) {
-    takeFaceSizeAndSlant(out, box.Font());
+void printTextPieces(forms::Printer& out, const forms::TextBox& box, double lineStep, double scale) {
+    takeFaceSizeAndSlant(out, box.Font(), scale);
     const std::vector<std::string> pieces = piecesBetweenLineBreaks(box.Text());
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        out.setCurrentX(box.Left());
-        out.setCurrentY(box.Top() + lineStep * static_cast<double>(k));
+        out.setCurrentX(box.Left() * scale);
+        out.setCurrentY((box.Top() + lineStep * static_cast<double>(k)) * scale);
         out.Print(pieces[k]);
     }
 }
 
-void printShapeOutline(forms::Printer& out, const forms::Shape& shape, int penWidth) {
+void printShapeOutline(forms::Printer& out, const forms::Shape& shape, int penWidth, double scale) {
     out.setDrawWidth(penWidth);
     out.setDrawStyle(forms::DrawStyle::Solid);
-    out.Line(shape.Left(), shape.Top(), shape.Left() + shape.Width(), shape.Top() + shape.Height(),
-             forms::kForeColor, forms::LineKind::Box);
+    out.Line(shape.Left() * scale, shape.Top() * scale, (shape.Left() + shape.Width()) * scale,
+             (shape.Top() + shape.Height()) * scale, forms::kForeColor, forms::LineKind::Box);
 }
 
-void printLine(forms::Printer& out, const forms::Line& line, int penWidth, forms::Color colour) {
+void printLine(forms::Printer& out, const forms::Line& line, int penWidth, forms::Color colour, double scale) {
     out.setDrawWidth(penWidth);
     out.setDrawStyle(forms::DrawStyle::Solid);
-    out.Line(line.X1(), line.Y1(), line.X2(), line.Y2(), colour, forms::LineKind::Box);
+    out.Line(line.X1() * scale, line.Y1() * scale, line.X2() * scale, line.Y2() * scale, colour,
+             forms::LineKind::Box);
 }
 
 }  // namespace tallyro

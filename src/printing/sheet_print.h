@@ -32,12 +32,24 @@ struct SheetPrintSetup {
 };
 void setUpSheetPrint(forms::Printer& out, const SheetPrintSetup& setup);
 
-// Takes a control's face, size and slant for the printer; its weight and
-// underline are not taken, so they stay as the printer has them.
-void takeFaceSizeAndSlant(forms::Printer& out, const forms::Font& font);
+// ---- A sheet laid out on the printable area ----
+//
+// A sheet a window composes from controls (the repair ticket) prints each
+// control where the sheet shows it, counted from the printable area's
+// corner, at `scale`: a sheet wider or taller than the printer's printable
+// area is printed smaller, places and type sizes alike, so that it keeps
+// the printer's margin.
+
+// The scale at which a sheet of `width` x `height` twips fits the printable
+// area of the printer as it is set now: 1 where it fits as it is.
+double printableAreaScale(const forms::Printer& out, double width, double height);
+
+// Takes a control's face, size (at `scale`) and slant for the printer; its
+// weight and underline are not taken, so they stay as the printer has them.
+void takeFaceSizeAndSlant(forms::Printer& out, const forms::Font& font, double scale = 1);
 
 // A label's caption at the label's Left and Top, in its face, size and slant.
-void printLabelText(forms::Printer& out, const forms::Label& label);
+void printLabelText(forms::Printer& out, const forms::Label& label, double scale = 1);
 
 // A text's pieces between its CR LFs.
 std::vector<std::string> piecesBetweenLineBreaks(std::string_view text);
@@ -45,14 +57,14 @@ std::vector<std::string> piecesBetweenLineBreaks(std::string_view text);
 // A text box's pieces (split at CR LF) at the box's Left, piece k at Top +
 // lineStep * k, in its face, size and slant.  Nothing is wrapped: a long
 // piece runs past the box's right edge and many pieces run on below it.
-void printTextPieces(forms::Printer& out, const forms::TextBox& box, double lineStep);
+void printTextPieces(forms::Printer& out, const forms::TextBox& box, double lineStep, double scale = 1);
 
 // A shape's rectangle as an outline with the given pen, in the printer's
 // drawing colour.
-void printShapeOutline(forms::Printer& out, const forms::Shape& shape, int penWidth);
+void printShapeOutline(forms::Printer& out, const forms::Shape& shape, int penWidth, double scale = 1);
 
 // A line as the solid outline whose opposite corners are its end points
 // (for a level or upright line, the line itself), with the given pen.
-void printLine(forms::Printer& out, const forms::Line& line, int penWidth, forms::Color colour);
+void printLine(forms::Printer& out, const forms::Line& line, int penWidth, forms::Color colour, double scale = 1);
 
 }  // namespace tallyro

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -235,10 +237,34 @@ double lastRowStart(const RuledTable& table, const TablePage& where, double bott
     return bottom - lineDepth - (where.footerLine ? table.rowHeight : 0);
 }
 
+double footerLabelTop(const RuledTable& table, const std::vector<SheetLabelBox>& labels) {
+    const double left = table.textLeft - table.firstLead;
+    // Below the caption line's lower rule, where the first row's starts.
+    const double belowCaptions = table.textTop - table.textDrop + table.captionGap + table.rowHeight;
+    double top = std::numeric_limits<double>::infinity();
+    std::optional<double> right;
+    for (const SheetLabelBox& label : labels) {
+        if (label.top < belowCaptions || label.top >= top || label.left + label.width <= left) continue;
+        if (!right) right = ruledTableRightEdge(table);
+        if (label.left < *right) top = label.top;
+    }
+    return top;
+}
+
+double footerLabelLimit(const RuledTable& table, const TablePage& where, const std::vector<SheetLabelBox>& labels,
+                        double textHeight) {
+    // The last rule keeps a hair's room above the footer's text.
+    constexpr double kRoomAboveFooterLabel = 60;
+    const double footer = footerLabelTop(table, labels);
+    if (footer == std::numeric_limits<double>::infinity()) return footer;
+    return lastRowStart(table, where, footer - kRoomAboveFooterLabel, textHeight);
+}
+
 double sheetPageLimit(const RuledTable& table, const TablePage& where, double bottomLineY, double pageBottom,
-                      double textHeight) {
+                      double textHeight, const std::vector<SheetLabelBox>& labels) {
     constexpr double kRoomAboveBottomLine = 240;
-    return std::min(bottomLineY - kRoomAboveBottomLine, lastRowStart(table, where, pageBottom, textHeight));
+    return std::min({bottomLineY - kRoomAboveBottomLine, lastRowStart(table, where, pageBottom, textHeight),
+                     footerLabelLimit(table, where, labels, textHeight)});
 }
 
 double sheetPrintableRight(double sheetWidth) { return sheetWidth - forms::Printer::kUnprintableMargin; }

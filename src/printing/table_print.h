@@ -119,13 +119,29 @@ LaidPage printRuledTablePage(PageSurface& page, const RuledTable& table, const T
 // lower.
 double lastRowStart(const RuledTable& table, const TablePage& where, double bottom, double textHeight);
 
+// A text label laid on a designed sheet, where it prints: its box in twips.
+struct SheetLabelBox {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// The top of the highest label lying across the table's columns (over
+// some part of the table's width, with every row on one page) below its
+// caption line: the table's footer, which every page's rows end above;
+// infinity when no label is one.
+double footerLabelTop(const RuledTable& table, const std::vector<SheetLabelBox>& labels);
+
+// The limit that keeps a page's rows, and the footer line under them when
+// the page has one, above the table's footer label (infinity without one).
+double footerLabelLimit(const RuledTable& table, const TablePage& where, const std::vector<SheetLabelBox>& labels,
+                        double textHeight);
+
 // The limit of a page of a table laid out on a designed sheet, the same on
 // the designer's sheet and on paper: the next row starts no lower than 240
 // above the sheet's bottom line, and the page's last line, with its total
 // line, stays above `pageBottom` (the foot of the sheet, which is the
-// paper's).
+// paper's) and above the footer among the sheet's `labels`.
 double sheetPageLimit(const RuledTable& table, const TablePage& where, double bottomLineY, double pageBottom,
-                      double textHeight);
+                      double textHeight, const std::vector<SheetLabelBox>& labels);
 
 // The right end of what a printer can print on a designer's sheet: it puts
 // no ink within its unprintable margin of the paper's edge, so a table laid

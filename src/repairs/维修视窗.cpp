@@ -121,7 +121,7 @@ void 维修视窗::createFrame() {
         hint->setFontName("宋体");
         hint->setFontSize(9);
         hint->setFontBold(true);
-        hint->setCaption("请选择 新增 修改 删除 功能 ");
+        hint->setCaption(kOpeningHint);
     }
     操纵说明2.Move(1575, 90);
     操纵说明2.setForeColor(rgb(192, 192, 192));
@@ -288,7 +288,8 @@ void 维修视窗::createOrderPanel() {
     int i = 0;
     for (const auto& c : captions) plainLabel(Label1.add(i++), c.left, c.top, c.text, rgb(255, 255, 255));
 
-    entryField(送修人, 240, 480, 1335, 240, 10, true, 12);
+    // Wide enough for a name of six characters, which the file may hold (the entry takes five).
+    entryField(送修人, 240, 480, 1485, 240, 10, true, 12);
     entryField(电话, 1800, 480, 1845, 240, 25, false, 12);
     entryField(购买日期, 3840, 495, 1725, 225, 50, false, 11.25);
     entryField(送修商品, 240, 1200, 5655, 240, 50, true, 11.25);

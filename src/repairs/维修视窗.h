@@ -25,6 +25,9 @@ namespace tallyro {
 
 class RepairKeypad;
 
+// The hint line as the window opens, and again whenever the board is drawn anew.
+inline constexpr const char* kOpeningHint = "请选择 新增 修改 删除 功能 ";
+
 class 维修视窗 : public forms::Form {
 public:
     维修视窗();
@@ -296,6 +299,9 @@ private:
     void 新增维修窗_Click();
     void 新增维修窗_MouseMove(int button, int shift, double x, double y);
     void hidePopups(bool keypad, bool calendar, bool picker);
+    bool boardHoldsTheFocus() const;
+    // The order panel's first field, in reading order, that can take the keys.
+    void focusFirstOpenField();
     // The keypad on `box` of the order panel: the target, then the panel
     // 120 twips below the box and 360 left of it unless it would cover the
     // box or another box, a button or the hint line there, in front and

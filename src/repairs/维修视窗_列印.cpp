@@ -157,8 +157,11 @@ void 维修视窗::列印钮_MouseDown(int, int, double, double) { 列印钮.set
 
 void 维修视窗::列印钮_MouseMove(int, int, double, double) { 列印钮.setPicture(forms::图库::picture("列印_亮")); }
 
-// The sheet shows the order the panel holds now, typed or stored.
+// The sheet shows the order the panel holds now, typed or stored.  It
+// lies over the panel, so the panel's pop-ups close first: a keypad left
+// open over the sheet would keep the keys from its first box.
 void 维修视窗::列印钮_MouseUp(int, int, double, double) {
+    hidePopups(true, true, true);
     if (const std::optional<RepairSlipHeader> header = readSlipHeader()) {
         for (int i = 0; i < kHeaderLines; ++i) 格式标签[i].setCaption(header->headerLines[static_cast<std::size_t>(i)]);
         规定说明.setText(header->termsText);
@@ -220,11 +223,14 @@ void 维修视窗::列印签收单_Click() {
     out.setCopies(1);
     out.setPaperSize(forms::paper::A4);
     out.setOrientation(forms::kPortrait);
-    for (int i = 0; i < kLabelCount; ++i) printLabelText(out, 格式标签[i]);
-    printTextPieces(out, 列印备注, kPieceStep);
-    printTextPieces(out, 规定说明, kPieceStep);
-    printShapeOutline(out, 框架, 2);
-    for (int i = 0; i < 12; ++i) printLine(out, 框线[i], i >= kFirstWideRule ? 2 : 1, kBlack);
+    // The ticket runs across the sheet's width, wider than A4 leaves inside
+    // the printer's margin: it prints that much smaller.
+    const double scale = printableAreaScale(out, 列印纸张.Width(), 框线[kCutLine].Y1());
+    for (int i = 0; i < kLabelCount; ++i) printLabelText(out, 格式标签[i], scale);
+    printTextPieces(out, 列印备注, kPieceStep, scale);
+    printTextPieces(out, 规定说明, kPieceStep, scale);
+    printShapeOutline(out, 框架, 2, scale);
+    for (int i = 0; i < 12; ++i) printLine(out, 框线[i], i >= kFirstWideRule ? 2 : 1, kBlack, scale);
     if (!out.EndDoc())
         showExclamation("列印失败 : " + out.lastError() + "\r\n请检查印表机后再按一次 [确定列印]", "问题提示");
 }

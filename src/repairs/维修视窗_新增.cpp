@@ -52,11 +52,32 @@ void 维修视窗::新增维修_MouseUp(int, int, double, double) {
 }
 
 void 维修视窗::绘制资料表() {
-    showBoard(false);
     新增维修窗.Cls();
     drawPanelFrame(新增维修窗, 新增维修窗.Width(), 新增维修窗.Height());
     for (int corner : {2, 3}) 圆角[corner].setTop(新增维修窗.Height() - 圆角[corner].Height());
     新增维修窗.setVisible(true);
+    // The board gives way to the panel.  The keys a box of the board held
+    // (the goods box a completion opens from) go first into the panel's
+    // first field to fill in, as the panel takes them when it opens: handed
+    // on from the hidden board they would land on 离开, and the panel,
+    // closed or saved, would give them back there for a Space to leave by.
+    if (boardHoldsTheFocus()) focusFirstOpenField();
+    showBoard(false);
+}
+
+bool 维修视窗::boardHoldsTheFocus() const {
+    for (const forms::Control* c = ActiveControl(); c; c = c->Parent())
+        if (c == &维修窗A || c == &维修窗B) return true;
+    return false;
+}
+
+void 维修视窗::focusFirstOpenField() {
+    for (forms::TextBox* field : {&送修人, &电话, &购买日期, &送修商品, &商品金额, &故障现象, &备注, &登记日期,
+                                  &修好日期, &维修费, &手续费, &修理位置}) {
+        if (!field->canTakeFocus()) continue;
+        field->SetFocus();
+        return;
+    }
 }
 
 void 维修视窗::关闭新增_MouseMove(int, int, double, double) {

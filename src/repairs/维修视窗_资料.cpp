@@ -22,6 +22,11 @@ void 维修视窗::读取会员资料_Timer() {
                                   static_cast<forms::Control*>(&历史清单框), static_cast<forms::Control*>(&新增维修窗)})
         popup->setVisible(false);
     清单宽度.setTag("0");
+    // What the hint line and the info box said belongs to the board as it
+    // was: they start afresh, and the info box follows the pointer again.
+    setHint(kOpeningHint);
+    查询[0].setCaption("");
+    查询[1].setCaption("");
 
     const RepairLoad load = loadRepairFile(repairTable);
     if (load.full) {

@@ -213,6 +213,43 @@ TEST_F(DeliveryNoteTest, FortyLinesOnUprightA5BreakAboveTheSheetsBottomLine) {
     EXPECT_EQ(w.出货测试单.Height(), 12000);
 }
 
+// The shop's footer label, laid across the table's columns under its
+// heading where rows 12 and 13 of a long note would stand: on every page
+// the rows and the page's total line end above it, and they go on over the
+// next page, none left out.
+TEST_F(DeliveryNoteTest, FortyLinesEndAboveTheFooterLabelOnEveryPage) {
+    const double footerTop = 5700;
+    const std::string footerRow = "7,\"宋体\",12,\"100\",\"A5\",0,\"0\",\"谢谢惠顾，欢迎再次光临\","
+                                  "5700,1200,1500,300,60,60,0,\"111\",10\r\n";
+    folder.writeBytes("\\月结资料\\列印记录.zip", layoutFixture() + test::gbk(footerRow));
+    saleOf(40).列印出货单();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = lastDocument();
+    ASSERT_GE(document.pages.size(), 4u);
+    std::vector<std::string> numbers;
+    for (std::size_t p = 0; p < document.pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<DrawOp>& ops = page(document, p);
+        const DrawOp* footer = findText(ops, "谢谢惠顾，欢迎再次光临");
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->y1, footerTop);
+        for (const DrawOp& op : ops) {
+            if (&op == footer || (op.kind == DrawOp::Kind::Text && op.y1 < 1500)) continue;  // the other labels
+            const double bottom = op.kind == DrawOp::Kind::Text ? op.y2 : std::max(op.y1, op.y2);
+            EXPECT_LE(bottom, footerTop) << op.text;
+        }
+        const std::vector<std::string> cells = column(ops, "序号");
+        ASSERT_FALSE(cells.empty());
+        numbers.insert(numbers.end(), cells.begin() + 1, cells.end());
+        EXPECT_NE(std::find_if(ops.begin(), ops.end(),
+                               [](const DrawOp& op) { return op.text.rfind("总计金额", 0) == 0; }),
+                  ops.end());
+    }
+    std::vector<std::string> expected;
+    for (int line = 1; line <= 40; ++line) expected.push_back(std::to_string(line));
+    EXPECT_EQ(numbers, expected) << "every line once, in order, over the pages";
+}
+
 TEST_F(DeliveryNoteTest, AReprintPrintsThatPageOnly) {
     主视窗& w = saleOf(70);
     w.列印出货单();

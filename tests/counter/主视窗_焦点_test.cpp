@@ -3,11 +3,16 @@
 // after a panel's ╳ is sold and digits typed over a panel reach no line
 // hidden under it.  Tab from the barcode box reaches what a person uses and
 // none of the window's own title buttons nor the splitter's handles.  Every
-// case at both screen sizes, by real presses and keys.
+// case at both screen sizes, by real presses and keys.  And what finding
+// the focus costs: the window is walked once per settling of events, not
+// once for each picture cell or sale line shown or hidden.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "counter_fixture.h"
+#include "platform/forms/detail/window_walks.h"
 #include "support/forms/focus_check.h"
 #include "support/forms/tab_check.h"
 #include "support/forms/tab_walk_check.h"
@@ -39,6 +44,16 @@ protected:
         return w;
     }
     static void scanAsTheSystemDoes(主视窗& w, const std::string& code) { typeAsTheSystemDoes(w, code + "\r"); }
+    // n products at 10, each with a picture named (the files need not exist).
+    static std::vector<Product> picturedProducts(int n) {
+        std::vector<Product> products;
+        for (int i = 0; i < n; ++i) {
+            Product p{std::to_string(1000 + i), "c" + std::to_string(i % 5), "n" + std::to_string(i)};
+            p.picture = "p" + std::to_string(i) + ".png";
+            products.push_back(p);
+        }
+        return products;
+    }
     void closeAll() {
         forms::unloadAllForms();
         forms::testing::settle();
@@ -174,6 +189,93 @@ TEST_F(CounterFocusTest, TabFromTheBarcodeBoxReachesTheFunctionButtonsAndTheInpu
                                             static_cast<const forms::Control*>(&w.缩小视窗)})
             EXPECT_FALSE(reaches(*title)) << describeControl(title);
         for (int handle : w.清单阴影.indices()) EXPECT_FALSE(reaches(w.清单阴影[handle])) << handle;
+    });
+}
+
+
+// ---- What the focus rule costs ----
+
+// The whole windows the focus rule walks and the settlings of events while
+// `act` runs.
+struct WalksMade {
+    unsigned long walks = 0;
+    unsigned settlings = 0;
+};
+
+template <class Act>
+WalksMade walksWhile(const Act& act) {
+    const unsigned long walks = forms::detail::windowWalks();
+    const unsigned settlings = forms::eventsBegun();
+    act();
+    return {forms::detail::windowWalks() - walks, forms::eventsBegun() - settlings};
+}
+
+// Filling a picture grid of 300 cells walks the window once as the data
+// load settles, not once for each panel it lays out.
+TEST_F(CounterFocusTest, FillingThePictureGridWalksTheWindowOncePerSettling) {
+    writeCatalogue(picturedProducts(300));
+    writeSettings({{2, "2"}});
+    主视窗& w = start();
+    const WalksMade load = walksWhile([&] { w.读取档案.fire(); });
+    ASSERT_EQ(w.图形框.Count(), 301);
+    EXPECT_EQ(load.settlings, 1u);
+    EXPECT_LE(load.walks, load.settlings);
+}
+
+// The counter with a sale of 99 lines, entered by pictures or by scans, the
+// window in front.
+class CounterWalksTest : public CounterFocusTest {
+protected:
+    主视窗& openWithASaleOf99Lines(const std::string& mode) {
+        writeCatalogue(picturedProducts(120));
+        writeSettings({{2, mode}});
+        主视窗& w = start();
+        w.读取档案.fire();
+        w.Show();
+        forms::testing::activateWindow(w);
+        for (int line = 0; line < 99; ++line) {
+            if (mode == "2") forms::testing::click(w.图形框[line + 1]);
+            else scanAsTheSystemDoes(w, std::to_string(1000 + line));
+        }
+        return w;
+    }
+};
+
+// Paying a sale of 99 lines walks the window once as the settlement panel
+// goes, to read the Tab order its amount box leaves, and, in picture mode,
+// where no barcode box takes the focus back, once more as the events settle
+// to find the first stop in front; never once for each line cleared.  The
+// data load that follows walks it once.
+TEST_F(CounterWalksTest, SavingASaleOf99LinesWalksTheWindowAsItsPanelGoesAndAsItSettlesOnly) {
+    for (const std::string mode : {"2", "0"}) {
+        SCOPED_TRACE("input mode " + mode);
+        主视窗& w = openWithASaleOf99Lines(mode);
+        ASSERT_EQ(w.saleLineCount, 99);
+        forms::testing::mouseDown(w.出售表格, forms::kRightButton, 0, 600, 600);
+        forms::testing::typeInto(w.实收金额, "1000");
+        messages.expect("完成交易资料记录");
+        const WalksMade save = walksWhile([&] { forms::testing::pressKey(w, forms::key::Return); });
+        ASSERT_EQ(w.saleLineCount, 0) << "the sale was not saved";
+        EXPECT_EQ(save.settlings, 1u);
+        EXPECT_LE(save.walks, mode == "0" ? 1u : 2u);
+        const WalksMade reload = walksWhile([&] { w.读取档案.fire(); });
+        EXPECT_LE(reload.walks, reload.settlings);
+        closeAll();
+    }
+}
+
+// Clearing a table of 99 lines while a line's quantity box has the focus
+// hides the boxes one by one: the focus is handed on once, as the events
+// settle, not from each box to the next one hidden after it.
+TEST_F(CounterWalksTest, ClearingATableOf99LinesWalksTheWindowOncePerSettling) {
+    atBothSizes([&] {
+        主视窗& w = openWithASaleOf99Lines("0");
+        forms::testing::systemClick(w.购买量[0]);
+        ASSERT_EQ(w.ActiveControl(), &w.购买量[0]);
+        const WalksMade clear = walksWhile([&] { forms::testing::click(w.清除表格); });
+        ASSERT_EQ(w.saleLineCount, 0) << "the table was not cleared";
+        EXPECT_TRUE(focusShownInFront(w));
+        EXPECT_LE(clear.walks, clear.settlings);
     });
 }
 

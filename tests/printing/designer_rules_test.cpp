@@ -116,17 +116,18 @@ TEST(LabelText, HotkeysDifferByHost) {
 }
 
 TEST(PanelSlide, PanelsSlide630In18TicksAndGrowTo855In19) {
-    for (int tag : {1, 2, 3}) {
+    // Orientation and copies slide right off their tool, the paper sizes left.
+    for (const auto& [tag, end] : {std::pair{1, 705.0 + 630}, std::pair{2, 705.0 - 630}, std::pair{3, 705.0 + 630}}) {
         double left = 705;
         int ticks = 0;
         for (bool arrived = false; !arrived; ++ticks) {
-            const auto step = slideStep(tag, left, 705 + 630);
+            const auto step = slideStep(tag, left, end);
             ASSERT_TRUE(step);
             left = step->value;
             arrived = step->arrived;
         }
         EXPECT_EQ(ticks, 18) << tag;
-        EXPECT_EQ(left, 705 + 630) << tag;
+        EXPECT_EQ(left, end) << tag;
     }
     for (int tag : {4, 5}) {
         double height = 0;

@@ -528,6 +528,48 @@ TEST_F(DesignerTableTest, ALandscapeStatementPrintsNoRowBelowThePaper) {
             }
 }
 
+// A label laid across the table's columns under its heading is the
+// statement's footer: the preview and every printed page end their rows,
+// the total line among them, above it, and the rows go on over the next
+// page, none left out.
+TEST_F(DesignerTableTest, TheStatementsRowsEndAboveAFooterLabelOnEveryPage) {
+    月结视窗& w = openStatementOf(40);
+    LayoutDesigner& d = w.designer;
+    setSwitch(d.总计状态, true);
+    forms::Label& footer = addLabel(d);
+    footer.setCaption("谢谢惠顾，欢迎再次光临");
+    const double footerTop = y0(d) + 255 * 12;  // across rows 12 and 13
+    footer.Move(x0(d) + 600, footerTop);
+    d.列印预览();
+    EXPECT_LT(d.pageLastRow, 12);
+    EXPECT_TRUE(w.下一页.Enabled());
+    for (const forms::DrawOp& op : sheetOps(d)) {
+        const double bottom = op.kind == forms::DrawOp::Kind::Text ? op.y2 : std::max(op.y1, op.y2);
+        EXPECT_LE(bottom, footerTop) << op.text;
+    }
+
+    click(w.列印功能[1]);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const auto& pages = printer.documents().back().pages;
+    ASSERT_GE(pages.size(), 4u);
+    std::vector<std::string> rows;
+    for (const forms::PrintedPage& page : pages) {
+        const forms::DrawOp* label = textOp(page.ops, footer.Caption());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->y1, footerTop);
+        for (const forms::DrawOp& op : page.ops) {
+            if (&op == label || (op.kind == forms::DrawOp::Kind::Text && op.y1 < y0(d))) continue;
+            const double bottom = op.kind == forms::DrawOp::Kind::Text ? op.y2 : std::max(op.y1, op.y2);
+            EXPECT_LE(bottom, footerTop) << op.text;
+            if (op.kind == forms::DrawOp::Kind::Text && op.x1 == x0(d) && op.text.rfind('B', 0) == 0)
+                rows.push_back(op.text);
+        }
+    }
+    std::vector<std::string> expected;
+    for (int row = 1; row <= 40; ++row) expected.push_back("B" + std::to_string(row));
+    EXPECT_EQ(rows, expected) << "every row once, in order, over the pages";
+}
+
 // The bottom line lies 600 above the drawn paper's foot, lower than the
 // printer can print; each page's total line stays inside what it can.
 TEST_F(DesignerTableTest, EveryStatementPageKeepsItsTotalInsideThePrintablePaper) {

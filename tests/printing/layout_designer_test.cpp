@@ -419,7 +419,8 @@ TEST_P(BothHosts, PanelsSlideOnTheClockAndTheBarResetStopsThem) {
         clock.advance(15 * 17);
         EXPECT_TRUE(d.功能滑出.Enabled());
         clock.advance(15);
-        EXPECT_EQ(panel.Left(), d.列印功能区[tool].Left() + 630);
+        // The paper sizes lie over the orientation tool, the others beside their own.
+        EXPECT_EQ(panel.Left(), tool == 2 ? d.列印功能区[1].Left() : d.列印功能区[tool].Left() + 630);
         EXPECT_FALSE(d.功能滑出.Enabled());
     }
     d.列印功能区[4].setEnabled(true);
@@ -926,6 +927,91 @@ TEST_P(BothHosts, TabFromTheLabelsSizeBoxStopsOnlyWhereTheFocusShows) {
                 ASSERT_NE(w.ActiveControl(), held);
             ASSERT_TRUE(forms::testing::focusShownInFront(w));
         }
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
+}
+
+// ---- Adding a label, and the paper-size pop-out ----
+
+// Right after ＋增加 the new label's text box takes the keys: what is
+// typed at once becomes the label's text, none of it lost in the font box.
+TEST_P(BothHosts, TextTypedRightAfterAddingALabelBecomesItsCaption) {
+    LayoutDesigner& d = open();
+    forms::Form& w = *d.文字输入区.ParentForm();
+    forms::testing::activateWindow(w);
+    forms::testing::clickPictureButton(d.列印功能区[10]);
+    ASSERT_TRUE(d.文字选窗.isShowing());
+    const int added = d.labelCount - 1;
+    EXPECT_EQ(w.ActiveControl(), &d.文字输入区) << forms::testing::describeControl(w.ActiveControl());
+    forms::testing::typeAsTheSystemDoes(w, "abc");
+    EXPECT_EQ(d.文字输入区.Text(), "abc");
+    EXPECT_EQ(d.标签文字[added].Caption(), "abc");
+    EXPECT_TRUE(forms::testing::focusShownInFront(w));
+}
+
+// A label added while the sheet is scrolled lands in the part of the sheet
+// that shows, 120 twips in from that part's corner, where the person can
+// see and drag it; a deleted label shown again by the add tool too.
+TEST_P(BothHosts, ANewLabelLandsInThePartOfTheSheetThatShows) {
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        LayoutDesigner& d = open();
+        forms::Label& first = addLabel(d);
+        EXPECT_EQ(first.Left(), 120);
+        EXPECT_EQ(first.Top(), 120);
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(first));
+        ASSERT_TRUE(d.卷轴上下.Visible());
+        forms::testing::dragThumb(d.卷轴上下, d.卷轴上下.Max());
+        if (d.卷轴左右.Visible()) forms::testing::dragThumb(d.卷轴左右, d.卷轴左右.Max());
+        ASSERT_FALSE(forms::testing::frontmostAtCentre(first)) << "scrolled out of sight";
+        forms::Label& second = addLabel(d);
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(second)) << second.Left() << ", " << second.Top();
+        // Deleted, dragged off, and shown again by the next add.
+        mouseDown(second);
+        mouseUp(second);
+        mouseDown(d.列印功能区[11]);
+        ASSERT_FALSE(second.Visible());
+        second.Move(120, 120);
+        const int count = d.labelCount;
+        mouseDown(d.列印功能区[10]);
+        ASSERT_EQ(d.labelCount, count) << "the deleted slot is taken again";
+        EXPECT_TRUE(second.Visible());
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(second)) << second.Left() << ", " << second.Top();
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
+    forms::resetScreenPixels();
+}
+
+// The paper-size pop-out leaves the copies tool beside it free to press,
+// shows each of its papers whole, and closes when 大小 is pressed again.
+TEST_P(BothHosts, TheSizeToolOpensAPanelOffTheCopiesToolAndClosesItWhenPressedAgain) {
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        LayoutDesigner& d = open();
+        forms::Image& sizeTool = d.列印功能区[2];
+        mouseMove(sizeTool);
+        mouseDown(sizeTool);
+        for (int tick = 0; tick < 100 && d.功能滑出.Enabled(); ++tick) d.功能滑出.fire();
+        ASSERT_TRUE(d.大小选窗.isShowing());
+        for (int paper : d.纸张大小.indices())
+            EXPECT_TRUE(forms::testing::frontmostAtCentre(d.纸张大小[paper])) << d.纸张大小[paper].Caption();
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(d.列印功能区[3])) << "份数 is covered";
+        EXPECT_TRUE(forms::testing::frontmostAtCentre(sizeTool));
+        click(d.纸张大小[1]);
+        EXPECT_TRUE(d.大小选窗.isShowing());
+        mouseMove(sizeTool);
+        mouseDown(sizeTool);
+        EXPECT_FALSE(d.大小选窗.isShowing()) << "pressed again";
+        EXPECT_FALSE(d.功能滑出.Enabled());
+        mouseDown(sizeTool);
+        for (int tick = 0; tick < 100 && d.功能滑出.Enabled(); ++tick) d.功能滑出.fire();
+        EXPECT_TRUE(d.大小选窗.isShowing()) << "and once more opens it";
+        EXPECT_TRUE(d.纸张大小[1].Value());
         forms::unloadAllForms();
         forms::testing::settle();
     }

@@ -81,8 +81,9 @@ TEST_F(EntryPanelTabTest, WithTheSupplierBoxOpenTabGoesThroughThePanelAndTheBoxA
             if (!stop || (!stops.empty() && stop == stops.front())) break;
             stops.push_back(stop);
             EXPECT_TRUE(forms::testing::frontmostAtCentre(*stop)) << describeControl(stop);
-            if (w.厂商框.isShowing())
+            if (w.厂商框.isShowing()) {
                 EXPECT_TRUE(inBox(w, *stop) || !underTheBox(w, *stop)) << describeControl(stop) << " lies under the box";
+            }
         }
         EXPECT_EQ(stops, expected) << names(stops);
         EXPECT_FALSE(w.厂商框.isShowing()) << "Tab past the box closed it";

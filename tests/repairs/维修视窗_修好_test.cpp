@@ -6,6 +6,10 @@
 
 #include <functional>
 
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
+#include "support/forms/tab_walk_check.h"
+
 namespace tallyro {
 namespace {
 
@@ -296,6 +300,68 @@ TEST_F(RepairOpeningTest, CompletingAnOrderEndToEnd) {
     EXPECT_EQ(filledRows(inRepairRows(w)), 0);
     EXPECT_EQ(w.兑换字A[0].Caption(), "12月10日");
     EXPECT_EQ(w.兑换字D[0].Caption(), "12.5");
+}
+
+// After 已修好 and its message the keys go where they go after 储存修改
+// and its message: never to 离开, where the next Space or Enter would
+// leave the window.
+TEST_F(RepairOpeningTest, AfterACompletionAndItsMessageTheFocusGoesWhereAModificationSendsIt) {
+    const auto keysAfter = [this](bool completion) {
+        writeThreeOrders();
+        维修视窗& w = open();
+        forms::testing::activateWindow(w);
+        click(w.送修字B[0]);
+        if (completion) {
+            click(w.修好日期);
+            click(w.今天);
+            click(w.修理位置);
+            typeInto(w.修理位置, "二楼");
+            messages.expect("完成商品维修完成记录");
+            click(w.修好储存);
+        } else {
+            click(w.修改);
+            typeInto(w.送修人, "赵六");
+            messages.expect("完成修改记录");
+            click(w.储存修改);
+        }
+        runLoader(w);
+        EXPECT_TRUE(forms::testing::focusShownInFront(w));
+        const std::string name = forms::testing::describeControl(w.ActiveControl());
+        forms::testing::typeAsTheSystemDoes(w, " ");
+        EXPECT_TRUE(forms::isLoaded<维修视窗>()) << "Space on " << name << " left the window";
+        closeWindow();
+        return name;
+    };
+    const std::string afterModification = keysAfter(false);
+    const std::string afterCompletion = keysAfter(true);
+    EXPECT_EQ(afterCompletion, afterModification);
+    EXPECT_EQ(afterCompletion.find("离开"), std::string::npos) << afterCompletion;
+}
+
+// After a completion the board is drawn again without that order in
+// repair: the hint line and the info box say nothing more of it.
+TEST_F(RepairOpeningTest, AfterACompletionTheHintLineAndInfoBoxKeepNothingOfTheOrder) {
+    writeThreeOrders();
+    维修视窗& w = open();
+    mouseMove(w.送修区, 0, 0, 600, 150);  // over the first row
+    ASSERT_EQ(w.查询[0].Caption(), "收音机");
+    const std::string fault = w.查询[1].Caption();
+    click(w.送修字B[0]);
+    click(w.修好日期);
+    click(w.今天);
+    click(w.修理位置);
+    typeInto(w.修理位置, "二楼");
+    click(w.维修费);
+    ASSERT_EQ(w.操纵说明1.Caption(), "请输入维修金额费用");
+    messages.expect("完成商品维修完成记录");
+    click(w.修好储存);
+    runLoader(w);
+    EXPECT_EQ(w.操纵说明1.Caption(), "请选择 新增 修改 删除 功能 ");
+    EXPECT_EQ(w.操纵说明2.Caption(), w.操纵说明1.Caption());
+    EXPECT_EQ(w.查询[0].Caption(), "");
+    EXPECT_EQ(w.查询[1].Caption(), "");
+    mouseMove(w.已修区, 0, 0, 600, 150);  // the repaired order's row now
+    EXPECT_EQ(w.查询[1].Caption(), "二楼") << "the box follows the pointer again";
 }
 
 TEST_F(RepairOpeningTest, TheFeeTotalFollowsBothFeeFields) {

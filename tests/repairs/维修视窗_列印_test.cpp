@@ -3,6 +3,9 @@
 #include "repair_window_fixture.h"
 
 #include "repairs/repair_ticket.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
+#include "support/forms/tab_walk_check.h"
 #include "stores/record_file.h"
 
 namespace tallyro {
@@ -221,7 +224,8 @@ TEST_F(RepairTicketTest, ALongTitleStepsDownToFitTheSheetAndLeavesTheCloseButton
     for (const DrawOp& op : printer.documents()[0].pages.at(0).ops)
         if (op.kind == DrawOp::Kind::Text && op.text == title + "部") {
             printed = true;
-            EXPECT_EQ(op.font.size, shown.FontSize());
+            const double scale = forms::testing::printableWidth(printer.documents()[0]) / w.列印纸张.Width();
+            EXPECT_DOUBLE_EQ(op.font.size, shown.FontSize() * scale);
         }
     EXPECT_TRUE(printed);
 
@@ -240,7 +244,10 @@ std::vector<const DrawOp*> opsOf(const forms::PrintedPage& page, DrawOp::Kind ki
     return ops;
 }
 
-TEST_F(RepairTicketTest, ThePrintPutsEveryElementAtItsPlaceOnTheSheet) {
+// Every element prints where the sheet shows it, the sheet taken down to
+// the printable width of A4 (which its 12000 twips pass), places, type
+// sizes and the terms' line pitch alike.
+TEST_F(RepairTicketTest, ThePrintPutsEveryElementAtItsPlaceOnTheSheetScaledToThePrintableWidth) {
     维修视窗& w = openTicket();
     typeInto(w.规定说明, "一\r二\r三");
     w.格式标签[1].setFontItalic(true);
@@ -256,6 +263,8 @@ TEST_F(RepairTicketTest, ThePrintPutsEveryElementAtItsPlaceOnTheSheet) {
     EXPECT_EQ(document.orientation, forms::kPortrait);
     EXPECT_EQ(document.paperSize, forms::paper::A4);
     ASSERT_EQ(document.pages.size(), 1u);
+    const double scale = forms::testing::printableWidth(document) / 12000;
+    EXPECT_NEAR(scale, 11426.0 / 12000, 1e-9);
     const auto texts = opsOf(document.pages[0], DrawOp::Kind::Text);
     std::vector<const DrawOp*> labels;
     for (const DrawOp* op : texts)
@@ -265,48 +274,107 @@ TEST_F(RepairTicketTest, ThePrintPutsEveryElementAtItsPlaceOnTheSheet) {
         SCOPED_TRACE(i);
         const DrawOp& op = *labels[static_cast<std::size_t>(i)];
         EXPECT_EQ(op.text, w.格式标签[i].Caption());
-        EXPECT_EQ(op.x1, w.格式标签[i].Left());
-        EXPECT_EQ(op.y1, w.格式标签[i].Top());
+        EXPECT_DOUBLE_EQ(op.x1, w.格式标签[i].Left() * scale);
+        EXPECT_DOUBLE_EQ(op.y1, w.格式标签[i].Top() * scale);
         EXPECT_EQ(op.font.name, "宋体");
-        EXPECT_EQ(op.font.size, w.格式标签[i].FontSize());
+        EXPECT_DOUBLE_EQ(op.font.size, w.格式标签[i].FontSize() * scale);
         EXPECT_FALSE(op.font.bold);  // every label is bold on the sheet
         EXPECT_EQ(op.font.italic, i == 1);
         EXPECT_FALSE(op.font.underline);
     }
-    EXPECT_EQ(labels[0]->font.size, 36);
+    EXPECT_DOUBLE_EQ(labels[0]->font.size, 36 * scale);
     EXPECT_EQ(labels[15]->text, "屏幕有刮痕");
-    EXPECT_EQ(labels[15]->x1, 2280);
-    EXPECT_EQ(labels[15]->y1, 5040);
-    EXPECT_EQ(labels[15]->font.size, 12);
+    EXPECT_DOUBLE_EQ(labels[15]->x1, 2280 * scale);
+    EXPECT_DOUBLE_EQ(labels[15]->y1, 5040 * scale);
+    EXPECT_DOUBLE_EQ(labels[15]->font.size, 12 * scale);
     const double termsTops[3] = {6720, 6960, 7200};
     const char* termsLines[3] = {"一", "二", "三"};
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(labels[16 + static_cast<std::size_t>(k)]->text, termsLines[k]);
-        EXPECT_EQ(labels[16 + static_cast<std::size_t>(k)]->x1, 600);
-        EXPECT_EQ(labels[16 + static_cast<std::size_t>(k)]->y1, termsTops[k]);
+        EXPECT_DOUBLE_EQ(labels[16 + static_cast<std::size_t>(k)]->x1, 600 * scale);
+        EXPECT_DOUBLE_EQ(labels[16 + static_cast<std::size_t>(k)]->y1, termsTops[k] * scale);
     }
 
     const auto boxes = opsOf(document.pages[0], DrawOp::Kind::Box);
     ASSERT_EQ(boxes.size(), 13u);
-    EXPECT_EQ(boxes[0]->x1, 480);
-    EXPECT_EQ(boxes[0]->y1, 2280);
-    EXPECT_EQ(boxes[0]->x2, 480 + 11055);
-    EXPECT_EQ(boxes[0]->y2, 2280 + 5535);
+    EXPECT_DOUBLE_EQ(boxes[0]->x1, 480 * scale);
+    EXPECT_DOUBLE_EQ(boxes[0]->y1, 2280 * scale);
+    EXPECT_DOUBLE_EQ(boxes[0]->x2, (480 + 11055) * scale);
+    EXPECT_DOUBLE_EQ(boxes[0]->y2, (2280 + 5535) * scale);
     EXPECT_EQ(boxes[0]->drawWidth, 2);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         const DrawOp& rule = *boxes[1 + static_cast<std::size_t>(i)];
-        EXPECT_EQ(rule.x1, w.框线[i].X1());
-        EXPECT_EQ(rule.y1, w.框线[i].Y1());
-        EXPECT_EQ(rule.x2, w.框线[i].X2());
-        EXPECT_EQ(rule.y2, w.框线[i].Y2());
+        EXPECT_DOUBLE_EQ(rule.x1, w.框线[i].X1() * scale);
+        EXPECT_DOUBLE_EQ(rule.y1, w.框线[i].Y1() * scale);
+        EXPECT_DOUBLE_EQ(rule.x2, w.框线[i].X2() * scale);
+        EXPECT_DOUBLE_EQ(rule.y2, w.框线[i].Y2() * scale);
         EXPECT_EQ(rule.drawWidth, i >= 8 ? 2 : 1);
         EXPECT_EQ(rule.drawStyle, forms::DrawStyle::Solid);
         EXPECT_EQ(rule.color, forms::rgb(0, 0, 0));
     }
     EXPECT_EQ(w.框线[7].BorderStyle(), forms::DrawStyle::Dash);  // the cut line, dashed on screen
-    EXPECT_EQ(boxes[8]->y1, 8160);
+    EXPECT_DOUBLE_EQ(boxes[8]->y1, 8160 * scale);
     EXPECT_TRUE(w.列印纸张.Visible());
+}
+
+// The ticket is laid out on the printable area and keeps the printer's
+// margin: the frame, every rule, the cut line and every text stand inside
+// the area of the paper it prints on, the cut line across its whole width.
+TEST_F(RepairTicketTest, EveryRuleLineAndTextLiesInsideThePrintableArea) {
+    维修视窗& w = openTicket();
+    editLabel(w, 3, "传真:0000-00000000");  // the right-aligned contact at the frame's edge
+    click(w.列印签收单);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const forms::PrintedDocument& document = printer.documents()[0];
+    EXPECT_EQ(document.paperSize, forms::paper::A4);
+    EXPECT_FALSE(document.onSheet());
+    const double width = forms::testing::printableWidth(document);
+    const double height = forms::testing::printableHeight(document);
+    bool cutLineAcross = false;
+    for (const DrawOp& op : document.pages.at(0).ops) {
+        SCOPED_TRACE(op.kind == DrawOp::Kind::Text ? op.text : "a rule");
+        EXPECT_GE(std::min(op.x1, op.x2), 0);
+        EXPECT_LE(std::max(op.x1, op.x2), width);
+        EXPECT_GE(std::min(op.y1, op.y2), 0);
+        EXPECT_LE(std::max(op.y1, op.y2), height);
+        if (op.kind == DrawOp::Kind::Text) {
+            EXPECT_LE(op.x1 + forms::textWidth(op.font, op.text), width);
+        }
+        if (op.kind == DrawOp::Kind::Box && op.y1 == op.y2 && op.x1 == 0 && std::abs(op.x2 - width) < 1)
+            cutLineAcross = true;
+    }
+    EXPECT_TRUE(cutLineAcross) << "the cut line runs across the printable width";
+}
+
+// The ticket opened while the keypad served 维修费: the keypad closes with
+// the panel under the sheet, and the keys go to the sheet's first box, the
+// order's remark, not into the terms below it.
+TEST_F(RepairTicketTest, TheTicketOpenedWhileTheKeypadServedAFeeTakesTheKeysInItsFirstBox) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    forms::setScreenPixels(width, height);
+    test::Order inRepair;
+    inRepair.goods = "收音机";
+    writeOrders({test::rewrittenLine(inRepair)});
+    维修视窗& w = open();
+    forms::testing::activateWindow(w);
+    click(w.送修字B[0]);
+    click(w.维修费);
+    ASSERT_TRUE(w.数字框.Visible());
+    ASSERT_EQ(w.ActiveControl(), &w.维修费);
+    forms::testing::clickPictureButton(w.列印钮);
+    ASSERT_TRUE(w.列印纸张.isShowing());
+    EXPECT_FALSE(w.数字框.Visible());
+    EXPECT_EQ(w.ActiveControl(), &w.列印备注) << forms::testing::describeControl(w.ActiveControl());
+    const std::string terms = w.规定说明.Text();
+    forms::testing::typeAsTheSystemDoes(w, "3");
+    EXPECT_EQ(w.规定说明.Text(), terms);
+    EXPECT_NE(w.列印备注.Text().find('3'), std::string::npos) << w.列印备注.Text();
+    EXPECT_EQ(w.维修费.Text(), "");
+    EXPECT_TRUE(forms::testing::focusShownInFront(w));
+    closeWindow();
+    }
 }
 
 TEST_F(RepairTicketTest, AFailingPrinterIsReported) {

@@ -5,6 +5,8 @@
 #include "repair_window_fixture.h"
 #include "support/forms/fit_check.h"
 
+#include <QColor>
+
 namespace tallyro::test {
 namespace {
 
@@ -180,6 +182,57 @@ TEST_F(RepairFitTest, TheOrderPanelShowsTheLargestAmountsAtTheirOwnSizeOnBothScr
         for (const auto& [box, ownSize] : boxes) EXPECT_EQ(box->FontSize(), ownSize) << box->Text() << " at its own size";
         EXPECT_EQ(w.维修费.Text(), "9999999999.99");
         auto findings = fitFindingsOf(w, {&w.电话, &w.商品金额, &w.维修费, &w.手续费, &w.维修总额});
+        EXPECT_TRUE(findings.empty()) << describe(findings);
+        closeWindow();
+    }
+}
+
+// The info box beside the pointer shows the goods whole, the "_" between
+// their picked parts too, which lie on the text's lowest pixel row.
+TEST_F(RepairFitTest, TheInfoBoxShowsTheUnderscoresBetweenTheGoodsParts) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        Order o = longestOrder("0");
+        o.goods = "罐头_旺福低脂鱼罐头_425g";
+        writeOrders({rewrittenLine(o)});
+        auto& w = open();
+        mouseMove(w.送修区, 0, 0, 600, 150);  // over the first row
+        forms::Label& goods = w.查询[0];
+        ASSERT_EQ(goods.Caption(), o.goods);
+        const forms::Picture withUnderscores = forms::testing::shownPicture(goods);
+        goods.setCaption("罐头 旺福低脂鱼罐头 425g");
+        const forms::Picture withBlanks = forms::testing::shownPicture(goods);
+        ASSERT_EQ(withUnderscores.size(), withBlanks.size());
+        // Pixels the underscores darken plainly (a thin stroke of a small
+        // face is drawn half-tone).
+        const auto grey = [](long long rgb) { return qGray(static_cast<QRgb>(rgb)); };
+        int shown = 0;
+        for (int y = 0; y < withBlanks.heightPixels(); ++y)
+            for (int x = 0; x < withBlanks.widthPixels(); ++x) {
+                const double at[2] = {x * forms::kTwipsPerPixel, y * forms::kTwipsPerPixel};
+                shown += grey(withBlanks.pixel(at[0], at[1])) - grey(withUnderscores.pixel(at[0], at[1])) >= 64;
+            }
+        EXPECT_GE(shown, 8) << "the underscores are cut off";
+        closeWindow();
+    }
+}
+
+// A name of six characters read from the file (the entry takes five)
+// shows whole in the order panel's 送修人, viewed as in a completion, at
+// both window sizes.
+TEST_F(RepairFitTest, ASixCharacterNameFromTheFileShowsWholeIn送修人) {
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        forms::setScreenPixels(width, height);
+        Order o = longestOrder("1");
+        o.customer = "欧阳龙飞云天";
+        writeOrders({rewrittenLine(o)});
+        auto& w = open();
+        click(w.兑换字A[0]);
+        ASSERT_EQ(w.送修人.Text(), o.customer);
+        ASSERT_FALSE(w.送修人.Enabled());
+        auto findings = fitFindingsOf(w, {&w.送修人, &w.Label1[0], &w.电话, &w.Label1[1]});
         EXPECT_TRUE(findings.empty()) << describe(findings);
         closeWindow();
     }

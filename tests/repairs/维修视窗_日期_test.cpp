@@ -221,7 +221,9 @@ TEST_F(RepairCalendarTest, TheCalendarIsWorkedByKeysAndEscAndTabCloseIt) {
         if (byTab) forms::testing::pressTab(w);
         else forms::testing::typeAsTheSystemDoes(w, "\x1b");
         EXPECT_FALSE(w.日期框.isShowing());
-        if (!byTab) EXPECT_EQ(w.ActiveControl(), &w.购买日期);
+        if (!byTab) {
+            EXPECT_EQ(w.ActiveControl(), &w.购买日期);
+        }
         EXPECT_TRUE(forms::testing::focusShownInFront(w));
     }
     EXPECT_EQ(w.购买日期.Text(), "2027年1月13日");

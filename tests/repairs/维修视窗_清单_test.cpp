@@ -3,6 +3,10 @@
 // scroll range, closing it, the spreadsheet export and the list print.
 #include "repair_window_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 #include "frame/P_列印.h"
 #include "platform/number.h"
 
@@ -242,6 +246,11 @@ TEST_F(RepairCollectedListTest, TheExportPutsTheTabbedOrdersOnTheClipboard) {
               "送修人\t联络电话\t购买日期\t送修商品\t商品金额\t故障现象\t记录日期\t修好日期\t维修费\t手续费\t修理位置\t备注\t"
               "共计费用\t\r\n" +
                   row("D") + row("C") + row("A"));
+    // The bytes a spreadsheet takes: four lines, each ending CR LF.
+    const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
+    EXPECT_EQ(bytes.count("\r\n"), 4);
+    EXPECT_EQ(bytes.count('\n'), 4);
+    EXPECT_TRUE(bytes.endsWith("\t\r\n"));
 }
 
 TEST_F(RepairCollectedListTest, AListOfTheCaptionLineAloneExportsNothing) {

@@ -223,8 +223,9 @@ TEST_F(PickersTest, TabClosesEachPickerAndTheFocusGoesOnInFront) {
         for (int press = 0; press < 20 && isOpen(open); ++press) {
             forms::testing::pressTab(*open.form);
             const Control* focused = open.form->ActiveControl();
-            if (isOpen(open))
+            if (isOpen(open)) {
                 EXPECT_TRUE(holds(open, focused) || focused == open.box) << describeControl(focused);
+            }
         }
         EXPECT_FALSE(isOpen(open)) << "Tab never closed it";
         EXPECT_TRUE(forms::testing::focusShownInFront(*open.form));

@@ -19,6 +19,9 @@ using detail::Access;
 
 namespace {
 
+// Every show, hide, move, make, restacking, enabling and going of a control.
+unsigned long rearrangements = 0;
+
 // This and the key takers are never destroyed: controls of a window still
 // loaded when the program ends go with the other program-wide objects, and
 // their going looks here.
@@ -91,6 +94,7 @@ Control::Control(Container* parent) : impl_(std::make_unique<detail::ControlImpl
 }
 
 Control::~Control() {
+    ++rearrangements;
     liveControls().erase(this);
     std::erase_if(keyTakers(), [this](const auto& taker) { return taker.second.control == this; });
     detail::noteGone(*this);
@@ -167,7 +171,8 @@ void Control::setVisible(bool visible) {
         detail::takeFocusIntoOpenPanelLater(*panel);
     if (!visible) {
         Form* form = ParentForm();
-        if (form && form != this && form->ActiveControl() && !form->ActiveControl()->isShowing())
+        if (form && form != this && form->ActiveControl() && !form->ActiveControl()->isShowing() &&
+            !detail::FocusHandOver::due(*form, form->ActiveControl()))
             Access::clearFocus(*form);
     }
 }
@@ -181,6 +186,7 @@ bool Control::isShowing() const {
 bool Control::Enabled() const { return impl_->enabled; }
 
 void Control::setEnabled(bool enabled) {
+    if (impl_->enabled != enabled) ++rearrangements;
     impl_->enabled = enabled;
     Access::applyAppearance(*this);
     appearanceChanged();
@@ -198,6 +204,7 @@ void Control::setToolTipText(std::string text) {
 int Control::MousePointer() const { return impl_->pointer; }
 
 void Control::setMousePointer(int pointer) {
+    if (impl_->pointer != pointer) ++rearrangements;  // a sizing arrow makes a picture a handle, no button
     impl_->pointer = pointer;
     Access::applyAppearance(*this);
 }
@@ -303,7 +310,10 @@ bool Control::takesPresses() const {
 }
 
 bool Control::TabStop() const { return impl_->tabStop; }
-void Control::setTabStop(bool on) { impl_->tabStop = on; }
+void Control::setTabStop(bool on) {
+    if (impl_->tabStop != on) ++rearrangements;
+    impl_->tabStop = on;
+}
 
 void Control::SetFocus() {
     if (!canTakeFocus()) return;
@@ -486,6 +496,7 @@ QWidget* backmostPanelUnder(Container& container, const Control& kept) {
 
 void Access::raiseKeptInFront(Container* container) {
     if (!container) return;
+    if (!impl(*container).keptInFrontChildren.empty()) ++rearrangements;
     for (Control* child : impl(*container).keptInFrontChildren)
         if (QWidget* widget = impl(*child).widget) widget->raise();
     for (Control* child : impl(*container).keptInFrontChildren) {
@@ -508,7 +519,10 @@ void Access::checkKeptInFrontLater(const Control& changed) {
     }
 }
 
+unsigned long rearrangementsMade() { return rearrangements; }
+
 void Access::noteRearranged(const Control& changed) {
+    ++rearrangements;
     Form* form = changed.ParentForm();
     if (!form || form == &changed || !form->ControlsRearranged || form->rearrangedPending_ ||
         form->raisingRearranged_)

@@ -1,4 +1,6 @@
 // Labels, buttons, pictures, shapes, lines, frames, scroll bars and timers.
+#include <QHash>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTextLayout>
@@ -84,6 +86,46 @@ std::vector<std::unique_ptr<QTextLayout>> layCaptionLines(const QString& caption
     return layouts;
 }
 
+// How far a line laid from the top of a room of `height` reaches below it,
+// and how far above its ink the room's top lies: the line's ink as the
+// font's outlines give it, each known line kept (a window paints the same
+// captions again and again).
+struct InkOverRoom {
+    double below = 0, above = 0;
+};
+InkOverRoom inkOverRoom(const QFont& font, const QString& line, double height) {
+    static QHash<QString, InkOverRoom>& known = *new QHash<QString, InkOverRoom>;
+    const QString key = font.key() + QChar(0x1F) + QString::number(height) + QChar(0x1F) + line;
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    if (known.size() > 4096) known.clear();
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    const QTextLine laid = layout.createLine();
+    layout.endLayout();
+    InkOverRoom ink;
+    if (laid.isValid()) {
+        QPainterPath outline;
+        outline.addText(0, 0, font, line);
+        const QRectF box = outline.boundingRect();
+        ink = {laid.ascent() + box.bottom() - height, laid.ascent() + box.top()};
+    }
+    known.insert(key, ink);
+    return ink;
+}
+
+// A line laid from the top of `room` whose ink reaches below the room's
+// foot (the "_" of a small Song face lies under its line's height) goes up
+// as far as that needs and the ink above it allows, in whole pixels as the
+// glyphs stand, so that it shows whole; every other line stays where it
+// is.  The room's foot, where the line is clipped, stays.
+QRectF liftedToShowItsFoot(const QRectF& room, const QFont& font, const QString& line) {
+    const InkOverRoom ink = inkOverRoom(font, line, room.height());
+    if (ink.below <= 0) return room;
+    const double lift =
+        std::min(std::ceil(ink.below / kTwipsPerPixel), std::round(ink.above / kTwipsPerPixel)) * kTwipsPerPixel;
+    return lift > 0 ? room.adjusted(0, -lift, 0, 0) : room;
+}
+
 // A caption is drawn in the font it is measured in, one pixel a twip,
 // scaled down to the screen: a whole pixel size and hinted advances would
 // draw it wider than the room an auto-sized label takes (a fraction of a
@@ -105,7 +147,9 @@ void paintCaption(QPainter& painter, const Control& control, QRect area, const s
     if (wrap || caption.find('\n') != std::string::npos)
         layouts = layCaptionLines(qs(caption), control.Font(), font, alignment, wrap, room.width(), lines);
     if (lines <= 1) {
-        detail::drawText(painter, font, room, flags, qs(caption));
+        const bool fromTop = !(alignment & (Qt::AlignVCenter | Qt::AlignBottom));
+        detail::drawText(painter, font, fromTop ? liftedToShowItsFoot(room, font, qs(caption)) : room, flags,
+                         qs(caption));
     } else {
         const double spare = room.height() - lines * textHeight(control.Font(), "");
         double top = room.top();

@@ -14,14 +14,18 @@ int handlerDepth = 0;
 int scopeDepth = 0;
 unsigned outermostScopes = 0;
 std::vector<std::function<void()>> settleActions;
+std::vector<std::function<void()>> lastActions;
 std::function<void()> quitAction;
 
+void runActions(std::vector<std::function<void()>>& queue) {
+    auto actions = std::move(queue);
+    queue.clear();
+    for (auto& action : actions) action();
+}
+
 void runSettleActions() {
-    while (!settleActions.empty()) {
-        auto actions = std::move(settleActions);
-        settleActions.clear();
-        for (auto& action : actions) action();
-    }
+    while (!settleActions.empty() || !lastActions.empty())
+        runActions(settleActions.empty() ? lastActions : settleActions);
 }
 
 void reportHandlerError(const std::string& what) {
@@ -74,6 +78,14 @@ void whenEventsSettle(std::function<void()> action) {
         return;
     }
     settleActions.push_back(std::move(action));
+}
+
+void whenEventsSettleLast(std::function<void()> action) {
+    if (scopeDepth == 0) {
+        action();
+        return;
+    }
+    lastActions.push_back(std::move(action));
 }
 
 void setProgramQuitAction(std::function<void()> action) { quitAction = std::move(action); }

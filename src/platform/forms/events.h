@@ -35,6 +35,9 @@ public:
 
 // Runs `action` when the outermost EventScope ends (at once when none is open).
 void whenEventsSettle(std::function<void()> action);
+// The same, once every action queued by whenEventsSettle has run (those they
+// queue too): for what must see everything the events left in place.
+void whenEventsSettleLast(std::function<void()> action);
 // The count of outermost EventScopes begun so far: what one event (a press,
 // a key) does, shows or hides bears one number.
 unsigned eventsBegun();

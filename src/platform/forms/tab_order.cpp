@@ -16,9 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/window_walks.h"
 #include "platform/forms/events.h"
 #include "platform/forms/focus_watch.h"
 #include "platform/forms/form.h"
@@ -26,8 +30,11 @@
 namespace tallyro::forms::detail {
 
 std::vector<const Container*> droppedListsOf(const Form& form);
+std::vector<const Container*> openPanelsOf(const Form& form);
 
 namespace {
+
+unsigned long walksMade = 0;
 
 // Lines and shapes only draw; a press goes through them.
 bool drawsOnly(const Control& control) {
@@ -56,14 +63,18 @@ bool enabledThroughout(const Control& control) {
 bool isPanelFace(const Control& control) {
     QWidget* face = Access::widget(control);
     if (!dynamic_cast<const Image*>(&control) || !face || !control.Parent()) return false;
+    const QRect place = face->geometry();
     const QObjectList& order = face->parentWidget()->children();
-    const auto depth = order.indexOf(face);
+    qsizetype depth = -1;  // found only when something lies at its middle: a grid of pictures has none
     for (Control* other : control.Parent()->Controls()) {
         QWidget* widget = Access::widget(*other);
-        if (other == &control || !widget || !other->Visible() || order.indexOf(widget) < depth) continue;
+        if (other == &control || !widget || !other->Visible() || !place.contains(widget->geometry().center()))
+            continue;
         const bool boxOrButton = other->canTakeFocus() && !dynamic_cast<const Container*>(other) &&
                                  !dynamic_cast<const ScrollBar*>(other);
-        if (boxOrButton && face->geometry().contains(widget->geometry().center())) return true;
+        if (!boxOrButton) continue;
+        if (depth < 0) depth = order.indexOf(face);
+        if (order.indexOf(widget) >= depth) return true;
     }
     return false;
 }
@@ -217,6 +228,9 @@ const Control* optionColumnBeside(const Control& control, const std::vector<Cont
 // column, as a page's left column is read before its right one; so is what
 // stands beside a column of options, after its last option.
 std::vector<Control*> inReadingOrder(const std::vector<Control*>& controls) {
+    std::vector<Control*> options;  // all a column of options is made of: a grid of pictures holds none
+    for (Control* control : controls)
+        if (dynamic_cast<const OptionButton*>(control)) options.push_back(control);
     std::vector<Control*> columns, besideOptions, rest;
     for (Control* control : controls) {
         const bool beside = dynamic_cast<const Container*>(control) &&
@@ -224,7 +238,7 @@ std::vector<Control*> inReadingOrder(const std::vector<Control*>& controls) {
                                 return other != control && inColumnBeside(*other, *control);
                             });
         if (beside) columns.push_back(control);
-        else if (optionColumnBeside(*control, controls)) besideOptions.push_back(control);
+        else if (optionColumnBeside(*control, options)) besideOptions.push_back(control);
         else rest.push_back(control);
     }
     std::vector<Control*> ordered = inRows(rest);
@@ -236,9 +250,9 @@ std::vector<Control*> inReadingOrder(const std::vector<Control*>& controls) {
     }
     const Control* lastInserted = nullptr;
     for (Control* control : inRows(besideOptions)) {
-        const Control* column = optionColumnBeside(*control, controls);
+        const Control* column = optionColumnBeside(*control, options);
         auto after = std::find(ordered.begin(), ordered.end(), column);
-        if (lastInserted && optionColumnBeside(*lastInserted, controls) == column)
+        if (lastInserted && optionColumnBeside(*lastInserted, options) == column)
             after = std::find(ordered.begin(), ordered.end(), lastInserted);
         ordered.insert(after == ordered.end() ? after : after + 1, control);
         lastInserted = control;
@@ -421,9 +435,12 @@ const Control* boxUnder(const Control& button, const std::vector<Control*>& cont
 // when given, takes the panel's command buttons for the panel round it.
 void collectTabStops(const Container& container, std::vector<Control*>& stops,
                      std::vector<Control*>* outerCommands = nullptr) {
-    std::vector<Control*> visible;
-    for (Control* child : container.Controls())
-        if (child->Visible()) visible.push_back(child);
+    std::vector<Control*> visible, boxes;
+    for (Control* child : container.Controls()) {
+        if (!child->Visible()) continue;
+        visible.push_back(child);
+        if (dynamic_cast<const TextBox*>(child)) boxes.push_back(child);
+    }
     const StopsExtent extent = extentOfStops(visible);
     const std::vector<const Control*> title = titleCorner(visible, container, extent);
     std::vector<Control*> items, commandPlaces, besideAll, titleButtons;
@@ -431,7 +448,7 @@ void collectTabStops(const Container& container, std::vector<Control*>& stops,
     for (Control* child : visible) {
         const bool command = dynamic_cast<CommandButton*>(child) != nullptr;
         if (command || isPictureButton(*child)) {
-            if (const Control* box = boxUnder(*child, visible)) {
+            if (const Control* box = boxUnder(*child, boxes)) {
                 onBoxes.emplace_back(box, child);
                 continue;
             }
@@ -552,20 +569,26 @@ bool liesOverAnother(const Container& panel) {
     return false;
 }
 
-// The keys-taking controls of a panel, at any depth.
-void collectKeyTakers(const Container& panel, std::vector<Control*>& found) {
+// The keys-taking controls of a panel, at any depth; the first `enough`
+// of them when that is all a question needs.
+void collectKeyTakers(const Container& panel, std::vector<Control*>& found, std::size_t enough) {
     for (Control* child : panel.Controls()) {
+        if (found.size() >= enough) return;
         if (!child->Visible()) continue;
-        if (auto* inner = dynamic_cast<const Container*>(child)) collectKeyTakers(*inner, found);
+        if (auto* inner = dynamic_cast<const Container*>(child)) collectKeyTakers(*inner, found, enough);
         else if (takesKeys(*child)) found.push_back(child);
     }
+}
+
+void collectKeyTakers(const Container& panel, std::vector<Control*>& found) {
+    collectKeyTakers(panel, found, std::numeric_limits<std::size_t>::max());
 }
 
 // Holds a box or a button that takes keys, a picture button among them (a
 // pad of keys laid over a box it types into takes none).
 bool holdsFocusTaker(const Container& panel) {
     std::vector<Control*> takers;
-    collectKeyTakers(panel, takers);
+    collectKeyTakers(panel, takers, 1);
     return !takers.empty();
 }
 
@@ -582,13 +605,13 @@ bool isOpenPanel(const Container& panel) {
 // keeps to: Tab closes it and goes on.
 bool isDroppedList(const Container& panel) {
     std::vector<Control*> takers;
-    collectKeyTakers(panel, takers);
+    collectKeyTakers(panel, takers, 2);
     return takers.size() == 1 && dynamic_cast<const ListBox*>(takers.front());
 }
 
-// Where Tab moves: the panels open in front, or else the whole window.
-std::vector<Control*> tabStopsOf(const Form& form) {
-    std::vector<const Container*> open = openPanels(form);
+// Where Tab moves: the panels open in front (`open`), or else the whole
+// window.
+std::vector<Control*> tabStopsWithin(const Form& form, std::vector<const Container*> open) {
     std::stable_sort(open.begin(), open.end(), [](const Container* a, const Container* b) {
         const QPoint pa = placeOnWindow(*a), pb = placeOnWindow(*b);
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
@@ -599,15 +622,23 @@ std::vector<Control*> tabStopsOf(const Form& form) {
     return stops;
 }
 
-// The stop after (or before) `from`; the first (or last) when `from` is
-// none of them.
-Control* nextTabStop(const Form& form, const Control* from, bool forward) {
-    std::vector<Control*> stops = tabStopsOf(form);
+std::vector<Control*> tabStopsOf(const Form& form) {
+    ++walksMade;
+    return tabStopsWithin(form, openPanelsOf(form));
+}
+
+// The stop of `stops` after (or before) `from`; the first (or last) when
+// `from` is none of them.
+Control* nextStopAmong(std::vector<Control*> stops, const Control* from, bool forward) {
     if (stops.empty()) return nullptr;
     if (!forward) std::reverse(stops.begin(), stops.end());
     const auto at = std::find(stops.begin(), stops.end(), from);
     if (at == stops.end() || at + 1 == stops.end()) return stops.front();
     return *(at + 1);
+}
+
+Control* nextTabStop(const Form& form, const Control* from, bool forward) {
+    return nextStopAmong(tabStopsOf(form), from, forward);
 }
 
 // The focus drawn on `stop` as Tab gives it.
@@ -732,6 +763,7 @@ void collectOpenPanels(const Container& container, std::vector<const Container*>
 }
 
 std::vector<const Container*> droppedListsOf(const Form& form) {
+    ++walksMade;
     std::vector<const Container*> dropped;
     collectOpenPanels(form, dropped, true);
     return dropped;
@@ -788,7 +820,69 @@ void addPanelsOpenedWith(std::vector<const Container*>& open) {
     }
 }
 
+// One walk of a window shared by all the focus rule does as its events
+// settle: the panels open in front and the Tab stops, found when first
+// asked for, and found again only when a control was shown, hidden, moved,
+// restacked or enabled since.
+class SharedWalk {
+public:
+    explicit SharedWalk(const Form& form) : form_(form) {}
+
+    std::vector<const Container*> openPanels() {
+        refresh();
+        if (!open_) {
+            ++walksMade;
+            open_ = openPanelsOf(form_);
+        }
+        return *open_;
+    }
+    std::vector<Control*> tabStops() {
+        refresh();
+        if (!stops_) stops_ = tabStopsWithin(form_, openPanels());
+        return *stops_;
+    }
+
+private:
+    void refresh() {
+        if (seen_ == rearrangementsMade()) return;
+        seen_ = rearrangementsMade();
+        open_.reset();
+        stops_.reset();
+    }
+
+    const Form& form_;
+    unsigned long seen_ = rearrangementsMade();
+    std::optional<std::vector<const Container*>> open_;
+    std::optional<std::vector<Control*>> stops_;
+};
+
 namespace {
+
+// What the focus rule has still to do in a window once its events settle:
+// the focus to hand on from a control hidden, then the panels shown or
+// brought to the front, in turn.
+struct FocusDue {
+    std::optional<FocusHandOver> handOver;
+    std::vector<const Container*> panels;
+    bool asked = false;
+};
+
+std::unordered_map<const Form*, FocusDue>& focusDue() {
+    static std::unordered_map<const Form*, FocusDue> due;
+    return due;
+}
+
+void settleFocus(Form* form);
+
+// One settling of the rule per window, asked for with the first of its due
+// work, after what else the events left to do (controls kept in front
+// raised again, the window told of its changes); at once outside events.
+void settleFocusLater(Form& form) {
+    FocusDue& due = focusDue()[&form];
+    if (due.asked) return;
+    due.asked = true;
+    whenEventsSettleLast([window = &form] { settleFocus(window); });
+}
 
 // Where the focus was when it came into the outermost panel, `hiding` or
 // one inside it, that holds the focused control (nullptr: nowhere known, or
@@ -832,9 +926,9 @@ FocusHandOver::FocusHandOver(const Control& hiding) {
 
 // A picker closing with the focus in it (a line or a day chosen) hands it
 // on from its box, as Tab from the box, among the stops it no longer covers.
-bool FocusHandOver::goOnFromPickerBox() {
+bool FocusHandOver::goOnFromPickerBox(SharedWalk& walk) {
     if (!pickerBox_ || !isAlive(pickerBox_)) return false;
-    std::vector<Control*> stops = tabStopsOf(*form_);
+    std::vector<Control*> stops = walk.tabStops();
     const auto at = std::find(stops.begin(), stops.end(), pickerBox_);
     if (at == stops.end()) return false;
     std::rotate(stops.begin(), at + 1, stops.end());
@@ -847,8 +941,23 @@ bool FocusHandOver::goOnFromPickerBox() {
 }
 
 void FocusHandOver::complete() {
-    if (!form_ || !isAlive(form_) || form_->ActiveControl() != from_) return;
-    if (goOnFromPickerBox()) return;
+    if (!form_) return;
+    Form& form = *form_;
+    focusDue()[&form].handOver = std::move(*this);
+    settleFocusLater(form);
+}
+
+bool FocusHandOver::due(const Form& form, const Control* focused) {
+    const auto found = focusDue().find(&form);
+    return focused && found != focusDue().end() && found->second.handOver &&
+           found->second.handOver->from_ == focused;
+}
+
+void FocusHandOver::handOn(SharedWalk& walk) {
+    // The focus went elsewhere meanwhile, by the program (the control gone
+    // with it left it nowhere).
+    if (!isAlive(form_) || form_->ActiveControl() != (isAlive(from_) ? from_ : nullptr)) return;
+    if (goOnFromPickerBox(walk)) return;
     for (Control* stop : next_) {
         if (!isAlive(stop) || stop == from_ || !isTabStop(*stop)) continue;
         giveTabFocus(*form_, *stop);
@@ -858,7 +967,7 @@ void FocusHandOver::complete() {
     // where the window keeps the keys for itself (the counter's Enter).
     if (cameFromKnown_ && !cameFrom_) return form_->focusItself();
     if (cameFrom_ && isAlive(cameFrom_) && isTabStop(*cameFrom_)) return giveTabFocus(*form_, *cameFrom_);
-    const std::vector<Control*> inFront = tabStopsOf(*form_);
+    const std::vector<Control*> inFront = walk.tabStops();
     if (!inFront.empty()) giveTabFocus(*form_, *inFront.front());
     else form_->focusItself();
 }
@@ -881,13 +990,13 @@ std::vector<const Container*> openedWith(const Container& panel, const std::vect
     return together;
 }
 
-void takeFocusIntoOpenPanel(Form& form, const Container& panel) {
+void takeFocusIntoOpenPanel(Form& form, const Container& panel, SharedWalk& walk) {
     Control* focused = form.ActiveControl();
     if (focused && !isAlive(focused)) focused = nullptr;
     const bool marked = Access::impl(panel).opensOverWindow;
     const bool under = focused && focused->isShowing() && liesOverTheFocus(*focused, panel);
     if (!marked && !under && focused) return;
-    const std::vector<const Container*> open = openPanels(form);
+    const std::vector<const Container*> open = walk.openPanels();
     if (std::find(open.begin(), open.end(), &panel) != open.end()) {
         const std::vector<const Container*> together = openedWith(panel, open);
         const auto holdsTheFocus = [focused](const Container* p) { return focused && liesWithin(*focused, *p); };
@@ -895,7 +1004,7 @@ void takeFocusIntoOpenPanel(Form& form, const Container& panel) {
         // The first thing to fill in, where the panel has one: not a button
         // of its title strip, which a Space would press.
         std::vector<Control*> stops;
-        for (Control* stop : tabStopsOf(form)) {
+        for (Control* stop : walk.tabStops()) {
             const auto holdsStop = [stop](const Container* p) { return liesWithin(*stop, *p); };
             if (std::any_of(together.begin(), together.end(), holdsStop)) stops.push_back(stop);
         }
@@ -908,7 +1017,24 @@ void takeFocusIntoOpenPanel(Form& form, const Container& panel) {
     // A panel with nothing of its own to take the keys lies over the focused
     // control: the focus goes on as Tab would take it, to a stop in front.
     if (under)
-        if (Control* next = nextTabStop(form, focused, true); next && next != focused) giveTabFocus(form, *next);
+        if (Control* next = nextStopAmong(walk.tabStops(), focused, true); next && next != focused)
+            giveTabFocus(form, *next);
+}
+
+// What the rule has to do in the window, with one walk of it (or none, when
+// nothing asks for one).
+void settleFocus(Form* form) {
+    const auto found = focusDue().find(form);
+    if (found == focusDue().end()) return;
+    FocusDue due = std::move(found->second);
+    focusDue().erase(found);
+    if (!isAlive(form) || !form->isShowing()) return;
+    SharedWalk walk(*form);
+    if (due.handOver) due.handOver->handOn(walk);
+    for (const Container* panel : due.panels) {
+        if (!isAlive(form) || !form->isShowing()) return;
+        if (isAlive(panel) && panel->isShowing()) takeFocusIntoOpenPanel(*form, *panel, walk);
+    }
 }
 
 }  // namespace
@@ -916,11 +1042,8 @@ void takeFocusIntoOpenPanel(Form& form, const Container& panel) {
 void takeFocusIntoOpenPanelLater(const Container& shown) {
     Form* form = shown.ParentForm();
     if (!form || form == &shown || !form->isShowing()) return;
-    const Container* panel = &shown;
-    whenEventsSettle([form, panel] {
-        if (!isAlive(form) || !isAlive(panel) || !form->isShowing() || !panel->isShowing()) return;
-        takeFocusIntoOpenPanel(*form, *panel);
-    });
+    focusDue()[form].panels.push_back(&shown);
+    settleFocusLater(*form);
 }
 
 void focusOnActivation(Form& form) {
@@ -935,6 +1058,16 @@ void focusOnActivation(Form& form) {
     const std::vector<Control*> stops = tabStopsOf(form);
     if (!stops.empty()) giveTabFocus(form, *stops.front());
 }
+
+std::vector<const Container*> openPanelsOf(const Form& form) {
+    std::vector<const Container*> open;
+    collectOpenPanels(form, open, false);
+    keepToTheLatestPopUp(open);
+    addPanelsOpenedWith(open);
+    return open;
+}
+
+unsigned long windowWalks() { return walksMade; }
 
 void installTabKeeper() {
     static TabKeeper* keeper = [] {
@@ -965,11 +1098,8 @@ Form* formReceiving(QObject* receiver) { return formOfWindow(receiver); }
 namespace tallyro::forms {
 
 std::vector<const Container*> openPanels(const Form& form) {
-    std::vector<const Container*> open;
-    detail::collectOpenPanels(form, open, false);
-    detail::keepToTheLatestPopUp(open);
-    detail::addPanelsOpenedWith(open);
-    return open;
+    ++detail::walksMade;
+    return detail::openPanelsOf(form);
 }
 
 void opensOverItsWindow(Container& panel) {

@@ -255,16 +255,26 @@ void noteEscapeForKeyWatch();
 // all), the focus goes back where it was when it came into that panel: to
 // the window itself, or to that control if it is still a stop; else to the
 // first stop in front.  A picker (pickers.h) closing with the focus in it
-// hands the focus on from its box instead, as Tab from the box would.
+// hands the focus on from its box instead, as Tab from the box would.  The
+// focus is handed on once the events settle, to the first of those stops
+// that is one then, unless the program put it elsewhere meanwhile; till then the window keeps the system's focus and
+// the hidden control stays the window's active one, so that hiding what
+// lies after it (a sale's line boxes, one by one) hands nothing on again
+// and again.
+class SharedWalk;
 class FocusHandOver {
 public:
     // Before `hiding` goes: notes the stops after the focused control.
     explicit FocusHandOver(const Control& hiding);
-    // After it went.
+    // After it went: hands the focus on once the events settle.
     void complete();
+    // The focus is to be handed on from `focused`, the window's active
+    // control, once its events settle.
+    static bool due(const Form& form, const Control* focused);
+    void handOn(SharedWalk& walk);
 
 private:
-    bool goOnFromPickerBox();
+    bool goOnFromPickerBox(SharedWalk& walk);
     const Control* pickerBox_ = nullptr;
     Form* form_ = nullptr;
     const Control* from_ = nullptr;
@@ -316,6 +326,9 @@ bool isAlive(const Control* control);
 // The control, or a container it lies in, is being hidden: a control that
 // holds the mouse inside it gets the rest of the press from the forms layer.
 void noteHidden(const Control& control);
+// Controls shown, hidden, moved, made, restacked, enabled or disabled so far,
+// in any window: what the focus rule found in a window holds while it stays.
+unsigned long rearrangementsMade();
 // The control is going: it holds the mouse no longer.
 void noteGone(const Control& control);
 
