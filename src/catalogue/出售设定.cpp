@@ -526,6 +526,7 @@ void 出售设定::createFrameControls() {
     pictureButton(离开视窗, "关闭暗", 60, 0);
     pictureButton(放大视窗, "放大_凸", 60, 360);
     pictureButton(缩小视窗, "缩小_凸", 60, 720);
+    titleButtonsTakeMouseOnly(离开视窗, 放大视窗, 缩小视窗);
 }
 
 void 出售设定::wireEvents() {

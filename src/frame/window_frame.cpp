@@ -757,6 +757,10 @@ void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image&
     showFace(minimise, "缩小_凸");
 }
 
+void titleButtonsTakeMouseOnly(forms::Image& close, forms::Image& maximise, forms::Image& minimise) {
+    for (forms::Image* button : {&close, &maximise, &minimise}) button->setTabStop(false);
+}
+
 int screenHeightPixels() {
     return screenWidthPixels(forms::Screen::Height(), forms::Screen::TwipsPerPixelY());
 }

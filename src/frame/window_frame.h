@@ -49,6 +49,11 @@ void showPlainFace(forms::PictureBox& box);
 // The three title buttons at rest, as the pointer leaves them.
 void restTitleButtons(forms::Image& close, forms::Image& maximise, forms::Image& minimise);
 
+// A window's own close, maximise and minimise buttons take the mouse only,
+// as a title bar's do: Tab never stops at them, so a Space meant for the
+// window never closes it (nor drops what was typed in it).
+void titleButtonsTakeMouseOnly(forms::Image& close, forms::Image& maximise, forms::Image& minimise);
+
 // Steps a label's text size down from `designSize` points, only as far as
 // it must for its caption to be at most `room` twips wide: a figure is made
 // smaller, never cut.  The label sizes itself to its caption.

@@ -4,6 +4,7 @@
 // line and notices), 主视窗_导航 (function buttons) and 主视窗_登入 (login).
 #include "frame/主视窗.h"
 
+#include "frame/window_frame.h"
 #include "keypad/counter_keypad.h"
 
 namespace tallyro {
@@ -113,11 +114,8 @@ void 主视窗::createFrameControls() {
     关闭视窗.add(0, &关闭区域).Move(0, 0, 315, 315);
     放大视窗.Move(0, 360, 315, 315);
     缩小视窗.Move(0, 720, 315, 315);
-    // The window's own buttons take the mouse only, as a title bar's do: a
-    // Space meant for the counter never ends the program.
-    for (forms::Control* button : {static_cast<forms::Control*>(&关闭视窗[0]), static_cast<forms::Control*>(&放大视窗),
-                                   static_cast<forms::Control*>(&缩小视窗)})
-        button->setTabStop(false);
+    // A Space meant for the counter never ends the program.
+    titleButtonsTakeMouseOnly(关闭视窗[0], 放大视窗, 缩小视窗);
     放大视窗.setPicture(forms::图库::picture("放大_凸"));
     缩小视窗.setPicture(forms::图库::picture("缩小_凸"));
 

@@ -290,6 +290,7 @@ void 月结视窗::createFrameControls() {
     smallButton(缩小视窗, "缩小_凸", 60, 45);
     smallButton(放大视窗, "放大_凸", 420, 45);
     smallButton(离开视窗, "关闭暗", 780, 45);
+    titleButtonsTakeMouseOnly(离开视窗, 放大视窗, 缩小视窗);
 }
 
 void 月结视窗::wireFrame() {

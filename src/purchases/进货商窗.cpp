@@ -104,6 +104,7 @@ void 进货商窗::createFrameControls() {
     squareButton(缩小视窗, "缩小_凸", 90, 90);
     squareButton(放大视窗, "放大_凸", 435, 90);
     squareButton(关闭视窗.add(0, &关闭区域), "关闭暗", 780, 90);
+    titleButtonsTakeMouseOnly(关闭视窗[0], 放大视窗, 缩小视窗);
     文字大小.Move(10800, 480, 855, kFieldHeight);
     for (const char* size : {"10", "11", "12"}) 文字大小.AddItem(size);
     文字大小.setText("10");

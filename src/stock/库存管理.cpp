@@ -319,6 +319,7 @@ void 库存管理::createFrameControls() {
     squareButton(离开视窗, "关闭暗", 60, 0);
     squareButton(放大视窗, "放大_凸", 60, 360);
     squareButton(缩小视窗, "缩小_凸", 60, 720);
+    titleButtonsTakeMouseOnly(离开视窗, 放大视窗, 缩小视窗);
 }
 
 void 库存管理::wireFrameEvents() {

@@ -3,6 +3,9 @@
 #include "frame/web_links.h"
 #include "main_window_fixture.h"
 #include "stores/text_routines.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
+#include "support/forms/tab_walk_check.h"
 
 namespace tallyro {
 namespace {
@@ -126,6 +129,38 @@ TEST_F(SettingsWindowTest, ThePictureSizeMessageDoesNotEndTheProgram) {
     EXPECT_FALSE(s.图形设定[1].Visible());
     EXPECT_EQ(stored()[settingsElement::pictureSize], "1");
     EXPECT_TRUE(forms::isLoaded<SETUP>());
+}
+
+// Enter on the picture size not chosen, the message answered: the focus
+// rests on the other size, which now shows in that row to be chosen, not
+// on the web row after it; Space there chooses it back.
+TEST_F(SettingsWindowTest, ThePictureSizeChosenByKeysLeavesTheFocusOnTheOtherSize) {
+    struct Case {
+        const char* stored;
+        int pressed;
+    };
+    for (const Case c : {Case{"1", 0}, Case{"0", 1}}) {
+        SCOPED_TRACE(std::string("pressing ") + (c.pressed == 0 ? "大图形" : "小图形"));
+        writeSettings({{10, c.stored}});
+        SETUP& s = open();
+        forms::testing::activateWindow(s);
+        const int other = 1 - c.pressed;
+        ASSERT_FALSE(s.图形设定[other].Visible()) << "the other size is the chosen one";
+        for (int press = 0; press < 30 && s.ActiveControl() != &s.图形设定[c.pressed]; ++press)
+            forms::testing::pressTab(s);
+        ASSERT_EQ(s.ActiveControl(), &s.图形设定[c.pressed]);
+        messages.expect("完成图形大小设定");
+        forms::testing::pressKey(s, forms::key::Return);
+        ASSERT_FALSE(s.图形设定[c.pressed].Visible());
+        EXPECT_EQ(s.ActiveControl(), &s.图形设定[other]) << forms::testing::describeControl(s.ActiveControl());
+        EXPECT_TRUE(forms::testing::focusShownInFront(s));
+        messages.expect("完成图形大小设定");
+        forms::testing::pressKey(s, forms::key::Space);
+        EXPECT_EQ(stored()[settingsElement::pictureSize], c.stored) << "chosen back by Space";
+        EXPECT_EQ(s.ActiveControl(), &s.图形设定[c.pressed]) << forms::testing::describeControl(s.ActiveControl());
+        forms::unloadAllForms();
+        forms::testing::settle();
+    }
 }
 
 TEST_F(SettingsWindowTest, OpeningStoresTheColourSchemeAndChoosingOnePaintsTheSample) {

@@ -258,8 +258,9 @@ TEST_F(MemberEntryTest, ClicksSetTheirHintsAndHideWhatEachHides) {
         {&w.备注, "请输入: 备注资料 (不需要可不输入)", true, true},
         {&w.消费金额, "客人，所有消费金额都会在此累积，若无错误不需要修改", false, true},
         {&w.已兑点数, "客人，已经兑换点数，若无错误不需要修改", false, true},
-        // The panel itself takes the focus from the keypad's box.
-        {&w.新增客户窗, "", true, false},
+        // A click on the panel itself leaves the focus in the keypad's box,
+        // and the keypad open on it.
+        {&w.新增客户窗, "", false, false},
     };
     for (const auto& c : cases) {
         w.数字框.setVisible(true);

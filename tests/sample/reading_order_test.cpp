@@ -8,7 +8,7 @@
 // a spin button's ▲ and ▼ right after their box, a row of command buttons
 // over a list in its row, a column of options before what stands beside
 // it, and a panel's save button after its boxes, before the buttons in its
-// title corner.
+// title corner (a window's own ╳, □ and ─ take no Tab).
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,11 +157,6 @@ void addStockTopRow(std::vector<Control*>& run, 库存管理& w) {
     addUsable(run, {&w.删除, &w.盘点列印, &w.库存分析});
 }
 
-// The stock window's own close and minimise buttons, in its corner.
-void addStockCorner(std::vector<Control*>& run, 库存管理& w) {
-    addUsable(run, {&w.离开视窗, &w.放大视窗, &w.缩小视窗});
-}
-
 // A new stock item filled in up to its sale price: the price panel shows
 // under the entry, with its direct sale.
 库存管理& openNewStockItem(ReadingOrderTest& t) {
@@ -177,11 +172,11 @@ void addStockCorner(std::vector<Control*>& run, 库存管理& w) {
     return w;
 }
 
-// The entry's close button ends the entry; the window's own corner comes
-// last, then round to the row of buttons across the top, over the entry.
+// The entry's close button ends the entry, then round to the row of
+// buttons across the top, over the entry: the window's own ╳, □ and ─ take
+// no Tab.
 std::vector<std::vector<Control*>> newStockItemRuns(库存管理& w) {
     std::vector<Control*> afterEntry = {&w.关闭视窗[1]};
-    addStockCorner(afterEntry, w);
     addStockTopRow(afterEntry, w);
     return {{&w.备注, &w.定价, &w.会员价, &w.优惠价, &w.税金, &w.多件数, &w.多件价, &w.商品储存, &w.直接出售,
              &w.清除表格, &w.关闭视窗[1]},
@@ -281,13 +276,12 @@ std::vector<std::vector<Control*>> restockRuns(库存管理& w) {
 
 库存管理& openStock(ReadingOrderTest& t) { return t.openWindow<库存管理>(); }
 
-// No pane open: the top row, the dashboard's 补货 buttons under it, the
-// window's corner last.
+// No pane open: the top row, the dashboard's 补货 buttons under it, then
+// round to the top row (the window's own ╳, □ and ─ take no Tab).
 std::vector<std::vector<Control*>> stockRuns(库存管理& w) {
     std::vector<Control*> run;
     addStockTopRow(run, w);
     addShown(run, w.补货按钮);
-    addStockCorner(run, w);
     run.push_back(run.front());
     return {run};
 }

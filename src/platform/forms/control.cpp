@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/events.h"
@@ -158,7 +162,7 @@ void Control::setSizeSilently(double width, double height) {
 bool Control::Visible() const { return impl_->visible; }
 
 void Control::setVisible(bool visible) {
-    if (visible && !impl_->visible) impl_->shownByEvent = eventsBegun();
+    if (visible && !impl_->visible) impl_->shownByEvent = detail::noteShown();
     std::optional<detail::FocusHandOver> handOver;
     if (!visible && impl_->visible) handOver.emplace(*this);
     impl_->visible = visible;
@@ -413,6 +417,13 @@ Container::~Container() = default;
 
 namespace detail {
 
+namespace {
+unsigned lastShowingEvent = 0;
+}  // namespace
+
+unsigned noteShown() { return lastShowingEvent = eventsBegun(); }
+unsigned lastEventThatShowedAControl() { return lastShowingEvent; }
+
 void setControlIndex(Control& control, int index, const void* array) {
     Access::impl(control).index = index;
     Access::impl(control).array = array;
@@ -433,9 +444,10 @@ namespace {
 // A container takes the focus by a press on itself only, as the press's
 // delivery gives it; Qt would also give it the focus for a press on a
 // label or picture lying on it, which take none (a keypad's keys would take
-// the focus from the box they type into).
+// the focus from the box they type into).  A scroll bar takes none by a
+// press: it scrolls and leaves the keys where they were.
 Qt::FocusPolicy focusPolicyOf(const Control& control) {
-    if (!Access::focusable(control)) return Qt::NoFocus;
+    if (!Access::focusable(control) || dynamic_cast<const ScrollBar*>(&control)) return Qt::NoFocus;
     return dynamic_cast<const Container*>(&control) ? Qt::TabFocus : Qt::StrongFocus;
 }
 
@@ -443,6 +455,7 @@ Qt::FocusPolicy focusPolicyOf(const Control& control) {
 
 void Access::attach(Control& control, QWidget* widget) {
     installTabKeeper();
+    installScrollBarPressGuard();
     ControlImpl& im = impl(control);
     im.widget = widget;
     if (im.parent) widget->setParent(childParentWidget(im.parent));
@@ -674,6 +687,75 @@ protected:
     }
 };
 
+// A press gives the focus to what takes keys: a box, a list, a button, an
+// option, or a panel that takes keys of its own (a grid drawn on a picture
+// box).  A press on a panel's empty spot or on a scroll bar leaves it where
+// it was, as a press on a label or a picture does: the control that had it
+// still shows it and takes the next key.
+bool takesFocusByPress(const Control& control) {
+    if (!Access::focusable(control) || Access::impl(control).keepsFocusWhenPressed) return false;
+    if (dynamic_cast<const ScrollBar*>(&control)) return false;
+    if (dynamic_cast<const Container*>(&control)) return control.KeyDown || control.KeyUp || control.KeyPress;
+    return true;
+}
+
+// A press on a scroll bar a list or a multi-line box holds scrolls it and
+// leaves the focus where it was, as a press on the window's own scroll bars
+// does.  Qt gives the focus by a press before the press reaches the bar,
+// to the nearest widget round it that takes the focus by a click: for the
+// press, the widgets round the bar take it by Tab only.
+class ScrollBarPressKeepsFocus : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (!watched->isWindowType() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+            return false;
+        QWidget* window = widgetOfWindow(static_cast<QWindow*>(watched));
+        QScrollBar* bar = window ? barAt(*window, static_cast<QMouseEvent*>(event)->position().toPoint()) : nullptr;
+        if (!bar) return false;
+        std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> lowered;
+        for (QWidget* around = bar->parentWidget(); around; around = around->parentWidget()) {
+            const Qt::FocusPolicy policy = around->focusPolicy();
+            if (policy & Qt::ClickFocus) {
+                lowered.emplace_back(around, policy);
+                around->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::ClickFocus));
+            }
+            if (around->isWindow()) break;
+        }
+        if (lowered.empty()) return false;
+        const bool handled = watched->event(event);
+        for (auto& [widget, policy] : lowered)
+            if (widget) widget->setFocusPolicy(policy);
+        return handled;
+    }
+
+private:
+    static QWidget* widgetOfWindow(const QWindow* window) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window) return top;
+        return nullptr;
+    }
+    static QScrollBar* barAt(QWidget& window, QPoint at) {
+        for (QWidget* hit = window.childAt(at); hit && hit != &window; hit = hit->parentWidget())
+            if (auto* bar = qobject_cast<QScrollBar*>(hit)) return bar;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+void installScrollBarPressGuard() {
+    static ScrollBarPressKeepsFocus* guard = [] {
+        auto* filter = new ScrollBarPressKeepsFocus;
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+        return filter;
+    }();
+    (void)guard;
+}
+
+namespace {
+
 void startCapture(Control& control, QWidget* receiver, QMouseEvent* event) {
     if (event->buttons() != event->button()) return;  // a second button: the first one's capture holds
     static CaptureKeeper* keeper = [] {
@@ -703,7 +785,7 @@ void deliverMousePress(Control& control, QMouseEvent* event, QWidget* receiver) 
     startCapture(control, receiver, event);
     ControlImpl& im = Access::impl(control);
     im.inDoubleClick = false;
-    if (Access::focusable(control) && !im.keepsFocusWhenPressed) control.SetFocus();
+    if (takesFocusByPress(control)) control.SetFocus();
     QPointF at = twipsOf(control, event);
     raise(control.MouseDown, buttonMaskOf(event->button()), shiftMaskOf(event->modifiers()), at.x(),
           at.y());

@@ -38,14 +38,7 @@ namespace {
 class ActivationGivenBack {
 public:
     ActivationGivenBack() : window_(QApplication::activeWindow()) {}
-    ~ActivationGivenBack() {
-        whenEventsSettle([window = window_] {
-            if (!window || !window->isVisible()) return;
-            window->activateWindow();
-            if (QWidget* focused = window->focusWidget(); focused && focused->isVisible())
-                focused->setFocus(Qt::ActiveWindowFocusReason);
-        });
-    }
+    ~ActivationGivenBack() { detail::giveActivationBackLater(window_); }
     ActivationGivenBack(const ActivationGivenBack&) = delete;
     ActivationGivenBack& operator=(const ActivationGivenBack&) = delete;
 
@@ -54,6 +47,15 @@ private:
 };
 
 }  // namespace
+
+void detail::giveActivationBackLater(QWidget* window) {
+    whenEventsSettle([window = QPointer<QWidget>(window)] {
+        if (!window || !window->isVisible()) return;
+        window->activateWindow();
+        if (QWidget* focused = window->focusWidget(); focused && focused->isVisible())
+            focused->setFocus(Qt::ActiveWindowFocusReason);
+    });
+}
 
 MsgAnswer QtMessageService::show(const MessageRequest& request) {
     const ActivationGivenBack givenBack;

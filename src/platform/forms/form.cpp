@@ -1,7 +1,9 @@
 #include "platform/forms/form.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include <map>
@@ -37,6 +39,13 @@ std::map<const Form*, FocusWatch>& focusWatches() {
     return *watches;
 }
 
+// The window that was in front when each window was shown: it takes the
+// keys back when that window hides itself (a dialog left).
+std::map<const Form*, QPointer<QWidget>>& windowsShownFrom() {
+    static auto* windows = new std::map<const Form*, QPointer<QWidget>>;
+    return *windows;
+}
+
 // Unloaded forms wait here until the running events are done.
 std::vector<std::unique_ptr<Form>>& released() {
     static std::vector<std::unique_ptr<Form>> forms;
@@ -66,6 +75,7 @@ Form::Form() : Container(nullptr) {
 Form::~Form() {
     focusWatches().erase(this);
     detail::forgetPickers(*this);
+    windowsShownFrom().erase(this);
 }
 
 void Form::setCaption(std::string caption) {
@@ -108,6 +118,8 @@ void Form::setWindowState(forms::WindowState state) {
 
 void Form::Show() {
     Load();
+    if (QWidget* inFront = QApplication::activeWindow(); inFront && inFront != impl().widget)
+        windowsShownFrom()[this] = inFront;
     setVisible(true);
     if (QWidget* widget = impl().widget; widget && QGuiApplication::platformName() != "offscreen") {
         widget->raise();
@@ -116,9 +128,17 @@ void Form::Show() {
 }
 
 void Form::setVisible(bool visible) {
+    // A window in front that hides itself (a dialog printed or left) hands
+    // the keys back to the window it was shown from, as a message box does;
+    // the system, with no window manager, would leave no window in front.
+    QWidget* widget = impl().widget;
+    const QWidget* inFront = QApplication::activeWindow();
+    const bool handsBack = !visible && Visible() && widget && (!inFront || inFront == widget);
     Control::setVisible(visible);
     if (visible && windowState_ == forms::WindowState::Minimized)
-        if (QWidget* widget = impl().widget) widget->showMinimized();
+        if (widget) widget->showMinimized();
+    if (const auto from = windowsShownFrom().find(this); handsBack && from != windowsShownFrom().end())
+        detail::giveActivationBackLater(from->second);
 }
 
 void Form::Load() {

@@ -911,9 +911,11 @@ FocusHandOver::FocusHandOver(const Control& hiding) {
     if (!focused || !focused->isShowing() || !hiding.isShowing() || !liesWithin(*focused, hiding)) return;
     std::vector<Control*> stops = tabStopsOf(*form);
     const auto at = std::find(stops.begin(), stops.end(), focused);
-    if (at != stops.end()) std::rotate(stops.begin(), at + 1, stops.end());
+    fromWasAStop_ = at != stops.end();
+    if (fromWasAStop_) std::rotate(stops.begin(), at + 1, stops.end());
     form_ = form;
     from_ = focused;
+    event_ = eventsBegun();
     next_ = std::move(stops);
     pickerBox_ = boxOfPickerClosing(*form, *focused, hiding);
     const CameFrom cameFrom = whereTheFocusCameFrom(*focused, hiding);
@@ -958,6 +960,10 @@ void FocusHandOver::handOn(SharedWalk& walk) {
     // with it left it nowhere).
     if (!isAlive(form_) || form_->ActiveControl() != (isAlive(from_) ? from_ : nullptr)) return;
     if (goOnFromPickerBox(walk)) return;
+    // The event that hid it showed a control too, before or after it went
+    // (one of two picture buttons of a choice hidden, the other shown).
+    if (fromWasAStop_ && lastEventThatShowedAControl() == event_)
+        if (Control* inPlace = stopInItsPlace(walk.tabStops())) return giveTabFocus(*form_, *inPlace);
     for (Control* stop : next_) {
         if (!isAlive(stop) || stop == from_ || !isTabStop(*stop)) continue;
         giveTabFocus(*form_, *stop);
@@ -970,6 +976,24 @@ void FocusHandOver::handOn(SharedWalk& walk) {
     const std::vector<Control*> inFront = walk.tabStops();
     if (!inFront.empty()) giveTabFocus(*form_, *inFront.front());
     else form_->focusItself();
+}
+
+// The stop that stands in the place of `from_` among `stops`, those in
+// front now: one the event that hid it showed on its line in its panel
+// (the other button of a choice), else the stop after the nearest of those
+// before `from_` that is still a stop, so that a stop shown where `from_`
+// stood, or after it, is the next one.
+Control* FocusHandOver::stopInItsPlace(const std::vector<Control*>& stops) const {
+    if (isAlive(from_))
+        for (Control* stop : stops)
+            if (stop->Parent() == from_->Parent() && Access::impl(*stop).shownByEvent == event_ &&
+                std::abs(stop->Top() - from_->Top()) < std::min(stop->Height(), from_->Height()) / 2)
+                return stop;
+    for (auto previous = next_.rbegin(); previous != next_.rend(); ++previous) {
+        const auto at = std::find(stops.begin(), stops.end(), *previous);
+        if (at != stops.end()) return at + 1 == stops.end() ? stops.front() : *(at + 1);
+    }
+    return nullptr;
 }
 
 namespace {

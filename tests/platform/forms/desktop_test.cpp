@@ -108,6 +108,53 @@ TEST_F(DesktopTest, AfterAMessageBoxTheWindowInFrontBeforeTakesTheKeysAgain) {
     EXPECT_EQ(form.quantity.Text(), "7");
 }
 
+// A dialog another window shows in front of it (the list print dialog),
+// left by its own button.
+class LeaveDialog : public Form {
+public:
+    TextBox title{this};
+    Image leave{this};
+    LeaveDialog() {
+        Move(3000, 3000, 4500, 2400);
+        title.Move(120, 120, 2400, 330);
+        leave.Move(3000, 1500, 900, 450);
+        leave.setStretch(true);
+        leave.setPicture(Picture::filled(PixelSize(30, 20), rgb(255, 255, 255)));
+        leave.Click = [this] { Hide(); };
+    }
+};
+
+// The dialog hidden once its work is done, by a click or by keys: the
+// window that showed it comes to the front again and its control with the
+// focus takes the next key, as after a message box.
+TEST_F(DesktopTest, AWindowThatHidesItselfGivesTheKeysBackToTheWindowThatShowedIt) {
+    for (const bool byKeys : {true, false}) {
+        SCOPED_TRACE(byKeys ? "left by keys" : "left by a click");
+        QuantityForm& form = the<QuantityForm>();
+        form.Show();
+        testing::activateWindow(form);
+        form.quantity.SetFocus();
+        LeaveDialog& dialog = the<LeaveDialog>();
+        dialog.Show();
+        testing::activateWindow(dialog);
+        if (byKeys) {
+            testing::pressKey(dialog, key::Tab);
+            ASSERT_EQ(dialog.ActiveControl(), &dialog.leave);
+            testing::pressKey(dialog, key::Space);
+        } else {
+            testing::clickWhereShown(dialog.leave);
+        }
+        ASSERT_FALSE(dialog.Visible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), detail::Access::widget(form));
+        EXPECT_TRUE(testing::keysGoTo(form, form.quantity)) << testing::keyReceiverKind(form);
+        testing::typeAsTheSystemDoes(form, "7");
+        EXPECT_EQ(form.quantity.Text(), "7");
+        unloadAllForms();
+        testing::settle();
+    }
+}
+
 TEST_F(DesktopTest, ClipboardClearAndSetText) {
     Clipboard::SetText("条码\t品名\r\n");
     EXPECT_EQ(Clipboard::GetText(), "条码\t品名\r\n");

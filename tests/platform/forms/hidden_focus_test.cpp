@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/forms/forms_testing.h"
+#include "support/forms/tab_walk_check.h"
 
 namespace tallyro::forms {
 namespace {
@@ -111,6 +112,51 @@ TEST_F(HiddenFocusTest, HidingWhatHasTheFocusGoesOnAsTabWould) {
         hiding.hide(form);
         EXPECT_EQ(name(form.ActiveControl()), hiding.then);
     }
+}
+
+
+// Two picture buttons of one choice, the chosen one hidden under its pressed
+// look, and a box after them: pressing the other one hides it and shows the
+// one that was chosen, in that order, in one handler.
+class ChoiceForm : public Form {
+public:
+    ControlArray<Image> choice{this};
+    TextBox after{this};
+
+    ChoiceForm() {
+        Move(0, 0, 9000, 6000);
+        for (int i : {0, 1}) {
+            Image& button = choice.add(i);
+            button.setStretch(true);
+            button.setPicture(Picture::filled(PixelSize(20, 20), rgb(255, 255, 255)));
+            button.Move(120 + 3000.0 * i, 120, 2400, 600);
+        }
+        choice[1].setVisible(false);
+        after.Move(120, 1200, 2400, 300);
+        choice.Click = [this](int index) {
+            for (int i : choice.indices()) choice[i].setVisible(i != index);
+        };
+    }
+};
+
+// A stop shown by the same press that hid the one with the focus, where
+// that one stood or after it, is the next stop: the focus rests there, not
+// on the stop after it.
+using ChoiceFocusTest = FormsTest;
+
+TEST_F(ChoiceFocusTest, TheFocusGoesToTheStopShownInPlaceOfTheOneHidden) {
+    ChoiceForm form;
+    form.Show();
+    testing::activateWindow(form);
+    testing::pressKey(form, key::Tab);
+    testing::pressKey(form, key::Tab);
+    ASSERT_EQ(form.ActiveControl(), &form.choice[0]) << testing::describeControl(form.ActiveControl());
+    testing::pressKey(form, key::Return);
+    ASSERT_FALSE(form.choice[0].Visible());
+    EXPECT_EQ(form.ActiveControl(), &form.choice[1]) << testing::describeControl(form.ActiveControl());
+    testing::pressKey(form, key::Space);
+    EXPECT_TRUE(form.choice[0].Visible()) << "Space pressed the button shown";
+    EXPECT_EQ(form.ActiveControl(), &form.choice[0]) << testing::describeControl(form.ActiveControl());
 }
 
 }  // namespace

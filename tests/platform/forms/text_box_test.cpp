@@ -117,13 +117,17 @@ TEST_P(PressTest, WithoutAGotFocusSelectionThePressPlacesTheCaret) {
     EXPECT_EQ(selectionOf(form.plain), (Selection{4, 0}));
 }
 
-TEST_P(PressTest, ABoxKeepsItsSelectionWhenATouchOnThePanelTakesTheFocus) {
+// A touch on the panel's empty spot leaves the focus, and the selection,
+// in the box; the window taking the focus leaves the box its selection.
+TEST_P(PressTest, ABoxKeepsItsSelectionWhenATouchOnThePanelAndWhenTheFocusLeavesIt) {
     form.selecting.setText("3456");
     click(form.selecting, 1500, 150);
     form.selecting.setSelStart(1);
     form.selecting.setSelLength(2);
     click(form.panel, 900, 900);
-    EXPECT_EQ(form.ActiveControl(), &form.panel);
+    EXPECT_EQ(form.ActiveControl(), &form.selecting);
+    EXPECT_EQ(selectionOf(form.selecting), (Selection{1, 2}));
+    form.focusItself();
     EXPECT_EQ(selectionOf(form.selecting), (Selection{1, 2}));
     form.selecting.setSelText("9");
     EXPECT_EQ(form.selecting.Text(), "396");

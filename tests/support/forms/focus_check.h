@@ -35,4 +35,31 @@ std::vector<std::string> focusProblems(Form& form);
 // The same as a test's assertion.
 ::testing::AssertionResult focusShownInFront(Form& form);
 
+// The same for the window as it stands, not made the active one first: it
+// must be the window in front already (one that took the keys back after
+// a dialog it showed closed), or the keys typed next reach no window.
+std::vector<std::string> focusProblemsAsItStands(Form& form);
+
+// A point of the window (twips from its top left corner) where a click
+// reaches no control that takes the focus or a press, and what lies there.
+struct SpotOfNoControl {
+    double x = 0, y = 0;
+    std::string what;
+};
+
+// Such points, as the window shows them now: an empty spot of each panel
+// shown (the window's own background among them) that takes no keys of its
+// own (one that closes its pop-ups when pressed among them), the middle of
+// each label and picture that takes no presses (a panel's face) where it
+// lies in front, and the far end of each scroll bar shown in front, the
+// lists' own included.
+std::vector<SpotOfNoControl> spotsOfNoControl(Form& form);
+
+// Clicks each of those points in turn, as the system delivers a person's
+// click: after each, the control that had the focus before has it still
+// (unless the click hid it, closing its panel) and the focus check holds
+// (focusProblems).
+// What is wrong, one line each.
+std::vector<std::string> focusProblemsAfterClicksOnNoControl(Form& form);
+
 }  // namespace tallyro::forms::testing

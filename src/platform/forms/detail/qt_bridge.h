@@ -218,6 +218,11 @@ struct Access {
     static void formMovedByUser(Form& form, QPoint position, QSize size);
 };
 
+// Once the events settle, the window, if it still shows, is made the
+// active one again and its control with the focus takes the keys: after a
+// message box, and after a window it showed in front of it hid itself.
+void giveActivationBackLater(QWidget* window);
+
 // Tab and Shift+Tab move the focus in reading order, in every window
 // (installed with the first control's widget, with the pickers' keys).
 void installTabKeeper();
@@ -244,6 +249,9 @@ void forgetPickers(const Form& form);
 const Control* boxOfPickerClosing(const Form& form, const Control& focused, const Control& hiding);
 // An Esc the pickers took counts for the Esc key's watch (desktop.h).
 void noteEscapeForKeyWatch();
+// A press on a scroll bar of a list or a multi-line box leaves the focus
+// where it was (installed with the first control's widget).
+void installScrollBarPressGuard();
 
 // Hiding `hiding` takes the focus from the control in it that has it (nothing
 // when the focus lies elsewhere): the focus goes on as Tab would have taken
@@ -251,6 +259,8 @@ void noteEscapeForKeyWatch();
 // first, that is still a stop once `hiding` is out of sight; to the window
 // itself when none is.  Never to the widget the system would make next in
 // its own order, which may lie under the panel in front or outside it.
+// A stop that the same event shows in that control's place (on its line in
+// its panel), or between it and that next stop, takes it instead.
 // When none of those stops is left in front (the panel that went held them
 // all), the focus goes back where it was when it came into that panel: to
 // the window itself, or to that control if it is still a stop; else to the
@@ -276,12 +286,21 @@ public:
 private:
     bool goOnFromPickerBox(SharedWalk& walk);
     const Control* pickerBox_ = nullptr;
+    Control* stopInItsPlace(const std::vector<Control*>& stops) const;
+
     Form* form_ = nullptr;
     const Control* from_ = nullptr;
+    unsigned event_ = 0;  // the event that hid it
+    bool fromWasAStop_ = false;
     std::vector<Control*> next_;
     bool cameFromKnown_ = false;
     Control* cameFrom_ = nullptr;
 };
+
+// A control is shown: the running event (eventsBegun(), returned) is the
+// last that showed one.
+unsigned noteShown();
+unsigned lastEventThatShowedAControl();
 
 // A panel that shows, or is brought to the front, takes the focus once the
 // running events are done when it lies open in front and the focus lies
