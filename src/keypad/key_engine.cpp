@@ -162,6 +162,13 @@ void pressKeypadKey(KeypadWindow& window, KeypadPanel& panel, int index) {
     if (!endedEarly) panel.resetMarks();
 }
 
+int keypadKeyTyped(int keyAscii) {
+    if (keyAscii >= '0' && keyAscii <= '9') return keyAscii - '0';
+    if (keyAscii == '.') return kPoint;
+    if (keyAscii == 8) return kBackspace;
+    return -1;
+}
+
 void connectKeypad(KeypadPanel& panel, KeypadWindow& window) {
     panel.keyReleased = [&panel, &window](int index) { pressKeypadKey(window, panel, index); };
 }

@@ -55,6 +55,11 @@ public:
 // key 10's steps ended the press early.
 void pressKeypadKey(KeypadWindow& window, KeypadPanel& panel, int index);
 
+// The key a typed character stands for where a box takes its figure from
+// the keypad alone: a digit its own key, "." the point, Backspace (8) the
+// backspace key; -1 for any other character.
+int keypadKeyTyped(int keyAscii);
+
 // Has the panel's key releases handled by pressKeypadKey for the window.
 void connectKeypad(KeypadPanel& panel, KeypadWindow& window);
 

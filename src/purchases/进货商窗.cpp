@@ -9,6 +9,7 @@
 #include "frame/function_window.h"
 #include "frame/window_frame.h"
 #include "keypad/purchase_keypad.h"
+#include "platform/forms/focus_frame.h"
 #include "platform/dates.h"
 #include "stock/stock_entry.h"
 
@@ -162,11 +163,14 @@ void 进货商窗::createEntryPanel() {
     panel(出售表格, -15, -15, 30000, 300, kWhite).setVisible(false);
     出售表格.setFont({"宋体", 10});
     出售表格.setAutoRedraw(true);
+    forms::takesKeysAsGrid(出售表格);
+    出售表格.setTabStop(false);  // until it has a purchase row to frame
     hiddenPanel(修改框, 0, 0, 1200, 270);
     修改区.Move(0, 0, 1200, 270);
     修改区.setFont({"宋体", 10});
     修改区.setPasteAccepted(false);
     修改区.setTabEndsEdit(true);
+    修改区.setWidensForFigure(true);
     卷轴上下.Move(0, 0, 255, 1000);
     卷轴上下.setVisible(false);
     卷轴左右.Move(0, 0, 1000, 255);
@@ -271,13 +275,14 @@ void 进货商窗::wireEntryEvents() {
     新进货窗.MouseMove = [this](int b, int s, double x, double y) { 新进货窗_MouseMove(b, s, x, y); };
     进货厂商2.Click = [this] { 进货厂商2_Click(); };
     进货厂商2.Change = [this] { 进货厂商2_Change(); };
-    进货厂商2.KeyDown = [](int& keyCode, int) { keyCode = 0; };
+    进货厂商2.KeyDown = [this](int& keyCode, int shift) { 进货厂商2_KeyDown(keyCode, shift); };
     进货厂商2.KeyPress = [](int& keyAscii) { keyAscii = 0; };
     挑选厂商.Click = [this](int index) { 挑选厂商_Click(index); };
     厂商清单.Click = [this] { 厂商清单_Click(); };
     厂商框.MouseMove = [this](int b, int s, double x, double y) { 厂商框_MouseMove(b, s, x, y); };
     供货清单.MouseMove = [this](int b, int s, double x, double y) { 供货清单_MouseMove(b, s, x, y); };
     供货清单.MouseUp = [this](int b, int s, double x, double y) { 供货清单_MouseUp(b, s, x, y); };
+    供货清单.KeyDown = [this](int& keyCode, int shift) { 供货清单_KeyDown(keyCode, shift); };
     清除表格.Click = [this] { 清除表格_Click(); };
     清除表格.MouseDown = [this](int b, int s, double x, double y) { 清除表格_MouseDown(b, s, x, y); };
     清除表格.MouseMove = [this](int b, int s, double x, double y) { 清除表格_MouseMove(b, s, x, y); };
@@ -290,7 +295,8 @@ void 进货商窗::wireEntryEvents() {
     修改区.KeyPress = [this](int& keyAscii) { 修改区_KeyPress(keyAscii); };
     修改区.KeyDown = [this](int& keyCode, int shift) { 修改区_KeyDown(keyCode, shift); };
     出售表格.KeyDown = [this](int& keyCode, int shift) { 出售表格_KeyDown(keyCode, shift); };
-    修改区.Change = [this] { widenEditorToText(); };
+    出售表格.GotFocus = [this] { 出售表格_GotFocus(); };
+    修改区.Change = [this] { fitEditorToText(); };
     卷轴上下.Change = [this] { 卷轴上下_Change(); };
     卷轴左右.Change = [this] { 卷轴左右_Change(); };
 }

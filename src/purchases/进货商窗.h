@@ -334,10 +334,19 @@ private:
     void 修改区_KeyPress(int& keyAscii);
     void 修改区_KeyDown(int& keyCode, int shift);
     void 出售表格_KeyDown(int& keyCode, int shift);
+    void 出售表格_GotFocus();
+    // True while an edit's end hands the focus from the editor or its
+    // picker back to the grid.
+    bool keepingFocusInGrid = false;
     void frameSelectedCell();
     void endCellEdit();
     void hideEntryPopups();
-    void drawEntryColumns(int rowHeight);
+    void drawGrid(int editedRight);
+    void drawEntryColumns(int rowHeight, int editedRight);
+    // The width of each column's widest text at the last drawing.
+    std::array<int, kEntryDrawnColumns> columnWidest{};
+    // The last drawing made room for the open editor's figure.
+    bool columnWidenedForEditor = false;
     void fitScrollBars();
     int rowSteps() const;
 
@@ -352,7 +361,7 @@ private:
     void 提醒方式_Click(int index);
     void 结算方式_Click(int index);
     void placeEditor(int row, int column);
-    void widenEditorToText();
+    void fitEditorToText();
     void showEditor(int row, int column);
     void openPaymentPicker(int row);
     bool openReminderPicker(int row);
@@ -371,6 +380,9 @@ private:
     void 厂商框_MouseMove(int button, int shift, double x, double y);
     void 供货清单_MouseMove(int button, int shift, double x, double y);
     void 供货清单_MouseUp(int button, int shift, double x, double y);
+    void 供货清单_KeyDown(int& keyCode, int shift);
+    void 进货厂商2_KeyDown(int& keyCode, int shift);
+    void addSupplyRow(int line);
     void collapseSupplyList();
 
     // 进货商窗_日期

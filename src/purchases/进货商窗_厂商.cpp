@@ -54,6 +54,13 @@ void 进货商窗::新增进货钮_MouseUp(int, int, double, double) {
 
 void 进货商窗::进货厂商2_Click() { 读取通讯簿(); }
 
+// The field takes no typing: Space or Enter opens the supplier box, as a
+// click does.
+void 进货商窗::进货厂商2_KeyDown(int& keyCode, int) {
+    if (keyCode == forms::key::Space || keyCode == forms::key::Return) 读取通讯簿();
+    keyCode = 0;
+}
+
 void 进货商窗::挑选厂商_Click(int) { 读取通讯簿(); }
 
 void 进货商窗::读取通讯簿() {
@@ -146,7 +153,20 @@ void 进货商窗::collapseSupplyList() {
 // empty new item of the supplier.
 void 进货商窗::供货清单_MouseUp(int, int, double, double) {
     hideEntryPopups();
-    const int chosen = 供货清单.ListIndex();
+    addSupplyRow(供货清单.ListIndex());
+}
+
+// Space or Enter adds the row of the line chosen by the arrows, or of the
+// first line, where the list's cursor stands before any is chosen.
+void 进货商窗::供货清单_KeyDown(int& keyCode, int) {
+    if (keyCode != forms::key::Space && keyCode != forms::key::Return) return;
+    keyCode = 0;
+    hideEntryPopups();
+    if (供货清单.ListIndex() < 0 && 供货清单.ListCount() > 0) 供货清单.setListIndex(0);
+    addSupplyRow(供货清单.ListIndex());
+}
+
+void 进货商窗::addSupplyRow(int chosen) {
     if (chosen < 0 || 供货清单.ListCount() == 0) return;
     const int stockRow = 供货清单.ItemData(chosen);
     const bool stocked = 供货清单.List(chosen) != kNewItemLine && stockRow >= 0 && stockRow < stockCount;

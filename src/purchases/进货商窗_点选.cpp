@@ -4,6 +4,9 @@
 // editor.  The pickers write their choice into the clicked cell.
 #include "purchases/进货商窗.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/dates.h"
 #include "platform/forms/control_metrics.h"
 #include "platform/services.h"
@@ -124,16 +127,25 @@ void 进货商窗::placeEditor(int row, int column) {
 }
 
 // A value wider than its cell (a long price typed on the keypad) widens the
-// editor to the right as it is typed; the grid's next drawing widens the
-// column to it.
-void 进货商窗::widenEditorToText() {
+// editor to the right as it is typed, at the grid's own size, and the
+// cell's column with it, so that the next cell's figure stays in view
+// beside it; a shorter value (one put back after a refusal) gives the room
+// back, down to the column's own width.  The editor's left edge stays, so
+// the keypad beside it stays where it opened.
+void 进货商窗::fitEditorToText() {
+    const int column = selectedCell[0];
+    if (!修改框.Visible() || column < 1 || column >= kEntryDrawnColumns) return;
     constexpr double kTextMargins = 2 * (forms::metrics::kSunkenBorder + forms::metrics::kEditMargin) *
                                     forms::kTwipsPerPixel;
     constexpr double kCaret = 30;
-    const double width = forms::textWidth(修改区.Font(), 修改区.Text()) + kTextMargins + kCaret;
-    if (width <= 修改区.Width()) return;
-    修改框.setWidth(width);
-    修改区.setWidth(width);
+    const auto c = static_cast<std::size_t>(column);
+    const int left = columnRights[c - 1];
+    const double needed = forms::textWidth(修改区.Font(), 修改区.Text()) + kTextMargins + kCaret;
+    const int right = std::max(entryColumnPlace(column, left, columnWidest[c]).right,
+                               left + static_cast<int>(std::ceil(needed)) - 15);
+    if (right != columnRights[c]) drawGrid(right);
+    修改框.setWidth(columnRights[c] - left + 15);
+    修改区.setWidth(修改框.Width());
 }
 
 // The editor takes the bound of the cell's figure, or none for a text.

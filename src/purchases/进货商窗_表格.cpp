@@ -23,11 +23,13 @@ constexpr int kKeypadEquals = 10;
 }  // namespace
 
 // However a cell's edit ends, the picker opened beside its editor closes
-// with it, and the focus stays in the grid round the cell.
+// with it, and the focus stays in the grid round the cell; a column widened
+// for the editor's figure takes its own width again.
 void 进货商窗::endCellEdit() {
     keepFocusInGrid();
     for (forms::Control* popup : std::initializer_list<forms::Control*>{&修改框, &日期选项, &保质期限框, &结算窗, &提醒窗})
         popup->setVisible(false);
+    if (columnWidenedForEditor) drawGrid(0);
 }
 
 void 进货商窗::hideEntryPopups() {
@@ -48,7 +50,14 @@ void 进货商窗::今天出售记录() {
     const int rowHeight = entryRowHeight(出售表格.FontSize());
     修改框.setHeight(rowHeight + 15);
     修改区.setHeight(rowHeight + 15);
+    drawGrid(0);
+}
 
+// The cells, bands and rules drawn afresh, the selected cell's column at
+// least `editedRight` wide where an editor open over it needs the room.
+void 进货商窗::drawGrid(int editedRight) {
+    columnWidenedForEditor = editedRight > 0;
+    const int rowHeight = entryRowHeight(出售表格.FontSize());
     出售表格.Cls();
     限制范围.setWidth(新进货窗.Width() - 600);
     出售表格.setWidth(kDrawingWidth);
@@ -62,16 +71,18 @@ void 进货商窗::今天出售记录() {
             y += rowHeight;
         }
     }
-    drawEntryColumns(rowHeight);
+    drawEntryColumns(rowHeight, editedRight);
     出售表格.setWidth(columnRights[kEntryDrawnColumns - 1]);
     出售表格.setVisible(true);
+    出售表格.setTabStop(entryRowCount > 1);
     fitScrollBars();
     frameSelectedCell();
 }
 
 // Each column prints its texts, then ends 120 twips after the widest of
-// them; the first column also rules every row off and keeps its bottom.
-void 进货商窗::drawEntryColumns(int rowHeight) {
+// them (the selected cell's no sooner than `editedRight`); the first column
+// also rules every row off and keeps its bottom.
+void 进货商窗::drawEntryColumns(int rowHeight, int editedRight) {
     int previousRight = 0;
     for (int c = 0; c < kEntryDrawnColumns; ++c) {
         const int textLeft = entryColumnPlace(c, previousRight, 0).textLeft;
@@ -89,7 +100,9 @@ void 进货商窗::drawEntryColumns(int rowHeight) {
                 rowBottoms[static_cast<std::size_t>(r)] = static_cast<int>(y);
             }
         }
-        const int right = entryColumnPlace(c, previousRight, widest).right;
+        columnWidest[static_cast<std::size_t>(c)] = widest;
+        int right = entryColumnPlace(c, previousRight, widest).right;
+        if (c == selectedCell[0]) right = std::max(right, editedRight);
         if (c < kEntryDrawnColumns - 1) 出售表格.Line(right, 0, right, y - 45, kRule);
         columnRights[static_cast<std::size_t>(c)] = right;
         previousRight = right;
@@ -140,6 +153,7 @@ void 进货商窗::清除表格_Click() {
     出售表格.Cls();
     出售表格.Move(-15, -15);
     出售表格.setVisible(false);
+    出售表格.setTabStop(false);
     卷轴上下.setVisible(false);
     卷轴左右.setVisible(false);
     进货储存_遮.setVisible(true);
@@ -169,9 +183,26 @@ void 进货商窗::keepFocusInGrid() {
     for (const forms::Control* c = focused; c; c = c->Parent()) {
         if (c != &修改框 && c != &日期选项 && c != &保质期限框 && c != &结算窗 && c != &提醒窗) continue;
         frameSelectedCell();
+        keepingFocusInGrid = true;
         出售表格.SetFocus();
+        keepingFocusInGrid = false;
         return;
     }
+}
+
+// Reached from outside (by Tab, or a click), the grid drops an edit left
+// open there as a press on it does, and frames the cell last edited or
+// moved to, or else the first cell a click edits.
+void 进货商窗::出售表格_GotFocus() {
+    if (!keepingFocusInGrid) {
+        endCellEdit();
+        数字框.setVisible(false);
+    }
+    if (entryRowCount < 2) return;
+    const int column = selectedCell[0], row = selectedCell[1];
+    if (column < 1 || column >= kEntryDrawnColumns || row < 1 || row >= entryRowCount)
+        selectedCell = {entryColumn::barcode, 1};
+    frameSelectedCell();
 }
 
 // The grid draws its focus round the cell last edited or moved to.
@@ -198,13 +229,21 @@ void 进货商窗::修改区_KeyDown(int& keyCode, int) {
     pressKeypadKey(*purchaseKeypad, purchaseKeypad->panel, kKeypadEquals);
 }
 
-// Price and quantity take no key: they are entered on the keypad.  Enter
+// Price and quantity are entered on the keypad: a digit, the point or
+// Backspace typed presses its key there, so that a figure typed by keys
+// is refused, worked out and written back as one typed on the keypad;
+// every other key, Enter included, is dropped.  In the other cells Enter
 // stores the cleaned text as typed, an empty one emptying the cell, and
 // leaves the focus in the grid.
 void 进货商窗::修改区_KeyPress(int& keyAscii) {
     const int column = selectedCell[0];
-    if (keyAscii == kDoubleQuote || keyAscii == kComma || keyAscii == kCtrlV ||
-        column == entryColumn::purchasePrice || column == entryColumn::quantity) {
+    if (column == entryColumn::purchasePrice || column == entryColumn::quantity) {
+        const int key = keypadKeyTyped(keyAscii);
+        keyAscii = 0;
+        if (key >= 0 && 数字框.Visible()) pressKeypadKey(*purchaseKeypad, purchaseKeypad->panel, key);
+        return;
+    }
+    if (keyAscii == kDoubleQuote || keyAscii == kComma || keyAscii == kCtrlV) {
         keyAscii = 0;
         return;
     }

@@ -341,8 +341,8 @@ TEST_P(PurchaseKeypadClearTest, OnTheEntryGrid) {
 }
 
 // A price or quantity cell takes its figures from the keypad only: after a
-// click on a key the editor keeps the focus, and a key typed on the
-// keyboard is refused there as before.
+// click on a key the editor keeps the focus, and a digit typed on the
+// keyboard then presses its key on the keypad, as before the click.
 TEST_P(PurchaseKeypadClearTest, AfterAKeyOnAGridCellTheEditorKeepsTheFocus) {
     进货商窗& w = openEntry();
     test::PurchaseWindowTest::fillGrid(w, 3);
@@ -352,7 +352,7 @@ TEST_P(PurchaseKeypadClearTest, AfterAKeyOnAGridCellTheEditorKeepsTheFocus) {
     test::pressKeypad(w.purchaseKeypad->panel, "C");
     forms::testing::systemClick(w.purchaseKeypad->panel.数字按钮(5), 60, 60);
     forms::testing::typeText(w, "7");
-    EXPECT_EQ(w.修改区.Text(), "5");
+    EXPECT_EQ(w.修改区.Text(), "57");
     EXPECT_TRUE(w.修改区.hasFocus());
 }
 

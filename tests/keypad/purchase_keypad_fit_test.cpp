@@ -5,6 +5,7 @@
 #include "keypad/purchase_keypad.h"
 #include "keypad_fit.h"
 #include "keypad_keys.h"
+#include "platform/figure_bound.h"
 
 namespace tallyro {
 namespace {
@@ -32,6 +33,39 @@ TEST_P(PurchaseKeypadFitTest, TheGridCellsHoldTheirLargestValues) {
         test::pressKeypad(w.purchaseKeypad->panel, "=");
         EXPECT_TRUE(fitFindings(w, scrolled).empty()) << value << " written\n" << describe(fitFindings(w, scrolled));
     }
+}
+
+// Ten to fifteen figures typed on the keypad into a price cell: the
+// editor's digits stay readable, the editor widens only as its figure
+// needs, the next cell's figure stays in view beside it, and the refused
+// sixteenth figure gives the editor back the width of what it holds again.
+TEST_P(PurchaseKeypadFitTest, TheGridEditorShowsTenToFifteenFiguresReadableBesideTheNextFigure) {
+    进货商窗& w = openPricedRow();
+    const std::vector<forms::testing::FitAllowance> scrolled = {
+        {&w.出售表格, "scrolls sideways", "is cut by the edge of its container"}};
+    const std::string figures = "123456789012345";
+    for (std::size_t count = 10; count <= figures.size(); ++count) {
+        SCOPED_TRACE(std::to_string(count) + " figures");
+        clickCell(w, 1, entryColumn::purchasePrice);
+        ASSERT_TRUE(w.数字框.Visible());
+        test::pressKeypad(w.purchaseKeypad->panel, "C " + figures.substr(0, count));
+        ASSERT_EQ(w.修改区.Text(), figures.substr(0, count));
+        EXPECT_EQ(w.修改区.FontSize(), w.出售表格.FontSize()) << "the digits keep the grid's size";
+        const auto findings = test::fitFindingsBesideKeypad(w, w.数字框, w.修改区, scrolled);
+        EXPECT_TRUE(findings.empty()) << describe(findings);
+    }
+    const double openedWidth = [&] {
+        clickCell(w, 1, entryColumn::purchasePrice);
+        return w.修改框.Width();
+    }();
+    test::pressKeypad(w.purchaseKeypad->panel, figures);
+    messages.expect(FigureBound::amount().refusal("进货价"));
+    test::pressKeypad(w.purchaseKeypad->panel, "6");
+    ASSERT_EQ(w.修改区.Text(), "10") << "the refusal puts back the cell's figure";
+    EXPECT_EQ(w.修改框.Width(), openedWidth) << "the editor is as wide as before the typing";
+    EXPECT_EQ(w.修改区.Width(), openedWidth);
+    const auto findings = test::fitFindingsBesideKeypad(w, w.数字框, w.修改区, scrolled);
+    EXPECT_TRUE(findings.empty()) << "after the refusal\n" << describe(findings);
 }
 
 TEST_P(PurchaseKeypadFitTest, TheEditDialogHoldsItsLargestValues) {

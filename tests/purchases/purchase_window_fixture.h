@@ -103,6 +103,17 @@ protected:
         w.entryRowCount = rows + 1;
         w.今天出售记录();
     }
+    // The entry panel with one purchase row bought at 10 a piece, 3 pieces,
+    // 30 in all, drawn.
+    进货商窗& openPricedRow() {
+        进货商窗& w = openEntry();
+        fillGrid(w, 1);
+        w.entryGrid[1][entryColumn::purchasePrice] = "10";
+        w.entryGrid[1][entryColumn::quantity] = "3";
+        w.entryGrid[1][entryColumn::amount] = "30";
+        w.今天出售记录();
+        return w;
+    }
     static const std::string& cell(const 进货商窗& w, int row, int column) {
         return w.entryGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }

@@ -11,18 +11,7 @@
 namespace tallyro::test {
 namespace {
 
-class PurchaseFiguresTest : public PurchaseRecordsWindowTest {
-protected:
-    进货商窗& openGrid() {
-        进货商窗& w = openEntry();
-        PurchaseWindowTest::fillGrid(w, 1);
-        w.entryGrid[1][entryColumn::purchasePrice] = "10";
-        w.entryGrid[1][entryColumn::quantity] = "3";
-        w.entryGrid[1][entryColumn::amount] = "30";
-        w.今天出售记录();
-        return w;
-    }
-};
+class PurchaseFiguresTest : public PurchaseRecordsWindowTest {};
 
 // Twenty presses of 9 on a cell's keypad: the figure that passes the bound
 // is refused with a message, never kept in part, and the row is unchanged.
@@ -34,7 +23,7 @@ TEST_F(PurchaseFiguresTest, TwentyNinesOnACellsKeypadAreRefusedAndTheRowKept) {
     for (const Case& c : {Case{entryColumn::purchasePrice, FigureBound::amount()},
                           Case{entryColumn::quantity, FigureBound::whole32()}}) {
         SCOPED_TRACE(kEntryGridCaptions[static_cast<std::size_t>(c.column)]);
-        进货商窗& w = openGrid();
+        进货商窗& w = openPricedRow();
         clickCell(w, 1, c.column);
         ASSERT_TRUE(w.数字框.Visible());
         const std::size_t shownBefore = messages.shown().size();

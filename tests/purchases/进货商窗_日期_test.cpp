@@ -155,7 +155,9 @@ TEST_F(DatePickerTest, ThePickersCloseButtonLightsAndGoesDarkOverThePicker) {
 // However the purchase date's edit ends (Enter or Tab on a date typed
 // whole, a day or "今天" picked, the grid drawn again for a new font size),
 // the picker beside the editor closes with it and the grid keeps the focus
-// round the cell; Tab then goes on from the grid with nothing left open.
+// round the cell; Tab then goes on from the grid to the next stop (清除表格
+// here, 进货储存 lying under its cover in a grid filled without the supply
+// list), with nothing left open.
 TEST_F(DatePickerTest, WhenTheCellsEditEndsItsPickerClosesToo) {
     const struct {
         const char* how;
@@ -191,7 +193,7 @@ TEST_F(DatePickerTest, WhenTheCellsEditEndsItsPickerClosesToo) {
             EXPECT_EQ(w.ActiveControl(), &w.出售表格);
             EXPECT_TRUE(forms::testing::focusShownInFront(w));
             forms::testing::pressTab(w);
-            EXPECT_EQ(w.ActiveControl(), &w.进货厂商2);
+            EXPECT_EQ(w.ActiveControl(), &w.清除表格);
             EXPECT_FALSE(w.日期选项.isShowing());
             EXPECT_TRUE(forms::testing::focusShownInFront(w));
             reopen();

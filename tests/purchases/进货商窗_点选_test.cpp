@@ -53,7 +53,9 @@ TEST_F(GridClickTest, WithoutADataRowTrackedAClickDoesNothing) {
     release(w, cellX(w, 4), cellY(w, 0));
     EXPECT_EQ(w.hoverCell[1], 0);
     EXPECT_FALSE(w.修改框.Visible());
-    EXPECT_EQ(w.selectedCell, (std::array<int, 2>{0, 0}));
+    // The grid, given the focus by the click, frames its first cell a click
+    // edits, not the caption under the pointer.
+    EXPECT_EQ(w.selectedCell, (std::array<int, 2>{entryColumn::barcode, 1}));
     // A row tracked before and deleted since is no data row either.
     moveTo(w, cellX(w, 4), cellY(w, 2));
     w.entryRowCount = 2;

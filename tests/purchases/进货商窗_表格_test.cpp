@@ -269,7 +269,11 @@ TEST_F(EntryGridTest, EnterOnAnEmptiedEditorEmptiesTheCell) {
     EXPECT_EQ(cell(w, 1, entryColumn::remark), "");
 }
 
-TEST_F(EntryGridTest, PriceAndQuantityTakeNoKeyEnterIncluded) {
+// Price and quantity take their figure from the keypad alone: a digit, the
+// point or Backspace typed presses its key there (the point only in a
+// price, as on the keypad); any other key does nothing, and Enter is
+// refused, the cell keeping its figure until the keypad's equals.
+TEST_F(EntryGridTest, PriceAndQuantityTakeTypedFiguresThroughTheKeypadAndRefuseEnter) {
     进货商窗& w = openEntry();
     fillGrid(w, 1);
     for (int column : {entryColumn::purchasePrice, entryColumn::quantity}) {
@@ -277,8 +281,10 @@ TEST_F(EntryGridTest, PriceAndQuantityTakeNoKeyEnterIncluded) {
         ASSERT_TRUE(w.修改框.Visible()) << column;
         EXPECT_EQ(w.修改区.Text(), "0");
         EXPECT_TRUE(w.修改区.hasFocus());
-        typeText(w, "12\r");
-        EXPECT_EQ(w.修改区.Text(), "0");
+        typeText(w, "1a2,.5");
+        pressKey(w, forms::key::Back);
+        typeText(w, "\r");
+        EXPECT_EQ(w.修改区.Text(), column == entryColumn::purchasePrice ? "12." : "12");
         EXPECT_EQ(cell(w, 1, column), "0");
         EXPECT_TRUE(w.修改框.Visible());
         EXPECT_TRUE(w.数字框.Visible()) << "the keypad takes these cells";

@@ -35,6 +35,18 @@ protected:
         addSupplyLine(w, 1);
         return w;
     }
+    // The stops Tab reaches from the window itself until it comes round.
+    static std::vector<Control*> tabStops(进货商窗& w) {
+        std::vector<Control*> stops;
+        w.focusItself();
+        for (int press = 0; press < 40; ++press) {
+            pressTab(w);
+            Control* stop = w.ActiveControl();
+            if (!stop || (!stops.empty() && stop == stops.front())) break;
+            stops.push_back(stop);
+        }
+        return stops;
+    }
     static std::string names(const std::vector<Control*>& stops) {
         std::string text;
         for (const Control* stop : stops) text += describeControl(stop) + " ";
@@ -55,9 +67,9 @@ protected:
     }
 };
 
-// The supplier box is read right after its field: its kinds, names and ╳;
-// past them it closes and Tab goes on through the panel.  Each stop shown
-// and in front, none under the box while it is open.
+// The box is read right after the field it opened under, then the rest of
+// the panel, the grid among its stops, its buttons last: each shown and in
+// front, none under the box but the box's own.
 TEST_F(EntryPanelTabTest, WithTheSupplierBoxOpenTabGoesThroughThePanelAndTheBoxAndNothingUnderIt) {
     for (const forms::PixelSize screen : {forms::PixelSize(1280, 1024), forms::PixelSize(800, 600)}) {
         forms::setScreenPixels(screen.width(), screen.height());
@@ -68,25 +80,17 @@ TEST_F(EntryPanelTabTest, WithTheSupplierBoxOpenTabGoesThroughThePanelAndTheBoxA
         forms::testing::click(w.进货厂商2);
         ASSERT_TRUE(w.厂商框.isShowing());
         ASSERT_TRUE(underTheBox(w, w.修改区));
-        // The cell editor the box covered takes its turn once the box closed;
-        // its Tab ends the edit, the grid keeping the focus round the cell.
         const std::vector<Control*> expected = {
-            &w.进货厂商2, &w.挑选厂商[0], &w.挑选厂商[1], &w.挑选厂商[2], &w.厂商清单,
-            &w.关闭视窗[3], &w.供货清单,  &w.修改区,      &w.出售表格};
-        std::vector<Control*> stops;
-        w.focusItself();
-        for (int press = 0; press < 40; ++press) {
-            pressTab(w);
-            Control* stop = w.ActiveControl();
-            if (!stop || (!stops.empty() && stop == stops.front())) break;
-            stops.push_back(stop);
-            EXPECT_TRUE(forms::testing::frontmostAtCentre(*stop)) << describeControl(stop);
-            if (w.厂商框.isShowing()) {
-                EXPECT_TRUE(inBox(w, *stop) || !underTheBox(w, *stop)) << describeControl(stop) << " lies under the box";
-            }
-        }
+            &w.进货厂商2, &w.挑选厂商[0], &w.挑选厂商[1], &w.挑选厂商[2], &w.厂商清单, &w.关闭视窗[3],
+            &w.供货清单,  &w.出售表格,    &w.进货储存,    &w.清除表格,    &w.关闭视窗[4]};
+        const std::vector<Control*> stops = tabStops(w);
         EXPECT_EQ(stops, expected) << names(stops);
-        EXPECT_FALSE(w.厂商框.isShowing()) << "Tab past the box closed it";
+        for (const Control* stop : stops) {
+            EXPECT_TRUE(forms::testing::frontmostAtCentre(*stop)) << describeControl(stop);
+            EXPECT_TRUE(inBox(w, *stop) || !underTheBox(w, *stop)) << describeControl(stop) << " lies under the box";
+        }
+        const auto problems = forms::testing::tabWalkProblems(w, forms::openPanels(w));
+        EXPECT_TRUE(problems.empty()) << names(stops) << "\n" << (problems.empty() ? "" : problems.front());
         // Space presses the panel's picture buttons reached by Tab.
         w.focusItself();
         for (int press = 0; press < 12 && w.ActiveControl() != &w.清除表格; ++press) pressTab(w);
@@ -102,10 +106,59 @@ TEST_F(EntryPanelTabTest, WithTheSupplierBoxOpenTabGoesThroughThePanelAndTheBoxA
     }
 }
 
+// Space or Enter on the supplier field opens the supplier box under it, as
+// a click does; the focus stays on the field, and Tab reads the box next,
+// Shift+Tab going back to the field.
+TEST_F(EntryPanelTabTest, SpaceOrEnterOnTheSupplierFieldOpensItsBoxWhichTabReadsRightAfterIt) {
+    for (const int key : {forms::key::Space, forms::key::Return}) {
+        SCOPED_TRACE(key == forms::key::Space ? "Space" : "Enter");
+        进货商窗& w = openEntry();
+        w.focusItself();
+        pressTab(w);
+        ASSERT_EQ(w.ActiveControl(), &w.进货厂商2) << describeControl(w.ActiveControl());
+        forms::testing::pressKey(w, key);
+        ASSERT_TRUE(w.厂商框.isShowing()) << "the supplier box opens by keys";
+        EXPECT_EQ(w.ActiveControl(), &w.进货厂商2) << describeControl(w.ActiveControl());
+        EXPECT_EQ(w.进货厂商2.Text(), "") << "the key types nothing into the field";
+        pressTab(w);
+        EXPECT_EQ(w.ActiveControl(), &w.挑选厂商[0]) << describeControl(w.ActiveControl());
+        pressTab(w, false);
+        EXPECT_EQ(w.ActiveControl(), &w.进货厂商2) << describeControl(w.ActiveControl());
+        reopen();
+    }
+}
+
+// The grid is a stop where it lies, after the supply list: Tab reaches it
+// from the panel's first stop and after its buttons alike, it frames a
+// cell, and Space edits that cell as a click does.
+TEST_F(EntryPanelTabTest, TabReachesTheGridInReadingOrderAndSpaceEditsItsFramedCell) {
+    for (const forms::PixelSize screen : {forms::PixelSize(1280, 1024), forms::PixelSize(800, 600)}) {
+        forms::setScreenPixels(screen.width(), screen.height());
+        SCOPED_TRACE("at " + std::to_string(screen.width()) + " pixels");
+        进货商窗& w = openEntryWithRows();
+        const auto problems = forms::testing::tabWalkProblems(w, forms::openPanels(w));
+        EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+        w.focusItself();
+        const std::vector<Control*> stops = tabStops(w);
+        const std::vector<Control*> expected = {&w.进货厂商2, &w.供货清单, &w.出售表格,
+                                                &w.进货储存,  &w.清除表格, &w.关闭视窗[4]};
+        EXPECT_EQ(stops, expected) << names(stops);
+        w.focusItself();
+        for (int press = 0; press < 12 && w.ActiveControl() != &w.出售表格; ++press) pressTab(w);
+        ASSERT_EQ(w.ActiveControl(), &w.出售表格) << describeControl(w.ActiveControl());
+        EXPECT_TRUE(forms::testing::keysGoTo(w, w.出售表格)) << forms::testing::keyReceiverKind(w);
+        EXPECT_EQ(w.selectedCell, (std::array<int, 2>{entryColumn::barcode, 1})) << "the first cell a click edits";
+        forms::testing::pressKey(w, forms::key::Space);
+        EXPECT_TRUE(w.修改框.isShowing());
+        EXPECT_EQ(w.ActiveControl(), &w.修改区) << describeControl(w.ActiveControl());
+        reopen();
+    }
+}
+
 // The cell editor ends its edit on Tab and the focus stays in the grid,
-// so that the next Enter saves nothing; Tab from the grid goes round the
-// panel's stops from the first, reaching its save, clear and close buttons,
-// and Space presses each of them.
+// so that the next Enter saves nothing; Tab from the grid goes on to the
+// panel's save, clear and close buttons and round its stops back to the
+// grid, and Space presses each of the buttons.
 TEST_F(EntryPanelTabTest, AfterTheCellEditorEndsItsEditTabGoesFromTheGridToThePanelsStopsAndSpacePressesThem) {
     for (const forms::PixelSize screen : {forms::PixelSize(1280, 1024), forms::PixelSize(800, 600)}) {
         forms::setScreenPixels(screen.width(), screen.height());
@@ -121,12 +174,12 @@ TEST_F(EntryPanelTabTest, AfterTheCellEditorEndsItsEditTabGoesFromTheGridToThePa
         EXPECT_EQ(w.ActiveControl(), &w.出售表格) << describeControl(w.ActiveControl());
         EXPECT_TRUE(forms::testing::keysGoTo(w, w.出售表格)) << forms::testing::keyReceiverKind(w);
         std::vector<Control*> stops;
-        for (int press = 0; press < 5; ++press) {
+        for (int press = 0; press < 6; ++press) {
             pressTab(w);
             stops.push_back(w.ActiveControl());
         }
-        const std::vector<Control*> expected = {&w.进货厂商2, &w.供货清单, &w.进货储存, &w.清除表格,
-                                                &w.关闭视窗[4]};
+        const std::vector<Control*> expected = {&w.进货储存, &w.清除表格, &w.关闭视窗[4],
+                                                &w.进货厂商2, &w.供货清单, &w.出售表格};
         EXPECT_EQ(stops, expected) << names(stops);
         w.focusItself();
         for (int press = 0; press < 12 && w.ActiveControl() != &w.清除表格; ++press) pressTab(w);

@@ -348,6 +348,17 @@ QWidget* reachedAt(QWidget* parent, QPoint at, const QWidget* besides) {
     return nullptr;
 }
 
+// The middle of the control on the window (pixels); of a grid drawn larger
+// than its viewport, the middle of the part its containers show.
+QPoint middleOnWindow(const Control& control, QWidget* widget, QWidget* window) {
+    if (!Access::impl(control).keyedGrid) return widget->mapTo(window, widget->rect().center());
+    QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (QWidget* container = widget->parentWidget(); container && container != window;
+         container = container->parentWidget())
+        shown &= QRect(container->mapTo(window, QPoint(0, 0)), container->size());
+    return shown.isEmpty() ? QPoint(-1, -1) : shown.center();
+}
+
 }  // namespace
 
 InFront inFrontAtMiddle(const Control& control, const Control* besides) {
@@ -355,7 +366,7 @@ InFront inFrontAtMiddle(const Control& control, const Control* besides) {
     QWidget* widget = Access::widget(control);
     QWidget* window = form ? Access::widget(*form) : nullptr;
     if (!widget || !window || !control.isShowing() || !widget->isVisibleTo(window)) return InFront::Neither;
-    const QPoint middle = widget->mapTo(window, widget->rect().center());
+    const QPoint middle = middleOnWindow(control, widget, window);
     if (!window->rect().contains(middle)) return InFront::Neither;
     const QWidget* aside = besides ? Access::widget(*besides) : nullptr;
     QWidget* hit = reachedAt(window, middle, aside);

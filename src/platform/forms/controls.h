@@ -131,6 +131,10 @@ public:
     void clearFigureBound() { figureBound_.reset(); }
     const std::optional<FigureBound>& figureBound() const { return figureBound_; }
     const std::string& figureName() const { return figureName_; }
+    // On for a cell editor that widens with its figure, its column making
+    // room beside it: its text keeps its own size, never stepped down.
+    bool widensForFigure() const { return widensForFigure_; }
+    void setWidensForFigure(bool on) { widensForFigure_ = on; }
 
     std::function<void()> Change;
 
@@ -159,7 +163,7 @@ private:
     bool refusesPastLength_ = false;
     int maxLength_ = 0;
     bool maxLengthInBytes_ = false, locked_ = false, multiLine_ = false, inputMethod_ = true;
-    bool tabEndsEdit_ = false;
+    bool tabEndsEdit_ = false, widensForFigure_ = false;
     bool pasteAccepted_ = true;
     std::string passwordChar_;
     forms::ScrollBars scrollBars_ = forms::ScrollBars::None;

@@ -493,6 +493,10 @@ void setFocusFrame(PictureBox& box, double left, double top, double width, doubl
     widget->update();
 }
 
+void takesKeysAsGrid(PictureBox& box) { Access::impl(box).keyedGrid = true; }
+
+bool isKeyedGrid(const Control& control) { return Access::impl(control).keyedGrid; }
+
 void PictureBox::copyFrom(const Control& source) {
     Control::copyFrom(source);
     const auto& from = static_cast<const PictureBox&>(source);

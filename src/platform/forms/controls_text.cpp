@@ -779,7 +779,8 @@ namespace {
 
 // A figure box shows its whole figure, typed or set: a figure too wide for
 // it steps its text down (no further than still reads), and the text comes
-// back to the box's own size as the figure shortens.
+// back to the box's own size as the figure shortens.  A box that widens for
+// its figure makes the room itself.
 void keepFigureWhole(TextBox& box) {
     detail::ControlImpl& im = Access::impl(box);
     if (im.figureFittedSize == 0 || box.FontSize() != im.figureFittedSize) im.figureOwnSize = box.FontSize();
@@ -815,7 +816,7 @@ bool detail::Access::setText(TextBox& box, std::string text, bool byUser) {
         } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget))
             plain->setPlainText(widgetTextOf(box.text_, true));
     }
-    if (box.figureBound_ && !box.multiLine_) keepFigureWhole(box);
+    if (box.figureBound_ && !box.multiLine_ && !box.widensForFigure_) keepFigureWhole(box);
     EventScope scope;
     raise(box.Change);
     return true;

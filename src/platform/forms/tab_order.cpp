@@ -84,9 +84,13 @@ bool isPressablePicture(const Control& control) {
     return isPictureButton(control) && enabledThroughout(control) && !isPanelFace(control);
 }
 
+// A picture box whose drawing is a grid moved through by keys.
+bool isKeyedGrid(const Control& control) { return Access::impl(control).keyedGrid; }
+
 // Takes typed keys or a press of Space or Enter: a box, a list, a button,
-// an option, a picture button.
+// an option, a picture button, a grid moved through by keys.
 bool takesKeys(const Control& control) {
+    if (isKeyedGrid(control)) return control.canTakeFocus();
     if (dynamic_cast<const Container*>(&control) || dynamic_cast<const ScrollBar*>(&control)) return false;
     return control.canTakeFocus() || isPressablePicture(control);
 }
@@ -119,6 +123,7 @@ bool onStaggeredLine(const Control& control, const std::vector<Control*>& row) {
 // Takes the focus by Tab, or holds a control that does.
 bool takesTabFocus(const Control& control) {
     if (!control.Visible()) return false;
+    if (isKeyedGrid(control)) return control.canTakeFocus();
     if (auto* panel = dynamic_cast<const Container*>(&control)) {
         const auto& children = panel->Controls();
         return std::any_of(children.begin(), children.end(), [](const Control* c) { return takesTabFocus(*c); });
@@ -128,8 +133,10 @@ bool takesTabFocus(const Control& control) {
 
 // Where a control is read: a panel where the first control in it that
 // takes the focus lies (a box under the caption the panel shows with it),
-// any other control where it lies.
+// a grid where its viewport starts to show it, any other control where it
+// lies.
 double readingTop(const Control& control) {
+    if (isKeyedGrid(control)) return std::max(0.0, control.Top());
     auto* panel = dynamic_cast<const Container*>(&control);
     if (!panel) return control.Top();
     double first = -1;
@@ -461,6 +468,7 @@ void collectTabStops(const Container& container, std::vector<Control*>& stops,
     const bool sideBySide = dynamic_cast<const Form*>(&container) != nullptr;
     std::vector<std::pair<const Control*, std::vector<Control*>>> handedOn;
     for (Control* child : inReadingOrder(items)) {
+        if (isKeyedGrid(*child) && isTabStop(*child)) stops.push_back(child);
         if (auto* panel = dynamic_cast<const Container*>(child)) {
             std::vector<Control*> inner;
             collectTabStops(*panel, stops, sideBySide ? nullptr : &inner);
@@ -609,8 +617,37 @@ bool isDroppedList(const Container& panel) {
     return takers.size() == 1 && dynamic_cast<const ListBox*>(takers.front());
 }
 
+QRect placeOnWindowOf(const Control& control) {
+    QWidget* widget = Access::widget(control);
+    return widget ? QRect(placeOnWindow(control), widget->size()) : QRect();
+}
+
+// The box of `stops` (a text or combo box) that `panel` opened under, lying
+// over part of the panel that holds the box (the purchase entry's supplier
+// box under its field): the panel's top just under the box's foot, no
+// further than the box is high, and across from it; of several, the one
+// whose left edge lies nearest the panel's.  Nullptr when it is none's.
+Control* boxOpenedUnder(const Container& panel, const std::vector<Control*>& stops) {
+    const QRect place = placeOnWindowOf(panel);
+    Control* nearest = nullptr;
+    int nearestOffset = 0;
+    for (Control* stop : stops) {
+        if (!dynamic_cast<const TextBox*>(stop) && !dynamic_cast<const ComboBox*>(stop)) continue;
+        const QRect box = placeOnWindowOf(*stop);
+        const int gap = place.top() - (box.bottom() + 1);
+        if (gap < -2 || gap > box.height() || box.right() < place.left() || box.left() > place.right()) continue;
+        const int offset = std::abs(box.left() - place.left());
+        if (!nearest || offset < nearestOffset) {
+            nearest = stop;
+            nearestOffset = offset;
+        }
+    }
+    return nearest;
+}
+
 // Where Tab moves: the panels open in front (`open`), or else the whole
-// window.
+// window.  A panel opened under a box of another panel it lies over is read
+// right after that box, as a part of it.
 std::vector<Control*> tabStopsWithin(const Form& form, std::vector<const Container*> open) {
     std::stable_sort(open.begin(), open.end(), [](const Container* a, const Container* b) {
         const QPoint pa = placeOnWindow(*a), pb = placeOnWindow(*b);
@@ -618,7 +655,24 @@ std::vector<Control*> tabStopsWithin(const Form& form, std::vector<const Contain
     });
     std::vector<Control*> stops;
     if (open.empty()) collectTabStops(form, stops);
-    for (const Container* panel : open) collectTabStops(*panel, stops);
+    std::vector<std::pair<const Container*, std::vector<Control*>>> ofPanels;
+    for (const Container* panel : open) {
+        ofPanels.emplace_back(panel, std::vector<Control*>());
+        collectTabStops(*panel, ofPanels.back().second);
+    }
+    std::vector<std::pair<Control*, const std::vector<Control*>*>> underBoxes;
+    for (const auto& [panel, own] : ofPanels) {
+        Control* box = nullptr;
+        for (const auto& [other, itsOwn] : ofPanels)
+            if (other != panel && !box && overlapsInside(placeOnWindowOf(*other), placeOnWindowOf(*panel)))
+                box = boxOpenedUnder(*panel, itsOwn);
+        if (box) underBoxes.emplace_back(box, &own);
+        else stops.insert(stops.end(), own.begin(), own.end());
+    }
+    for (const auto& [box, own] : underBoxes) {
+        const auto at = std::find(stops.begin(), stops.end(), box);
+        stops.insert(at == stops.end() ? at : at + 1, own->begin(), own->end());
+    }
     return stops;
 }
 

@@ -515,8 +515,37 @@ private:
                 Box childBox = outerBoxOf(*child);
                 if (!childBox.meet(seen).empty() && !childBox.holds(seen))
                     report(surface, shown.text, "is partly covered by a " + kindOf(*child));
+                else if (const ShownText* edited = editedBeside(*child, shown, texts))
+                    report(surface, shown.text,
+                           "lies under the editor laid over \"" + edited->text + "\" beside it");
             }
         }
+    }
+
+    // A box laid over a drawn table to edit one of its texts (a cell
+    // editor, or a panel holding one) covers that text alone: the drawn
+    // text before `shown` on its line that the editor also lies over, when
+    // it hides `shown` whole; nullptr when it hides nothing beside.
+    static const ShownText* editedBeside(const Control& editor, const ShownText& shown,
+                                         const std::vector<ShownText>& texts) {
+        if (!holdsTextBox(editor)) return nullptr;
+        const Box editorBox = outerBoxOf(editor);
+        if (!editorBox.holds(shown.laid())) return nullptr;
+        for (const ShownText& other : texts) {
+            const Box place = other.laid();
+            if (other.drawn && &other != &shown && std::abs(place.top - shown.laid().top) <= kSlack &&
+                place.left < shown.laid().left && !editorBox.meet(place).empty())
+                return &other;
+        }
+        return nullptr;
+    }
+
+    static bool holdsTextBox(const Control& control) {
+        if (dynamic_cast<const TextBox*>(&control)) return true;
+        auto* container = dynamic_cast<const Container*>(&control);
+        if (!container) return false;
+        const auto& children = container->Controls();
+        return std::any_of(children.begin(), children.end(), [](const Control* c) { return holdsTextBox(*c); });
     }
 
     // A see-through control's text laid over a drawn one.

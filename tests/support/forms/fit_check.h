@@ -16,7 +16,8 @@
 //   texts of one surface);
 // - a text partly covered by a sibling drawn over it.  A text covered
 //   whole is not reported: a panel laid over a window on purpose hides
-//   what is under it;
+//   what is under it; but an editor laid over a drawn table's text hides
+//   no text beside the one it edits (the next cell's figure);
 // - a shown, enabled control lying under a control kept in front (the
 //   window's buttons), which hides it and takes its clicks;
 // - a list item cut: a line of a list box wider than the list shows it, an

@@ -20,6 +20,7 @@
 #include "platform/forms/control_metrics.h"
 #include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/detail/text_widgets.h"
+#include "platform/forms/focus_frame.h"
 #include "platform/forms/fonts.h"
 
 namespace tallyro::forms::testing {
@@ -768,7 +769,15 @@ bool frontmostAtCentre(const Control& control) {
     const Form* form = control.ParentForm();
     if (!widget || !form || !widget->isVisibleTo(Access::widget(*form))) return false;
     QWidget* window = Access::widget(*form);
-    const QPoint centre = widget->mapTo(window, widget->rect().center());
+    QPoint centre = widget->mapTo(window, widget->rect().center());
+    // A grid drawn larger than its viewport: the centre of what it shows.
+    if (isKeyedGrid(control)) {
+        QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        for (QWidget* c = widget->parentWidget(); c && c != window; c = c->parentWidget())
+            shown &= QRect(c->mapTo(window, QPoint(0, 0)), c->size());
+        if (shown.isEmpty()) return false;
+        centre = shown.center();
+    }
     QWidget* hit = window->childAt(centre);
     return hit && (hit == widget || widget->isAncestorOf(hit));
 }

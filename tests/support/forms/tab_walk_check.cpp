@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/focus_frame.h"
 #include "support/forms/forms_testing.h"
 #include "support/forms/tab_check.h"
 
@@ -31,6 +32,7 @@ bool liesIn(const Control& control, const std::vector<const Container*>& areas) 
 
 void collectActedOn(const Container& container, std::vector<Control*>& found) {
     for (Control* child : container.Controls()) {
+        if (isKeyedGrid(*child) && actedOnByAPerson(*child)) found.push_back(child);
         if (auto* inner = dynamic_cast<const Container*>(child)) collectActedOn(*inner, found);
         else if (actedOnByAPerson(*child)) found.push_back(child);
     }
@@ -57,6 +59,7 @@ std::string kindOf(const Control& control) {
     if (dynamic_cast<const OptionButton*>(&control)) return "option";
     if (dynamic_cast<const CheckBox*>(&control)) return "check box";
     if (dynamic_cast<const Image*>(&control)) return "picture button";
+    if (isKeyedGrid(control)) return "grid";
     if (dynamic_cast<const Container*>(&control)) return "panel";
     return "control";
 }
@@ -88,6 +91,8 @@ QImage lookOf(const Control& control) {
 }  // namespace
 
 bool actedOnByAPerson(const Control& control) {
+    if (isKeyedGrid(control))
+        return control.TabStop() && control.isShowing() && enabledAll(control) && frontmostAtCentre(control);
     if (dynamic_cast<const Container*>(&control) || dynamic_cast<const ScrollBar*>(&control)) return false;
     const bool kind = dynamic_cast<const TextBox*>(&control) || dynamic_cast<const ListControl*>(&control) ||
                       dynamic_cast<const CommandButton*>(&control) ||
@@ -155,7 +160,7 @@ std::vector<std::string> tabWalkProblems(Form& form, const std::vector<const Con
         }
         if (!first) first = stop;
         const std::string name = describeControl(stop);
-        if (dynamic_cast<const Container*>(stop) || isPanelFace(*stop))
+        if ((dynamic_cast<const Container*>(stop) && !isKeyedGrid(*stop)) || isPanelFace(*stop))
             problems.push_back(name + " is a stop on a panel, not on what it holds");
         if (!stop->isShowing()) problems.push_back(name + " is a stop but hidden");
         else if (!frontmostAtCentre(*stop)) problems.push_back(name + " is a stop but covered");

@@ -133,6 +133,8 @@ struct ControlImpl {
     // (0: not yet), so that a size the window sets itself is taken as its own.
     double figureOwnSize = 0, figureFittedSize = 0;
     bool tabStop = true;
+    // Of a picture box: its drawing is a grid a person moves through by keys.
+    bool keyedGrid = false;
     // Of a container: where the focus was when it came into it from outside
     // (nullptr: the window itself), while `focusEntered` says it did.
     Control* focusCameFrom = nullptr;
