@@ -367,7 +367,7 @@ private:
     // Moves the focus by the arrow table; other keys do nothing here.
     void moveByArrow(const forms::TextBox& field, int keyCode);
     // Opens the pick list at (top, left) of the fields panel in a mode.
-    void openPickList(double top, double left, const char* mode);
+    void openPickList(double top, forms::TextBox& box, const char* mode);
     void fitPickList(double widest);
     void lookUpBarcode();
     // A numeric field's own part of its click: the date box hidden, the

@@ -23,8 +23,12 @@ void 出售设定::出售期限_Click() {
 }
 
 // Nothing can be typed, Backspace included; Delete, which types no
-// character, still clears the selected deadline.
-void 出售设定::出售期限_KeyPress(int& keyAscii) { filterEntryKey(EntryKeys::None, keyAscii); }
+// character, still clears the selected deadline.  Enter opens the date box,
+// as a click does.
+void 出售设定::出售期限_KeyPress(int& keyAscii) {
+    if (keyAscii == 13) 出售期限_Click();
+    filterEntryKey(EntryKeys::None, keyAscii);
+}
 
 void 出售设定::显示日期框() {
     if (出售期限.Text().empty()) {
@@ -33,6 +37,7 @@ void 出售设定::显示日期框() {
         日[1].setText("日");
     }
     forms::PictureBox& box = 日期选项[1];
+    forms::dropFrom(box, 出售期限);
     box.Move(kDateBoxLeft, kDateBoxTop);
     box.Cls();
     drawPanelFrame(box, box.Width(), box.Height());

@@ -275,36 +275,37 @@ void 出售设定::单件价格_Change() {
 
 // ---- Pick list ----
 
-void 出售设定::openPickList(double top, double left, const char* mode) {
-    历史清单框.Move(left, top);
+void 出售设定::openPickList(double top, forms::TextBox& box, const char* mode) {
+    forms::dropFrom(历史清单框, box);
+    历史清单框.Move(box.Left(), top);
     历史清单.setTag(mode);
     写入历史清单();
 }
 
 void 出售设定::物品类别_Click() {
     hideDateBoxAndKeypad();
-    openPickList(kCategoryListTop, 物品类别.Left(), "1");
+    openPickList(kCategoryListTop, 物品类别, "1");
 }
 
 void 出售设定::商品名称_Click() {
     hideDateBoxAndKeypad();
     if (isFilledIn(物品类别.Text())) {
-        openPickList(kNameListTop, 商品名称.Left(), "2");
+        openPickList(kNameListTop, 商品名称, "2");
         return;
     }
-    openPickList(kCategoryListTop, 物品类别.Left(), "1");
+    openPickList(kCategoryListTop, 物品类别, "1");
     物品类别.SetFocus();
 }
 
 void 出售设定::规格名称_Click() {
     hideDateBoxAndKeypad();
     if (!isFilledIn(物品类别.Text())) {
-        openPickList(kCategoryListTop, 物品类别.Left(), "1");
+        openPickList(kCategoryListTop, 物品类别, "1");
         物品类别.SetFocus();
     } else if (isFilledIn(商品名称.Text())) {
-        openPickList(kNameListTop, 规格名称.Left(), "3");
+        openPickList(kNameListTop, 规格名称, "3");
     } else {
-        openPickList(kNameListTop, 商品名称.Left(), "2");
+        openPickList(kNameListTop, 商品名称, "2");
     }
 }
 
@@ -362,10 +363,10 @@ void 出售设定::历史清单_Click() {
     }
     历史清单框.setVisible(false);
     if (isFilledIn(商品名称.Text())) {
-        if (!isFilledIn(规格名称.Text())) openPickList(kNameListTop, 规格名称.Left(), "3");
+        if (!isFilledIn(规格名称.Text())) openPickList(kNameListTop, 规格名称, "3");
         return;
     }
-    openPickList(kNameListTop, 商品名称.Left(), "2");
+    openPickList(kNameListTop, 商品名称, "2");
     商品名称.SetFocus();
 }
 

@@ -283,7 +283,9 @@ void 会员视窗::wireEntryPanel() {
     消费金额.Click = [this] { 消费金额_Click(); };
     消费金额.KeyPress = [this](int& k) { 消费金额_KeyPress(k); };
     登记日期.Click = [this] { 登记日期_Click(); };
+    登记日期.KeyPress = [this](int& k) { 登记日期_KeyPress(k); };
     生日.Click = [this] { 生日_Click(); };
+    生日.KeyPress = [this](int& k) { 生日_KeyPress(k); };
     年.Click = [this] { 年_Click(); };
     月.Click = [this] { 月_Click(); };
     日.Click = [this] { 日_Click(); };

@@ -272,7 +272,9 @@ private:
     void 消费金额_Click();
     void 消费金额_KeyPress(int& keyAscii);
     void 登记日期_Click();
+    void 登记日期_KeyPress(int& keyAscii);
     void 生日_Click();
+    void 生日_KeyPress(int& keyAscii);
     // Shows the three date lists from `left`, the years `first` to `last`.
     void openDatePicker(int target, double left, int firstYear, int lastYear);
     void 年_Click();

@@ -190,8 +190,21 @@ void 会员视窗::生日_Click() {
     openDatePicker(2, 生日.Left() + 生日.Width() + 360, 1940, today().year - 15);
 }
 
-// The lists stand in the window, from the box's left inside the panel.
+// Nothing is typed into a date; Enter opens its picker, as a click does.
+void 会员视窗::登记日期_KeyPress(int& keyAscii) {
+    if (keyAscii == 13) 登记日期_Click();
+    keyAscii = 0;
+}
+
+void 会员视窗::生日_KeyPress(int& keyAscii) {
+    if (keyAscii == 13) 生日_Click();
+    keyAscii = 0;
+}
+
+// The lists stand in the window, from the box's left inside the panel: a
+// picker dropped from the date's box.
 void 会员视窗::openDatePicker(int target, double left, int firstYear, int lastYear) {
+    forms::dropFrom({&年, &月, &日}, target == 1 ? 登记日期 : 生日);
     年.Clear();
     for (int year = firstYear; year <= lastYear; ++year) 年.AddItem(std::to_string(year) + "年");
     for (forms::ListBox* list : {&年, &月, &日}) list->setTop(kDateListsTop);

@@ -210,6 +210,8 @@ void 进货商窗::createPickers() {
     月选项.setText("月");
     日选项.Move(2055, 450, 795, kFieldHeight);
     日选项.setText("日");
+    // The parts of a date are chosen from their lists, never typed.
+    for (forms::ComboBox* part : {&年选项, &月选项, &日选项}) part->setLocked(true);
     今天.Move(1560, 75, 600, kFieldHeight);
     closeButton(关闭视窗, 5, 日期选项);
 }

@@ -398,6 +398,8 @@ private:
     void 日期选项_MouseMove(int button, int shift, double x, double y);
     void 保质期限框_MouseMove(int button, int shift, double x, double y);
     void writeChosenDate();
+    // A date cell's editor holding what is no date: refused with a message.
+    bool refusesAsNoDate(int column);
 
     // 进货商窗_储存
     void createPurchaseViews();

@@ -96,6 +96,7 @@ void 进货商窗::读取通讯簿() {
         厂商框.Move(修改排列窗.Left() + 厂商选框.Left(), 修改排列窗.Top() + 厂商选框.Top() + 厂商选框.Height());
     else if (新进货窗.Visible())
         厂商框.Move(新进货窗.Left() + 进货厂商2.Left(), 新进货窗.Top() + 进货厂商2.Top() + 360);
+    forms::dropFrom(厂商框, 修改排列窗.Visible() ? static_cast<forms::Control&>(进货厂商) : 进货厂商2);
     厂商框.setVisible(true);
     厂商框.ZOrder(0);
 }

@@ -7,7 +7,9 @@
 
 #include "catalogue/entry_rules.h"
 #include "platform/dates.h"
+#include "platform/forms/entry_edit.h"
 #include "platform/number.h"
+#include "platform/services.h"
 
 namespace tallyro {
 
@@ -41,6 +43,24 @@ void 进货商窗::天数查询() {
 void 进货商窗::writeChosenDate() {
     entryGrid[static_cast<std::size_t>(selectedCell[1])][static_cast<std::size_t>(selectedCell[0])] =
         年选项.Text() + 月选项.Text() + 日选项.Text();
+}
+
+// A date cell takes a date, written as the pickers write one, or nothing: a
+// text that is no date is refused with a message naming the cell, and the
+// editor shows what the cell held, chosen whole for the next key.
+bool 进货商窗::refusesAsNoDate(int column) {
+    if (column != entryColumn::purchaseDate && column != entryColumn::productionDate) return false;
+    if (修改区.Text().empty()) return false;
+    if (const std::optional<Date> date = parseDate(修改区.Text())) {
+        修改区.setText(dateText(*date));
+        return false;
+    }
+    const std::string cell = kEntryGridCaptions[static_cast<std::size_t>(column)];
+    showCritical(cell + " 只能输入日期 (例如 " + dateText(today()) + ")，请重新输入，或在 [" + cell +
+                     "选项] 中选择",
+                 "错误提示");
+    forms::refuseEntry(修改区);
+    return true;
 }
 
 // A new year or month rewrites the cell at once when a day stays chosen;

@@ -172,6 +172,7 @@ void 进货商窗::openPaymentPicker(int row) {
     const bool monthly = entryGrid[static_cast<std::size_t>(row)][entryColumn::payment] == kMonthlyPayment;
     colourPreselection(结算方式, monthly ? 0 : 1);
     结算窗.Move(修改框.Left() + 出售表格.Left() - 350, 修改框.Top() + 出售表格.Top());
+    forms::dropFrom(结算窗, 修改区);
     结算窗.setVisible(true);
     结算窗.ZOrder(0);
 }
@@ -196,6 +197,7 @@ bool 进货商窗::openReminderPicker(int row) {
     }
     colourPreselection(提醒方式, cells[entryColumn::expiryReminder] == kRemind ? 1 : 0);
     提醒窗.Move(修改框.Left() + 出售表格.Left() - 350, 修改框.Top() + 出售表格.Top());
+    forms::dropFrom(提醒窗, 修改区);
     提醒窗.setVisible(true);
     提醒窗.ZOrder(0);
     return true;
@@ -233,6 +235,7 @@ void 进货商窗::openShelfLifePicker(int row) {
     保质期限框.Move(限制范围.Width() - 保质期限框.Width() - 60, 修改框.Top() + 出售表格.Top());
     if (保质期限框.Top() + 保质期限框.Height() > 限制范围.Height())
         保质期限框.setTop(限制范围.Height() - 保质期限框.Height() - 60);
+    forms::dropFrom(保质期限框, 修改区);
     保质期限框.setVisible(true);
     保质期限框.ZOrder(0);
 }
@@ -268,6 +271,7 @@ void 进货商窗::openDatePicker(int row, int column) {
     if (purchase) 年选项.setText(thisYear);
     年选项.setEnabled(!purchase);
 
+    forms::dropFrom(日期选项, 修改区);
     placeDatePicker();
     天数查询();
 }

@@ -249,6 +249,7 @@ void 进货商窗::修改区_KeyPress(int& keyAscii) {
     }
     if (keyAscii != kEnter) return;
     keyAscii = 0;
+    if (refusesAsNoDate(column)) return;
     if (!修改区.Text().empty()) 修改区.setText(过滤特殊字元(修改区.Text()));
     entryGrid[static_cast<std::size_t>(selectedCell[1])][static_cast<std::size_t>(column)] = 修改区.Text();
     endCellEdit();

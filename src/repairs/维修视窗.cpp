@@ -473,6 +473,8 @@ void 维修视窗::wireOrderPanel() {
     购买日期.Click = [this] { 购买日期_Click(); };
     登记日期.Click = [this] { 登记日期_Click(); };
     送修商品.Click = [this] { 送修商品_Click(); };
+    购买日期.KeyPress = [this](int& k) { dateField_KeyPress(k, &维修视窗::购买日期_Click); };
+    登记日期.KeyPress = [this](int& k) { dateField_KeyPress(k, &维修视窗::登记日期_Click); };
     送修人.KeyPress = [this](int& k) { 送修人_KeyPress(k); };
     电话.KeyPress = [this](int& k) { 电话_KeyPress(k); };
     送修商品.KeyPress = [this](int& k) { 送修商品_KeyPress(k); };
@@ -499,6 +501,7 @@ void 维修视窗::wireOrderPanel() {
 void 维修视窗::wireCalendar() {
     今天.Click = [this] { 今天_Click(); };
     日期字.Click = [this](int i) { 日期字_Click(i); };
+    选择日期.KeyDown = [this](int& k, int s) { 选择日期_KeyDown(k, s); };
     年字.MouseUp = [this](int i, int b, int s, double x, double y) { 年字_MouseUp(i, b, s, x, y); };
     月字.MouseUp = [this](int i, int b, int s, double x, double y) { 月字_MouseUp(i, b, s, x, y); };
     关闭日期.Click = [this] { 关闭日期_Click(); };

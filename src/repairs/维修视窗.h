@@ -318,6 +318,7 @@ private:
     void 购买日期_Click();
     void 登记日期_Click();
     void 送修商品_Click();
+    void dateField_KeyPress(int& keyAscii, void (维修视窗::*open)());
     void 送修人_KeyPress(int& keyAscii);
     void 电话_KeyPress(int& keyAscii);
     void 送修商品_KeyPress(int& keyAscii);
@@ -340,6 +341,7 @@ private:
     void 年字_MouseMove(int index, int button, int shift, double x, double y);
     void 月字_MouseMove(int index, int button, int shift, double x, double y);
     void pickDate(const Date& date);
+    void 选择日期_KeyDown(int& keyCode, int shift);
     void setCalendarWidth(bool widened);
     void highlight(forms::ControlArray<forms::Label>& labels, int index);
     void hoverLabel(forms::ControlArray<forms::Label>& labels, int index);

@@ -33,6 +33,7 @@ void 维修视窗::wireOpening() {
     修改.MouseDown = [this](int b, int s, double x, double y) { 修改_MouseDown(b, s, x, y); };
     修改.MouseUp = [this](int b, int s, double x, double y) { 修改_MouseUp(b, s, x, y); };
     修好日期.Click = [this] { 修好日期_Click(); };
+    修好日期.KeyPress = [this](int& k) { dateField_KeyPress(k, &维修视窗::修好日期_Click); };
     修理位置.Click = [this] { 修理位置_Click(); };
     维修费.Click = [this] { 维修费_Click(); };
     手续费.Click = [this] { 手续费_Click(); };

@@ -122,6 +122,7 @@ void 维修视窗::placeBelow(forms::Control& popup, const forms::TextBox& field
 }
 
 void 维修视窗::openCalendarFor(forms::TextBox& field, int target) {
+    forms::dropFrom(日期框, field);
     placeBelow(日期框, field, 240);
     dateTarget = target;
 }
@@ -166,6 +167,12 @@ void 维修视窗::登记日期_Click() {
 }
 
 // ---- Key rules ----
+
+// A date is picked, never typed: Enter opens the calendar, as a click does.
+void 维修视窗::dateField_KeyPress(int& keyAscii, void (维修视窗::*open)()) {
+    if (keyAscii == 13) (this->*open)();
+    keyAscii = 0;
+}
 
 void 维修视窗::送修人_KeyPress(int& keyAscii) {
     if (textFieldKey(keyAscii)) {
@@ -238,6 +245,7 @@ void 维修视窗::写入历史清单() {
     历史清单框.setWidth(历史清单.Width() + 240);
     历史清单框.Cls();
     drawPanelFrame(历史清单框, 历史清单框.Width(), 历史清单框.Height());
+    forms::dropFrom(历史清单框, 送修商品);
     历史清单框.ZOrder(0);
     历史清单框.setVisible(true);
 }

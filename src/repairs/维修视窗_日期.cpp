@@ -123,6 +123,38 @@ void 维修视窗::月字_MouseUp(int index, int, int, double, double) {
 
 void 维修视窗::关闭日期_Click() { 日期框.setVisible(false); }
 
+// The calendar by keys, in its date box: Left and Right move a day, Up and
+// Down a week, Page Up and Page Down a month (the day kept where the month
+// has it), and Enter picks the date shown, as a click on its day does.
+void 维修视窗::选择日期_KeyDown(int& keyCode, int) {
+    const auto selected = parseDate(选择日期.Text());
+    if (!selected) return;
+    Date date = *selected;
+    switch (keyCode) {
+        case forms::key::Left: date = addDays(date, -1); break;
+        case forms::key::Right: date = addDays(date, 1); break;
+        case forms::key::Up: date = addDays(date, -7); break;
+        case forms::key::Down: date = addDays(date, 7); break;
+        case forms::key::PageUp: date = addMonths(date, -1); break;
+        case forms::key::PageDown: date = addMonths(date, 1); break;
+        case forms::key::Return:
+            keyCode = 0;
+            pickDate(date);
+            日期框.setVisible(false);
+            return;
+        default: return;
+    }
+    keyCode = 0;
+    选择日期.setText(dateText(date));
+    highlight(月字, date.month);
+    for (int i = 1; i <= kPagerLabel; ++i) {
+        const bool chosen = 年字[i].Caption() == yearCaption(date.year);
+        年字[i].setForeColor(chosen ? kYellow : kNavy);
+        年字[i].setTag(chosen ? "1" : "0");
+    }
+    排列日期();
+}
+
 // ---- Hover, widening and collapsing ----
 
 void 维修视窗::setCalendarWidth(bool widened) {

@@ -639,7 +639,7 @@ private:
     void lookUpBarcode();
 
     // The pick list
-    void openPickList(const forms::TextBox& under, const char* mode);
+    void openPickList(forms::TextBox& under, const char* mode);
     void 历史清单_Click();
     void 物品类别_Click();
     void 物品类别_Change();
@@ -685,6 +685,7 @@ private:
     void 进货厂商_Click();
     void 挑选厂商_Click(int index);
     void 厂商清单_Click();
+    void dropBelowSupplierField();
     void 厂商框_MouseMove(int button, int shift, double x, double y);
     void 厂商清单_MouseMove(int button, int shift, double x, double y);
 };

@@ -19,6 +19,7 @@ void 库存管理::保质期_Click() {
     } else if (const int choice = shelfLifeChoice(保质期.Text()); choice >= 0) {
         保期选择[choice].setValue(true);
     }
+    forms::dropFrom(保质期限框, 保质期);
     保质期限框.setVisible(true);
     保质期限框.ZOrder(0);
     保质期.SetFocus();

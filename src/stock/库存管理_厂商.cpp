@@ -22,6 +22,8 @@ using stock_design::kPanel;
 namespace {
 
 constexpr double kPanelLeft = 3480, kPanelTop = 1800, kPanelWidth = 2745, kPanelHeight = 4620;
+// Under the entry panel's foot the pick list keeps this much room.
+constexpr double kPanelFootRoom = 60;
 constexpr double kListWidth = 2520;
 // The list stands 120 twips inside the panel on either side.
 constexpr double kListMargin = 120;
@@ -56,7 +58,11 @@ void 库存管理::createSupplierPickList() {
 
 void 库存管理::wireSupplierPickList() {
     进货厂商.Click = [this] { 进货厂商_Click(); };
-    进货厂商.KeyDown = [](int& keyCode, int) { keyCode = 0; };
+    // Enter opens the pick list, as a click does; no other key does anything.
+    进货厂商.KeyDown = [this](int& keyCode, int) {
+        if (keyCode == forms::key::Return) 进货厂商_Click();
+        keyCode = 0;
+    };
     进货厂商.KeyPress = [](int& keyAscii) { filterEntryKey(EntryKeys::None, keyAscii); };
     挑选厂商.Click = [this](int index) { 挑选厂商_Click(index); };
     厂商清单.Click = [this] { 厂商清单_Click(); };
@@ -105,12 +111,23 @@ void 库存管理::读取通讯簿() {
         关闭视窗[3].setLeft(厂商框.Width() - 375);
         厂商框.setLeft(std::max(60.0, std::min(kPanelLeft, 增加.Width() - 厂商框.Width() - 60)));
     }
+    dropBelowSupplierField();
     厂商框.setAutoRedraw(true);
     厂商框.Cls();
     drawPanelFrame(厂商框, 厂商框.Width(), 厂商框.Height());
     厂商框.setAutoRedraw(false);
+    forms::dropFrom(厂商框, 进货厂商);
     厂商框.ZOrder(0);
     厂商框.setVisible(true);
+}
+
+// Just below the field, which stays in sight with the keys, and inside the
+// entry panel: the list gives up the height the panel's foot leaves.
+void 库存管理::dropBelowSupplierField() {
+    const double top = 进货厂商.Top() + 进货厂商.Height();
+    const double height = std::min(kPanelHeight, 增加.Height() - top - kPanelFootRoom);
+    厂商框.Move(厂商框.Left(), top, 厂商框.Width(), height);
+    厂商清单.setHeight(height - 厂商清单.Top() - kListMargin);
 }
 
 void 库存管理::厂商清单_Click() {

@@ -43,7 +43,8 @@ void putInListOrder(std::vector<std::string_view>& values) {
 
 }  // namespace
 
-void 库存管理::openPickList(const forms::TextBox& under, const char* mode) {
+void 库存管理::openPickList(forms::TextBox& under, const char* mode) {
+    forms::dropFrom(历史清单框, under);
     历史清单框.Move(under.Left(), kPickListTop);
     历史清单.setTag(mode);
     写入历史清单();

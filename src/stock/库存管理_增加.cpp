@@ -321,7 +321,8 @@ void 库存管理::wireEntryKeys() {
         };
     }
 
-    // The date lists change by the mouse only.
+    // The date lists change only by a choice from their lists, opened by a
+    // click or by Up or Down: nothing typed or stepped through reaches them.
     for (forms::ControlArray<forms::ComboBox>* list : {&年, &月, &日}) {
         list->KeyDown = [](int, int& keyCode, int) { keyCode = 0; };
         list->KeyPress = [](int, int& keyAscii) { keyAscii = 0; };

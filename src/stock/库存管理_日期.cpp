@@ -50,6 +50,7 @@ void 库存管理::显示日期框() {
     showDateTexts(1);
     rebuildDayList(dateTarget);
     forms::PictureBox& picker = 日期选项[dateTarget];
+    forms::dropFrom(picker, dateField(dateTarget));
     picker.setAutoRedraw(true);
     picker.Cls();
     drawPanelFrame(picker, picker.Width(), picker.Height());

@@ -5,6 +5,8 @@
 
 #include "member_window_fixture.h"
 #include "platform/codepage.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro {
 namespace {
@@ -350,6 +352,83 @@ TEST_F(MemberEntryTest, InModifyModeTheRegistrationDateStaysButTheBirthdayCanBeC
     click(w.生日);
     EXPECT_TRUE(w.年.Visible());
     EXPECT_EQ(w.dateTarget, 2);
+}
+
+// A member entered by keys alone: Enter in the phone goes to the birthday,
+// Enter there opens its picker, Down goes into the years, the cursor moves
+// without choosing, Enter chooses in each list and Tab goes on to the next;
+// the day chosen closes the lists, uncovering the address, where the keys
+// go on.  The saved line holds the birthday.
+TEST_F(MemberEntryTest, ABirthdayIsChosenByKeysAloneAndSaved) {
+    会员视窗& w = openTwo();
+    const std::string before = fileBytes();
+    click(w.新增会员);
+    forms::testing::activateWindow(w);
+    ASSERT_EQ(w.ActiveControl(), &w.会员姓名);
+    forms::testing::typeAsTheSystemDoes(w, "li\r0912\r");
+    ASSERT_EQ(w.ActiveControl(), &w.生日);
+    forms::testing::typeAsTheSystemDoes(w, "\r");
+    ASSERT_TRUE(w.年.isShowing());
+    EXPECT_TRUE(forms::testing::rectOnWindow(w.月).meets(forms::testing::rectOnWindow(w.地址)));
+    forms::testing::pressKey(w, forms::key::Down);
+    EXPECT_EQ(w.ActiveControl(), &w.年);
+    for (int line = 0; line < 50; ++line) forms::testing::pressKey(w, forms::key::Down);
+    EXPECT_EQ(w.年.ListIndex(), -1) << "the cursor moved and chose";
+    forms::testing::typeAsTheSystemDoes(w, "\r");  // 1990年
+    forms::testing::pressTab(w);
+    EXPECT_EQ(w.ActiveControl(), &w.月);
+    for (int line = 0; line < 4; ++line) forms::testing::pressKey(w, forms::key::Down);
+    forms::testing::typeAsTheSystemDoes(w, "\r");  // 5月
+    forms::testing::pressTab(w);
+    EXPECT_EQ(w.ActiveControl(), &w.日);
+    ASSERT_EQ(items(w.日).size(), 31u);
+    for (int line = 0; line < 14; ++line) forms::testing::pressKey(w, forms::key::Down);
+    forms::testing::typeAsTheSystemDoes(w, " ");  // 15日
+    EXPECT_EQ(w.生日.Text(), "1990年5月15日");
+    EXPECT_FALSE(w.年.isShowing() || w.月.isShowing() || w.日.isShowing());
+    EXPECT_EQ(w.ActiveControl(), &w.地址);
+    EXPECT_TRUE(forms::testing::focusShownInFront(w));
+    forms::testing::typeAsTheSystemDoes(w, "abc\r");
+    ASSERT_EQ(w.ActiveControl(), &w.客户储存);
+    messages.expect("完成新增会员客户资料");
+    forms::testing::typeAsTheSystemDoes(w, " ");
+    EXPECT_EQ(fileBytes(), before + gbk("\"\",\"2026年12月12日\",0,\"li\",\"0912\",\"1990年5月15日\",\"abc\",0,"
+                                        "\"\",\"\",\"\"\r\n"));
+}
+
+// Esc closes the birthday's lists from its box or from a list, the box
+// keeping the focus.  Tab goes through the lists from the box (or from the
+// first list, entered by Down) and past the day closes them, on to the
+// address they covered.
+TEST_F(MemberEntryTest, EscAndTabCloseTheBirthdaysLists) {
+    会员视窗& w = openTwo();
+    click(w.新增会员);
+    forms::testing::activateWindow(w);
+    for (const bool fromAList : {false, true}) {
+        forms::testing::systemClick(w.生日);
+        ASSERT_TRUE(w.年.isShowing());
+        if (fromAList) forms::testing::pressKey(w, forms::key::Down);
+        forms::testing::typeAsTheSystemDoes(w, "\x1b");
+        EXPECT_FALSE(w.年.isShowing() || w.月.isShowing() || w.日.isShowing());
+        EXPECT_EQ(w.ActiveControl(), &w.生日);
+        EXPECT_TRUE(forms::testing::focusShownInFront(w));
+    }
+    for (const bool fromAList : {false, true}) {
+        forms::testing::systemClick(w.生日);
+        ASSERT_TRUE(w.年.isShowing());
+        std::vector<const forms::Control*> reached;
+        if (fromAList) {
+            forms::testing::pressKey(w, forms::key::Down);
+            reached.push_back(w.ActiveControl());
+        }
+        for (int press = 0; press < 6 && w.年.isShowing(); ++press) {
+            forms::testing::pressTab(w);
+            reached.push_back(w.ActiveControl());
+        }
+        EXPECT_EQ(reached, (std::vector<const forms::Control*>{&w.年, &w.月, &w.日, &w.地址}));
+        EXPECT_FALSE(w.年.isShowing() || w.月.isShowing() || w.日.isShowing());
+        EXPECT_TRUE(forms::testing::focusShownInFront(w));
+    }
 }
 
 // ---- Saving a new member ----

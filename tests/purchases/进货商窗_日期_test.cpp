@@ -9,6 +9,7 @@
 #include "purchase_window_fixture.h"
 #include "support/forms/focus_check.h"
 #include "support/forms/tab_check.h"
+#include "support/forms/tab_walk_check.h"
 
 namespace tallyro {
 namespace {
@@ -208,6 +209,93 @@ TEST_F(DatePickerTest, AMonthPickedLeavesThePickerOpenWithTheFocusInFront) {
     EXPECT_EQ(productionDate(w), "2026年3月15日");
     EXPECT_TRUE(w.日期选项.isShowing());
     EXPECT_TRUE(forms::testing::focusShownInFront(w));
+}
+
+// ---- By keys ----
+
+// A date cell takes a date: "5" typed into the purchase date is refused, by
+// Enter and by Tab alike, with a message naming the cell and the form it
+// wants; the cell keeps its date, which the editor shows again, chosen
+// whole, the picker still beside it.
+TEST_F(DatePickerTest, ADateCellRefusesWhatIsNoDateWithAMessage) {
+    for (const bool byTab : {false, true}) {
+        SCOPED_TRACE(byTab ? "Tab" : "Enter");
+        进货商窗& w = openEntry();
+        fillGrid(w, 2);
+        w.entryGrid[1][entryColumn::purchaseDate] = "2026年12月15日";
+        w.今天出售记录();
+        forms::testing::activateWindow(w);
+        clickCell(w, 1, entryColumn::purchaseDate);
+        ASSERT_EQ(w.ActiveControl(), &w.修改区);
+        forms::testing::typeAsTheSystemDoes(w, "5");
+        messages.expect("进货日期 只能输入日期 (例如 2026年12月12日)，请重新输入，或在 [进货日期选项] 中选择");
+        if (byTab) forms::testing::pressTab(w);
+        else forms::testing::typeAsTheSystemDoes(w, "\r");
+        ASSERT_FALSE(messages.shown().empty());
+        EXPECT_EQ(messages.shown().back().title, "错误提示");
+        EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
+        EXPECT_EQ(cell(w, 1, entryColumn::purchaseDate), "2026年12月15日");
+        EXPECT_TRUE(w.修改框.isShowing());
+        EXPECT_TRUE(w.日期选项.isShowing());
+        EXPECT_EQ(w.ActiveControl(), &w.修改区);
+        EXPECT_EQ(w.修改区.Text(), "2026年12月15日");
+        EXPECT_EQ(w.修改区.SelStart(), 0);
+        EXPECT_EQ(w.修改区.SelLength(), 11);
+        forms::testing::typeText(w, "2026-3-5\r");
+        EXPECT_EQ(cell(w, 1, entryColumn::purchaseDate), "2026年3月5日") << "a date typed whole is the pickers' form";
+        reopen();
+    }
+}
+
+// The picker beside a date cell's editor is worked by keys: from the editor,
+// nothing typed, Tab reaches the year (a production date's), the month, the
+// day and 今天, and closes it past its end, the edit ending as Tab ends it;
+// Esc closes it onto the editor; a day chosen in its list by keys writes
+// the cell.
+TEST_F(DatePickerTest, TabReachesEveryPartOfThePickerAndKeysChooseTheDay) {
+    for (const forms::PixelSize screen : {forms::PixelSize(1280, 1024), forms::PixelSize(800, 600)}) {
+        forms::setScreenPixels(screen.width(), screen.height());
+        SCOPED_TRACE("at " + std::to_string(screen.width()) + " pixels");
+        进货商窗& w = openOnProductionDate("2026年5月15日");
+        forms::testing::activateWindow(w);
+        ASSERT_EQ(w.ActiveControl(), &w.修改区);
+        std::vector<const forms::Control*> reached;
+        for (int press = 0; press < 8 && w.日期选项.isShowing(); ++press) {
+            forms::testing::pressTab(w);
+            reached.push_back(w.ActiveControl());
+            EXPECT_TRUE(forms::testing::focusShownInFront(w)) << forms::testing::describeControl(w.ActiveControl());
+        }
+        const std::vector<const forms::Control*> expected = {&w.年选项, &w.月选项, &w.日选项, &w.今天,
+                                                             &w.关闭视窗[5], &w.出售表格};
+        EXPECT_EQ(reached, expected);
+        EXPECT_FALSE(w.日期选项.isShowing());
+        EXPECT_FALSE(w.修改框.isShowing());
+        EXPECT_EQ(productionDate(w), "2026年5月15日");
+
+        clickCell(w, 1, entryColumn::productionDate);
+        forms::testing::pressTab(w);
+        forms::testing::typeAsTheSystemDoes(w, "\x1b");
+        EXPECT_FALSE(w.日期选项.isShowing());
+        EXPECT_EQ(w.ActiveControl(), &w.修改区);
+        EXPECT_TRUE(forms::testing::focusShownInFront(w));
+
+        clickCell(w, 1, entryColumn::productionDate);
+        forms::testing::pressKey(w, forms::key::Down);
+        EXPECT_EQ(w.ActiveControl(), &w.年选项);
+        forms::testing::pressTab(w);
+        forms::testing::pressTab(w);
+        ASSERT_EQ(w.ActiveControl(), &w.日选项);
+        forms::testing::pressKey(w, forms::key::Down);
+        ASSERT_TRUE(forms::testing::listDropped(w.日选项));
+        forms::testing::pressKeyInDroppedList(w.日选项, forms::key::Down);
+        EXPECT_EQ(productionDate(w), "2026年5月15日") << "moving in the list chose";
+        forms::testing::pressKeyInDroppedList(w.日选项, forms::key::Return);
+        EXPECT_EQ(productionDate(w), "2026年5月16日");
+        EXPECT_FALSE(w.日期选项.isShowing());
+        EXPECT_EQ(w.ActiveControl(), &w.出售表格);
+        EXPECT_TRUE(forms::testing::focusShownInFront(w));
+        reopen();
+    }
 }
 
 }  // namespace

@@ -67,9 +67,10 @@ protected:
     }
 };
 
-// The box is read right after the field it opened under, then the rest of
-// the panel, the grid among its stops, its buttons last: each shown and in
-// front, none under the box but the box's own.
+// The supplier box is read right after its field: its kinds, names and ╳;
+// past them it closes and Tab goes on through the panel, the grid among its
+// stops, its buttons last.  Each stop shown and in front, none under the box
+// while it is open.
 TEST_F(EntryPanelTabTest, WithTheSupplierBoxOpenTabGoesThroughThePanelAndTheBoxAndNothingUnderIt) {
     for (const forms::PixelSize screen : {forms::PixelSize(1280, 1024), forms::PixelSize(800, 600)}) {
         forms::setScreenPixels(screen.width(), screen.height());
@@ -80,17 +81,25 @@ TEST_F(EntryPanelTabTest, WithTheSupplierBoxOpenTabGoesThroughThePanelAndTheBoxA
         forms::testing::click(w.进货厂商2);
         ASSERT_TRUE(w.厂商框.isShowing());
         ASSERT_TRUE(underTheBox(w, w.修改区));
+        // The cell edit the box covered was left open while the focus went
+        // elsewhere: the grid takes its turn, framing the cell.
         const std::vector<Control*> expected = {
             &w.进货厂商2, &w.挑选厂商[0], &w.挑选厂商[1], &w.挑选厂商[2], &w.厂商清单, &w.关闭视窗[3],
             &w.供货清单,  &w.出售表格,    &w.进货储存,    &w.清除表格,    &w.关闭视窗[4]};
-        const std::vector<Control*> stops = tabStops(w);
-        EXPECT_EQ(stops, expected) << names(stops);
-        for (const Control* stop : stops) {
+        std::vector<Control*> stops;
+        w.focusItself();
+        for (int press = 0; press < 40; ++press) {
+            pressTab(w);
+            Control* stop = w.ActiveControl();
+            if (!stop || (!stops.empty() && stop == stops.front())) break;
+            stops.push_back(stop);
             EXPECT_TRUE(forms::testing::frontmostAtCentre(*stop)) << describeControl(stop);
-            EXPECT_TRUE(inBox(w, *stop) || !underTheBox(w, *stop)) << describeControl(stop) << " lies under the box";
+            if (w.厂商框.isShowing()) {
+                EXPECT_TRUE(inBox(w, *stop) || !underTheBox(w, *stop)) << describeControl(stop) << " lies under the box";
+            }
         }
-        const auto problems = forms::testing::tabWalkProblems(w, forms::openPanels(w));
-        EXPECT_TRUE(problems.empty()) << names(stops) << "\n" << (problems.empty() ? "" : problems.front());
+        EXPECT_EQ(stops, expected) << names(stops);
+        EXPECT_FALSE(w.厂商框.isShowing()) << "Tab past the box closed it";
         // Space presses the panel's picture buttons reached by Tab.
         w.focusItself();
         for (int press = 0; press < 12 && w.ActiveControl() != &w.清除表格; ++press) pressTab(w);

@@ -1,6 +1,8 @@
 // The calendar pop-up: the day grid of a month, picking today, a day, a
 // year or a month, the year pages, and widening and collapsing.
 #include "repair_window_fixture.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro {
 namespace {
@@ -185,6 +187,46 @@ TEST_F(RepairCalendarTest, TheMarkerSitsBehindTheSelectedDay) {
     EXPECT_EQ(w.日期处.Top(), w.日期字[6].Top() - 30);
     EXPECT_EQ(w.日期处.Left(), w.日期字[6].Left() - 75);
     EXPECT_LT(w.日期处.zIndex(), w.日期字[6].zIndex());
+}
+
+// The calendar by keys: Enter in the purchase date opens it, Down goes into
+// its date, the arrows move a day or a week, Page Down a month, and Enter
+// picks the date shown into the field and closes it, the keys going on in
+// front.  Esc closes it onto the field; Tab from the field closes it too.
+TEST_F(RepairCalendarTest, TheCalendarIsWorkedByKeysAndEscAndTabCloseIt) {
+    维修视窗& w = open();
+    mouseUp(w.新增维修);
+    forms::testing::activateWindow(w);
+    w.购买日期.SetFocus();
+    forms::testing::typeAsTheSystemDoes(w, "\r");
+    ASSERT_TRUE(w.日期框.isShowing());
+    ASSERT_EQ(w.选择日期.Text(), "2026年12月12日");
+    forms::testing::pressKey(w, forms::key::Down);
+    EXPECT_EQ(w.ActiveControl(), &w.选择日期);
+    for (const int key : {forms::key::Right, forms::key::Right, forms::key::Down, forms::key::PageDown,
+                          forms::key::Up, forms::key::Left})
+        forms::testing::pressKey(w, key);
+    EXPECT_EQ(w.选择日期.Text(), "2027年1月13日");
+    EXPECT_EQ(w.购买日期.Text(), "") << "moving picks nothing";
+    forms::testing::typeAsTheSystemDoes(w, "\r");
+    EXPECT_EQ(w.购买日期.Text(), "2027年1月13日");
+    EXPECT_FALSE(w.日期框.isShowing());
+    EXPECT_NE(w.ActiveControl(), &w.选择日期);
+    EXPECT_TRUE(forms::testing::focusShownInFront(w));
+
+    for (const bool byTab : {false, true}) {
+        w.购买日期.SetFocus();
+        forms::testing::typeAsTheSystemDoes(w, "\r");
+        ASSERT_TRUE(w.日期框.isShowing());
+        if (byTab) forms::testing::pressTab(w);
+        else forms::testing::typeAsTheSystemDoes(w, "\x1b");
+        EXPECT_FALSE(w.日期框.isShowing());
+        if (!byTab) {
+            EXPECT_EQ(w.ActiveControl(), &w.购买日期);
+        }
+        EXPECT_TRUE(forms::testing::focusShownInFront(w));
+    }
+    EXPECT_EQ(w.购买日期.Text(), "2027年1月13日");
 }
 
 }  // namespace

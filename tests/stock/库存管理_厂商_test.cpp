@@ -205,5 +205,18 @@ TEST_F(SupplierPickListTest, ASupplierEnteredInTheAddressBookIsPickedForAStockIt
     EXPECT_EQ(w.进货厂商.Text(), "大同公司");
 }
 
+// The pick list drops below its field, which stays in sight with the keys,
+// and ends inside the entry panel.
+TEST_F(SupplierPickListTest, ThePanelDropsBelowItsFieldInsideTheEntryPanel) {
+    库存管理& w = openAdding();
+    click(w.进货厂商);
+    ASSERT_TRUE(w.厂商框.Visible());
+    EXPECT_EQ(w.厂商框.Top(), w.进货厂商.Top() + w.进货厂商.Height());
+    EXPECT_FALSE(forms::testing::rectOnWindow(w.厂商框).meets(forms::testing::rectOnWindow(w.进货厂商)));
+    EXPECT_LE(w.厂商框.Top() + w.厂商框.Height(), w.增加.Height());
+    EXPECT_EQ(w.厂商清单.Top() + w.厂商清单.Height(), w.厂商框.Height() - 120);
+    EXPECT_TRUE(forms::testing::frontmostAtCentre(w.进货厂商));
+}
+
 }  // namespace
 }  // namespace tallyro

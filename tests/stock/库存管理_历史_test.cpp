@@ -4,6 +4,8 @@
 #include "stock/库存管理.h"
 
 #include "stock_entry_fixture.h"
+#include "support/forms/focus_check.h"
+#include "support/forms/tab_check.h"
 
 namespace tallyro {
 namespace {
@@ -239,6 +241,50 @@ TEST_F(PickListTest, EmptyingTheNameEmptiesTheSpec) {
     w.商品名称.setText("");
     EXPECT_EQ(w.规格名称.Text(), "");
     EXPECT_EQ(w.物品类别.Text(), "食品");
+}
+
+// ---- By keys ----
+
+// The categories dropped under their field lie over the barcode: Down goes
+// into the list, digits typed there reach no box under it, the cursor
+// moves without choosing until Enter picks the line under it, and the
+// names that drop next close on Esc with the focus in their field.
+TEST_F(PickListTest, TheKeysWorkTheCategoriesAndNeverReachTheBarcodeUnderThem) {
+    库存管理& w = openAdding();
+    w.条码编号.setText("12");
+    forms::testing::activateWindow(w);
+    forms::testing::systemClick(w.物品类别);
+    ASSERT_TRUE(w.历史清单框.isShowing());
+    ASSERT_TRUE(forms::testing::rectOnWindow(w.历史清单框).meets(forms::testing::rectOnWindow(w.条码编号)));
+    pressKey(w, forms::key::Down);
+    EXPECT_EQ(w.ActiveControl(), &w.历史清单);
+    forms::testing::typeAsTheSystemDoes(w, "99");
+    EXPECT_EQ(w.条码编号.Text(), "12");
+    EXPECT_EQ(w.物品类别.Text(), "");
+    pressKey(w, forms::key::Down);
+    EXPECT_EQ(w.物品类别.Text(), "") << "the cursor moved and chose";
+    EXPECT_TRUE(w.历史清单框.isShowing());
+    pressKey(w, forms::key::Return);
+    EXPECT_EQ(w.物品类别.Text(), "食品");
+    expectOpenUnder(w, w.商品名称, "2");
+    EXPECT_EQ(w.ActiveControl(), &w.商品名称);
+    forms::testing::typeAsTheSystemDoes(w, "\x1b");
+    EXPECT_FALSE(w.历史清单框.isShowing());
+    EXPECT_EQ(w.ActiveControl(), &w.商品名称);
+    EXPECT_EQ(w.条码编号.Text(), "12");
+    EXPECT_TRUE(forms::testing::focusShownInFront(w));
+}
+
+// Esc closes the categories from their field too, where the focus stays.
+TEST_F(PickListTest, EscClosesTheCategoriesOntoTheirField) {
+    库存管理& w = openAdding();
+    forms::testing::activateWindow(w);
+    forms::testing::systemClick(w.物品类别);
+    ASSERT_TRUE(w.历史清单框.isShowing());
+    pressKey(w, forms::key::Escape);
+    EXPECT_FALSE(w.历史清单框.isShowing());
+    EXPECT_EQ(w.ActiveControl(), &w.物品类别);
+    EXPECT_TRUE(forms::testing::focusShownInFront(w));
 }
 
 }  // namespace

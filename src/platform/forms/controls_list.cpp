@@ -145,6 +145,11 @@ public:
         painter->scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
         detail::drawLine(*painter, detail::qtFont(font, font.size * 20.0), QPointF(0, 0), text);
         painter->restore();
+        // A picker's list moves a cursor by the keys without choosing: it
+        // shows round the line it is on.
+        const bool cursorOnly = (line.state & QStyle::State_HasFocus) && !(line.state & QStyle::State_Selected);
+        if (cursorOnly && line.widget && line.widget->hasFocus() && detail::liesInOpenPicker(owner_))
+            detail::paintFocusFrame(*painter, line.rect);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -284,6 +289,12 @@ void ListControl::copyFrom(const Control& source) {
 void detail::Access::userChoseItem(ListControl& list, int index) {
     if (index == list.listIndex_) return;
     list.setListIndex(index);
+}
+
+void detail::Access::chooseByKey(ListControl& list, int index) {
+    EventScope scope;
+    if (index == list.listIndex_) raise(list.Click);
+    else list.setListIndex(index);
 }
 
 // ---- List box ----------------------------------------------------------------------

@@ -214,6 +214,12 @@ void installKeyWatch() {
     qApp->installEventFilter(keyWatch);
 }
 
+void detail::noteEscapeForKeyWatch() {
+    if (!keyWatch) return;
+    keyWatch->down = true;
+    keyWatch->pressedSinceAsked = true;
+}
+
 bool escapeKeyState() {
     if (!keyWatch) return false;
     bool state = keyWatch->down || keyWatch->pressedSinceAsked;

@@ -74,6 +74,7 @@ Form::Form() : Container(nullptr) {
 
 Form::~Form() {
     focusWatches().erase(this);
+    detail::forgetPickers(*this);
     windowsShownFrom().erase(this);
 }
 
@@ -221,6 +222,7 @@ void Form::moveFocusTo(Control* control) {
     if (auto* box = dynamic_cast<TextBox*>(control); box && activeControl_ == control) acceptEntry(*box);
     if (control && activeControl_ == control) raise(control->GotFocus);
     noteFocusMoved(*this);
+    detail::notePickerFocus(*this);
 }
 
 void Form::focusItself() {

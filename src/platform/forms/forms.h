@@ -69,6 +69,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
+#include "platform/forms/pickers.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/picture_store.h"
 #include "platform/forms/printer.h"

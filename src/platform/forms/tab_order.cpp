@@ -971,12 +971,29 @@ FocusHandOver::FocusHandOver(const Control& hiding) {
     from_ = focused;
     event_ = eventsBegun();
     next_ = std::move(stops);
+    pickerBox_ = boxOfPickerClosing(*form, *focused, hiding);
     const CameFrom cameFrom = whereTheFocusCameFrom(*focused, hiding);
     cameFromKnown_ = cameFrom.known;
     cameFrom_ = cameFrom.control;
     // The window holds the system's focus meanwhile, so that hiding hands
     // it to no widget of the system's choosing.
     if (QWidget* window = Access::widget(*form)) window->setFocus(Qt::OtherFocusReason);
+}
+
+// A picker closing with the focus in it (a line or a day chosen) hands it
+// on from its box, as Tab from the box, among the stops it no longer covers.
+bool FocusHandOver::goOnFromPickerBox(SharedWalk& walk) {
+    if (!pickerBox_ || !isAlive(pickerBox_)) return false;
+    std::vector<Control*> stops = walk.tabStops();
+    const auto at = std::find(stops.begin(), stops.end(), pickerBox_);
+    if (at == stops.end()) return false;
+    std::rotate(stops.begin(), at + 1, stops.end());
+    for (Control* stop : stops) {
+        if (stop == from_) continue;
+        giveTabFocus(*form_, *stop);
+        return true;
+    }
+    return false;
 }
 
 void FocusHandOver::complete() {
@@ -996,6 +1013,7 @@ void FocusHandOver::handOn(SharedWalk& walk) {
     // The focus went elsewhere meanwhile, by the program (the control gone
     // with it left it nowhere).
     if (!isAlive(form_) || form_->ActiveControl() != (isAlive(from_) ? from_ : nullptr)) return;
+    if (goOnFromPickerBox(walk)) return;
     // The event that hid it showed a control too, before or after it went
     // (one of two picture buttons of a choice hidden, the other shown).
     if (fromWasAStop_ && lastEventThatShowedAControl() == event_)
@@ -1134,10 +1152,24 @@ void installTabKeeper() {
         auto* filter = new TabKeeper;
         filter->setParent(qApp);
         qApp->installEventFilter(filter);
+        // Installed after, the pickers' keys come first.
+        installPickerKeeper();
         return filter;
     }();
     (void)keeper;
 }
+
+bool isTabStopNow(const Control& control) { return isTabStop(control); }
+
+std::vector<Control*> tabStopsWithin(const Container& container) {
+    std::vector<Control*> stops;
+    collectTabStops(container, stops);
+    return stops;
+}
+
+void giveFocusAsTabDoes(Form& form, Control& stop) { giveTabFocus(form, stop); }
+
+Form* formReceiving(QObject* receiver) { return formOfWindow(receiver); }
 
 }  // namespace tallyro::forms::detail
 

@@ -408,6 +408,12 @@ void chooseItem(ComboBox& combo, int index) {
     emit widget->activated(index);
 }
 
+void pressKeyInDroppedList(ComboBox& combo, int keyCode) {
+    EventScope scope;
+    auto* widget = static_cast<QComboBox*>(Access::widget(combo));
+    sendKey(widget->view(), qtKeyOf(keyCode), Qt::NoModifier, textOfKey(keyCode, 0));
+}
+
 void clickComboText(ComboBox& combo) {
     EventScope scope;
     auto* widget = static_cast<QComboBox*>(Access::widget(combo));

@@ -93,6 +93,9 @@ void chooseItem(ComboBox& combo, int index);
 void clickComboText(ComboBox& combo);
 // Whether a combo box's drop-down list is open.
 bool listDropped(ComboBox& combo);
+// A key pressed while a combo box's drop-down list is open: the list has
+// the keys, as the system gives them to it.
+void pressKeyInDroppedList(ComboBox& combo, int keyCode);
 // Where the columns of the control's drawn text start as the screen shows
 // it: the left edge, in twips from the control's, of each stretch of text
 // that follows a blank of at least an em.

@@ -211,6 +211,9 @@ struct Access {
     // The editor shows the box's text again, raising nothing.
     static void showWidgetText(TextBox& box);
     static void userChoseItem(ListControl& list, int index);
+    // Enter or Space on the line under a picker list's cursor: the line is
+    // chosen as a click chooses it (Click raised, the chosen one too).
+    static void chooseByKey(ListControl& list, int index);
     static void userScrolled(ScrollBar& bar, int value, bool dragging);
     static void comboEdited(ComboBox& box, std::string text);
     static void formClosedByUser(Form& form);
@@ -223,8 +226,31 @@ struct Access {
 void giveActivationBackLater(QWidget* window);
 
 // Tab and Shift+Tab move the focus in reading order, in every window
-// (installed with the first control's widget).
+// (installed with the first control's widget, with the pickers' keys).
 void installTabKeeper();
+void installPickerKeeper();
+
+// What the pickers' keys (pickers.cpp) take from the Tab order: whether Tab
+// stops at the control now, the stops of a container in their order, the
+// focus given as Tab gives it, and the window a widget receiving a key lies
+// in (nullptr: none of ours).
+bool isTabStopNow(const Control& control);
+std::vector<Control*> tabStopsWithin(const Container& container);
+void giveFocusAsTabDoes(Form& form, Control& stop);
+Form* formReceiving(QObject* receiver);
+
+// The focus moved in the window: a picker lying over the control it went to
+// closes once the events settle.
+void notePickerFocus(const Form& form);
+// In a picker open now: its list shows the line under its cursor.
+bool liesInOpenPicker(const Control& control);
+// The window goes: its pickers are forgotten.
+void forgetPickers(const Form& form);
+// `hiding`, which holds the focused control, closes a picker dropped from a
+// box: the box the focus goes on from (nullptr: none).
+const Control* boxOfPickerClosing(const Form& form, const Control& focused, const Control& hiding);
+// An Esc the pickers took counts for the Esc key's watch (desktop.h).
+void noteEscapeForKeyWatch();
 // A press on a scroll bar of a list or a multi-line box leaves the focus
 // where it was (installed with the first control's widget).
 void installScrollBarPressGuard();
@@ -240,9 +266,10 @@ void installScrollBarPressGuard();
 // When none of those stops is left in front (the panel that went held them
 // all), the focus goes back where it was when it came into that panel: to
 // the window itself, or to that control if it is still a stop; else to the
-// first stop in front.  The focus is handed on once the events settle, to
-// the first of those stops that is one then, unless the program put it
-// elsewhere meanwhile; till then the window keeps the system's focus and
+// first stop in front.  A picker (pickers.h) closing with the focus in it
+// hands the focus on from its box instead, as Tab from the box would.  The
+// focus is handed on once the events settle, to the first of those stops
+// that is one then, unless the program put it elsewhere meanwhile; till then the window keeps the system's focus and
 // the hidden control stays the window's active one, so that hiding what
 // lies after it (a sale's line boxes, one by one) hands nothing on again
 // and again.
@@ -259,6 +286,8 @@ public:
     void handOn(SharedWalk& walk);
 
 private:
+    bool goOnFromPickerBox(SharedWalk& walk);
+    const Control* pickerBox_ = nullptr;
     Control* stopInItsPlace(const std::vector<Control*>& stops) const;
 
     Form* form_ = nullptr;
