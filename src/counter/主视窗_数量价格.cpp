@@ -116,6 +116,17 @@ void 主视窗::成交价_LostFocus(int index) {
     takeAmountFromBox(index);
 }
 
+// A press that prices the lines (the tax switch) takes no focus, so the
+// box holding a figure not yet confirmed is not left: it goes back first,
+// as when it is left, and the lines are priced as they stand.
+void 主视窗::putBackUnconfirmedFigure() {
+    const forms::Control* focused = ActiveControl();
+    for (int i = 0; i < saleLineCount; ++i) {
+        if (focused == &购买量[i]) 购买量_LostFocus(i);
+        if (focused == &成交价[i]) 成交价_LostFocus(i);
+    }
+}
+
 void 主视窗::成交价_MouseMove(int index, int, int, double, double) {
     操纵说明1.setCaption("若商品有议价可在此修改成交金额   注意!修改后的金额若要恢复定价需要删除重新建立");
     if (数字框.Visible() || index < 0 || index >= kSaleSlots) {

@@ -65,6 +65,7 @@ void 主视窗::含税状况_Click() {
 void 主视窗::含税选择_Click() {
     if (saleClosed) return;
     数字框.setVisible(false);
+    putBackUnconfirmedFigure();
     if (含税状况.Value() == 1)
         含税状况.setValue(0);
     else if (含税状况.Value() == 0)

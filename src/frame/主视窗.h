@@ -516,6 +516,7 @@ private:
     void 成交价_KeyPress(int index, int& keyAscii);
     void 成交价_KeyUp(int index, int& keyCode, int shift);
     void 成交价_LostFocus(int index);
+    void putBackUnconfirmedFigure();
     // The line takes the figure its box shows, when it holds it; otherwise it
     // keeps the one from before the box's edit.
     void takeQuantityFromBox(int index);

@@ -213,6 +213,31 @@ INSTANTIATE_TEST_SUITE_P(Boxes, UnconfirmedFigureLeftTest,
                                                               WayOut::ClickOnTheSaleTable)),
                          leftCaseName);
 
+// A press on the tax switch while a quantity typed is not yet confirmed
+// prices the line as it stands: left afterwards, box and line show one
+// piece and its taxed price, never the price of the typed quantity.
+TEST_F(UnconfirmedFigureTest, TheTaxSwitchPricesTheLineNotAnUnconfirmedQuantity) {
+    for (const Typing typing : {Typing::Keys, Typing::Keypad}) {
+        SCOPED_TRACE(typing == Typing::Keys ? "keys" : "keypad");
+        writeCatalogue({{.barcode = "6901", .category = "饮料", .name = "可乐", .list = "40", .tax = "2"}});
+        主视窗& w = open({{2, "0"}});
+        w.Show();
+        forms::testing::activateWindow(w);
+        scan(w, "6901");
+        forms::testing::clickWhereShown(w.购买量[0]);
+        type(w, typing, "5");
+        forms::testing::click(w.含税选择);
+        ASSERT_EQ(w.含税状况.Value(), 1);
+        leave(w, WayOut::ClickOnTheSaleTable);
+        EXPECT_EQ(w.购买量[0].Text(), "1");
+        EXPECT_EQ(w.saleLineQuantities[0], 1);
+        EXPECT_EQ(w.成交价[0].Text(), "42");
+        EXPECT_EQ(w.saleLineAmounts[0].text(), "42");
+        forms::testing::settle();
+        test::resetSharedTables();
+    }
+}
+
 // The first digit past the full quantity box is refused as 32768 is: a
 // message, and the box and the line as before the typing.
 TEST_F(UnconfirmedFigureTest, ADigitPastAFullQuantityBoxIsRefused) {
