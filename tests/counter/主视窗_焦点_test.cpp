@@ -243,9 +243,10 @@ protected:
 
 // Paying a sale of 99 lines walks the window once as the settlement panel
 // goes, to read the Tab order its amount box leaves, and, in picture mode,
-// where no barcode box takes the focus back, once more as the events settle
-// to find the first stop in front; never once for each line cleared.  The
-// data load that follows walks it once.
+// where no barcode box takes the focus back and the window keeps the keys,
+// once more as the events settle, to see whether a panel the reset showed
+// lies open in front; never once for each line cleared.  The data load that
+// follows walks it once.
 TEST_F(CounterWalksTest, SavingASaleOf99LinesWalksTheWindowAsItsPanelGoesAndAsItSettlesOnly) {
     for (const std::string mode : {"2", "0"}) {
         SCOPED_TRACE("input mode " + mode);
